@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text/format.h"
+#include "core/text/text.h"
+
+// A text under construction: a std::string with the game's formatting, forgiving positions and the
+// searches of text.h at hand. Any argument may be the object's own text. A text that is only
+// stored or passed on is a plain std::string.
+class SString {
+ public:
+  SString() = default;
+  explicit SString(std::string_view text) : text_(text) {}
+
+  const std::string& GetText() const { return text_; }
+  operator std::string_view() const { return text_; }
+  int Length() const { return static_cast<int>(text_.size()); }
+  bool IsEmpty() const { return text_.empty(); }
+  // '\0' outside the text.
+  char CharAt(int position) const { return Contains(position) ? text_[position] : '\0'; }
+  void SetCharAt(int position, char c);
+
+  void Clear() { text_.clear(); }
+  void Assign(std::string_view text) { text_ = text; }
+  void Append(std::string_view text) { text_ += text; }
+  void AppendChar(char c) { text_ += c; }
+  void AppendNumber(int32_t number) { text_ += IntToText(number); }
+  // A position past the end appends.
+  void InsertChar(int position, char c) { InsertText(position, {&c, 1}); }
+  void InsertText(int position, std::string_view text);
+
+  template <typename... Arguments>
+  void Format(std::string_view format, const Arguments&... arguments) {
+    text_ = FormatText(format, arguments...);
+  }
+  template <typename... Arguments>
+  void AppendFormat(std::string_view format, const Arguments&... arguments) {
+    text_ += FormatText(format, arguments...);
+  }
+
+  void ToLower() { text_ = TextToLower(text_); }
+  void ToUpper() { text_ = TextToUpper(text_); }
+  void Reverse() { ReverseText(text_); }
+  void Trim() { TrimText(text_); }
+
+  int Compare(std::string_view text) const { return CompareText(text_, text); }
+  int CompareNoCase(std::string_view text) const { return CompareTextNoCase(text_, text); }
+  int ComparePrefix(std::string_view prefix) const;
+  int ComparePrefixNoCase(std::string_view prefix) const;
+  bool EqualsText(std::string_view text) const { return Compare(text) == 0; }
+
+  int Find(std::string_view wanted) const { return TextFind(text_, wanted); }
+  int FindNoCase(std::string_view wanted) const { return TextFindNoCase(text_, wanted); }
+  int FindLast(std::string_view wanted) const { return TextFindLast(text_, wanted); }
+  int FindChar(char wanted) const { return TextFindChar(text_, wanted); }
+  int FindLastChar(char wanted) const { return TextFindLastChar(text_, wanted); }
+
+  void Replace(std::string_view old, std::string_view replacement);
+  void ReplaceNoCase(std::string_view old, std::string_view replacement);
+  // Ignores the case of `old`.
+  void ReplaceWithNumber(std::string_view old, int32_t number);
+
+  // As much of the wanted stretch as there is.
+  SString Left(int count) const { return Mid(0, count); }
+  SString Right(int count) const;
+  SString Mid(int start, int count) const;
+
+ private:
+  friend class SStream;
+
+  bool Contains(int position) const { return position >= 0 && position < Length(); }
+
+  std::string text_;
+};

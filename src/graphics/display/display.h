@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "core/layouts/screen_type.h"
+#include "graphics/display/display_common.h"
+#include "graphics/display/screen_device.h"
+
+class Layouts;
+class ScreenPresenter;
+class SRandom;
+class SRenderer;
+class SResourceDir;
+class ViewPictures;
+struct Preferences;
+struct SViewGrid;
+
+// The one drawing target: the back buffer, the way it reaches the screen, and the 3D view inside
+// it with its scene and its renderer.
+class SDisplay : public SDisplayCommon {
+ public:
+  // Starts in the orientation of the preferences, and sets the screen mode.
+  SDisplay(const ScreenDevice& device, const Layouts& layouts, const Preferences& preferences,
+           const SResourceDir& resources, SRandom& random);
+  ~SDisplay();
+
+  ScreenType GetScreenType() const;
+  Orientation GetOrientation() const { return orientation_; }
+  // Takes effect with the next Present.
+  void SetOrientation(Orientation orientation) { orientation_ = orientation; }
+  // Takes the size of the layouts' screen type, presents, and places the view anew.
+  void SetScreenMode();
+  // Places the 3D view by the game screen's layout and the player's view size.
+  void ComputeViewport();
+
+  std::span<Rgb565> GetBackBuffer() const { return backBuffer_; }
+  // Makes `pixels`, which is as large as the screen, the back buffer.
+  void SetViewMode(std::span<Rgb565> pixels);
+
+  bool BeginDraw() { return true; }
+  void EndDraw() { Present(); }
+  // Copies the back buffer to the screen.
+  void Present();
+
+  // The scene, which the game screen fills, and the renderer that draws it.
+  SViewGrid& ViewGrid() { return *viewGrid_; }
+  SRenderer& Renderer() { return *renderer_; }
+
+  // Pictures of the resource directory. One that is unknown or not locked draws nothing.
+  void DrawDirPicture(std::string_view name, Point at);
+  void DrawNamedPictureWithPalette(std::string_view name, std::string_view paletteName, Point at);
+  void DrawNamedPictureTransparent(std::string_view name, Point at);
+  // Mirrored and transparent.
+  void DrawNamedPictureMirrored(std::string_view name, Point at);
+
+ private:
+  void ApplyView(Size screenSize);
+
+  const Layouts& layouts_;
+  const Preferences& preferences_;
+  const SResourceDir& resources_;
+  std::span<Rgb565> backBuffer_;
+  Orientation orientation_;
+  std::unique_ptr<ScreenPresenter> presenter_;
+  std::unique_ptr<SViewGrid> viewGrid_;
+  std::unique_ptr<ViewPictures> viewPictures_;
+  std::unique_ptr<SRenderer> renderer_;
+};

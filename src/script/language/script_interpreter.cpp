@@ -9,10 +9,10 @@ constexpr int kMaxOpenRuns = 8;
 
 }  // namespace
 
-ScriptOutcome SScriptInterpreter::Run(std::span<const uint8_t> code, CommandRunner& commands) {
+RunOutcome SScriptInterpreter::Run(std::span<const uint8_t> code, CommandRunner& commands) {
   if (openRuns_ == kMaxOpenRuns) return {ScriptError::InvalidToken};
   ++openRuns_;
-  const ScriptOutcome outcome = ScriptRun(code, variables_, commands).Execute();
+  const RunOutcome outcome = ScriptRun(code, variables_, commands).Execute();
   --openRuns_;
   return outcome;
 }

@@ -23,7 +23,7 @@ class CommandRunner {
 };
 
 // How a run ended.
-struct ScriptOutcome {
+struct RunOutcome {
   ScriptError error = ScriptError::None;
   int line = 0;  // of the last line mark before the place where it stopped
 
@@ -37,7 +37,7 @@ using ScriptVariables = std::map<std::string, SVariant, std::less<>>;
 class SScriptInterpreter {
  public:
   // `code` must stay in place until the run ends.
-  ScriptOutcome Run(std::span<const uint8_t> code, CommandRunner& commands);
+  RunOutcome Run(std::span<const uint8_t> code, CommandRunner& commands);
 
   // Null when no script has used the name.
   const SVariant* FindVariable(std::string_view name) const;

@@ -1,6 +1,6 @@
 #include "script/language/script_run.h"
 
-ScriptOutcome ScriptRun::Execute() {
+RunOutcome ScriptRun::Execute() {
   const ScriptError error = ExecBlock(BlockMode::TopLevel);
   return {error, reader_.Line()};
 }

@@ -17,7 +17,7 @@ class ScriptRun {
   ScriptRun(std::span<const uint8_t> code, ScriptVariables& variables, CommandRunner& commands)
       : reader_(code), variables_(variables), commands_(commands) {}
 
-  ScriptOutcome Execute();
+  RunOutcome Execute();
 
  private:
   enum class BlockMode { TopLevel, Braced, SingleStatement };

@@ -12,11 +12,13 @@
 #include "data/scenery/anim.h"
 #include "data/scenery/picture_sequence.h"
 #include "data/scenery/sky_type.h"
+#include "data/script/global_table.h"
 #include "data/tables/attribute_table.h"
 #include "data/tables/quest_table.h"
 #include "data/tables/race_table.h"
 #include "data/tables/script_table.h"
 #include "data/tables/skill_table.h"
+#include "data/talk/talk_table.h"
 
 // Every table that the worlds fill, in the order in which a world stores them. Each world that is
 // loaded adds to them. Pointers to their records hold until Reset.
@@ -24,8 +26,10 @@ struct GameContent {
   SAbilityTable abilities;
   SPotionRecipeTable recipes;
   SDiseaseTable diseases;
+  SGlobalTable globals;
   SItemTypeTable itemTypes;
   SMonsterTypeTable monsterTypes;
+  STalkTable talks;
   SFaceTable faces;
   SNpcTable people;
   SQuestTable quests;

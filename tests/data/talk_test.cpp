@@ -77,16 +77,15 @@ TEST_F(TalkRecordTest, LinesKeepTheirSlots) {
 }
 
 TEST(TalkFormatTest, AListIsStoredByteForByte) {
-  const Bytes bytes = {
-      36, 0,   1,    0,                                // one subject
-      35, 0,   0,    0,    0,    0,  0, 0,             // not of the world
-      'n', 0,  'c',  0,                                // name and caption
-      1,  32,  'g',  0,    0xFE, 0xFF, 39, 5, 7,       // global g < -2, parameter 7
-      0,  1,   0,                                      // no second text, one topic
-      34, 0,   0,    0,    0,    0,  't', 0,           // no conditions, its text
-      0,  1,   33,   0,    'a',  0,  0, 0,             // only the second line
-      2,  0,   9,    8,                                // the code
-      0,  0};                                          // no openings
+  const Bytes bytes = {36,  0,  1,   0,                         // one subject
+                       35,  0,  0,   0, 0,    0,    0,   0,     // not of the world
+                       'n', 0,  'c', 0,                         // name and caption
+                       1,   32, 'g', 0, 0xFE, 0xFF, 39,  5, 7,  // global g < -2, parameter 7
+                       0,   1,  0,                              // no second text, one topic
+                       34,  0,  0,   0, 0,    0,    't', 0,     // no conditions, its text
+                       0,   1,  33,  0, 'a',  0,    0,   0,     // only the second line
+                       2,   0,  9,   8,                         // the code
+                       0,   0};                                 // no openings
   STalkTable table;
   SStream reader = SStream::OpenRead(bytes);
   table.SerializeList(reader, kWorldVersion, TalkForm::World);

@@ -32,13 +32,13 @@ class ScriptCompilerTest : public testing::Test {
 
 TEST_F(ScriptCompilerTest, WritesTheBlockByteForByte) {
   const std::vector<uint8_t> expected = {
-      0,   0,  29, 0,               // the string table is at 29
-      13,  0,  0,  0,   1,   0,     // line 1
-      10,  0,  0,  0,   6,   139,   // "box" . receiveitem
-      60,  33, 1,  0,   11,         // ( "key" ,
-      31,  44, 1,  61,  3,          // 300 ) ;
-      97,  3,  0,               // return ; end
-      2, 0, 'b', 'o', 'x', 0, 'k', 'e', 'y', 0,
+      0,  0,  29,  0,              // the string table is at 29
+      13, 0,  0,   0,   1,   0,    // line 1
+      10, 0,  0,   0,   6,   139,  // "box" . receiveitem
+      60, 33, 1,   0,   11,        // ( "key" ,
+      31, 44, 1,   61,  3,         // 300 ) ;
+      97, 3,  0,                   // return ; end
+      2,  0,  'b', 'o', 'x', 0,   'k', 'e', 'y', 0,
   };
   EXPECT_EQ(CompileScript(R"("box".receiveitem("key", 300); return;)").code, expected);
 }

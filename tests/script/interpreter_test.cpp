@@ -18,11 +18,11 @@ using Bytes = std::vector<uint8_t>;
 // to the compiler: 'text, $variable, @object, #raw byte, a number, a sign or a command.
 Bytes Assemble(const std::string& words) {
   static const std::map<std::string, uint8_t> kSigns = {
-      {";", 3},   {".", 6},   {",", 11},  {"{", 50},    {"}", 51},     {"(", 60},  {")", 61},
-      {"!=", 70}, {"&&", 71}, {"++", 72}, {"--", 73},   {"<=", 74},    {"<", 75},  {"==", 76},
-      {">=", 77}, {">", 78},  {"||", 79}, {"!", 80},    {"=", 81},     {"+", 82},  {"-", 83},
-      {"*", 84},  {"/", 85},  {"%", 86},  {"+=", 87},   {"-=", 88},    {"*=", 89}, {"/=", 90},
-      {"%=", 91}, {"&", 92},  {"|", 93},  {"if", 95},   {"else", 96},  {"return", 97}};
+      {";", 3},   {".", 6},   {",", 11},  {"{", 50},  {"}", 51},    {"(", 60},     {")", 61},
+      {"!=", 70}, {"&&", 71}, {"++", 72}, {"--", 73}, {"<=", 74},   {"<", 75},     {"==", 76},
+      {">=", 77}, {">", 78},  {"||", 79}, {"!", 80},  {"=", 81},    {"+", 82},     {"-", 83},
+      {"*", 84},  {"/", 85},  {"%", 86},  {"+=", 87}, {"-=", 88},   {"*=", 89},    {"/=", 90},
+      {"%=", 91}, {"&", 92},  {"|", 93},  {"if", 95}, {"else", 96}, {"return", 97}};
   static const std::map<char, uint8_t> kNamed = {{'$', 8}, {'@', 10}, {'\'', 33}};
   Bytes code(4);
   std::string strings;
@@ -73,14 +73,14 @@ class InterpreterTest : public testing::Test {
 };
 
 TEST_F(InterpreterTest, ReadsOperandsAlignedFromTheStartOfTheBlock) {
-  const Bytes code = {0,    0,    36,   0,                    // the string table is at 36
-                      13,   0,    0,    0,    7,  0,          // line 7
-                      10,   0,    0,    0,    6,  12,         // "door" . filler
-                      244,  60,   30,   0xFE,                 // passtime ( -2
-                      31,   0,    0x34, 0x12,                 // 0x1234
-                      32,   0,    0,    0,    0,  0,  1, 0,   // 65536
-                      61,   3,    12,   0,                    // ) ; filler end
-                      1,    0,    'd',  'o',  'o', 'r', 0};
+  const Bytes code = {0,   0,  36,   0,                     // the string table is at 36
+                      13,  0,  0,    0,    7,   0,          // line 7
+                      10,  0,  0,    0,    6,   12,         // "door" . filler
+                      244, 60, 30,   0xFE,                  // passtime ( -2
+                      31,  0,  0x34, 0x12,                  // 0x1234
+                      32,  0,  0,    0,    0,   0,   1, 0,  // 65536
+                      61,  3,  12,   0,                     // ) ; filler end
+                      1,   0,  'd',  'o',  'o', 'r', 0};
   const RunOutcome outcome = interpreter.Run(code, commands);
   EXPECT_TRUE(outcome.Succeeded());
   EXPECT_EQ(outcome.line, 7);
@@ -89,16 +89,35 @@ TEST_F(InterpreterTest, ReadsOperandsAlignedFromTheStartOfTheBlock) {
 
 TEST_F(InterpreterTest, CombinesOperandsInTheOrderOfTheFormat) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"10 - 3 - 2", "5"},         {"( 10 - 3 - 2 )", "9"},   {"2 * 3 + 4", "10"},
-      {"2 + 3 * 4", "14"},         {"24 / 4 / 2", "12"},      {"3 == 3 + 5", "6"},
-      {"1 < 2 && 3 < 4", "0"},     {"( 1 + 2 ) * 3", "9"},    {"2 * ( 1 + 2 ) + 4", "10"},
-      {"2 * 3 + ( 4 )", "14"},     {"! 0 + 1", "0"},          {"5 '10", "15"},
-      {"'a 'b + 1", "ab1"},        {"'Gold == 'gOLD", "1"},   {"2 < 10", "1"},
-      {"'2 < '10", "0"},           {"7 / 0", "0"},            {"-7 % 2", "-1"},
-      {"-2147483648 / -1", "-2147483648"},                    {"-2147483648 % -1", "0"},
-      {"' || 0", "1"},             {"0 || 'text", "0"},       {"6 & 3 | 4", "6"},
-      {"@name", "name"},           {"random ( 3 ) + 1", "4"}, {"2 >= 2", "1"},
-      {"3 <= 2", "0"},             {"3 > 2", "1"},            {"3 != 3", "0"},
+      {"10 - 3 - 2", "5"},
+      {"( 10 - 3 - 2 )", "9"},
+      {"2 * 3 + 4", "10"},
+      {"2 + 3 * 4", "14"},
+      {"24 / 4 / 2", "12"},
+      {"3 == 3 + 5", "6"},
+      {"1 < 2 && 3 < 4", "0"},
+      {"( 1 + 2 ) * 3", "9"},
+      {"2 * ( 1 + 2 ) + 4", "10"},
+      {"2 * 3 + ( 4 )", "14"},
+      {"! 0 + 1", "0"},
+      {"5 '10", "15"},
+      {"'a 'b + 1", "ab1"},
+      {"'Gold == 'gOLD", "1"},
+      {"2 < 10", "1"},
+      {"'2 < '10", "0"},
+      {"7 / 0", "0"},
+      {"-7 % 2", "-1"},
+      {"-2147483648 / -1", "-2147483648"},
+      {"-2147483648 % -1", "0"},
+      {"' || 0", "1"},
+      {"0 || 'text", "0"},
+      {"6 & 3 | 4", "6"},
+      {"@name", "name"},
+      {"random ( 3 ) + 1", "4"},
+      {"2 >= 2", "1"},
+      {"3 <= 2", "0"},
+      {"3 > 2", "1"},
+      {"3 != 3", "0"},
   };
   for (const auto& [expression, value] : kCases) {
     EXPECT_EQ(Run(std::string("$x = ") + expression + " ;"), ScriptError::None) << expression;
@@ -122,8 +141,8 @@ TEST_F(InterpreterTest, AnUnusedValueDoesNotSpoilLaterSums) {
 
 TEST_F(InterpreterTest, EveryValueInTheParenthesesIsAnArgument) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"", "||"},           {"'a , 'b", "a|b|"},      {"'a 'b", "ab||"},
-      {"1 2 3 4", "1|2|3"}, {"5 + 1 , 7", "5|8|"},    {"( 5 + 1 ) , 7", "6|7|"},
+      {"", "||"},           {"'a , 'b", "a|b|"},   {"'a 'b", "ab||"},
+      {"1 2 3 4", "1|2|3"}, {"5 + 1 , 7", "5|8|"}, {"( 5 + 1 ) , 7", "6|7|"},
   };
   for (const auto& [arguments, seen] : kCases) {
     commands.log.clear();

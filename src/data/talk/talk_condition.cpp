@@ -4,18 +4,12 @@
 
 bool STalkCondition::Compare(int32_t tested) const {
   switch (comparison) {
-    case TalkComparison::Equal:
-      return tested == value;
-    case TalkComparison::NotEqual:
-      return tested != value;
-    case TalkComparison::Greater:
-      return tested > value;
-    case TalkComparison::GreaterEqual:
-      return tested >= value;
-    case TalkComparison::Less:
-      return tested < value;
-    case TalkComparison::LessEqual:
-      return tested <= value;
+    case TalkComparison::Equal: return tested == value;
+    case TalkComparison::NotEqual: return tested != value;
+    case TalkComparison::Greater: return tested > value;
+    case TalkComparison::GreaterEqual: return tested >= value;
+    case TalkComparison::Less: return tested < value;
+    case TalkComparison::LessEqual: return tested <= value;
   }
   return false;
 }

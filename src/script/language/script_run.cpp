@@ -45,18 +45,11 @@ ScriptError ScriptRun::ExecStatementTokens() {
         error = ExecKeyword();
         if (!Stops(error)) reader_.AcceptIf(Token::StatementEnd);
         return error;
-      case TokenCategory::Operator:
-        error = ExecStatementOperator();
-        break;
-      case TokenCategory::Variable:
-        error = PushVariable();
-        break;
+      case TokenCategory::Operator: error = ExecStatementOperator(); break;
+      case TokenCategory::Variable: error = PushVariable(); break;
       case TokenCategory::Command:
-      case TokenCategory::ObjectName:
-        error = Call();
-        break;
-      case TokenCategory::Literal:
-        return ScriptError::LvalueRequired;
+      case TokenCategory::ObjectName: error = Call(); break;
+      case TokenCategory::Literal: return ScriptError::LvalueRequired;
       default:
         return reader_.NextIs(Token::CloseParenthesis) ? ScriptError::UnexpectedParenthesis
                                                        : ScriptError::InvalidToken;
@@ -77,14 +70,10 @@ ScriptError ScriptRun::ExecKeyword() {
   bool holds = false;
   if (const ScriptError error = EvaluateCondition(holds); Stops(error)) return error;
   switch (keyword) {
-    case Token::If:
-      return ExecIf(holds);
-    case Token::Else:
-      return ScriptError::ElseWithoutIf;
-    case Token::Return:
-      return ScriptError::Return;
-    default:
-      return ScriptError::None;
+    case Token::If: return ExecIf(holds);
+    case Token::Else: return ScriptError::ElseWithoutIf;
+    case Token::Return: return ScriptError::Return;
+    default: return ScriptError::None;
   }
 }
 

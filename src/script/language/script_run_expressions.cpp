@@ -36,26 +36,17 @@ ScriptError ScriptRun::EvaluateTokens(Extent extent) {
 
 ScriptError ScriptRun::EvaluateTerm(bool afterLiteral) {
   switch (reader_.Next().category) {
-    case TokenCategory::End:
-      return ScriptError::UnexpectedEndOfFile;
-    case TokenCategory::Operator:
-      return EvaluateOperator();
-    case TokenCategory::Literal:
-      return PushLiteral(afterLiteral);
-    case TokenCategory::Variable:
-      return PushVariable();
+    case TokenCategory::End: return ScriptError::UnexpectedEndOfFile;
+    case TokenCategory::Operator: return EvaluateOperator();
+    case TokenCategory::Literal: return PushLiteral(afterLiteral);
+    case TokenCategory::Variable: return PushVariable();
     case TokenCategory::Command:
-    case TokenCategory::ObjectName:
-      return EvaluateCall();
-    case TokenCategory::Comma:
-      reader_.Accept();
-      return ScriptError::None;
+    case TokenCategory::ObjectName: return EvaluateCall();
+    case TokenCategory::Comma: reader_.Accept(); return ScriptError::None;
     case TokenCategory::Parenthesis:
       return reader_.NextIs(Token::OpenParenthesis) ? EvaluateGroup() : ScriptError::InvalidToken;
-    case TokenCategory::Damaged:
-      return ScriptError::InvalidToken;
-    default:
-      return ScriptError::RvalueRequired;
+    case TokenCategory::Damaged: return ScriptError::InvalidToken;
+    default: return ScriptError::RvalueRequired;
   }
 }
 

@@ -76,16 +76,11 @@ bool TokenReader::ReadOperand() {
   switch (next_.token) {
     case Token::Variable:
     case Token::ObjectName:
-    case Token::Text:
-      return ReadString();
-    case Token::LineMark:
-      return ReadAligned<uint16_t>() && ReadNumber<int16_t>();
-    case Token::Number8:
-      return ReadNumber<int8_t>();
-    case Token::Number16:
-      return ReadNumber<int16_t>();
-    case Token::Number32:
-      return ReadNumber<int32_t>();
+    case Token::Text: return ReadString();
+    case Token::LineMark: return ReadAligned<uint16_t>() && ReadNumber<int16_t>();
+    case Token::Number8: return ReadNumber<int8_t>();
+    case Token::Number16: return ReadNumber<int16_t>();
+    case Token::Number32: return ReadNumber<int32_t>();
     default:
       // The other literal bytes have no operand defined, and so no value.
       return next_.category != TokenCategory::Literal;

@@ -20,45 +20,28 @@ bool IsAssignment(Token operation) {
 // What the operator computes, or assigns; nothing for a token that is no such operator.
 std::optional<SVariant> Combine(Token operation, SVariant left, const SVariant& right) {
   switch (operation) {
-    case Token::Assign:
-      return right;
+    case Token::Assign: return right;
     case Token::Add:
-    case Token::AddAssign:
-      return left += right;
+    case Token::AddAssign: return left += right;
     case Token::Subtract:
-    case Token::SubtractAssign:
-      return left -= right;
+    case Token::SubtractAssign: return left -= right;
     case Token::Multiply:
-    case Token::MultiplyAssign:
-      return left *= right;
+    case Token::MultiplyAssign: return left *= right;
     case Token::Divide:
-    case Token::DivideAssign:
-      return left /= right;
+    case Token::DivideAssign: return left /= right;
     case Token::Remainder:
-    case Token::RemainderAssign:
-      return left %= right;
-    case Token::BitAnd:
-      return left &= right;
-    case Token::BitOr:
-      return left |= right;
-    case Token::Equal:
-      return SVariant(left == right);
-    case Token::NotEqual:
-      return SVariant(left != right);
-    case Token::Less:
-      return SVariant(left < right);
-    case Token::LessEqual:
-      return SVariant(left <= right);
-    case Token::Greater:
-      return SVariant(left > right);
-    case Token::GreaterEqual:
-      return SVariant(left >= right);
-    case Token::And:
-      return SVariant(left && right);
-    case Token::Or:
-      return SVariant(left || right);
-    default:
-      return std::nullopt;
+    case Token::RemainderAssign: return left %= right;
+    case Token::BitAnd: return left &= right;
+    case Token::BitOr: return left |= right;
+    case Token::Equal: return SVariant(left == right);
+    case Token::NotEqual: return SVariant(left != right);
+    case Token::Less: return SVariant(left < right);
+    case Token::LessEqual: return SVariant(left <= right);
+    case Token::Greater: return SVariant(left > right);
+    case Token::GreaterEqual: return SVariant(left >= right);
+    case Token::And: return SVariant(left && right);
+    case Token::Or: return SVariant(left || right);
+    default: return std::nullopt;
   }
 }
 

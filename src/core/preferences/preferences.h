@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/input/key.h"
+#include "core/layouts/screen_type.h"
+
+class PreferenceManager;
+
+// What each entry of a binding set stands for, on a Tapwave and on every other device.
+enum class KeyEntry { Up, Down, Left, Right, Select, App1, App2, App3, App4 };
+enum class TapwaveKeyEntry {
+  NavUp,
+  NavLeft,
+  NavDown,
+  NavRight,
+  Function,
+  LeftTrigger,
+  RightTrigger,
+  Blue,
+  Yellow,
+  Green,
+  Red,
+  NavPress,
+};
+
+// What the device's keys do in one orientation.
+struct KeyBindingSet {
+  static constexpr size_t kEntries = 12;
+
+  Key Get(size_t entry) const { return static_cast<Key>(words.at(entry)); }
+  void Set(size_t entry, Key key) { words.at(entry) = static_cast<uint32_t>(key); }
+
+  bool operator==(const KeyBindingSet&) const = default;
+
+  std::array<uint32_t, kEntries> words{};
+};
+
+// A Tapwave has bindings only for Orientation::Portrait.
+KeyBindingSet DefaultKeyBindings(Orientation orientation, bool isTapwave);
+
+// The player's settings.
+struct SPreferences {
+  static constexpr size_t kOrientations = 3;
+  static constexpr int kLoudest = 10;
+  static constexpr int kSmallestView = 2;
+
+  void SetDefaults(bool isTapwave);
+  // The defaults, overlaid with as much as is stored.
+  void Load(const PreferenceManager& manager, bool isTapwave);
+  [[nodiscard]] bool Save(PreferenceManager& manager) const;
+
+  KeyBindingSet& Keys(Orientation of) { return keys.at(static_cast<size_t>(of)); }
+  const KeyBindingSet& Keys(Orientation of) const { return keys.at(static_cast<size_t>(of)); }
+  int& ViewSize(Orientation of) { return viewSizes.at(static_cast<size_t>(of)); }
+  int ViewSize(Orientation of) const { return viewSizes.at(static_cast<size_t>(of)); }
+
+  bool operator==(const SPreferences&) const = default;
+
+  uint32_t reserved = 0;
+  Orientation orientation = Orientation::Portrait;  // The main loop picks the keys by it.
+  std::array<KeyBindingSet, kOrientations> keys{};
+  int soundVolume = kLoudest;
+  int musicVolume = kLoudest / 2;
+  std::array<int, kOrientations> viewSizes{};  // 0 is the largest view.
+};
+
+// The application's preferences together with the place where they are kept.
+class PreferenceStore {
+ public:
+  // Starts with the defaults.
+  PreferenceStore(PreferenceManager& manager, bool isTapwave);
+
+  SPreferences& Get() { return preferences_; }
+  const SPreferences& Get() const { return preferences_; }
+
+  void LoadPreferences() { preferences_.Load(manager_, isTapwave_); }
+  [[nodiscard]] bool SavePreferences() { return preferences_.Save(manager_); }
+
+ private:
+  PreferenceManager& manager_;
+  bool isTapwave_;
+  SPreferences preferences_;
+};

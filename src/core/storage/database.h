@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/device/creator.h"
+#include "core/storage/record.h"
+#include "core/storage/storage.h"
+
+class RecordSource;
+
+enum class DatabaseSearch { RamThenCard, RamOnly };
+
+// A database that is open for reading, in RAM or in a file on a memory card.
+class SDatabase {
+ public:
+  explicit SDatabase(Storage& storage);
+  SDatabase(const SDatabase&) = delete;
+  SDatabase& operator=(const SDatabase&) = delete;
+  ~SDatabase();
+
+  // Damaged databases and those of another creator are passed over.
+  [[nodiscard]] bool Open(std::string_view name, FourCc creator = kGameCreator,
+                          DatabaseSearch search = DatabaseSearch::RamThenCard);
+  void Close();
+
+  bool IsOpen() const { return source_ != nullptr; }
+  const std::string& Name() const { return name_; }
+  bool HasCreator(FourCc creator) const;
+  bool HasType(FourCc type) const;
+
+  // Nothing, silently, for an id that the database lacks. A record in RAM can have only one holder
+  // at a time: asking for it again shows an alert and gives nothing.
+  [[nodiscard]] std::optional<SRecord> GetRecord(uint16_t id);
+
+  // The names of the databases in RAM that have this creator and type.
+  static std::vector<std::string> ListDatabases(Storage& storage, FourCc creator, FourCc type);
+
+ private:
+  Storage& storage_;
+  std::string name_;
+  std::unique_ptr<RecordSource> source_;
+};
+
+// Whether RAM holds a database of that name, be it sound or damaged.
+bool DatabaseExists(Storage& storage, std::string_view name);
+
+// False when there is no such database or it could not be deleted.
+[[nodiscard]] bool DeleteDatabaseByName(Storage& storage, std::string_view name);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/memory/memory_manager.h"
+#include "platform/storage/pdb_file.h"
+#include "platform/system_types.h"
+
+class TimeManager;
+
+enum class DatabaseId : uint32_t {};
+enum class DmOpenRef : uint32_t {};
+enum class DmMode { ReadOnly, Write };
+
+// How far DmGetNextDatabaseByTypeCreator has come. A search starts with a fresh one.
+struct DmSearchState {
+  std::string lastName;
+};
+
+// The record databases "in RAM": the ".pdb" files of the player's folder and, behind them, those of
+// the read-only data folder. What is written reaches the disk when the database is closed. Each
+// open reference has its own copy of the records, so what one has taken does not hinder another.
+class DataManager {
+ public:
+  DataManager(std::filesystem::path dataFolder, std::filesystem::path homeFolder,
+              TimeManager& time);
+
+  std::optional<DatabaseId> DmFindDatabase(int card, std::string_view name);
+  // Goes through the databases in the order of their names.
+  std::optional<DatabaseId> DmGetNextDatabaseByTypeCreator(DmSearchState& search, FourCc type,
+                                                           FourCc creator);
+  std::optional<PdbHeader> DmDatabaseInfo(DatabaseId id) const;
+
+  // The new database hides an older one of its name, and replaces it when it is first closed.
+  [[nodiscard]] SysError DmCreateDatabase(int card, std::string_view name, FourCc creator,
+                                          FourCc type);
+  // Only for a database that is open for writing.
+  [[nodiscard]] SysError DmSetDatabaseInfo(DatabaseId id, uint16_t attributes);
+  [[nodiscard]] SysError DmDeleteDatabase(DatabaseId id);
+
+  // Nothing for a damaged file.
+  std::optional<DmOpenRef> DmOpenDatabase(DatabaseId id, DmMode mode);
+  // An error means that nothing was stored. The reference is gone either way.
+  SysError DmCloseDatabase(DmOpenRef ref);
+  // Closes without storing anything.
+  void AbandonDatabase(DmOpenRef ref);
+
+  std::optional<uint16_t> DmFindRecordByID(DmOpenRef ref, uint32_t uniqueId);
+  // Null when there is no such record or it has been taken and not released.
+  MemHandle DmGetRecord(DmOpenRef ref, uint16_t index);
+  SysError DmReleaseRecord(DmOpenRef ref, uint16_t index, bool dirty);
+  // Inserts a record, which counts as taken. Null when the database is read-only or full.
+  MemHandle DmNewRecord(DmOpenRef ref, uint16_t index, uint32_t size);
+  [[nodiscard]] SysError DmSetRecordInfo(DmOpenRef ref, uint16_t index, uint32_t uniqueId);
+  [[nodiscard]] SysError DmWrite(std::span<uint8_t> record, uint32_t offset,
+                                 std::span<const uint8_t> bytes) const;
+
+  // The application's own resources, which its launcher installs.
+  void InstallResource(FourCc type, uint16_t id, std::span<const uint8_t> bytes);
+  MemHandle DmGetResource(FourCc type, uint16_t id) const;
+  void DmReleaseResource(MemHandle& handle) const { handle.reset(); }
+
+  size_t OpenDatabaseCount() const { return open_.size(); }
+
+ private:
+  struct Record {
+    uint32_t uniqueId = 0;
+    MemHandle handle;
+    bool taken = false;
+  };
+
+  struct OpenDatabase {
+    DatabaseId id{};
+    DmMode mode = DmMode::ReadOnly;
+    bool changed = false;
+    PdbHeader header;
+    std::vector<Record> records;
+    std::unordered_map<uint32_t, uint16_t> indexById;  // Empty when out of date.
+  };
+
+  DatabaseId IdOf(std::string_view name);
+  std::filesystem::path HomePath(DatabaseId id) const;
+  std::optional<std::filesystem::path> StoredPath(DatabaseId id) const;
+  OpenDatabase* FindOpen(DmOpenRef ref);
+  Record* FindRecord(DmOpenRef ref, uint16_t index);
+  bool Store(const OpenDatabase& database) const;
+
+  std::filesystem::path dataFolder_;
+  std::filesystem::path homeFolder_;
+  TimeManager& time_;
+  std::vector<std::string> names_;  // By DatabaseId.
+  std::map<DatabaseId, PdbHeader> unstored_;
+  std::map<DmOpenRef, OpenDatabase> open_;
+  uint32_t lastRef_ = 0;
+  std::map<std::pair<FourCc, uint16_t>, MemHandle> resources_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+// A regular file that is open for reading.
+class InputFile {
+ public:
+  static std::optional<InputFile> Open(const std::filesystem::path& path);
+
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&&) = delete;
+  ~InputFile();
+
+  size_t Size() const { return size_; }
+  // False unless all of `bytes` could be filled.
+  [[nodiscard]] bool ReadAt(size_t offset, std::span<uint8_t> bytes) const;
+
+ private:
+  explicit InputFile(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_;
+  size_t size_ = 0;
+};
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+
+// Creates the folder if need be. Even if the power fails, the file afterwards holds either what it
+// held before or all of `bytes`.
+[[nodiscard]] bool WriteWholeFile(const std::filesystem::path& path,
+                                  std::span<const uint8_t> bytes);
+
+[[nodiscard]] bool RemoveFile(const std::filesystem::path& path);

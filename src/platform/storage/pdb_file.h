@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/system_types.h"
+
+// Database attributes.
+inline constexpr uint16_t kPdbResourceDatabase = 0x0001;
+inline constexpr uint16_t kPdbBackup = 0x0008;
+inline constexpr uint16_t kPdbBundle = 0x0800;
+
+// The file's layout: the header, one entry for each record, then the records' bytes.
+inline constexpr size_t kPdbHeaderSize = 78;
+inline constexpr size_t kPdbEntrySize = 8;
+inline constexpr size_t kPdbLongestName = 31;
+inline constexpr size_t kPdbMostRecords = 0xFFFF;
+
+struct PdbHeader {
+  std::string name;
+  FourCc type = 0;
+  FourCc creator = 0;
+  uint16_t attributes = 0;
+  // Seconds since 1904. Some readers refuse 0, and a fixed date keeps packed files reproducible.
+  uint32_t date = 0xC0000000;
+};
+
+// The header of a file with the number of entries that follow it.
+struct PdbSummary {
+  PdbHeader header;
+  uint16_t recordCount = 0;
+};
+
+// Where a record lies in its file.
+struct PdbEntry {
+  uint32_t offset = 0;
+  uint32_t size = 0;
+  uint32_t uniqueId = 0;
+};
+
+struct PdbRecord {
+  uint32_t uniqueId = 0;  // 24 bits; the game's record id.
+  std::vector<uint8_t> data;
+};
+
+// A whole record database as it is stored in a ".pdb" file.
+struct PdbFile {
+  // Nothing when the file is missing, truncated or malformed.
+  static std::optional<PdbFile> Read(const std::filesystem::path& path);
+  static std::optional<PdbFile> Parse(std::span<const uint8_t> bytes);
+
+  // Nothing when the name, the number of records or an id does not fit the format.
+  std::optional<std::vector<uint8_t>> Serialize() const;
+  // The file is replaced whole or not at all.
+  [[nodiscard]] bool Write(const std::filesystem::path& path) const;
+
+  PdbHeader header;
+  std::vector<PdbRecord> records;
+};
+
+// Reads the first kPdbHeaderSize bytes of a file.
+std::optional<PdbSummary> ParsePdbSummary(std::span<const uint8_t> bytes);
+
+// Reads the entries that follow the header. Nothing when their offsets descend, or point into the
+// entries or beyond the file.
+std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> entries,
+                                                     size_t fileSize);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/system_types.h"
+
+struct StoredPreferences {
+  uint16_t version = 0;
+  size_t size = 0;
+};
+
+// Application preferences, one file for each block. Every model of handheld keeps its own, because
+// buttons and orientations mean different things on each.
+class PreferenceManager {
+ public:
+  PreferenceManager(std::filesystem::path homeFolder, std::string_view deviceName);
+
+  // Copies as much of the block as `buffer` holds. Nothing when no block is stored.
+  std::optional<StoredPreferences> PrefGetAppPreferences(FourCc creator, uint16_t id,
+                                                         std::span<uint8_t> buffer) const;
+  [[nodiscard]] SysError PrefSetAppPreferences(FourCc creator, uint16_t id, uint16_t version,
+                                               std::span<const uint8_t> block);
+
+ private:
+  std::filesystem::path PathOf(FourCc creator, uint16_t id) const;
+
+  std::filesystem::path homeFolder_;
+  std::string deviceName_;
+};

@@ -6,8 +6,9 @@
 // screen reaches it among its queued events.
 class MessageBoxQueue {
  public:
-  // Stands for the sound that any box makes.
-  static constexpr std::string_view kUsualSound{};
+  // The sound that any box makes.
+  static constexpr std::string_view kUsualSound = "bsnd_click";
+  static constexpr std::string_view kNoSound{};
 
   virtual ~MessageBoxQueue() = default;
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/geometry/geometry.h"
+
+class SMap;
+struct SItemType;
+struct SMonster;
+struct SResourceEx;
+struct SSpell;
+
+// Where a monster that takes part in the current round stands.
+struct MonsterStance {
+  Point square;  // In the window.
+  int side = 0;  // The direction from the player to the monster: 0 north, 1 east, 2 south, 3 west.
+  bool sideAttack = false;  // It is out of line, and reaches the player only with an area spell.
+};
+
+// What a monster sets going in the running game. Squares are the window's, and directions count
+// as MonsterStance::side does.
+class MonsterActions {
+ public:
+  virtual ~MonsterActions() = default;
+
+  [[nodiscard]] virtual std::optional<MonsterStance> FindActiveMonster(
+      const SMonster& monster) const = 0;
+  // Ends the monster's part in the round. Answers its side, or PlayerView::kNoSide.
+  virtual int RemoveActiveMonster(const SMonster& monster) = 0;
+  // `missile` gives the first-person picture that flies, and `paletteName` (the monster type's
+  // missilePicture, perhaps empty) its colours.
+  virtual void QueueMonsterMissile(SMap& map, SMonster& monster, Point from, int direction,
+                                   const SItemType& missile, std::string_view paletteName) = 0;
+  virtual void CastMonsterSpell(SMap& map, SMonster& monster, Point from, int direction,
+                                const SSpell& spell, int power) = 0;
+  // Whether the spell that is taking effect is the player's.
+  [[nodiscard]] virtual bool IsPlayerCast() const = 0;
+  virtual void QueueCreatureInfo(SMap& map, SMonster& monster, int level) = 0;
+
+  virtual void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster) = 0;
+  virtual void StopWalker(SMonster& person) = 0;
+  // Asks whether to steal from a person whose back is turned.
+  virtual void QueueWalkerEvent(SMap& map, SMonster& person, SResourceEx* instance) = 0;
+
+  // A monster has come, gone or changed its mood: the view and the target boxes are out of date.
+  virtual void MarkViewChanged() = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+class MapPlacement;
+class MessageBoxQueue;
+class MonsterActions;
+class ObjectActions;
+class PlayerSurroundings;
+class ScriptServices;
+class SMapObjectTypeTable;
+class SPlayer;
+class SRandom;
+class SResourceDir;
+class SSoundTable;
+class WindowView;
+class WorldTime;
+struct GameContent;
+
+// Everything that maps, map objects and monsters reach in a running game.
+struct WorldContext {
+  const GameContent& content;
+  const SMapObjectTypeTable& objectTypes;
+  const SResourceDir& resources;
+  SSoundTable& sounds;
+  SRandom& random;
+  SPlayer& player;
+
+  // The game screen's.
+  PlayerSurroundings& surroundings;
+  MessageBoxQueue& messages;
+  WorldTime& time;
+  WindowView& window;
+  MapPlacement& placement;
+  ObjectActions& objectActions;
+  MonsterActions& monsterActions;
+
+  // The script engine's.
+  ScriptServices& scripts;
+
+  // The ticks for which a door that a spell has changed goes on glowing.
+  int glowCountdown = 0;
+};

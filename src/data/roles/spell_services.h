@@ -1,6 +1,6 @@
 #pragma once
 
-class SSpell;
+struct SSpell;
 
 // The spell effects that go on in a dialog or with a journey.
 enum class SpellEvent { Mark, Recall, TownPortal, RechargeWand, Enchant };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 
 #include "data/items/item_container.h"
 #include "data/items/item_kinds.h"
@@ -22,7 +21,7 @@ class Belongings {
   // In hundredths.
   int GetWeight() const;
 
-  SItem* GetEquipped(EquipSlot slot) const { return slots_[static_cast<size_t>(slot)]; }
+  SItem* GetEquipped(EquipSlot slot) const { return slots_[Index(slot)]; }
   // None for an item that is not worn.
   EquipSlot FindSlot(const SItem& item) const;
   bool HoldsLauncher() const;
@@ -37,6 +36,9 @@ class Belongings {
   void Serialize(SStream& stream, SaveNames& names);
 
  private:
+  static size_t Index(EquipSlot slot) { return static_cast<size_t>(slot); }
+  void Put(SItem& item, EquipSlot slot);
+
   SItemContainer pack_;
   std::array<SItem*, kEquipSlotCount + 1> slots_{};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -368,7 +369,7 @@ class SPlayer {
 
   // `base` plus the effects of the kind; drink counts as modifying it.
   Stat WithEffects(int base, PlayerEffectKind kind, std::string_view text = {}) const;
-  Stat GetSoberAttribute(Attribute attribute) const;
+  Stat GetFortifiedAttribute(Attribute attribute) const;
   bool CanHaveSkill(Skill skill) const { return IsValid(skill) && skill != GetBarredSkill(); }
   void ShowHpGauge() const;
   void ShowManaGauge() const;
@@ -396,7 +397,20 @@ class SPlayer {
   // Answers whether the shield took the blow.
   bool WearOnHit(int wear, int side);
   int GetArmorClassForHit(bool shieldTookBlow);
-  void CheckItemBroke(SItem& item, int wear, std::string_view format);
+  // Answers the hit points drained.
+  int SufferStrikeEffect(const SEffect& effect, int damage);
+  // A blow that the armour stops may still graze.
+  int PierceArmor(int damage, int armorClass);
+  void CheckItemBroke(SItem& item, int wear);
+
+  class SpellImpact;
+  void ApplyPotionEffect(const SEffect& effect, const SItemType& potion);
+  // The cures that potions and spells have in common; any other effect does nothing.
+  void ApplyCure(const SEffect& effect);
+  // For an effect on hit points: unholy ones heal the undead, the others the living.
+  bool IsHealedBy(EffectKind kind) const;
+  // All hit points but the last.
+  int GetSpareHp() const { return std::max(GetHp() - 1, 0); }
 
   const GameContent& content_;
   SRandom& random_;

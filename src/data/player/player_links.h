@@ -36,3 +36,5 @@ struct PlayerLinks {
     if (view) view->RefreshHands();
   }
 };
+
+constexpr std::string_view ChangeWord(int delta) { return delta >= 0 ? "increased" : "decreased"; }

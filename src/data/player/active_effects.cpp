@@ -69,7 +69,8 @@ void ActiveEffects::RemoveKind(PlayerEffectKind kind) {
 
 void ActiveEffects::RemoveBySource(EffectSourceType sourceType) {
   for (List& list : lists_) {
-    std::erase_if(list, [&](const SPlayerEffect& effect) { return effect.sourceType == sourceType; });
+    std::erase_if(list,
+                  [&](const SPlayerEffect& effect) { return effect.sourceType == sourceType; });
   }
 }
 

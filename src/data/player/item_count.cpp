@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/text/format.h"
+#include "core/text/number_text.h"
 #include "core/text/text.h"
 #include "data/items/item_type.h"
 

@@ -77,28 +77,14 @@ int SPlayer::SufferStrikeEffect(const SEffect& effect, int damage) {
   constexpr int kDamagePerCurseTurn = 5;
   constexpr int kDamagePerParalysisTurn = 10;
   switch (effect.kind) {
-    case EffectKind::Poison:
-      TryPoison(std::max(damage / kDamagePerPoisonPoint, 1));
-      break;
-    case EffectKind::Curse:
-      TryCurse(std::max(damage / kDamagePerCurseTurn, 1));
-      break;
-    case EffectKind::Paralyze:
-      TryParalyze(std::max(damage / kDamagePerParalysisTurn, 1));
-      break;
-    case EffectKind::DrainHp:
-      return TryDrainHp(damage / 2);
-    case EffectKind::DrainSp:
-      TryDrainMana(damage / 2);
-      break;
-    case EffectKind::InfectDisease:
-      TryInfect(effect.text);
-      break;
-    case EffectKind::LevelDrops:
-      TryLevelDrop();
-      break;
-    default:
-      break;
+    case EffectKind::Poison: TryPoison(std::max(damage / kDamagePerPoisonPoint, 1)); break;
+    case EffectKind::Curse: TryCurse(std::max(damage / kDamagePerCurseTurn, 1)); break;
+    case EffectKind::Paralyze: TryParalyze(std::max(damage / kDamagePerParalysisTurn, 1)); break;
+    case EffectKind::DrainHp: return TryDrainHp(damage / 2);
+    case EffectKind::DrainSp: TryDrainMana(damage / 2); break;
+    case EffectKind::InfectDisease: TryInfect(effect.text); break;
+    case EffectKind::LevelDrops: TryLevelDrop(); break;
+    default: break;
   }
   return 0;
 }

@@ -160,10 +160,11 @@ void SPlayer::Drink(int amount, const SItemType& source) {
 
   const int turns = ReduceByPercent(amount / kAmountPerHour * kMinutesPerHour, endurance);
   // Unlike other potions, each drink adds to the last.
-  state_.effects.Append({.kind = PlayerEffectKind::Alcoholic,
-                         .sourceType = EffectSourceType::Potion,
-                         .source = &source,
-                         .value = SaturateTo<int16_t>(amount),
-                         .turns = static_cast<uint8_t>(std::clamp(turns, 1, kLongestIntoxication))});
+  state_.effects.Append(
+      {.kind = PlayerEffectKind::Alcoholic,
+       .sourceType = EffectSourceType::Potion,
+       .source = &source,
+       .value = SaturateTo<int16_t>(amount),
+       .turns = static_cast<uint8_t>(std::clamp(turns, 1, kLongestIntoxication))});
   if (isPastLimit() && !wasPastLimit) links_.QueueBox("You're drunk!", "bsnd_ambientman4");
 }

@@ -23,7 +23,8 @@ constexpr auto kOutfitRanks = std::to_array<OutfitRank>({
     {95, "fashionable"},
 });
 
-// Calls `visit(slot, item)` for all that is worn. The quiver is only carried: it counts for nothing.
+// Calls `visit(slot, item)` for all that is worn. The quiver is only carried: it counts for
+// nothing.
 template <typename Visitor>
 void ForEachWorn(const Belongings& belongings, Visitor visit) {
   for (const EquipSlot slot : kAllEquipSlots) {
@@ -116,5 +117,6 @@ void SPlayer::CheckItemBroke(SItem& item, int wear) {
   ClearEquipmentSlot(item);
   links_.RefreshHands();
   const bool weapon = item.type->Is(ItemCategory::Weapon);
-  links_.QueueBox(FormatText(weapon ? "Your %s broke!." : "Your %s broke!", item.GetName(content_)));
+  links_.QueueBox(
+      FormatText(weapon ? "Your %s broke!." : "Your %s broke!", item.GetName(content_)));
 }

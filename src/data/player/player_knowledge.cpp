@@ -70,10 +70,10 @@ void SPlayer::AddQuest(std::string_view name, Report report) {
 void SPlayer::SetQuestState(std::string_view name, QuestOutcome outcome, Report report) {
   const SQuest* quest = content_.quests.FindByName(name);
   if (!quest || !state_.quests.SetOutcome(quest->name, outcome)) return;
-  links_.Say(
-      report,
-      outcome == QuestOutcome::Solved ? "The %s quest has been solved." : "The %s quest has failed.",
-      quest->title);
+  links_.Say(report,
+             outcome == QuestOutcome::Solved ? "The %s quest has been solved."
+                                             : "The %s quest has failed.",
+             quest->title);
 }
 
 void SPlayer::RemoveQuest(std::string_view name, Report report) {

@@ -19,9 +19,7 @@ void SPlayer::ApplyPotionEffect(const SEffect& effect, const SItemType& potion) 
 
   switch (effect.kind) {
     case EffectKind::RestoreHp:
-    case EffectKind::RestoreUnholy:
-      ChangeHp(IsHealedBy(effect.kind) ? amount : -amount);
-      break;
+    case EffectKind::RestoreUnholy: ChangeHp(IsHealedBy(effect.kind) ? amount : -amount); break;
     case EffectKind::RestoreFullHp:
     case EffectKind::RestoreFullUnholy:
       IsHealedBy(effect.kind) ? RestoreHp() : ChangeHp(-GetSpareHp());
@@ -30,18 +28,10 @@ void SPlayer::ApplyPotionEffect(const SEffect& effect, const SItemType& potion) 
     case EffectKind::FortifyUnholy:
       IsHealedBy(effect.kind) ? addLasting() : ChangeHp(-std::min(amount, GetSpareHp()));
       break;
-    case EffectKind::RestoreMana:
-      ChangeMana(amount);
-      break;
-    case EffectKind::RestoreFullMana:
-      RestoreMana();
-      break;
-    case EffectKind::FortifyAttribute:
-      addLasting(effect.index);
-      break;
-    case EffectKind::ResistDisease:
-      addLasting(0, effect.text);
-      break;
+    case EffectKind::RestoreMana: ChangeMana(amount); break;
+    case EffectKind::RestoreFullMana: RestoreMana(); break;
+    case EffectKind::FortifyAttribute: addLasting(effect.index); break;
+    case EffectKind::ResistDisease: addLasting(0, effect.text); break;
     case EffectKind::FortifyMana:
     case EffectKind::ResistPoison:
     case EffectKind::ResistParalysis:
@@ -49,24 +39,17 @@ void SPlayer::ApplyPotionEffect(const SEffect& effect, const SItemType& potion) 
     case EffectKind::ResistMagic:
     case EffectKind::ResistDiseases:
     case EffectKind::FortifyMagic:
-    case EffectKind::FortifyMelee:
-      addLasting();
-      break;
+    case EffectKind::FortifyMelee: addLasting(); break;
     case EffectKind::Poison:
-      if (const int strength = ReduceByPercent(amount, GetPoisonResistance().value); strength != 0) {
+      if (const int strength = ReduceByPercent(amount, GetPoisonResistance().value);
+          strength != 0) {
         AddEffect(EffectSourceType::Potion, &potion, strength, 0, EffectKind::Poison);
         ApplyPoisonTick();
       }
       break;
-    case EffectKind::PermanentAttribute:
-      ChangeAttribute(ToAttribute(effect.index), 1);
-      break;
-    case EffectKind::Alcoholic:
-      Drink(amount, potion);
-      break;
-    default:
-      ApplyCure(effect);
-      break;
+    case EffectKind::PermanentAttribute: ChangeAttribute(ToAttribute(effect.index), 1); break;
+    case EffectKind::Alcoholic: Drink(amount, potion); break;
+    default: ApplyCure(effect); break;
   }
 }
 
@@ -78,20 +61,13 @@ bool SPlayer::IsHealedBy(EffectKind kind) const {
 
 void SPlayer::ApplyCure(const SEffect& effect) {
   switch (effect.kind) {
-    case EffectKind::CurePoison:
-      RemoveEffectsOfKind(EffectKind::Poison);
-      break;
+    case EffectKind::CurePoison: RemoveEffectsOfKind(EffectKind::Poison); break;
     case EffectKind::CureParalysis:
       RemoveEffectsOfKind(EffectKind::Paralyze);
       links_.RefreshHands();
       break;
-    case EffectKind::CureDisease:
-      Cure(effect.text, Report::Yes);
-      break;
-    case EffectKind::Dispel:
-      Dispel();
-      break;
-    default:
-      break;
+    case EffectKind::CureDisease: Cure(effect.text, Report::Yes); break;
+    case EffectKind::Dispel: Dispel(); break;
+    default: break;
   }
 }

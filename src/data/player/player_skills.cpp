@@ -68,8 +68,9 @@ void SPlayer::SpendAttributePoint(Attribute attribute) {
 
 Stat SPlayer::GetSkillParts(Skill skill) const {
   if (!CanHaveSkill(skill)) return {};
-  return Fortified(state_.skills.GetBase(skill),
-                   state_.effects.GetTotal(PlayerEffectKind::FortifySkill, static_cast<int>(skill)));
+  return Fortified(
+      state_.skills.GetBase(skill),
+      state_.effects.GetTotal(PlayerEffectKind::FortifySkill, static_cast<int>(skill)));
 }
 
 int SPlayer::GetSkillByName(std::string_view name) const {

@@ -63,9 +63,7 @@ class SPlayer::SpellImpact {
     const bool heals = player_.IsHealedBy(effect.kind);
     switch (effect.kind) {
       case EffectKind::RestoreHp:
-      case EffectKind::RestoreUnholy:
-        heals ? player_.ChangeHp(amount) : Hurt(amount);
-        break;
+      case EffectKind::RestoreUnholy: heals ? player_.ChangeHp(amount) : Hurt(amount); break;
       case EffectKind::RestoreFullHp:
       case EffectKind::RestoreFullUnholy:
         heals ? player_.RestoreHp() : Hurt(player_.GetSpareHp());
@@ -76,8 +74,7 @@ class SPlayer::SpellImpact {
       case EffectKind::FortifyUnholy:
         heals ? AddLasting(effect, amount) : Hurt(std::min(amount, player_.GetSpareHp()));
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -108,11 +105,8 @@ class SPlayer::SpellImpact {
           Add(effect.kind, 0, turns);
         }
         break;
-      case EffectKind::RemoveCurse:
-        player_.RemoveEffectsOfKind(EffectKind::Curse);
-        break;
-      default:
-        break;
+      case EffectKind::RemoveCurse: player_.RemoveEffectsOfKind(EffectKind::Curse); break;
+      default: break;
     }
   }
 
@@ -123,35 +117,18 @@ class SPlayer::SpellImpact {
       case EffectKind::DamageType:
         if (IsAimedAtPlayer(effect)) Hurt(ReduceByPercent(magnitude, resistance_));
         break;
-      case EffectKind::Crush:
-        crushing_ = true;
-        [[fallthrough]];
-      case EffectKind::DamageAll:
-        Hurt(ReduceByPercent(magnitude, resistance_));
-        break;
-      case EffectKind::DrainHp:
-        Hurt(Resisted(magnitude));
-        break;
-      case EffectKind::DrainSp:
-        player_.ChangeMana(-Resisted(magnitude));
-        break;
-      case EffectKind::Poison:
-        Poison(magnitude);
-        break;
+      case EffectKind::Crush: crushing_ = true; [[fallthrough]];
+      case EffectKind::DamageAll: Hurt(ReduceByPercent(magnitude, resistance_)); break;
+      case EffectKind::DrainHp: Hurt(Resisted(magnitude)); break;
+      case EffectKind::DrainSp: player_.ChangeMana(-Resisted(magnitude)); break;
+      case EffectKind::Poison: Poison(magnitude); break;
       case EffectKind::Curse:
         if (const int turns = RollTurns(effect); turns != 0) Add(effect.kind, 0, turns);
         break;
-      case EffectKind::Paralyze:
-        Paralyze(Duration(effect));
-        break;
-      case EffectKind::InfectDisease:
-        player_.TryInfect(effect.text);
-        break;
-      case EffectKind::LevelDrops:
-        player_.TryLevelDrop();
-        break;
-      default:
-        break;
+      case EffectKind::Paralyze: Paralyze(Duration(effect)); break;
+      case EffectKind::InfectDisease: player_.TryInfect(effect.text); break;
+      case EffectKind::LevelDrops: player_.TryLevelDrop(); break;
+      default: break;
     }
   }
 
@@ -163,19 +140,14 @@ class SPlayer::SpellImpact {
     switch (effect.kind) {
       case EffectKind::Calm:
         return services->CalmMonstersAround(incoming_.skill / kSkillPerSquareCalmed);
-      case EffectKind::Mark:
-        return services->QueueSpellEvent(SpellEvent::Mark, 0);
-      case EffectKind::Recall:
-        return services->QueueSpellEvent(SpellEvent::Recall, 0);
-      case EffectKind::TownPortal:
-        return services->QueueSpellEvent(SpellEvent::TownPortal, 0);
-      case EffectKind::RechargeWand:
-        return services->QueueSpellEvent(SpellEvent::RechargeWand, 0);
+      case EffectKind::Mark: return services->QueueSpellEvent(SpellEvent::Mark, 0);
+      case EffectKind::Recall: return services->QueueSpellEvent(SpellEvent::Recall, 0);
+      case EffectKind::TownPortal: return services->QueueSpellEvent(SpellEvent::TownPortal, 0);
+      case EffectKind::RechargeWand: return services->QueueSpellEvent(SpellEvent::RechargeWand, 0);
       case EffectKind::Enchant:
       case EffectKind::Enchant2:
         return services->QueueSpellEvent(SpellEvent::Enchant, incoming_.skill);
-      default:
-        return;
+      default: return;
     }
   }
 

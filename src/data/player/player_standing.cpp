@@ -11,8 +11,8 @@ constexpr std::string_view kCrimeCleared = "Your crime records have been cleared
 
 template <typename Record>
 bool HoldsNamed(const std::vector<const Record*>& records, std::string_view name) {
-  return std::ranges::any_of(records,
-                             [name](const Record* record) { return record->name.EqualsText(name); });
+  return std::ranges::any_of(
+      records, [name](const Record* record) { return record->name.EqualsText(name); });
 }
 
 }  // namespace

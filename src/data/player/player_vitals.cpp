@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/text/number_text.h"
 #include "data/content.h"
 #include "data/player/player.h"
 

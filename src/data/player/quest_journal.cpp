@@ -42,6 +42,7 @@ void QuestJournal::Serialize(SStream& stream, const SQuestTable& table) {
     stream.Value8(quest.flags);
   });
   if (stream.IsReading()) {
-    std::erase_if(quests_, [&](const SPlayerQuest& quest) { return !table.FindByName(quest.name); });
+    std::erase_if(quests_,
+                  [&](const SPlayerQuest& quest) { return !table.FindByName(quest.name); });
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/geometry/geometry.h"
+
 // One report of the pen, in screen coordinates. A touch is (down), every movement of the held pen
 // is (down, moved), and the lift is neither.
 struct PenEvent {
-  int x = 0;
-  int y = 0;
+  Point at;
   bool down = false;
   bool moved = false;
 

@@ -155,6 +155,7 @@ class SDialog {
   bool IgnorePen(const PenEvent& pen);
 
  protected:
+  bool HasOwner() const { return owner_ != nullptr; }
   // Acts on a command as if a control had sent it.
   StateCode RunCommand(int id);
   void CenterIn(const Rect& area);

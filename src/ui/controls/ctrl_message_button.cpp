@@ -12,7 +12,6 @@ constexpr TextStyle kCaption{FontSlot::Normal, kPaperColour, kDarkGrey};
 constexpr int kLongestCaption = 100;
 constexpr int kSmallMargin = 26;
 constexpr int kLargeMargin = 40;
-constexpr int kCaptionInset = 8;
 constexpr int kSmallGap = 3;
 constexpr int kLargeGap = 5;
 
@@ -45,9 +44,7 @@ void SCtrlMessageButton::Draw() {
   DrawFrameH(Display(), IsPressed() ? pressed_ : normal_, Transparency::SeeThrough, rect);
   (IsPressed() ? kCaption.In(kPaperShadeColour) : kCaption).Select(Fonts());
   const int top = rect.y + (rect.height - Fonts().GetLineHeight()) / 2 + 1;
-  Fonts().DrawTextCentred(
-      Rect::FromEdges(rect.x + kCaptionInset, top, rect.Right() - kCaptionInset, rect.Bottom()),
-      caption_);
+  Fonts().DrawTextCentred(Rect::FromEdges(rect.x, top, rect.Right(), rect.Bottom()), caption_);
 }
 
 int MessageButtonGap(const UiContext& ui) { return ui.IsSmallScreen() ? kSmallGap : kLargeGap; }

@@ -16,6 +16,9 @@ class SCtrlMessageButton : public SCtrl {
   SCtrlMessageButton& Setup(std::string_view caption);
   SCtrlMessageButton& SetupWithPictures(std::string_view caption, const BarId& bar);
 
+  // Takes pixels off the margins beside the caption.
+  void Narrow(int pixels) { SetSize({GetRect().width - pixels, GetRect().height}); }
+
   int HandlePen(const PenEvent& pen) override { return AnswerTap(pen); }
   void Draw() override;
   std::string ShownText() const override { return caption_; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/clock/clock.h"
 #include "graphics/display/display.h"
-#include "platform/system.h"
 #include "ui/controls/text_drawing.h"
 #include "ui/ui_context.h"
 
@@ -124,7 +124,7 @@ void SDialogTextCtrl::Draw() {
     if (!isMessage_) {
       DrawLines();
       Display().Present();
-      SysTaskDelay(kTicksPerLine);
+      Ui().clock.TaskDelay(kTicksPerLine);
     }
     if (runCounter_ >= VisibleLineCount() - reservedLines_) {
       if (!isMessage_) MarkPause();
@@ -150,7 +150,7 @@ void SDialogTextCtrl::FinishRun() {
   runCounter_ = 0;
   DrawLines();
   if (fillPosition_ < VisibleLineCount() || isMessage_ || Ui().IsSmallScreen()) return;
-  SysTaskDelay(kTicksBeforeLastScroll);
+  Ui().clock.TaskDelay(kTicksBeforeLastScroll);
   RemoveFirstLine();
   --fillPosition_;
   DrawLines();

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <map>
-#include <memory>
 
+#include "core/resources/resource.h"
 #include "ui/skin/picture_ids.h"
 
 class Skin;
-class SResource;
 
 // Interface pictures that are taken from the main database when first asked for, and held until
-// Release. A screen keeps one for the large pictures that it shows only for a while.
+// Release. A screen keeps one for the large pictures that it shows only for a while. A record has
+// one holder at a time, so a picture belongs either to one such set or to the skin.
 class PictureSet {
  public:
-  explicit PictureSet(Skin& skin);
-  ~PictureSet();
+  explicit PictureSet(Skin& skin) : skin_(skin) {}
 
   // The handle lives as long as the set. It is empty, and draws nothing, if the record is missing
   // or has been released.
@@ -21,8 +20,6 @@ class PictureSet {
   void Release();
 
  private:
-  struct Entry;
-
   Skin& skin_;
-  std::map<int, std::unique_ptr<Entry>> entries_;
+  std::map<int, SResource> handles_;
 };

@@ -12,7 +12,10 @@
 SDialog::SDialog(UiContext& ui) : ui_(ui) {}
 
 SDialog::~SDialog() {
-  for (SCtrl* ctrl : ctrls_) ctrl->listedIn_ = nullptr;
+  for (SCtrl* ctrl : ctrls_) {
+    ctrl->listedIn_ = nullptr;
+    if (ctrl->owner_ == this) ctrl->owner_ = nullptr;
+  }
 }
 
 void SDialog::PlayClick(Click click) const { ui_.skin.Play(click); }

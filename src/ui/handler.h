@@ -15,8 +15,8 @@ class Handler {
   Handler() = default;
 
   template <typename Callable>
-    requires(!std::same_as<Callable, Handler> && std::invocable<Callable, Arguments...>)
-  Handler(Callable callable)  // NOLINT(google-explicit-constructor)
+  requires(!std::same_as<Callable, Handler> && std::invocable<Callable, Arguments...>)
+      Handler(Callable callable)  // NOLINT(google-explicit-constructor)
       : function_([callable = std::move(callable)](Arguments... arguments) {
           if constexpr (std::is_void_v<std::invoke_result_t<Callable, Arguments...>>) {
             callable(arguments...);

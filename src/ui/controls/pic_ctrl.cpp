@@ -75,6 +75,7 @@ void SPicCtrl::DrawPlaceholder() {
   const Rect& rect = GetRect();
   if (fills_) FillBackground();
   const SPictureData placeholder = Ui().skin.Picture(kPlaceholderPicture);
-  Display().DrawPictureTransparent(placeholder, {rect.x + (rect.width - placeholder.Width()) / 2,
-                                                 rect.y + (rect.height - placeholder.Height()) / 2});
+  Display().DrawPictureTransparent(placeholder,
+                                   {rect.x + (rect.width - placeholder.Width()) / 2,
+                                    rect.y + (rect.height - placeholder.Height()) / 2});
 }

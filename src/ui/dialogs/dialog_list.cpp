@@ -32,8 +32,8 @@ void SDialogList::Open(SDialogListCtrl& list, std::string_view title) {
   PlaceAt(ok_, kAnswerOk, {}).Setup("Ok");
   PlaceAt(cancel_, kAnswerCancel, {}).Setup("Cancel");
 
-  const int titleWidth = std::min(ContentWidth(list.GetRect().width, title),
-                                  Ui().display.Width() - 2 * kSideMargin);
+  const int titleWidth =
+      std::min(ContentWidth(list.GetRect().width, title), Ui().display.Width() - 2 * kSideMargin);
   const int titleHeight = TitleHeight(title, titleWidth);
   const int otherHeight = titleHeight + ok_.GetRect().height + kSpareHeight;
   const int rowsThatFit = std::max((Ui().display.Height() - otherHeight) / list.LineHeight(), 1);

@@ -28,6 +28,12 @@ struct TextStyle {
   TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
   bool outlined = false;
 
+  template <typename Field>
+  constexpr TextStyle With(Field TextStyle::*field, Field value) const {
+    TextStyle changed = *this;
+    changed.*field = value;
+    return changed;
+  }
   constexpr TextStyle In(Colour text) const { return With(&TextStyle::colour, text); }
   constexpr TextStyle On(Colour behind) const { return With(&TextStyle::background, behind); }
   constexpr TextStyle Large() const { return With(&TextStyle::font, FontSlot::Large); }
@@ -43,14 +49,6 @@ struct TextStyle {
   constexpr TextStyle Outlined() const { return With(&TextStyle::outlined, true); }
 
   void Select(SFontSet& fonts) const { fonts.SetFont(font, colour, background); }
-
- private:
-  template <typename Field>
-  constexpr TextStyle With(Field TextStyle::*field, Field value) const {
-    TextStyle changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 // On the stone background.

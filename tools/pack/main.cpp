@@ -1,0 +1,91 @@
+// valdrune-pack: turns the sources in content/ into the game's databases.
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "pack/main_database.h"
+#include "pack/preview/preview.h"
+#include "pack/source/words.h"
+
+namespace pack {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage:
+  valdrune-pack pack FOLDER                 write the databases into FOLDER
+  valdrune-pack preview SHEET.png FILE...   draw picture manifests (.yaml) or layouts (.layout)
+Options:
+  --content FOLDER   where the sources are (content)
+  --zoom N           enlarge the preview
+  --only TEXT        preview only what has TEXT in its id or name
+Rendered pictures and sounds are kept in the folder that VALDRUNE_PACK_CACHE names, or else in
+pack-cache beside this program.
+)";
+constexpr int kUsageStatus = 2;
+constexpr double kLargestZoom = 16;
+
+struct CommandLine {
+  std::map<std::string, std::string> options = {
+      {"--content", "content"}, {"--zoom", "1"}, {"--only", ""}};
+  std::vector<std::string> words;
+};
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (line.options.contains(arguments[i]) && i + 1 < arguments.size()) {
+      line.options[arguments[i]] = arguments[i + 1];
+      ++i;
+    } else {
+      line.words.push_back(arguments[i]);
+    }
+  }
+  return line;
+}
+
+std::filesystem::path CacheFolder() {
+  if (const char* folder = std::getenv("VALDRUNE_PACK_CACHE")) return folder;
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pack-cache";
+}
+
+void PackDatabases(Workshop& workshop, const std::filesystem::path& folder) {
+  MakeMainDatabase(workshop).Write(folder);
+}
+
+void WritePreview(Workshop& workshop, const CommandLine& line) {
+  std::vector<Exhibit> shown;
+  for (size_t i = 2; i < line.words.size(); ++i) {
+    for (Exhibit& exhibit : Preview(line.words[i], workshop)) {
+      if (exhibit.caption.find(line.options.at("--only")) == std::string::npos) continue;
+      shown.push_back(std::move(exhibit));
+    }
+  }
+  const double zoom = std::clamp(ParseNumber(line.options.at("--zoom")).value_or(1), 1.0, kLargestZoom);
+  WritePng(MakeContactSheet(shown, static_cast<int>(zoom)), line.words[1]);
+}
+
+int Run(const CommandLine& line) {
+  Workshop workshop(line.options.at("--content"), CacheFolder());
+  if (line.words.size() == 2 && line.words[0] == "pack") {
+    PackDatabases(workshop, line.words[1]);
+  } else if (line.words.size() > 2 && line.words[0] == "preview" && line.words[1].ends_with(".png")) {
+    WritePreview(workshop, line);
+  } else {
+    std::cerr << kUsage;
+    return kUsageStatus;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace pack
+
+int main(int argc, char** argv) {
+  try {
+    return pack::Run(pack::ReadCommandLine({argv + 1, argv + argc}));
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "pack/source/files.h"
+#include "pack/source/source_error.h"
+
+namespace pack {
+
+// The records of one of the game's databases, on their way into a .pdb file.
+class DatabaseFile {
+ public:
+  // `type` has four characters. The creator is the game's.
+  explicit DatabaseFile(std::string name, std::string type = "data");
+
+  // Throws when the id is taken or does not fit 16 bits.
+  void Add(int id, Bytes data, const Place& source);
+
+  Bytes Encode() const;
+  // Writes <folder>/<name>.pdb, unless it already holds these very bytes.
+  void Write(const std::filesystem::path& folder) const;
+
+ private:
+  struct Record {
+    Bytes data;
+    Place source;
+  };
+
+  std::string name_;
+  std::string type_;
+  std::map<int, Record> records_;
+};
+
+}  // namespace pack

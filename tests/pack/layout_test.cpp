@@ -16,7 +16,8 @@ std::string Describe(const std::string& source, int screenType) {
     std::ostringstream text;
     text << layout.width << 'x' << layout.height;
     for (const auto& [id, name, area] : layout.controls) {
-      text << ' ' << id << ':' << area.x << ',' << area.y << ',' << area.width << ',' << area.height;
+      text << ' ' << id << ':' << area.x << ',' << area.y << ',' << area.width << ','
+           << area.height;
     }
     return text.str();
   }
@@ -33,7 +34,8 @@ layout test:1 w=100 h=80 column pad=4 gap=2
     c:4 w=25% h=8 bottom
   row justify=spread
     key:5..7 w=10 h=12
-)", 3),
+)",
+                     3),
             "100x80 1:4,4,92,10 2:4,16,44,46 3:49,29,23,20 4:73,54,23,8 "
             "5:4,64,10,12 6:45,64,10,12 7:86,64,10,12");
 }
@@ -46,7 +48,8 @@ layout test:1 w=fit h=fit
     for i=0..2
       cell:10+2*i w=20 h=10
   mark:1 w=4 h=4 right x=1 y=2
-)", 3),
+)",
+                     3),
             "52x32 9:0,0,52,32 10:5,5,20,10 12:27,5,20,10 14:5,17,20,10 1:47,2,4,4");
 }
 

@@ -61,7 +61,8 @@ TEST_F(PackPictureTest, FramesAreCutColumnByColumnForEachScreenSize) {
    small: {id: [20, 30..36], size: 5x5}})")) {
     for (const Asset& piece : group.pictures) {
       const Image image = DecodePicture(piece.data);
-      pieces += std::to_string(piece.id) + ":" + std::to_string(image.width * 10 + image.height) + " ";
+      pieces +=
+          std::to_string(piece.id) + ":" + std::to_string(image.width * 10 + image.height) + " ";
     }
   }
   EXPECT_EQ(pieces,
@@ -101,7 +102,8 @@ TEST_F(PackPictureTest, EdgeMasksDrawBackFromNeighboursWithoutTheFloor) {
 }
 
 TEST_F(PackPictureTest, CachedPictureIsRedrawnWhenAnImportedFileChanges) {
-  Put("spots.svg", R"(<svg><import file="ink.svg"/><rect width="1" height="1" fill="{ink}"/></svg>)");
+  Put("spots.svg",
+      R"(<svg><import file="ink.svg"/><rect width="1" height="1" fill="{ink}"/></svg>)");
   Put("ink.svg", R"(<svg><let ink="#f00"/></svg>)");
   EXPECT_EQ(ColourAt(MakeOne("size: 1x1"), 0, 0), kRed);
   Put("ink.svg", R"(<svg><let ink="#00f"/></svg>)");

@@ -61,7 +61,8 @@ void WritePreview(Workshop& workshop, const CommandLine& line) {
       shown.push_back(std::move(exhibit));
     }
   }
-  const double zoom = std::clamp(ParseNumber(line.options.at("--zoom")).value_or(1), 1.0, kLargestZoom);
+  const double zoom =
+      std::clamp(ParseNumber(line.options.at("--zoom")).value_or(1), 1.0, kLargestZoom);
   WritePng(MakeContactSheet(shown, static_cast<int>(zoom)), line.words[1]);
 }
 
@@ -69,7 +70,8 @@ int Run(const CommandLine& line) {
   Workshop workshop(line.options.at("--content"), CacheFolder());
   if (line.words.size() == 2 && line.words[0] == "pack") {
     PackDatabases(workshop, line.words[1]);
-  } else if (line.words.size() > 2 && line.words[0] == "preview" && line.words[1].ends_with(".png")) {
+  } else if (line.words.size() > 2 && line.words[0] == "preview" &&
+             line.words[1].ends_with(".png")) {
     WritePreview(workshop, line);
   } else {
     std::cerr << kUsage;

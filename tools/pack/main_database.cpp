@@ -21,7 +21,8 @@ void AddNumbered(std::vector<Asset> assets, DatabaseFile& database) {
 DatabaseFile MakeMainDatabase(Workshop& workshop) {
   const std::filesystem::path folder = workshop.content / "interface";
   DatabaseFile database("ValdruneData");
-  const auto layouts = SolveLayoutFiles(workshop.content, FilesBelow(folder / "layouts", ".layout"));
+  const auto layouts =
+      SolveLayoutFiles(workshop.content, FilesBelow(folder / "layouts", ".layout"));
   database.Add(kLayoutRecordId, EncodeLayouts(layouts), {folder / "layouts"});
   for (PictureGroup& group : MakePictures(FilesBelow(folder / "pictures", ".yaml"), workshop)) {
     AddNumbered(std::move(group.pictures), database);

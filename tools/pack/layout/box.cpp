@@ -73,7 +73,8 @@ Span Anchor(const Box& box, int axis, Span room) {
   const bool isPlaced = extent.anchor != Align::Unset || extent.offset;
   if (extent.length.unit == Unit::Unset && !isPlaced) return room;
   const int size = SizeIn(box, axis, room.size + offset).value_or(room.size);
-  return {room.start + LeadingSlack(isPlaced ? extent.anchor : Align::Centre, room.size - size), size};
+  return {room.start + LeadingSlack(isPlaced ? extent.anchor : Align::Centre, room.size - size),
+          size};
 }
 
 class Arranger {

@@ -19,8 +19,8 @@ struct AnchorWord {
 };
 
 constexpr AnchorWord kAnchorWords[] = {
-    {"left", kAcross, Align::Start}, {"centre", kAcross, Align::Centre},
-    {"right", kAcross, Align::End},  {"top", kDown, Align::Start},
+    {"left", kAcross, Align::Start},  {"centre", kAcross, Align::Centre},
+    {"right", kAcross, Align::End},   {"top", kDown, Align::Start},
     {"middle", kDown, Align::Centre}, {"bottom", kDown, Align::End}};
 
 const std::map<std::string_view, Box::Flow> kFlowWords = {
@@ -214,7 +214,8 @@ std::vector<int> BoxReader::ReadIds(const std::string& text, const Place& place)
   std::vector<int> ids;
   for (const std::string& item : ReadRange(text, place)) {
     ids.push_back(EvaluateInt(item, scope_, place));
-    if (ids.back() < 0 || ids.back() > UINT16_MAX) throw SourceError(place, "an id is out of range");
+    if (ids.back() < 0 || ids.back() > UINT16_MAX)
+      throw SourceError(place, "an id is out of range");
   }
   return ids;
 }

@@ -20,9 +20,9 @@ struct ScreenShape {
 
 // In the order in which a value with four alternatives lists them.
 inline constexpr ScreenShape kScreenShapes[] = {{3, "tall", 320, 480, false},
-                                         {4, "wide", 480, 320, false},
-                                         {2, "square", 320, 320, true},
-                                         {5, "tiny", 240, 240, true}};
+                                                {4, "wide", 480, 320, false},
+                                                {2, "square", 320, 320, true},
+                                                {5, "tiny", 240, 240, true}};
 
 // Reads the lines of layout sources as they hold for one screen type: it follows their conditions,
 // loops and definitions and works out their values. What a line defines holds for the lines after

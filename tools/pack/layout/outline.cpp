@@ -21,7 +21,8 @@ Outline ParseOutline(std::string_view text, const std::filesystem::path& file) {
       open.push_back({indent, &open.back().lines->back().children});
     }
     while (indent < open.back().indent) open.pop_back();
-    if (indent != open.back().indent) throw SourceError(place, "the line is indented like no other");
+    if (indent != open.back().indent)
+      throw SourceError(place, "the line is indented like no other");
     open.back().lines->push_back({place, std::move(words), {}});
   }
   return outline;

@@ -20,7 +20,8 @@ Image::Image(int columns, int rows, Rgba fill)
     : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
 
 Image Image::Part(const Area& area) const {
-  return Generate(area.width, area.height, [&](int x, int y) { return At(area.x + x, area.y + y); });
+  return Generate(area.width, area.height,
+                  [&](int x, int y) { return At(area.x + x, area.y + y); });
 }
 
 Image Image::Transposed() const {
@@ -59,7 +60,9 @@ void Image::Stamp(const Image& top, int left, int upper) {
 
 void Image::FlattenOnBlack() {
   for (Rgba& pixel : pixels) {
-    const auto dim = [&](int value) { return static_cast<std::uint8_t>(value * pixel.alpha / 255); };
+    const auto dim = [&](int value) {
+      return static_cast<std::uint8_t>(value * pixel.alpha / 255);
+    };
     pixel = {dim(pixel.red), dim(pixel.green), dim(pixel.blue), 255};
   }
 }

@@ -102,7 +102,8 @@ std::uint16_t ToSolid565(Rgba colour) {
 }
 
 Rgba From565(std::uint16_t colour) {
-  return ColourOf({(colour >> 11) * 255 / 31, (colour >> 5 & 63) * 255 / 63, (colour & 31) * 255 / 31});
+  return ColourOf(
+      {(colour >> 11) * 255 / 31, (colour >> 5 & 63) * 255 / 63, (colour & 31) * 255 / 31});
 }
 
 Palette ChoosePalette(std::span<const Image> images) {

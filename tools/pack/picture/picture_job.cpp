@@ -22,7 +22,8 @@ Image Render(const Rendering& rendering, Scope::Values arguments) {
   arguments.insert(rendering.arguments.begin(), rendering.arguments.end());
   const Drawing& drawing = *rendering.drawing;
   const std::string svg = ExpandTemplate(drawing, arguments, rendering.width, rendering.height);
-  Image image = RenderSvg(svg, rendering.width, rendering.height, rendering.samples, {drawing.file});
+  Image image =
+      RenderSvg(svg, rendering.width, rendering.height, rendering.samples, {drawing.file});
   if (!rendering.kind->seeThrough) image.FlattenOnBlack();
   return image;
 }
@@ -63,7 +64,8 @@ Digest PictureJob::Key() const {
     digest.Add(r.drawing->digest).Add(r.kind->name).Add(r.width).Add(r.height).Add(r.samples);
     digest.Add(static_cast<int>(r.trim));
     AddValues(digest, r.arguments);
-    for (const Area& area : r.pieces) digest.Add(area.x).Add(area.y).Add(area.width).Add(area.height);
+    for (const Area& area : r.pieces)
+      digest.Add(area.x).Add(area.y).Add(area.width).Add(area.height);
   }
   for (const Scope::Values& recolouring : recolourings) AddValues(digest, recolouring);
   return digest;

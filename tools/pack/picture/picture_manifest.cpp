@@ -158,7 +158,8 @@ void ReadEntry(const Entry& entry, DrawingLibrary& drawings, std::vector<Picture
   const size_t firstJob = jobs.size();
   for (Scope& member : FamilyMembers(entry["each"])) {
     // A replacement palette serves the whole family, which must therefore share one palette.
-    if (!palettes || jobs.size() == firstJob) jobs.push_back({.dither = entry["dither"].Flag(!palettes)});
+    if (!palettes || jobs.size() == firstJob)
+      jobs.push_back({.dither = entry["dither"].Flag(!palettes)});
     PictureJob& job = jobs.back();
     const Rendering& made = job.renderings.emplace_back(ReadRendering(entry, member, drawings));
     if (made.kind->edgeMasks && palettes) palettes.Fail("edge masks have no palette");

@@ -29,7 +29,8 @@ std::vector<Setting> SettingsOf(const YamlNode::Field& list) {
 
 std::vector<Scope> FamilyMembers(const YamlNode& each) {
   std::vector<Scope> members(1);
-  for (const auto& list : each.IsList() ? std::vector{YamlNode::Field{"each", each}} : each.Fields()) {
+  for (const auto& list :
+       each.IsList() ? std::vector{YamlNode::Field{"each", each}} : each.Fields()) {
     const std::vector<Setting> settings = SettingsOf(list);
     std::vector<Scope> combined;
     for (const Scope& member : members) {

@@ -10,7 +10,8 @@
 namespace pack {
 
 // The members of a manifest entry: one set of variables for every combination that its `each`
-// lists, the last list varying fastest. Each has `index`, its position. Without `each` there is one.
+// lists, the last list varying fastest. Each has `index`, its position. Without `each` there is
+// one.
 std::vector<Scope> FamilyMembers(const YamlNode& each);
 
 // The text of a value with its {expressions} worked out.

@@ -7,7 +7,7 @@
 class FeatureManager;
 
 // What the choice of heap depends on.
-struct MemoryPolicy {
+struct alignas(uint32_t) MemoryPolicy {
   uint16_t ownerId = 0;
   bool lowMemory = false;
   bool isGarmin = false;

@@ -34,7 +34,8 @@ class SResource {
   bool IsLocked() const { return record_.has_value(); }
   // Empty while unlocked.
   std::span<const uint8_t> Data() const {
-    return record_ ? record_->Data().subspan(dataOffset_) : std::span<const uint8_t>();
+    if (!record_ || record_->Size() < dataOffset_) return {};
+    return record_->Data().subspan(dataOffset_);
   }
 
   // The size of a picture; all 0 while unlocked.

@@ -42,7 +42,9 @@ class EventManager {
   void TakeHostInput();
   void Take(const HostInput& input);
   void TakePen(EventKind kind, ScreenPoint upright);
+  void PostPen(EventKind kind, PenSample sample);
   void TakePress(Button button);
+  void Interrupt(EventKind kind);
   bool HandleKey(EventCharacter character);
 
   Host& host_;

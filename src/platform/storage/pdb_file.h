@@ -10,6 +10,8 @@
 
 #include "platform/system_types.h"
 
+class InputFile;
+
 // Database attributes.
 inline constexpr uint16_t kPdbResourceDatabase = 0x0001;
 inline constexpr uint16_t kPdbBackup = 0x0008;
@@ -65,6 +67,7 @@ struct PdbFile {
 
 // Reads the first kPdbHeaderSize bytes of a file.
 std::optional<PdbSummary> ParsePdbSummary(std::span<const uint8_t> bytes);
+std::optional<PdbSummary> ReadPdbSummary(const InputFile& file);
 
 // Reads the entries that follow the header. Nothing when their offsets descend, or point into the
 // entries or beyond the file.

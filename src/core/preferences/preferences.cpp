@@ -1,0 +1,81 @@
+#include "core/preferences/preferences.h"
+
+#include <vector>
+
+#include "core/device/creator.h"
+#include "core/stream/stream.h"
+#include "platform/storage/preference_manager.h"
+
+namespace {
+
+constexpr uint16_t kBlockId = 0;
+constexpr uint16_t kBlockVersion = 1;
+
+using KeyRow = std::array<Key, KeyBindingSet::kEntries>;
+using enum Key;
+
+// In the order of KeyEntry, for each orientation.
+constexpr std::array<KeyRow, SPreferences::kOrientations> kStandardKeys{{
+    {Forward, Back, TurnLeft, TurnRight, Use, Spell, StrafeLeft, StrafeRight, Hit},
+    {TurnLeft, TurnRight, Back, Forward, Use, StrafeLeft, StrafeRight, Spell, Hit},
+    {TurnRight, TurnLeft, Forward, Back, Use, Spell, Hit, StrafeLeft, StrafeRight},
+}};
+
+// In the order of TapwaveKeyEntry.
+constexpr std::array<KeyRow, SPreferences::kOrientations> kTapwaveKeys{{
+    {Forward, TurnLeft, Back, TurnRight, Use, TurnLeft, TurnRight, Hit, StrafeRight, Spell,
+     StrafeLeft, Use},
+}};
+
+void Serialize(SStream& stream, SPreferences& preferences) {
+  stream.Value32(preferences.reserved);
+  stream.Value32(preferences.orientation);
+  for (KeyBindingSet& set : preferences.keys) {
+    for (uint32_t& word : set.words) stream.Value32(word);
+  }
+  stream.Value32s(preferences.soundVolume);
+  stream.Value32s(preferences.musicVolume);
+  for (int& size : preferences.viewSizes) stream.Value32s(size);
+}
+
+std::vector<uint8_t> BlockOf(SPreferences preferences) {
+  auto stream = SStream::OpenWrite();
+  Serialize(stream, preferences);
+  return {stream.GetBuffer().begin(), stream.GetBuffer().end()};
+}
+
+}  // namespace
+
+KeyBindingSet DefaultKeyBindings(Orientation orientation, bool isTapwave) {
+  const KeyRow& row =
+      (isTapwave ? kTapwaveKeys : kStandardKeys).at(static_cast<size_t>(orientation));
+  KeyBindingSet set;
+  for (size_t entry = 0; entry < row.size(); ++entry) set.Set(entry, row[entry]);
+  return set;
+}
+
+void SPreferences::SetDefaults(bool isTapwave) {
+  *this = {};
+  for (size_t i = 0; i < kOrientations; ++i) {
+    keys[i] = DefaultKeyBindings(static_cast<Orientation>(i), isTapwave);
+  }
+}
+
+void SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
+  SetDefaults(isTapwave);
+  std::vector<uint8_t> block = BlockOf(*this);
+  if (!manager.PrefGetAppPreferences(kGameCreator, kBlockId, block)) return;
+  auto stream = SStream::OpenRead(block);
+  Serialize(stream, *this);
+  if (static_cast<size_t>(orientation) >= kOrientations) orientation = Orientation::Portrait;
+}
+
+bool SPreferences::Save(PreferenceManager& manager) const {
+  return manager.PrefSetAppPreferences(kGameCreator, kBlockId, kBlockVersion, BlockOf(*this)) ==
+         SysError::None;
+}
+
+PreferenceStore::PreferenceStore(PreferenceManager& manager, bool isTapwave)
+    : manager_(manager), isTapwave_(isTapwave) {
+  preferences_.SetDefaults(isTapwave);
+}

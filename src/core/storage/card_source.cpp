@@ -1,0 +1,92 @@
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/device/creator.h"
+#include "core/storage/record_source.h"
+#include "core/storage/storage.h"
+#include "core/text/format.h"
+#include "platform/handheld.h"
+
+namespace {
+
+// Hands out copies of a card file's records, kept in feature memory.
+class CardSource final : public RecordSource {
+ public:
+  CardSource(Storage& storage, CardFileRef file, PdbHeader header,
+             const std::vector<PdbEntry>& entries)
+      : RecordSource(std::move(header)), storage_(storage), file_(file) {
+    // Only the low 16 bits make the id, and the first record with an id wins.
+    for (const PdbEntry& entry : entries) {
+      entries_.emplace(static_cast<uint16_t>(entry.uniqueId), entry);
+    }
+  }
+  ~CardSource() override { storage_.Device().card.VFSFileClose(file_); }
+
+  std::optional<SRecord> GetRecord(uint16_t id) override;
+
+ private:
+  Storage& storage_;
+  CardFileRef file_;
+  std::unordered_map<uint16_t, PdbEntry> entries_;
+};
+
+std::optional<SRecord> CardSource::GetRecord(uint16_t id) {
+  if (!entries_.contains(id)) return std::nullopt;
+  const PdbEntry& entry = entries_.at(id);
+  const auto number = storage_.TakeFeatureNumber();
+  if (!number) return std::nullopt;
+
+  Handheld& handheld = storage_.Device();
+  const FeatureId feature{kGameCreator, *number};
+  std::span<uint8_t> block;
+  const SysError error = handheld.features.FtrPtrNew(feature, entry.size, block);
+  if (error == SysError::NotEnoughSpace) storage_.ReportStorageFull(entry.size);
+  if (error != SysError::None) return std::nullopt;
+
+  SRecord record(block, [&handheld, feature] { handheld.features.FtrPtrFree(feature); });
+  if (handheld.card.VFSFileSeek(file_, entry.offset) != SysError::None ||
+      handheld.card.VFSFileReadData(file_, block, 0) != SysError::None) {
+    return std::nullopt;
+  }
+  return record;
+}
+
+std::string PathOnVolume(const CardManager& card, VolumeRef volume, std::string_view name) {
+  const std::string directory =
+      card.VFSGetDefaultDirectory(volume, ".prc").value_or("/Palm/Launcher");
+  const bool endsInSlash = directory.ends_with('/') || directory.ends_with('\\');
+  return FormatText("%s%s%s.pdb", directory, endsInSlash ? "" : "/", name);
+}
+
+std::optional<std::vector<PdbEntry>> ReadEntries(CardManager& card, CardFileRef file,
+                                                 size_t count) {
+  const auto fileSize = card.VFSFileSize(file);
+  std::vector<uint8_t> bytes(count * kPdbEntrySize);
+  if (!fileSize || card.VFSFileSeek(file, kPdbHeaderSize) != SysError::None ||
+      card.VFSFileRead(file, bytes) != SysError::None) {
+    return std::nullopt;
+  }
+  return ParsePdbEntries(bytes, *fileSize);
+}
+
+}  // namespace
+
+std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator) {
+  if (name.find_first_of("/\\") != std::string_view::npos) return nullptr;
+  CardManager& card = storage.Device().card;
+  uint32_t iterator = 0;
+  while (const auto volume = card.VFSVolumeEnumerate(iterator)) {
+    const auto file = card.VFSFileOpen(*volume, PathOnVolume(card, *volume, name));
+    if (!file) continue;
+    const auto summary = card.VFSFileDBInfo(*file);
+    if (summary && summary->header.creator == creator) {
+      if (const auto entries = ReadEntries(card, *file, summary->recordCount)) {
+        return std::make_unique<CardSource>(storage, *file, summary->header, *entries);
+      }
+    }
+    card.VFSFileClose(*file);
+  }
+  return nullptr;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "core/storage/record.h"
+#include "platform/storage/pdb_file.h"
+
+class Storage;
+
+// Where an open SDatabase gets its records from.
+class RecordSource {
+ public:
+  explicit RecordSource(PdbHeader header) : header_(std::move(header)) {}
+  RecordSource(const RecordSource&) = delete;
+  RecordSource& operator=(const RecordSource&) = delete;
+  virtual ~RecordSource() = default;
+
+  const PdbHeader& Header() const { return header_; }
+  virtual std::optional<SRecord> GetRecord(uint16_t id) = 0;
+
+ private:
+  PdbHeader header_;
+};
+
+// Null when there is no sound database of that name and creator.
+std::unique_ptr<RecordSource> OpenInRam(Storage& storage, std::string_view name, FourCc creator);
+std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator);

@@ -1,0 +1,235 @@
+#include "platform/storage/data_manager.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+#include "platform/storage/files.h"
+#include "platform/system/time_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kExtension = ".pdb";
+
+// The name becomes a file's name, so it must not be able to lead out of its folder.
+bool IsValidName(std::string_view name) {
+  constexpr std::string_view kForbidden("/\\\0", 3);
+  return !name.empty() && name.size() <= kPdbLongestName &&
+         name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+void CollectNames(const fs::path& folder, std::set<std::string>& names) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    if (entry->path().extension() == kExtension) names.insert(entry->path().stem());
+  }
+}
+
+MemHandle HandleOf(std::vector<uint8_t> bytes) {
+  return std::make_shared<HandleBlock>(HandleBlock{std::move(bytes)});
+}
+
+}  // namespace
+
+DataManager::DataManager(fs::path dataFolder, fs::path homeFolder, TimeManager& time)
+    : dataFolder_(std::move(dataFolder)), homeFolder_(std::move(homeFolder)), time_(time) {}
+
+std::optional<DatabaseId> DataManager::DmFindDatabase(int card, std::string_view name) {
+  if (card != 0 || !IsValidName(name)) return std::nullopt;
+  const DatabaseId id = IdOf(name);
+  if (!unstored_.contains(id) && !StoredPath(id)) return std::nullopt;
+  return id;
+}
+
+std::optional<DatabaseId> DataManager::DmGetNextDatabaseByTypeCreator(DmSearchState& search,
+                                                                      FourCc type, FourCc creator) {
+  std::set<std::string> names;
+  CollectNames(homeFolder_, names);
+  CollectNames(dataFolder_, names);
+  for (auto name = names.upper_bound(search.lastName); name != names.end(); ++name) {
+    search.lastName = *name;
+    const auto id = DmFindDatabase(0, *name);
+    const auto header = id ? DmDatabaseInfo(*id) : std::nullopt;
+    if (header && header->type == type && header->creator == creator) return id;
+  }
+  return std::nullopt;
+}
+
+std::optional<PdbHeader> DataManager::DmDatabaseInfo(DatabaseId id) const {
+  if (unstored_.contains(id)) return unstored_.at(id);
+  const auto path = StoredPath(id);
+  const auto file = path ? InputFile::Open(*path) : std::nullopt;
+  auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
+  if (!summary) return std::nullopt;
+  // A file that has been renamed is found by its new name.
+  summary->header.name = path->stem();
+  return summary->header;
+}
+
+SysError DataManager::DmCreateDatabase(int card, std::string_view name, FourCc creator,
+                                       FourCc type) {
+  if (card != 0 || !IsValidName(name)) return SysError::InvalidParameter;
+  const PdbHeader header{.name = std::string(name), .type = type, .creator = creator};
+  return unstored_.emplace(IdOf(name), header).second ? SysError::None : SysError::InvalidParameter;
+}
+
+SysError DataManager::DmSetDatabaseInfo(DatabaseId id, uint16_t attributes) {
+  for (auto& [ref, database] : open_) {
+    if (database.id != id || database.mode != DmMode::Write) continue;
+    database.header.attributes = attributes;
+    database.changed = true;
+    return SysError::None;
+  }
+  return SysError::ReadOnly;
+}
+
+SysError DataManager::DmDeleteDatabase(DatabaseId id) {
+  if (unstored_.erase(id) > 0) return SysError::None;
+  const auto path = StoredPath(id);
+  if (!path) return SysError::NotFound;
+  if (*path != HomePath(id)) return SysError::ReadOnly;
+  return RemoveFile(*path) ? SysError::None : SysError::InputOutput;
+}
+
+std::optional<DmOpenRef> DataManager::DmOpenDatabase(DatabaseId id, DmMode mode) {
+  OpenDatabase database{.id = id, .mode = mode};
+  if (unstored_.contains(id)) {
+    database.header = unstored_.at(id);
+    database.changed = mode == DmMode::Write;
+  } else {
+    const auto path = StoredPath(id);
+    auto file = path ? PdbFile::Read(*path) : std::nullopt;
+    if (!file) return std::nullopt;
+    database.header = file->header;
+    for (PdbRecord& record : file->records) {
+      database.records.push_back({record.uniqueId, HandleOf(std::move(record.data))});
+    }
+  }
+  const DmOpenRef ref{++lastRef_};
+  open_.emplace(ref, std::move(database));
+  return ref;
+}
+
+SysError DataManager::DmCloseDatabase(DmOpenRef ref) {
+  const OpenDatabase* database = FindOpen(ref);
+  if (!database) return SysError::InvalidParameter;
+  const bool stored = !database->changed || Store(*database);
+  AbandonDatabase(ref);
+  return stored ? SysError::None : SysError::InputOutput;
+}
+
+void DataManager::AbandonDatabase(DmOpenRef ref) {
+  const OpenDatabase* database = FindOpen(ref);
+  if (database && database->mode == DmMode::Write) unstored_.erase(database->id);
+  open_.erase(ref);
+}
+
+std::optional<uint16_t> DataManager::DmFindRecordByID(DmOpenRef ref, uint32_t uniqueId) {
+  OpenDatabase* database = FindOpen(ref);
+  if (!database) return std::nullopt;
+  if (database->indexById.empty()) {
+    uint16_t index = 0;
+    for (const Record& record : database->records) {
+      database->indexById.emplace(record.uniqueId, index++);
+    }
+  }
+  const auto found = database->indexById.find(uniqueId);
+  if (found == database->indexById.end()) return std::nullopt;
+  return found->second;
+}
+
+MemHandle DataManager::DmGetRecord(DmOpenRef ref, uint16_t index) {
+  Record* record = FindRecord(ref, index);
+  if (!record || record->taken) return nullptr;
+  record->taken = true;
+  return record->handle;
+}
+
+SysError DataManager::DmReleaseRecord(DmOpenRef ref, uint16_t index, bool dirty) {
+  Record* record = FindRecord(ref, index);
+  if (!record) return SysError::InvalidParameter;
+  record->taken = false;
+  if (!dirty) return SysError::None;
+  OpenDatabase& database = open_.at(ref);
+  if (database.mode != DmMode::Write) return SysError::ReadOnly;
+  database.changed = true;
+  return SysError::None;
+}
+
+MemHandle DataManager::DmNewRecord(DmOpenRef ref, uint16_t index, uint32_t size) {
+  OpenDatabase* database = FindOpen(ref);
+  if (!database || database->mode != DmMode::Write) return nullptr;
+  auto& records = database->records;
+  if (index > records.size() || records.size() == kPdbMostRecords) return nullptr;
+  database->indexById.clear();
+  database->changed = true;
+  const Record record{.handle = HandleOf(std::vector<uint8_t>(size)), .taken = true};
+  return records.insert(records.begin() + index, record)->handle;
+}
+
+SysError DataManager::DmSetRecordInfo(DmOpenRef ref, uint16_t index, uint32_t uniqueId) {
+  Record* record = FindRecord(ref, index);
+  if (!record) return SysError::InvalidParameter;
+  OpenDatabase& database = open_.at(ref);
+  if (database.mode != DmMode::Write) return SysError::ReadOnly;
+  record->uniqueId = uniqueId;
+  database.indexById.clear();
+  database.changed = true;
+  return SysError::None;
+}
+
+SysError DataManager::DmWrite(std::span<uint8_t> record, uint32_t offset,
+                              std::span<const uint8_t> bytes) const {
+  if (offset + bytes.size() > record.size()) return SysError::InvalidParameter;
+  std::ranges::copy(bytes, record.begin() + offset);
+  return SysError::None;
+}
+
+void DataManager::InstallResource(FourCc type, uint16_t id, std::span<const uint8_t> bytes) {
+  resources_[{type, id}] = HandleOf({bytes.begin(), bytes.end()});
+}
+
+MemHandle DataManager::DmGetResource(FourCc type, uint16_t id) const {
+  const auto found = resources_.find({type, id});
+  return found == resources_.end() ? nullptr : found->second;
+}
+
+DatabaseId DataManager::IdOf(std::string_view name) {
+  auto found = std::ranges::find(names_, name);
+  if (found == names_.end()) found = names_.emplace(found, name);
+  return static_cast<DatabaseId>(found - names_.begin());
+}
+
+fs::path DataManager::HomePath(DatabaseId id) const {
+  return homeFolder_ / (names_.at(static_cast<size_t>(id)) + std::string(kExtension));
+}
+
+std::optional<fs::path> DataManager::StoredPath(DatabaseId id) const {
+  const fs::path home = HomePath(id);
+  for (const fs::path& path : {home, dataFolder_ / home.filename()}) {
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) return path;
+  }
+  return std::nullopt;
+}
+
+DataManager::OpenDatabase* DataManager::FindOpen(DmOpenRef ref) {
+  const auto found = open_.find(ref);
+  return found == open_.end() ? nullptr : &found->second;
+}
+
+DataManager::Record* DataManager::FindRecord(DmOpenRef ref, uint16_t index) {
+  OpenDatabase* database = FindOpen(ref);
+  return database && index < database->records.size() ? &database->records[index] : nullptr;
+}
+
+bool DataManager::Store(const OpenDatabase& database) const {
+  PdbFile file{.header = database.header};
+  file.header.date = time_.TimGetSeconds();
+  for (const Record& record : database.records) {
+    file.records.push_back({record.uniqueId, record.handle->bytes});
+  }
+  return file.Write(HomePath(database.id));
+}

@@ -1,0 +1,41 @@
+#include "platform/storage/preference_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "platform/storage/pdb_file.h"
+
+// A block is kept as a database with one record, whose id is the block's version.
+
+namespace {
+
+constexpr FourCc kPreferencesType = MakeFourCc("pref");
+
+}  // namespace
+
+PreferenceManager::PreferenceManager(std::filesystem::path homeFolder, std::string_view deviceName)
+    : homeFolder_(std::move(homeFolder)), deviceName_(deviceName) {}
+
+std::optional<StoredPreferences> PreferenceManager::PrefGetAppPreferences(
+    FourCc creator, uint16_t id, std::span<uint8_t> buffer) const {
+  const auto file = PdbFile::Read(PathOf(creator, id));
+  if (!file || file->header.type != kPreferencesType || file->records.empty()) return std::nullopt;
+  const PdbRecord& block = file->records.front();
+  std::copy_n(block.data.begin(), std::min(block.data.size(), buffer.size()), buffer.begin());
+  return StoredPreferences{static_cast<uint16_t>(block.uniqueId), block.data.size()};
+}
+
+SysError PreferenceManager::PrefSetAppPreferences(FourCc creator, uint16_t id, uint16_t version,
+                                                  std::span<const uint8_t> block) {
+  const PdbFile file{.header = {"Preferences", kPreferencesType, creator},
+                     .records = {{version, {block.begin(), block.end()}}}};
+  return file.Write(PathOf(creator, id)) ? SysError::None : SysError::InputOutput;
+}
+
+std::filesystem::path PreferenceManager::PathOf(FourCc creator, uint16_t id) const {
+  std::array<char, sizeof "-00000000-65535.pdb"> ending{};
+  std::snprintf(ending.data(), ending.size(), "-%08x-%u.pdb", creator, unsigned{id});
+  return homeFolder_ / "preferences" / (deviceName_ + ending.data());
+}

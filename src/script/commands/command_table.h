@@ -18,12 +18,11 @@ struct CommandTarget {
 // engine's own groups of handlers.
 enum class CommandGroup {
   Target,
-  Globals,
   Clock,
   Event,
   Dialogue,
   Surroundings,
-  Monsters,
+  Population,
   Values,
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "core/geometry/geometry.h"
+#include "script/square_update.h"
+
+class SMapObjectType;
+struct SMapSquare;
+struct SResourceEx;
+
+// What scripts need of the window of squares, beyond what maps and their objects need.
+class ScriptWindow {
+ public:
+  virtual ~ScriptWindow() = default;
+
+  // The window square of a map's own square. Nothing when the window does not show it, which goes
+  // for every square of a whole map other than the current one.
+  [[nodiscard]] virtual std::optional<Point> LocalSquare(const SMap& map, Point at) const = 0;
+  // Null outside the window.
+  [[nodiscard]] virtual SMapSquare* EditSquare(Point at) = 0;
+  // These two are only asked about an instance whose square is in the window. The type is null
+  // when no square holds the instance.
+  [[nodiscard]] virtual WindowPlace SquareOfObject(const SMap& map,
+                                                   const SResourceEx& instance) const = 0;
+  [[nodiscard]] virtual const SMapObjectType* TypeOfObject(const SMap& map,
+                                                           const SResourceEx& instance) const = 0;
+  // The player's square in the current map's own coordinates.
+  [[nodiscard]] virtual Point GetScriptPos() const = 0;
+
+  // Makes the monsters within that distance hostile or peaceful, and counts those it changed.
+  virtual int SetMoodAround(int distance, bool hostile) = 0;
+  // Takes the engine's pending updates (TakeSquareUpdates) and carries them out.
+  virtual void ApplySquareUpdates() = 0;
+  // The fog of the current map has changed.
+  virtual void RefreshViewSettings() = 0;
+};

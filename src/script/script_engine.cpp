@@ -1,0 +1,178 @@
+#include "script/script_engine.h"
+
+#include <utility>
+
+#include "data/content.h"
+#include "data/player/player.h"
+#include "data/roles/message_box_queue.h"
+#include "script/commands/command_dispatch.h"
+#include "script/commands/world_commands.h"
+#include "script/roles/script_window.h"
+#include "script/talk/talk_conditions.h"
+#include "script/text_macros.h"
+#include "world/map/map.h"
+#include "world/objects/map_object_type.h"
+#include "world/roles/window_view.h"
+#include "world/roles/world_time.h"
+#include "world/world_context.h"
+
+namespace {
+
+constexpr std::string_view kUnknownPortrait = "bres_headunknown";
+
+std::string TypeNameOf(const SItem* item) { return item ? item->type->name.GetText() : ""; }
+
+bool AwaitsPlayer(const RunContext& context) {
+  return context.hasAsked || context.mode == OutputMode::Conversation;
+}
+
+}  // namespace
+
+void SScriptEngine::Reset() {
+  state_ = {};
+  nextContext_.reset();
+}
+
+RunContext& SScriptEngine::BeginContext(Trigger trigger, SMap* map, OutputMode mode) {
+  ++contextsBegun_;
+  RunContext& context = state_.context;
+  context = {};
+  context.trigger = trigger;
+  context.map = map;
+  context.mode = mode;
+  return context;
+}
+
+void SScriptEngine::SetContext(Trigger trigger, SResourceEx* object, SMap& map, SMapSquare* square,
+                               const SMapObjectType* type, WindowPlace place, OutputMode mode) {
+  RunContext& context = BeginContext(trigger, &map, mode);
+  context.object = object;
+  context.square = square;
+  context.type = type;
+  context.place = place;
+  if (IsKind(type, ObjectKind::Npc)) context.person = PersonNamedBy(object);
+}
+
+void SScriptEngine::SetContextFromObject(Trigger trigger, SResourceEx* object, SMap& map,
+                                         SMonster& monster, OutputMode mode) {
+  SetContextEx(trigger, object, map, monster, PersonNamedBy(object), mode);
+}
+
+void SScriptEngine::SetContextEx(Trigger trigger, SResourceEx* object, SMap& map, SMonster& monster,
+                                 const SNpc* person, OutputMode mode) {
+  RunContext& context = BeginContext(trigger, &map, mode);
+  context.object = object;
+  context.person = person;
+  context.SetMonster(&monster);
+  context.place = Scope().PlaceOf(map, monster);
+  if (context.place) context.square = links_->window.EditSquare(context.place->at);
+}
+
+void SScriptEngine::SetContextFromPlayer(Trigger trigger, OutputMode mode) {
+  BeginContext(trigger, nullptr, mode).thisIsPlayer = true;
+}
+
+void SScriptEngine::ResetContext(Trigger trigger, SMap* map, const SNpc* person, OutputMode mode) {
+  BeginContext(trigger, map, mode).person = person;
+  state_.hit.damage = 0;
+}
+
+const SNpc* SScriptEngine::PersonNamedBy(const SResourceEx* object) const {
+  return object ? content_.people.FindByName(object->text) : nullptr;
+}
+
+std::string_view SScriptEngine::NpcPortraitName() const {
+  const RunContext& context = state_.context;
+  if (IsKind(context.type, ObjectKind::Npc)) return context.type->GetNpcPictureName();
+  const SMonster* monster = context.FindMonster();
+  const SMonsterBaseType* base = monster ? monster->type->baseType : nullptr;
+  return base ? base->GetPicture() : kUnknownPortrait;
+}
+
+bool SScriptEngine::RunCode(std::span<const uint8_t> code) {
+  lastOutcome_ = interpreter_.Run(code, *this);
+  if (nextContext_) {
+    state_.context = *std::exchange(nextContext_, std::nullopt);
+    ++contextsBegun_;
+  }
+  if (lastOutcome_.Succeeded()) return true;
+  links_->world.messages.QueueMessage("Script error!", MessageBoxQueue::kUsualSound);
+  return false;
+}
+
+ScriptOutcome SScriptEngine::RunByName(std::string_view scriptName) {
+  return content_.scripts.RunByName(scriptName,
+                                    [this](std::span<const uint8_t> code) { return RunCode(code); });
+}
+
+void SScriptEngine::RunScriptByName() {
+  const SResourceEx* object = state_.context.object;
+  if (!object || object->scriptName.empty()) return;
+  RunByName(object->scriptName);
+  links_->window.ApplySquareUpdates();
+}
+
+// A command can make the game set another context: a teleport runs the events of the arrival, time
+// ends a sentence, a knock opens a conversation. The rest of the script needs its own back.
+ScriptError SScriptEngine::ExecCommand(std::string_view target, CommandCall& call) {
+  const RunContext own = state_.context;
+  const uint32_t begunBefore = contextsBegun_;
+  const ScriptError error = DispatchCommand(Scope(), target, call);
+  if (contextsBegun_ != begunBefore) {
+    if (own.mode == OutputMode::Game && AwaitsPlayer(state_.context)) nextContext_ = state_.context;
+    state_.context = own;
+  }
+  return error;
+}
+
+void SScriptEngine::PassTimeTo(std::string_view timeOfDay) { ::PassTimeTo(Scope(), timeOfDay); }
+
+void SScriptEngine::SetSpell(std::string_view name, int value) {
+  state_.hit.spellName = name;
+  state_.hit.spellValue = value;
+}
+
+void SScriptEngine::SetNames(const SItem* weapon, const SItem* missile) {
+  state_.hit.weapon = weapon;
+  state_.hit.missile = missile;
+  state_.hit.weaponName = TypeNameOf(weapon);
+  state_.hit.missileName = TypeNameOf(missile);
+}
+
+// A hit is also handled long after SetNames: when its script runs again, or a monster shoots.
+const SItem* SScriptEngine::IfStillCarried(const SItem* item) const {
+  if (!item) return nullptr;
+  const SPlayer& player = links_->world.player;
+  for (int i = 0; const SItem* carried = player.GetInventoryItem(i); ++i) {
+    if (carried == item) return item;
+  }
+  return nullptr;
+}
+
+std::vector<SSquareUpdate> SScriptEngine::TakeSquareUpdates() {
+  return std::exchange(state_.squareUpdates, {});
+}
+
+void SScriptEngine::ShowMessage(std::string_view text, MessageStyle style) {
+  const std::string expanded = ExpandTextMacros(text);
+  const OutputMode mode = state_.context.mode;
+  if (mode == OutputMode::Game && links_) links_->output.AddMessageLine(expanded, style);
+  if (mode == OutputMode::Conversation && conversation_) conversation_->AppendText(expanded);
+  if (mode == OutputMode::Scene && scene_) scene_->ShowText(expanded);
+}
+
+std::string SScriptEngine::ExpandTextMacros(std::string_view text) const {
+  if (!links_) return std::string(text);
+  const WorldContext& world = links_->world;
+  return ::ExpandTextMacros(text, {world.player, content_.globals, state_.context.person,
+                                   world.window.GetCurrentMap(), {world.time.GetMinutes()}});
+}
+
+bool SScriptEngine::Evaluate(const STalkCondition& condition, const SNpc& person) {
+  return EvaluateTalkCondition(Scope(), condition, person);
+}
+
+ScriptScope SScriptEngine::Scope() {
+  const bool talking = state_.context.mode == OutputMode::Conversation;
+  return {*links_, state_, content_, *this, talking ? conversation_ : nullptr};
+}

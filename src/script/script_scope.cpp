@@ -23,7 +23,7 @@ bool ScriptScope::IsCurrentMap(std::string_view name) const {
 
 bool ScriptScope::IsCurrentWorld(std::string_view name) const {
   const SWorldDb* current = worlds.GetCurrentWorld();
-  return current && std::string_view(current->name) == name;
+  return current && current->name == name;
 }
 
 FoundObject ScriptScope::FindObject(std::string_view name) const {

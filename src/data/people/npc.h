@@ -2,19 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/names/name.h"
 #include "data/items/item_kinds.h"
 #include "data/tables/content_table.h"
+#include "data/talk/talk_table.h"
 
 struct GameContent;
 class SItemContainer;
 class SItemTypeTable;
 class SPlayer;
 class SRandom;
-class STalkTable;
 
 // The bits of SNpc::services.
 enum class Service : uint8_t {
@@ -79,6 +80,14 @@ struct SNpc {
   // Decides, when a conversation opens, whether the person is willing to talk.
   void CanTalk(const SPlayer& player, bool night);
   bool IsWilling() const { return willing; }
+
+  // The subjects that the player can raise now, and the topic that opens a conversation.
+  std::vector<SNpcTopicRef> CollectTopics(TalkJudge& judge) const {
+    return talk ? talk->CollectTopics(*this, judge) : std::vector<SNpcTopicRef>();
+  }
+  std::optional<SNpcTopicRef> FindTopic(TalkJudge& judge) const {
+    return talk ? talk->FindTopic(*this, judge) : std::nullopt;
+  }
 
   // In tenths of the list price.
   int GetPriceFactor(const GameContent& content) const;

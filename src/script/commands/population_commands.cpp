@@ -5,7 +5,8 @@
 
 #include "data/content.h"
 #include "data/script/command_call.h"
-#include "script/commands/player_commands.h"
+#include "data/script/move_mode.h"
+#include "script/roles/player_moves.h"
 #include "script/commands/world_commands.h"
 #include "script/roles/script_window.h"
 #include "script/script_scope.h"
@@ -35,15 +36,15 @@ void CreateMonster(const ScriptScope& scope, const SMonsterType& type, SMap& map
   MapPlacement& placement = scope.world.placement;
   if (!placement.PlaceSectionMonster(map, *monster, at)) return map.RemoveEntry(monster->id);
   monster->viewSlot = placement.NextMonsterSlot();
-  type.MarkUsed(scope.world.sounds);
+  scope.window.LoadMonsterType(type);
   UpdateSquareOf(scope, map, *monster);
 }
 
 Point SquareFromPlayer(const ScriptScope& scope, std::string_view direction, int distance) {
   // Any longer way ends off the map as well.
   distance = std::clamp(distance, -kWindowSize, kWindowSize);
-  const Point step = kStepByFacing[FacingFromLetter(direction)];
-  return scope.window.GetScriptPos() + Point{step.x * distance, step.y * distance};
+  const Point step = kStepByFacing[ParseDirection(direction)];
+  return {scope.moves.GetPlayerX() + step.x * distance, scope.moves.GetPlayerY() + step.y * distance};
 }
 
 void RemoveMonsters(const ScriptScope& scope, const SMonsterType& type, SMap& map) {

@@ -7,6 +7,7 @@
 
 class SMapObjectType;
 struct SMapSquare;
+struct SMonsterType;
 struct SResourceEx;
 
 // What scripts need of the window of squares, beyond what maps and their objects need.
@@ -25,9 +26,10 @@ class ScriptWindow {
                                                    const SResourceEx& instance) const = 0;
   [[nodiscard]] virtual const SMapObjectType* TypeOfObject(const SMap& map,
                                                            const SResourceEx& instance) const = 0;
-  // The player's square in the current map's own coordinates.
-  [[nodiscard]] virtual Point GetScriptPos() const = 0;
 
+  // A monster of that type has appeared, perhaps the first on this map: loads its pictures and
+  // sounds.
+  virtual void LoadMonsterType(const SMonsterType& type) = 0;
   // Makes the monsters within that distance hostile or peaceful, and counts those it changed.
   virtual int SetMoodAround(int distance, bool hostile) = 0;
   // Takes the engine's pending updates (TakeSquareUpdates) and carries them out.

@@ -101,8 +101,8 @@ bool SScriptEngine::RunCode(std::span<const uint8_t> code) {
 }
 
 ScriptOutcome SScriptEngine::RunByName(std::string_view scriptName) {
-  return content_.scripts.RunByName(scriptName,
-                                    [this](std::span<const uint8_t> code) { return RunCode(code); });
+  return content_.scripts.RunByName(
+      scriptName, [this](std::span<const uint8_t> code) { return RunCode(code); });
 }
 
 void SScriptEngine::RunScriptByName() {
@@ -164,8 +164,11 @@ void SScriptEngine::ShowMessage(std::string_view text, MessageStyle style) {
 std::string SScriptEngine::ExpandTextMacros(std::string_view text) const {
   if (!links_) return std::string(text);
   const WorldContext& world = links_->world;
-  return ::ExpandTextMacros(text, {world.player, content_.globals, state_.context.person,
-                                   world.window.GetCurrentMap(), {world.time.GetMinutes()}});
+  return ::ExpandTextMacros(text, {world.player,
+                                   content_.globals,
+                                   state_.context.person,
+                                   world.window.GetCurrentMap(),
+                                   {world.time.GetMinutes()}});
 }
 
 bool SScriptEngine::Evaluate(const STalkCondition& condition, const SNpc& person) {

@@ -36,29 +36,18 @@ void PassTimeTo(const ScriptScope& scope, std::string_view timeOfDay) {
 void ExecClockCommand(const ScriptScope& scope, CommandCall& call) {
   const GameTime now = scope.Now();
   switch (call.opcode) {
-    case Opcode::IsDaylight:
-      return call.Return(now.IsDay());
-    case Opcode::IsNight:
-      return call.Return(now.IsNight());
-    case Opcode::GetTime:
-      return call.Return(now.minutes);
-    case Opcode::GetDay:
-      return call.Return(now.GetDay());
-    case Opcode::GetHour:
-      return call.Return(now.GetHour());
-    case Opcode::GetMinute:
-      return call.Return(now.GetMinute());
-    case Opcode::GetDayDiff:
-      return call.Return(now.DaysSince(call.Number(0)));
-    case Opcode::GetHourDiff:
-      return call.Return(now.HoursSince(call.Number(0)));
-    case Opcode::GetMinuteDiff:
-      return call.Return(now.MinutesSince(call.Number(0)));
+    case Opcode::IsDaylight: return call.Return(now.IsDay());
+    case Opcode::IsNight: return call.Return(now.IsNight());
+    case Opcode::GetTime: return call.Return(now.minutes);
+    case Opcode::GetDay: return call.Return(now.GetDay());
+    case Opcode::GetHour: return call.Return(now.GetHour());
+    case Opcode::GetMinute: return call.Return(now.GetMinute());
+    case Opcode::GetDayDiff: return call.Return(now.DaysSince(call.Number(0)));
+    case Opcode::GetHourDiff: return call.Return(now.HoursSince(call.Number(0)));
+    case Opcode::GetMinuteDiff: return call.Return(now.MinutesSince(call.Number(0)));
     case Opcode::PassTime:
       return scope.clock.PassTimeDHM(call.Number(0), call.Number(1), call.Number(2));
-    case Opcode::PassTimeTo:
-      return PassTimeTo(scope, call.Text(0));
-    default:
-      return;
+    case Opcode::PassTimeTo: return PassTimeTo(scope, call.Text(0));
+    default: return;
   }
 }

@@ -78,26 +78,13 @@ ScriptError ExecOnTarget(const ScriptScope& scope, std::string_view name, Comman
 ScriptError DispatchCommand(const ScriptScope& scope, std::string_view targetName,
                             CommandCall& call) {
   switch (GetScriptCommand(call.opcode).group) {
-    case CommandGroup::Target:
-      return ExecOnTarget(scope, targetName, call);
-    case CommandGroup::Values:
-      ExecValueCommand(scope, call);
-      break;
-    case CommandGroup::Clock:
-      ExecClockCommand(scope, call);
-      break;
-    case CommandGroup::Event:
-      ExecEventCommand(scope, call);
-      break;
-    case CommandGroup::Dialogue:
-      ExecDialogueCommand(scope, call);
-      break;
-    case CommandGroup::Surroundings:
-      ExecSurroundingsCommand(scope, call);
-      break;
-    case CommandGroup::Population:
-      ExecPopulationCommand(scope, call);
-      break;
+    case CommandGroup::Target: return ExecOnTarget(scope, targetName, call);
+    case CommandGroup::Values: ExecValueCommand(scope, call); break;
+    case CommandGroup::Clock: ExecClockCommand(scope, call); break;
+    case CommandGroup::Event: ExecEventCommand(scope, call); break;
+    case CommandGroup::Dialogue: ExecDialogueCommand(scope, call); break;
+    case CommandGroup::Surroundings: ExecSurroundingsCommand(scope, call); break;
+    case CommandGroup::Population: ExecPopulationCommand(scope, call); break;
   }
   return ScriptError::None;
 }

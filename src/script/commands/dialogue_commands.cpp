@@ -27,25 +27,18 @@ void ExecOnMap(const ScriptScope& scope, const CommandCall& call) {
       if (!list) return;
       context.hasAsked = true;
       return scope.output.QueueChoice(list);
-    default:
-      return;
+    default: return;
   }
 }
 
 void ExecInConversation(ConversationOutput& conversation, const CommandCall& call) {
   switch (call.opcode) {
-    case Opcode::CreateObjectList:
-      return conversation.OpenChoice(call.Text(0));
-    case Opcode::AddObjectToList:
-      return conversation.AddChoice(call.Text(0), call.Text(1));
-    case Opcode::Goodbye:
-      return conversation.Goodbye();
-    case Opcode::GoNext:
-      return conversation.GoNext();
-    case Opcode::GoFirst:
-      return conversation.GoFirst();
-    default:
-      return;
+    case Opcode::CreateObjectList: return conversation.OpenChoice(call.Text(0));
+    case Opcode::AddObjectToList: return conversation.AddChoice(call.Text(0), call.Text(1));
+    case Opcode::Goodbye: return conversation.Goodbye();
+    case Opcode::GoNext: return conversation.GoNext();
+    case Opcode::GoFirst: return conversation.GoFirst();
+    default: return;
   }
 }
 
@@ -61,16 +54,11 @@ std::string_view ChoiceResult(const ScriptState& state) {
 
 void ExecDialogueCommand(const ScriptScope& scope, CommandCall& call) {
   switch (call.opcode) {
-    case Opcode::Message:
-      return scope.messages.ShowMessage(call.Text(0), MessageStyle::Plain);
-    case Opcode::Answer:
-      return call.Return(scope.state.context.answer);
-    case Opcode::GetObjectListResult:
-      return call.ReturnText(ChoiceResult(scope.state));
-    case Opcode::TalkNpc:
-      return scope.output.QueueTalk(call.Text(0));
-    case Opcode::PlayScene:
-      return scope.output.QueueScene(call.Text(0));
+    case Opcode::Message: return scope.messages.ShowMessage(call.Text(0), MessageStyle::Plain);
+    case Opcode::Answer: return call.Return(scope.state.context.answer);
+    case Opcode::GetObjectListResult: return call.ReturnText(ChoiceResult(scope.state));
+    case Opcode::TalkNpc: return scope.output.QueueTalk(call.Text(0));
+    case Opcode::PlayScene: return scope.output.QueueScene(call.Text(0));
     case Opcode::PlayCard:  // Duels begin only at a person's service button.
       return;
     default:

@@ -59,13 +59,9 @@ void ExecEventCommand(const ScriptScope& scope, CommandCall& call) {
   const Trigger trigger = scope.state.context.trigger;
   HitData& hit = scope.state.hit;
   switch (call.opcode) {
-    case Opcode::Default:
-      return RunBuiltInReaction(scope);
-    case Opcode::GetDamage:
-      return call.Return(hit.damage);
-    case Opcode::SetDamage:
-      hit.damage = call.Number(0);
-      return;
+    case Opcode::Default: return RunBuiltInReaction(scope);
+    case Opcode::GetDamage: return call.Return(hit.damage);
+    case Opcode::SetDamage: hit.damage = call.Number(0); return;
     case Opcode::IsSpell:
       return call.Return(trigger == Trigger::Spell && hit.spellName == call.Text(0));
     case Opcode::IsWeapon:

@@ -6,8 +6,8 @@
 #include "data/content.h"
 #include "data/script/command_call.h"
 #include "data/script/move_mode.h"
-#include "script/roles/player_moves.h"
 #include "script/commands/world_commands.h"
+#include "script/roles/player_moves.h"
 #include "script/roles/script_window.h"
 #include "script/script_scope.h"
 #include "world/database/world_db.h"
@@ -44,7 +44,8 @@ Point SquareFromPlayer(const ScriptScope& scope, std::string_view direction, int
   // Any longer way ends off the map as well.
   distance = std::clamp(distance, -kWindowSize, kWindowSize);
   const Point step = kStepByFacing[ParseDirection(direction)];
-  return {scope.moves.GetPlayerX() + step.x * distance, scope.moves.GetPlayerY() + step.y * distance};
+  return {scope.moves.GetPlayerX() + step.x * distance,
+          scope.moves.GetPlayerY() + step.y * distance};
 }
 
 void RemoveMonsters(const ScriptScope& scope, const SMonsterType& type, SMap& map) {
@@ -64,8 +65,7 @@ void ExecForMonsterType(const ScriptScope& scope, const CommandCall& call) {
   const SMonsterType* type = scope.content.monsterTypes.FindMonsterType(call.Text(0));
   if (!map || !type) return;
   switch (call.opcode) {
-    case Opcode::RemoveMonsterTypes:
-      return RemoveMonsters(scope, *type, *map);
+    case Opcode::RemoveMonsterTypes: return RemoveMonsters(scope, *type, *map);
     case Opcode::CreateMonsterPos:
       return CreateMonster(scope, *type, *map, {call.Number(1), call.Number(2)});
     case Opcode::CreateMonsterDir:
@@ -76,8 +76,7 @@ void ExecForMonsterType(const ScriptScope& scope, const CommandCall& call) {
         CreateMonster(scope, *type, *found.map, {found.instance->x, found.instance->y});
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -90,12 +89,12 @@ void ExecPopulationCommand(const ScriptScope& scope, CommandCall& call) {
   switch (call.opcode) {
     case Opcode::AttractMonsters:
       return report(scope.window.SetMoodAround(call.Number(0), true),
-                    "You have attracted some monsters.", "You have failed to attract any monsters.");
+                    "You have attracted some monsters.",
+                    "You have failed to attract any monsters.");
     case Opcode::CalmMonsters:
       return report(scope.window.SetMoodAround(call.Number(0), false),
                     "You have calmed some monsters down.",
                     "You have failed to calm any monsters down.");
-    default:
-      return ExecForMonsterType(scope, call);
+    default: return ExecForMonsterType(scope, call);
   }
 }

@@ -21,19 +21,12 @@ int ItemValue(const GameContent& content, std::string_view typeName) {
 void ExecValueCommand(const ScriptScope& scope, CommandCall& call) {
   SGlobalTable& globals = scope.content.globals;
   switch (call.opcode) {
-    case Opcode::GetGlobal:
-      return call.Return(globals.GetNumber(call.Text(0)));
-    case Opcode::GetGlobalStr:
-      return call.ReturnText(globals.GetText(call.Text(0)));
-    case Opcode::SetGlobal:
-      return SetGlobal(globals, call.Text(0), SVariant(call.Number(1)));
-    case Opcode::SetGlobalStr:
-      return SetGlobal(globals, call.Text(0), SVariant(call.Text(1)));
-    case Opcode::Random:
-      return call.Return(scope.world.random.Next(call.Number(0)));
-    case Opcode::ItemValue:
-      return call.Return(ItemValue(scope.content, call.Text(0)));
-    default:
-      return;
+    case Opcode::GetGlobal: return call.Return(globals.GetNumber(call.Text(0)));
+    case Opcode::GetGlobalStr: return call.ReturnText(globals.GetText(call.Text(0)));
+    case Opcode::SetGlobal: return SetGlobal(globals, call.Text(0), SVariant(call.Number(1)));
+    case Opcode::SetGlobalStr: return SetGlobal(globals, call.Text(0), SVariant(call.Text(1)));
+    case Opcode::Random: return call.Return(scope.world.random.Next(call.Number(0)));
+    case Opcode::ItemValue: return call.Return(ItemValue(scope.content, call.Text(0)));
+    default: return;
   }
 }

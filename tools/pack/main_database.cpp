@@ -1,5 +1,6 @@
 #include "pack/main_database.h"
 
+#include "pack/font/glyph_strips.h"
 #include "pack/layout/layouts.h"
 #include "pack/picture/pictures.h"
 #include "pack/sound/sounds.h"
@@ -24,6 +25,7 @@ DatabaseFile MakeMainDatabase(Workshop& workshop) {
   const auto layouts =
       SolveLayoutFiles(workshop.content, FilesBelow(folder / "layouts", ".layout"));
   database.Add(kLayoutRecordId, EncodeLayouts(layouts), {folder / "layouts"});
+  AddNumbered(MakeGlyphStrips(folder / "fonts/fonts.yaml", workshop), database);
   for (PictureGroup& group : MakePictures(FilesBelow(folder / "pictures", ".yaml"), workshop)) {
     AddNumbered(std::move(group.pictures), database);
     AddNumbered(std::move(group.palettes), database);

@@ -6,7 +6,6 @@
 
 #include "core/layouts/screen_type.h"
 #include "graphics/display/display_common.h"
-#include "graphics/display/screen_device.h"
 
 class Layouts;
 class ScreenPresenter;
@@ -14,7 +13,9 @@ class SRandom;
 class SRenderer;
 class SResourceDir;
 class ViewPictures;
-struct Preferences;
+struct DeviceInfo;
+struct Handheld;
+struct SPreferences;
 struct SViewGrid;
 
 // The one drawing target: the back buffer, the way it reaches the screen, and the 3D view inside
@@ -22,8 +23,8 @@ struct SViewGrid;
 class SDisplay : public SDisplayCommon {
  public:
   // Starts in the orientation of the preferences, and sets the screen mode.
-  SDisplay(const ScreenDevice& device, const Layouts& layouts, const Preferences& preferences,
-           const SResourceDir& resources, SRandom& random);
+  SDisplay(Handheld& handheld, const DeviceInfo& device, const Layouts& layouts,
+           const SPreferences& preferences, const SResourceDir& resources, SRandom& random);
   ~SDisplay();
 
   ScreenType GetScreenType() const;
@@ -59,7 +60,7 @@ class SDisplay : public SDisplayCommon {
   void ApplyView(Size screenSize);
 
   const Layouts& layouts_;
-  const Preferences& preferences_;
+  const SPreferences& preferences_;
   const SResourceDir& resources_;
   std::span<Rgb565> backBuffer_;
   Orientation orientation_;

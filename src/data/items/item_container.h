@@ -65,6 +65,8 @@ class SItemContainer {
   std::vector<SItem*> ReadInventory(SStream& stream, SaveNames& names);
 
  private:
+  // Everything between the id and the items. Returns whether items follow.
+  bool SerializeSavedHead(SStream& stream);
   std::vector<SItem*> ReadSaved(SStream& stream, SaveNames& names);
 
   SPtrArray<SItem> items_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ struct SItemLook {
 
   // Stored, but no rule reads them.
   int32_t spareLong = 100;
-  uint16_t spareWords[6] = {10, 100, 5, 10, 5, 1000};
-  uint8_t spareBytes[2] = {2, 3};
+  std::array<uint16_t, 6> spareWords = {10, 100, 5, 10, 5, 1000};
+  std::array<uint8_t, 2> spareBytes = {2, 3};
 
   void Serialize(SStream& stream, int version);
 };

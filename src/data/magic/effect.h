@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ struct SEffect {
 
   int Scaled(int level) const { return ScaleByLevel(magnitude, magnitudePerLevel, level); }
   int ScaledDuration(int level) const { return ScaleByLevel(duration, durationPerLevel, level); }
-  bool IsHarmful() const;
+  bool IsHarmful() const { return IsHarmfulKind(kind); }
   bool MatchesIngredient(EffectKind wantedKind, int wantedIndex, std::string_view wantedText) const;
 
   // Empty when the kind has no text in the mode, or names something that the world lacks. `level`
@@ -60,6 +61,10 @@ struct SEffect {
 
 // A count and the effects, as world records embed them.
 void SerializeEffects(SStream& stream, int version, std::vector<SEffect>& effects);
+
+// The effects of an ability or a disease: one line for each, the numbers in number glyphs.
+std::string DescribeTraits(const GameContent& content, std::span<const SEffect> effects,
+                           DescriptionMode mode, NameLength names = NameLength::Full);
 
 // Whether an alchemist can tell an ingredient's effect at this position (from 0) of its list.
 bool IsIngredientEffectKnown(int position, int alchemySkill);

@@ -65,6 +65,12 @@ enum class EffectKind : uint8_t {
 };
 inline constexpr int kEffectKindCount = 58;  // Not counting None.
 
+constexpr bool IsHarmfulKind(EffectKind kind) {
+  using enum EffectKind;
+  return (kind >= DamageBase && kind <= DrainSp) || kind == InfectDisease || kind == Crush ||
+         kind == LevelDrops;
+}
+
 // When an effect acts.
 enum class UseClass : uint8_t {
   None,
@@ -124,3 +130,6 @@ constexpr int StoredPercent(int percent) {
 constexpr int ScaleByLevel(int base, int hundredthsPerLevel, int level) {
   return base + static_cast<int>(int64_t{level} * hundredthsPerLevel / 100);
 }
+
+// The storage that an enchanter can fill for each point of skill or power.
+inline constexpr int kStoragePerLevel = 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ struct CombatValues {
 
   void SerializeCombatValues(SStream& stream);
 };
+
+// All of them, in their stored order.
+inline constexpr std::array kCombatValues = {
+&CombatValues::minDamage, &CombatValues::maxDamage, &CombatValues::armourClass, &CombatValues::maxHp, &CombatValues::xp, &CombatValues::strength, &CombatValues::dexterity, &CombatValues::endurance, &CombatValues::intelligence, &CombatValues::personality};
 
 // The pictures, sounds and kind that the monster types of one family share.
 struct SMonsterBaseType : SPaletteHolder {

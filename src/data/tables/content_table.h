@@ -14,6 +14,12 @@
 // The pieces of which the sections of a world are made. `context` is whatever the records'
 // Serialize takes after the stream and the version.
 
+// A text that only older worlds have: read and dropped, or written empty.
+inline void SerializeSpareText(SStream& stream) {
+  std::string spare;
+  stream.String(spare);
+}
+
 // Reads one record and adds it to the list, unless the stream has failed.
 template <class Record, class... Context>
 void ReadListRecord(SStream& stream, int version, RecordList<Record>& list, Context&... context) {

@@ -1,0 +1,3 @@
+#include "data/content.h"
+
+void GameContent::Reset() { *this = GameContent(); }

@@ -1,0 +1,75 @@
+#include "data/monsters/monster_type_table.h"
+
+#include <array>
+
+#include "core/resources/resource_dir.h"
+
+namespace {
+
+struct KindNames {
+  std::string_view singular;
+  std::string_view plural;
+};
+
+const KindNames& NamesOf(MonsterKind kind) {
+  static constexpr std::array<KindNames, 4> kNames = {
+      {{"", ""}, {"humanoid", "humanoids"}, {"creature", "creatures"}, {"undead", "undeads"}}};
+  const auto number = static_cast<size_t>(kind);
+  return kNames[number < kNames.size() ? number : 0];
+}
+
+}  // namespace
+
+std::string_view SMonsterTypeTable::GetKindName(MonsterKind kind) { return NamesOf(kind).singular; }
+
+std::string_view SMonsterTypeTable::GetKindPluralName(MonsterKind kind) { return NamesOf(kind).plural; }
+
+void SMonsterTypeTable::Reset() {
+  monsterTypes.Reset();
+  baseTypes.Reset();
+}
+
+bool SMonsterTypeTable::LoadFromWorld(WorldReader& world, ItemTypeIndex itemTypes) {
+  const bool ok = baseTypes.LoadFromWorld(world) && monsterTypes.LoadFromWorld(world, itemTypes);
+  for (SMonsterType& type : monsterTypes) type.baseType = FindBaseType(type.baseTypeName);
+  return ok;
+}
+
+bool SMonsterTypeTable::WriteToWorld(WorldWriter& world, ItemTypeIndex itemTypes) {
+  return baseTypes.WriteToWorld(world) && monsterTypes.WriteToWorld(world, itemTypes);
+}
+
+void SMonsterTypeTable::ResolvePictureIds(const SResourceDir& resources,
+                                          std::span<uint8_t> pictureMarks) {
+  for (SMonsterBaseType& base : baseTypes) {
+    base.pictureIds.clear();
+    for (const std::string& picture : base.pictureNames) {
+      const uint16_t id = resources.FindPictureIndex(picture);
+      base.pictureIds.push_back(id);
+      if (id != 0 && id < pictureMarks.size()) pictureMarks[id] = base.pictureFlag;
+    }
+  }
+  for (SMonsterType& type : monsterTypes) {
+    type.paletteId = resources.FindPaletteIndex(type.paletteName);
+    type.paralysedPaletteId =
+        type.baseType ? resources.FindPaletteIndex(type.baseType->paralysedPalette) : 0;
+  }
+}
+
+void SMonsterTypeTable::ClearMarks() {
+  for (SMonsterBaseType& base : baseTypes) base.used = false;
+}
+
+void SMonsterTypeTable::ReleaseUnusedPictures(SResourceDir& resources) {
+  for (SMonsterBaseType& base : baseTypes) {
+    if (base.loaded && !base.used) base.ReleasePictures(resources);
+  }
+}
+
+// Locks are not counted, so a base type that is already loaded may just have lost a picture or
+// palette that it shares with a released one. Locking what is resident costs nothing.
+void SMonsterTypeTable::LoadUsedPictures(SResourceDir& resources) {
+  for (SMonsterBaseType& base : baseTypes) {
+    if (base.used) base.LoadPictures(resources);
+  }
+}

@@ -96,7 +96,7 @@ struct SNpc {
   void RestockShop(SItemContainer& stock, const SItemTypeTable& itemTypes, SRandom& random) const;
 
   // `talks` is the table of the worlds' conversations, which the person's own list refers to.
-  void Serialize(SStream& stream, int version, STalkTable& talks);
+  void Serialize(SStream& stream, int version, const STalkTable& talks);
 };
 
 // The people of the loaded worlds. LoadFromWorld and WriteToWorld also take the table of talks.

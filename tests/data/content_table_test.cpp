@@ -15,7 +15,7 @@ class ContentTableTest : public testing::Test {
   WorldReader WorldOf(const std::vector<Bytes>& records, int version = kWorldVersion) {
     std::vector<PdbRecord> numbered;
     for (const Bytes& record : records) {
-      numbered.push_back({.id = static_cast<uint32_t>(kFirstId + numbered.size()), .data = record});
+      numbered.push_back({.uniqueId = static_cast<uint32_t>(kFirstId + numbered.size()), .data = record});
     }
     databases_.push_back(device_.OpenDatabaseOf(numbered, "World" + std::to_string(databases_.size())));
     return WorldReader(*databases_.back(), kFirstId, version);

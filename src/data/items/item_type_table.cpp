@@ -53,7 +53,7 @@ void SItemTypeTable::PreloadPictures(SResourceDir& resources) const {
   }
 }
 
-void SItemTypeTable::BuildIndexes(const SResourceDir& resources, std::span<uint8_t> pictureMarks) {
+void SItemTypeTable::BuildIndexes(SResourceDir& resources) {
   for (SFpsItem& hand : fpsItems) {
     hand.frames.clear();
     for (const std::string& picture : hand.pictureNames) {
@@ -68,7 +68,7 @@ void SItemTypeTable::BuildIndexes(const SResourceDir& resources, std::span<uint8
     const SItemPicture* ground = look ? FindPicture(look->groundPictureName) : nullptr;
     if (!ground) continue;
     type.groundPicture = ground->pictureNumber;
-    if (type.groundPicture < pictureMarks.size()) pictureMarks[type.groundPicture] = 0;
+    resources.SetPictureFlag(type.groundPicture, 0);
   }
   BuildLootLists();
 }

@@ -27,10 +27,10 @@ class SItemTypeTable {
   [[nodiscard]] bool LoadFromWorld(WorldReader& world);
   [[nodiscard]] bool WriteToWorld(WorldWriter& world);
 
-  // Once all worlds are loaded: first PreloadPictures, then BuildIndexes. `pictureMarks` has a
-  // byte for each picture number; those of the ground pictures are set to 0.
+  // Once all worlds are loaded: first PreloadPictures, then BuildIndexes. The latter also sets the
+  // flags of the ground pictures to 0.
   void PreloadPictures(SResourceDir& resources) const;
-  void BuildIndexes(const SResourceDir& resources, std::span<uint8_t> pictureMarks);
+  void BuildIndexes(SResourceDir& resources);
   // The part of BuildIndexes that the random choices need.
   void BuildLootLists();
 

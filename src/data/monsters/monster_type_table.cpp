@@ -39,14 +39,13 @@ bool SMonsterTypeTable::WriteToWorld(WorldWriter& world, ItemTypeIndex itemTypes
   return baseTypes.WriteToWorld(world) && monsterTypes.WriteToWorld(world, itemTypes);
 }
 
-void SMonsterTypeTable::ResolvePictureIds(const SResourceDir& resources,
-                                          std::span<uint8_t> pictureMarks) {
+void SMonsterTypeTable::ResolvePictureIds(SResourceDir& resources) {
   for (SMonsterBaseType& base : baseTypes) {
     base.pictureIds.clear();
     for (const std::string& picture : base.pictureNames) {
       const uint16_t id = resources.FindPictureIndex(picture);
       base.pictureIds.push_back(id);
-      if (id != 0 && id < pictureMarks.size()) pictureMarks[id] = base.pictureFlag;
+      if (id != 0) resources.SetPictureFlag(id, base.pictureFlag);
     }
   }
   for (SMonsterType& type : monsterTypes) {

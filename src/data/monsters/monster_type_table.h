@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "data/monsters/monster_base_type.h"
@@ -23,9 +21,8 @@ class SMonsterTypeTable {
   [[nodiscard]] bool LoadFromWorld(WorldReader& world, ItemTypeIndex itemTypes);
   [[nodiscard]] bool WriteToWorld(WorldWriter& world, ItemTypeIndex itemTypes);
 
-  // Once all worlds are loaded. `pictureMarks` has a byte for each picture number; those of the
-  // frames are set to their base type's pictureFlag.
-  void ResolvePictureIds(const SResourceDir& resources, std::span<uint8_t> pictureMarks);
+  // Once all worlds are loaded. Also gives each frame its base type's pictureFlag.
+  void ResolvePictureIds(SResourceDir& resources);
 
   SMonsterBaseType* FindBaseType(std::string_view name) { return baseTypes.FindByName(name); }
   const SMonsterBaseType* FindBaseType(std::string_view name) const {

@@ -24,13 +24,15 @@ class BrewingTest : public testing::Test {
   }
 
   GameContent content_;
-  SItemType& potion_ = content_.itemTypes.types.Insert(SampleItemType("Vigor", ItemCategory::Potion));
+  SItemType& potion_ =
+      content_.itemTypes.types.Insert(SampleItemType("Vigor", ItemCategory::Potion));
   SPotionRecipe& recipe_ = content_.recipes.Insert({.name = SName("vigor"), .resultName = "Vigor"});
 };
 
 TEST_F(BrewingTest, EachEffectServesOneSlot) {
   const SItemType leaf = Herb({{RestoreHp}});
-  const SItemType root = Herb({{.kind = FortifyAttribute, .index = 2}, {Dispel}, {Poison}, {RestoreHp}});
+  const SItemType root =
+      Herb({{.kind = FortifyAttribute, .index = 2}, {Dispel}, {Poison}, {RestoreHp}});
   EXPECT_THAT(Match({&leaf}), IsEmpty()) << "a recipe without slots";
 
   recipe_.slots = {{{RestoreHp}, {}, {RestoreHp}}};
@@ -58,11 +60,15 @@ TEST_F(BrewingTest, SkillSetsTheFirstEffectByItsKind) {
   recipe_.durationBase = 100;
   recipe_.durationPerSkill = -50;
   SRandom random;
-  for (const SEffect& brewed : {SEffect{Feather, 30, 0, 75}, {ResistPoison, 130, 0, 75},
-                                {RestoreHp, 30}, {Dispel}, {FortifyAc, 1, 0, 2}}) {
+  for (const SEffect& brewed : {SEffect{Feather, 30, 0, 75},
+                                {ResistPoison, 130, 0, 75},
+                                {RestoreHp, 30},
+                                {Dispel},
+                                {FortifyAc, 1, 0, 2}}) {
     const SEffect stored = {brewed.kind, 1, 0, 2};
     potion_.effects = {{stored, stored}};
-    EXPECT_THAT(recipe_.Brew(content_.itemTypes, 50, random)->effects->effects, ElementsAre(brewed, stored));
+    EXPECT_THAT(recipe_.Brew(content_.itemTypes, 50, random)->effects->effects,
+                ElementsAre(brewed, stored));
   }
 }
 

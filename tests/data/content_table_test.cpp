@@ -15,9 +15,11 @@ class ContentTableTest : public testing::Test {
   WorldReader WorldOf(const std::vector<Bytes>& records, int version = kWorldVersion) {
     std::vector<PdbRecord> numbered;
     for (const Bytes& record : records) {
-      numbered.push_back({.uniqueId = static_cast<uint32_t>(kFirstId + numbered.size()), .data = record});
+      numbered.push_back(
+          {.uniqueId = static_cast<uint32_t>(kFirstId + numbered.size()), .data = record});
     }
-    databases_.push_back(device_.OpenDatabaseOf(numbered, "World" + std::to_string(databases_.size())));
+    databases_.push_back(
+        device_.OpenDatabaseOf(numbered, "World" + std::to_string(databases_.size())));
     return WorldReader(*databases_.back(), kFirstId, version);
   }
 
@@ -150,7 +152,8 @@ TEST_F(ContentTableTest, AttributesAndSkillsAreFoundByScriptNameOrShownName) {
 }
 
 TEST(TrainingCostTest, IsInterpolatedAndHeldAtBothEnds) {
-  const std::pair<int, int> cases[] = {{-5, 50}, {0, 50}, {9, 95}, {25, 250}, {99, 2900}, {100, 3000}, {255, 3000}};
+  const std::pair<int, int> cases[] = {{-5, 50},   {0, 50},     {9, 95},    {25, 250},
+                                       {99, 2900}, {100, 3000}, {255, 3000}};
   for (const auto& [skill, cost] : cases) EXPECT_EQ(SSkillTable::Interpolate(skill), cost) << skill;
 }
 

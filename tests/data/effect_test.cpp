@@ -49,16 +49,21 @@ TEST_F(EffectTest, IsDescribedByKindAndSetting) {
       {{ResistPoison, 150}, Mode::Armor, "+50% Poison resistance"},
       {{ResistPoison, -150}, Mode::Armor, "-50% Poison res.", 0, NameLength::Short},
       {{ResistPoison, 50}, Mode::Armor, "-50% Poison resistance"},
-      {Naming(ResistDisease, "rot", 120), Mode::Potion, "Fortifies Rot resistance by 20% for 0 turns"},
+      {Naming(ResistDisease, "rot", 120), Mode::Potion,
+       "Fortifies Rot resistance by 20% for 0 turns"},
       {{DamageAll, 100}, Mode::Weapon, "+100 damage"},
       {{DamageAll, 150}, Mode::Missile, "+50% damage"},
       {Naming(DamageBase, "rat", 5), Mode::Weapon, "+5 damage to Rats"},
       {Numbered(DamageType, 3, 5), Mode::Spell, "Damages undeads by 5"},
-      {{.kind = Calm, .magnitude = 40, .radius = 2}, Mode::Spell, "Calms at chance 40%, in 2 radius"},
+      {{.kind = Calm, .magnitude = 40, .radius = 2},
+       Mode::Spell,
+       "Calms at chance 40%, in 2 radius"},
       {{.kind = Paralyze, .duration = 2, .radius = 2}, Mode::Spell, "Paralyzes for 2 turns"},
       {{RechargeWand}, Mode::Spell, "Recharges a wand up to 60 storage.", 20},
-      {Naming(CastSpell, "bolt", 5, 30), Mode::Wand, "Casts Bolt at skill level 30 (3 out of 5 charges)", 3},
-      {Naming(CastSpell, "bolt", 5, 30), Mode::Wand, "Bolt (skill: 30) (1/5 charge)", 1, NameLength::Short},
+      {Naming(CastSpell, "bolt", 5, 30), Mode::Wand,
+       "Casts Bolt at skill level 30 (3 out of 5 charges)", 3},
+      {Naming(CastSpell, "bolt", 5, 30), Mode::Wand, "Bolt (skill: 30) (1/5 charge)", 1,
+       NameLength::Short},
       {Naming(CastSpell, "mend", 5), Mode::Wand, "Casts Mend (5 charges)", kChargesNotGiven},
       {Naming(CastSpell, "mend", 1), Mode::Wand, "Casts Mend (1 charge)", 1},
       {Naming(CastSpell, "bolt", 1, 30), Mode::Scroll, "Bolt (sk: 30)", 0, NameLength::Shortest},
@@ -96,19 +101,23 @@ TEST_F(EffectTest, EnchantingOffersTheKindsOfOneUseClassInOrder) {
   EXPECT_THAT(SEffectKindTable::GetKinds(Mode::Ability, UseClass::OnUse), ElementsAre(CastSpell));
   EXPECT_EQ(SEffectKindTable::GetKinds(Mode::Spell, UseClass::Once).size(), 43U);
   EXPECT_EQ(SEffectKindTable::GetName(FortifyOutfit), "Fortify outfit");
-  EXPECT_EQ(SEffect::Preset(Mode::Potion), (SEffect{.kind = RestoreHp, .useClass = UseClass::Once}));
+  EXPECT_EQ(SEffect::Preset(Mode::Potion),
+            (SEffect{.kind = RestoreHp, .useClass = UseClass::Once}));
   EXPECT_EQ(SEffect::Preset(Mode::Missile).useClass, UseClass::OnStrike);
 }
 
 TEST_F(EffectTest, IngredientRevealsItsFirstThreeEffectsBySkill) {
   const SEffectList list{{{RestoreHp}, {Poison}, {Dispel}, {Feather}}};
-  EXPECT_EQ(list.Describe(content_, Mode::Ingredient, 29, true), "Restore health, Unknown effect, Unknown effect");
-  EXPECT_EQ(list.Describe(content_, Mode::Ingredient, 30), "Restore health\rPoison\rUnknown effect");
+  EXPECT_EQ(list.Describe(content_, Mode::Ingredient, 29, true),
+            "Restore health, Unknown effect, Unknown effect");
+  EXPECT_EQ(list.Describe(content_, Mode::Ingredient, 30),
+            "Restore health\rPoison\rUnknown effect");
   EXPECT_EQ(list.Describe(content_, Mode::Ingredient, 60), "Restore health\rPoison\rDispel");
 }
 
 TEST_F(EffectTest, AbilityIsShownAPageAtATime) {
-  const SAbility ability{.effects = {{FortifyHp, 1}, {FortifyMana, 2}, {FortifyAc, 3}, {ResistMagic, 110}}};
+  const SAbility ability{
+      .effects = {{FortifyHp, 1}, {FortifyMana, 2}, {FortifyAc, 3}, {ResistMagic, 110}}};
   std::string page;
   ability.AppendEffectTexts(content_, ScreenType::Small, page, 2, 5);
   EXPECT_EQ(page, ToNumberGlyphs("+3 AC\r+10% Magic res."));
@@ -146,7 +155,8 @@ TEST_F(EffectTest, HasAStorageAndAPrice) {
   };
   for (const Case& c : cases) {
     const EnchantCost cost = c.effect.GetEnchantCost(content_, c.mode);
-    EXPECT_EQ(cost, c.cost) << SEffectKindTable::GetName(c.effect.kind) << ": " << cost.storage << ", " << cost.price;
+    EXPECT_EQ(cost, c.cost) << SEffectKindTable::GetName(c.effect.kind) << ": " << cost.storage
+                            << ", " << cost.price;
   }
   EXPECT_EQ(SEffectList{{Naming(CastSpell, "bolt", 5, 30)}}.GetWandValue(content_, 3), 90);
 }

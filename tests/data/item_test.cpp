@@ -13,13 +13,17 @@ using testing::ElementsAre;
 using testing::EndsWith;
 
 SEffectList Casting(const char* spell, int16_t charges = 1) {
-  return {{{.kind = EffectKind::CastSpell, .magnitude = charges, .useClass = UseClass::OnUse, .text = spell}}};
+  return {{{.kind = EffectKind::CastSpell,
+            .magnitude = charges,
+            .useClass = UseClass::OnUse,
+            .text = spell}}};
 }
 
 class ItemTest : public testing::Test {
  protected:
   ItemTest() {
     AddSampleMagic(content_);
+    player_.ResetToDefaults("base_");
     sword_.minDamage = 10;
     sword_.maxDamage = 20;
     sword_.price = 200;
@@ -29,10 +33,13 @@ class ItemTest : public testing::Test {
     wand_.effects = Casting("mend", 5);
   }
 
-  std::string Describe(const SItem& item, ScreenType screen = ScreenType::Portrait, bool numbers = false) const {
+  std::string Describe(const SItem& item, ScreenType screen = ScreenType::Portrait,
+                       bool numbers = false) const {
     return item.BuildDescription({content_, player_, screen}, numbers);
   }
-  void SetSkill(Skill skill, int value) { player_.ChangeSkill(skill, value - player_.GetSkill(skill)); }
+  void SetSkill(Skill skill, int value) {
+    player_.ChangeSkill(skill, value - player_.GetSkill(skill));
+  }
 
   GameContent content_;
   LoadedDice dice_;
@@ -52,7 +59,9 @@ TEST_F(ItemTest, NewItemHasConditionUnitsOrCharges) {
 }
 
 TEST_F(ItemTest, ConditionScalesDamageWithAPointMoreFromHalfway) {
-  const auto range = [&](int value) { return DamageRange{sword_.GetMinDamage(value), sword_.GetMaxDamage(value)}; };
+  const auto range = [&](int value) {
+    return DamageRange{sword_.GetMinDamage(value), sword_.GetMaxDamage(value)};
+  };
   EXPECT_EQ(range(1000), (DamageRange{10, 20}));
   EXPECT_EQ(range(500), (DamageRange{6, 11}));
   EXPECT_EQ(range(499), (DamageRange{4, 9}));
@@ -108,9 +117,12 @@ TEST_F(ItemTest, IsNamedByItsKindAndItsSpell) {
   SItemType potion = SampleItemType("Vigor", ItemCategory::Potion);
   potion.flags = static_cast<uint8_t>(ItemFlag::Homemade);
   EXPECT_EQ(potion.GetName(content_), "Homemade Vigor potion");
-  EXPECT_EQ(SampleItemType("Lore", ItemCategory::Book, BookType::Book).GetName(content_), "'Lore' book");
+  EXPECT_EQ(SampleItemType("Lore", ItemCategory::Book, BookType::Book).GetName(content_),
+            "'Lore' book");
   EXPECT_EQ(SampleItemType("Note", ItemCategory::Book, BookType::Letter).GetName(content_), "Note");
-  EXPECT_EQ(SampleItemType("Fire", ItemCategory::Magic, MagicType::Spellbook).GetName(content_, nullptr, true), "Spellbook of Fire");
+  EXPECT_EQ(SampleItemType("Fire", ItemCategory::Magic, MagicType::Spellbook)
+                .GetName(content_, nullptr, true),
+            "Spellbook of Fire");
   EXPECT_EQ(wand_.GetName(content_), "Wand of Mending");
 
   const SItemType blank = SampleItemType("Blank", ItemCategory::Magic, MagicType::BlankScroll);
@@ -134,7 +146,8 @@ TEST_F(ItemTest, DescriptionFitsTheScreen) {
   SItemType herb = SampleItemType("herb", ItemCategory::Ingredient);
   herb.effects = {{{EffectKind::RestoreHp}, {EffectKind::Poison}}};
   SetSkill(Skill::Alchemy, 30);
-  EXPECT_EQ(Describe({&herb}), "Alchemy ingredient\rWeight: 0.0\r\rEffects:\rRestore health\rPoison");
+  EXPECT_EQ(Describe({&herb}),
+            "Alchemy ingredient\rWeight: 0.0\r\rEffects:\rRestore health\rPoison");
 }
 
 TEST_F(ItemTest, DescriptionSaysWhatTheReaderCanDoWithIt) {

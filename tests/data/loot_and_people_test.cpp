@@ -9,7 +9,8 @@ namespace {
 
 class LootTest : public testing::Test {
  protected:
-  const SItemType* Add(const char* name, ItemCategory category, uint8_t lootClass, uint8_t weight = 1) {
+  const SItemType* Add(const char* name, ItemCategory category, uint8_t lootClass,
+                       uint8_t weight = 1) {
     SItemType& type = table_.types.Insert(SampleItemType(name, category));
     type.lootClass = lootClass;
     type.lootWeight = weight;
@@ -28,7 +29,7 @@ TEST_F(LootTest, WeightGivesTicketsWithinACategoryOnly) {
   const SItemType* common = Add("b", ItemCategory::Gem, 1, 2);
   const SItemType* weightless = Add("c", ItemCategory::Gem, 1, 0);
   EXPECT_EQ(table_.GetTickets(1, ItemCategory::Gem).size(), 11U);
-  dice_.WillRoll({0, 10, 2});
+  dice_.WillRoll({0, 10, 1});
   EXPECT_EQ(table_.RandomOfClassAndCategory(1, ItemCategory::Gem, dice_), rare);
   EXPECT_EQ(table_.RandomOfClassAndCategory(1, ItemCategory::Gem, dice_), common);
   EXPECT_EQ(table_.RandomOfClass(1, dice_), weightless);
@@ -95,17 +96,19 @@ TEST(PersonTest, IsWillingByFamePersonalityAndHour) {
     bool willing;
   };
   const Case cases[] = {
-      {50, 5, 9, 1, true, true},   {-1, 40, 9, 1, true, true},  {0, 10, 0, 0, false, true},
-      {0, 9, 0, 0, false, false},  {-1, 39, 0, 0, false, false}, {49, 39, 1, 0, false, false},
-      {0, 10, 0, 0, true, false},  {0, 10, 0, 1, false, false},
+      {50, 5, 9, 1, true, true},  {-1, 40, 9, 1, true, true},   {0, 10, 0, 0, false, true},
+      {0, 9, 0, 0, false, false}, {-1, 39, 0, 0, false, false}, {49, 39, 1, 0, false, false},
+      {0, 10, 0, 0, true, false}, {0, 10, 0, 1, false, false},
   };
   const GameContent content;
   SRandom random;
   for (const Case& c : cases) {
     SPlayer player(content, random);
+    player.ResetToDefaults("base_");
     player.ChangeFame(c.fame);
     player.AddCrime(c.crime);
-    player.ChangeAttribute(Attribute::Personality, c.personality - player.GetAttribute(Attribute::Personality));
+    player.ChangeAttribute(Attribute::Personality,
+                           c.personality - player.GetAttribute(Attribute::Personality));
     SNpc person;
     person.talksToUndead = c.talksToUndead;
     person.CanTalk(player, c.night);
@@ -134,7 +137,8 @@ TEST(MonsterTypeTest, IsBuiltFromABaseTypeAndSumsItsConstantEffects) {
   EXPECT_EQ(type.personality, 1);
   EXPECT_FALSE(type.Has(MonsterFlag::Hostile));
 
-  const SEffect ward = {.kind = EffectKind::ResistMagic, .magnitude = 110, .useClass = UseClass::Constant};
+  const SEffect ward = {
+      .kind = EffectKind::ResistMagic, .magnitude = 110, .useClass = UseClass::Constant};
   type.effects = {ward, ward, {EffectKind::ResistMagic, 150}};
   EXPECT_EQ(type.SumOwnEffects(EffectKind::ResistMagic), 120);
 }

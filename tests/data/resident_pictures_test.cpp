@@ -24,7 +24,8 @@ class ResidentPicturesTest : public testing::Test {
       add({stream.GetBuffer().begin(), stream.GetBuffer().end()});
       for (size_t i = 0; i < listing.rows.size(); ++i) add(blank);
     };
-    addListing(PictureListing{{{SName("a"), 0, 2}, {SName("b"), 0, 3}, {SName("c"), 0, 4}, {SName("d"), 0, 5}}});
+    addListing(PictureListing{
+        {{SName("a"), 0, 2}, {SName("b"), 0, 3}, {SName("c"), 0, 4}, {SName("d"), 0, 5}}});
     addListing(PaletteListing{{{SName("p"), "", 0, 7}}});
     database_ = device_.OpenDatabaseOf(records);
     uint16_t recordId = 1;

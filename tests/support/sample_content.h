@@ -21,7 +21,8 @@ Record Named(std::string_view name) {
 }
 
 template <class Subtype = uint8_t>
-SItemType SampleItemType(std::string_view name, ItemCategory category, Subtype subtype = kOnlySubtype) {
+SItemType SampleItemType(std::string_view name, ItemCategory category,
+                         Subtype subtype = kOnlySubtype) {
   auto type = Named<SItemType>(name);
   type.displayName = name;
   type.category = category;
@@ -29,14 +30,20 @@ SItemType SampleItemType(std::string_view name, ItemCategory category, Subtype s
   return type;
 }
 
-// The spells "bolt" (Bolt, which hurts by skill), "mend" (Mend, a healing spell that needs none) and
-// "wither" (Wither, undead magic), the disease "rot" (Rot) and the base type "rat" (Rats).
+// The spells "bolt" (Bolt, which hurts by skill), "mend" (Mend, a healing spell that needs none)
+// and "wither" (Wither, undead magic), the disease "rot" (Rot) and the base type "rat" (Rats).
 inline void AddSampleMagic(GameContent& content) {
-  content.spells.Insert({.name = SName("bolt"), .displayName = "Bolt", .value = 60,
+  content.spells.Insert({.name = SName("bolt"),
+                         .displayName = "Bolt",
+                         .value = 60,
                          .effects = {{EffectKind::DamageAll, 10, 50}}});
-  content.spells.Insert({.name = SName("mend"), .displayName = "Mend", .value = 60,
-                         .effects = {{EffectKind::CurePoison}}, .school = SpellSchool::Heal});
-  content.spells.Insert({.name = SName("wither"), .displayName = "Wither", .school = SpellSchool::Undead});
+  content.spells.Insert({.name = SName("mend"),
+                         .displayName = "Mend",
+                         .value = 60,
+                         .effects = {{EffectKind::CurePoison}},
+                         .school = SpellSchool::Heal});
+  content.spells.Insert(
+      {.name = SName("wither"), .displayName = "Wither", .school = SpellSchool::Undead});
   content.diseases.Insert({.name = SName("rot"), .displayName = "Rot", .severity = 5});
   content.monsterTypes.baseTypes.Insert(Named<SMonsterBaseType>("rat")).pluralName = "Rats";
 }

@@ -18,7 +18,8 @@ constexpr uint8_t kSavedValue = 0x01;
 constexpr uint8_t kSavedEffects = 0x04;
 
 uint16_t ToValue(int64_t number) {
-  return static_cast<uint16_t>(std::clamp<int64_t>(number, 0, std::numeric_limits<uint16_t>::max()));
+  return static_cast<uint16_t>(
+      std::clamp<int64_t>(number, 0, std::numeric_limits<uint16_t>::max()));
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ void SItem::Wear(int amount) {
   if (amount > 0) value = ToValue(value - amount);
 }
 
-void SItem::Repair(int amount) { value = std::min(ToValue(int64_t{value} + amount), type->maxValue); }
+void SItem::Repair(int amount) {
+  value = std::min(ToValue(int64_t{value} + amount), type->maxValue);
+}
 
 void SItem::FillCharges() {
   const SEffectList* list = GetEffects();

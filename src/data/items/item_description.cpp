@@ -13,11 +13,12 @@ struct Grade {
   std::string_view word;
 };
 
-constexpr Grade kConditions[] = {{0, "broken"}, {10, "poor"}, {30, "average"}, {70, "good"}, {100, "perfect"}};
+constexpr Grade kConditions[] = {
+    {0, "broken"}, {10, "poor"}, {30, "average"}, {70, "good"}, {100, "perfect"}};
 constexpr Grade kOutfits[] = {{0, "plain"}, {30, "regular"}, {60, "fashionable"}, {90, "swell"}};
-constexpr Grade kEnchantabilities[] = {{0, "Unenchantable"}, {1, "Slightly enchantable"},
-    {100, "Moderately enchantable"}, {200, "May be enchantable"}, {300, "Strongly enchantable"},
-    {500, "Superiorly enchantable"}};
+constexpr Grade kEnchantabilities[] = {
+    {0, "Unenchantable"},        {1, "Slightly enchantable"},   {100, "Moderately enchantable"},
+    {200, "May be enchantable"}, {300, "Strongly enchantable"}, {500, "Superiorly enchantable"}};
 
 std::string_view WordFor(std::span<const Grade> scale, int value) {
   std::string_view word = scale.front().word;
@@ -50,8 +51,7 @@ class ItemDescription {
       case ItemCategory::Weapon:
         return type_.Has(ItemFlag::LightWeapon) ? "Light weapon\r" : "Heavy weapon\r";
       case ItemCategory::HeavyArmor:
-      case ItemCategory::LightArmor:
-        return FormatText("%s\r", GetCategoryName(type_.category));
+      case ItemCategory::LightArmor: return FormatText("%s\r", GetCategoryName(type_.category));
       case ItemCategory::Ingredient: return "Alchemy ingredient\r";
       case ItemCategory::Miscellaneous:
       case ItemCategory::Card:
@@ -88,13 +88,15 @@ class ItemDescription {
     constexpr int kShownPerPoint = 10;
     if (!type_.IsEquipment() || type_.IsAmmunition()) return "";
     const int outfit = type_.GetOutfitValue(value_) * kShownPerPoint;
-    return FormatText(numbers ? "Outfit: %s (%u)\r" : "Outfit: %s\r", GetOutfitClassName(outfit), outfit);
+    return FormatText(numbers ? "Outfit: %s (%u)\r" : "Outfit: %s\r", GetOutfitClassName(outfit),
+                      outfit);
   }
 
   std::string Condition(bool numbers) const {
     if (!type_.WearsOut()) return "";
     if (!numbers) return FormatText("Condition: %s\r", GetConditionName(type_, value_));
-    return FormatText("Condition: %s/%s\r", FormatBigNumber(value_), FormatBigNumber(type_.maxValue));
+    return FormatText("Condition: %s/%s\r", FormatBigNumber(value_),
+                      FormatBigNumber(type_.maxValue));
   }
 
   std::string Effects() const {
@@ -119,7 +121,8 @@ class ItemDescription {
     if (type_.Is(MagicType::Spellbook)) return SpellbookRemark();
     if (type_.Is(BookType::Book)) return BookRemark();
     if (!item_ || (type_.IsBlank() && !item_->effects)) return "";
-    if (type_.IsScroll() && !player_.CanUseItemSpell(*item_)) return "\rYou can't read this scroll.";
+    if (type_.IsScroll() && !player_.CanUseItemSpell(*item_))
+      return "\rYou can't read this scroll.";
     if (type_.IsWand() && !player_.CanCastFromItem(*item_)) return "\rYou can't use this wand.";
     return "";
   }

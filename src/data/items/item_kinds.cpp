@@ -7,15 +7,18 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-constexpr std::string_view kWeapons[] = {"hand", "short sword", "long sword", "mace", "axe", "hammer", "club", "magicstaff",
-    "throwing", "short bow", "long bow", "quiver", "crossbow", "bolt quiver"};
-constexpr std::string_view kArmor[] = {"?", "Shield", "Arm. pants", "Armor", "Helm", "Gauntlets", "Boots", "Cloak", "Belt"};
+constexpr std::string_view kWeapons[] = {
+    "hand",       "short sword", "long sword", "mace",     "axe",    "hammer",   "club",
+    "magicstaff", "throwing",    "short bow",  "long bow", "quiver", "crossbow", "bolt quiver"};
+constexpr std::string_view kArmor[] = {"?",         "Shield", "Arm. pants", "Armor", "Helm",
+                                       "Gauntlets", "Boots",  "Cloak",      "Belt"};
 constexpr std::string_view kAccessories[] = {"?", "Amulet", "Ring"};
 constexpr std::string_view kBooks[] = {"?", "Book", "Letter", "Map"};
 constexpr std::string_view kAlchemyTools[] = {"?", "Mortar/pestle"};
 constexpr std::string_view kIngredients[] = {"?", "Ingredient"};
 constexpr std::string_view kPotions[] = {"?", "Potion"};
-constexpr std::string_view kMagicItems[] = {"?", "Scroll", "Spellbook", "Blank scroll", "Wand", "Empty wand"};
+constexpr std::string_view kMagicItems[] = {"?",    "Scroll",    "Spellbook", "Blank scroll",
+                                            "Wand", "Empty wand"};
 constexpr std::string_view kMoney[] = {"?", "Money"};
 constexpr std::string_view kKeys[] = {"?", "Key", "Lockpick"};
 constexpr std::string_view kRepairTools[] = {"?", "Hammer"};

@@ -37,7 +37,9 @@ DescriptionMode MagicMode(const SItemType& type) {
 
 }  // namespace
 
-bool SItemType::IsArmor() const { return Is(ItemCategory::HeavyArmor) || Is(ItemCategory::LightArmor); }
+bool SItemType::IsArmor() const {
+  return Is(ItemCategory::HeavyArmor) || Is(ItemCategory::LightArmor);
+}
 
 bool SItemType::IsEquipment() const {
   return Is(ItemCategory::Weapon) || IsArmor() || Is(ItemCategory::Accessory);
@@ -78,7 +80,9 @@ int SItemType::GetOutfitValue(int value) const {
   return Is(ItemCategory::Accessory) ? outfit : ScaleByCondition(outfit, value, maxValue);
 }
 
-int SItemType::GetCondition(int value) const { return maxValue == 0 ? 100 : value * 100 / maxValue; }
+int SItemType::GetCondition(int value) const {
+  return maxValue == 0 ? 100 : value * 100 / maxValue;
+}
 
 TrainedSkills SItemType::GetSkills() const {
   if (Is(ItemCategory::HeavyArmor)) return {Skill::HeavyArmor};
@@ -116,7 +120,8 @@ int SItemType::GetValue(const GameContent& content, const SItem* item) const {
   } else {
     gold += item && IsWand() ? list->GetWandValue(content, item->value) : list->value;
   }
-  return static_cast<int>(std::clamp<int64_t>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SItemType::Serialize(SStream& stream, int version) {

@@ -9,7 +9,8 @@ namespace {
 constexpr int kVersionWithRecordPerType = 48;
 
 SectionForm TypesForm(int version) {
-  return version >= kVersionWithRecordPerType ? SectionForm::RecordPerEntry : SectionForm::SingleRecord;
+  return version >= kVersionWithRecordPerType ? SectionForm::RecordPerEntry
+                                              : SectionForm::SingleRecord;
 }
 
 bool IsLootClass(int lootClass) { return lootClass >= 1 && lootClass <= kLootClassCount; }
@@ -57,7 +58,8 @@ void SItemTypeTable::BuildIndexes(SResourceDir& resources) {
   for (SFpsItem& hand : fpsItems) {
     hand.frames.clear();
     for (const std::string& picture : hand.pictureNames) {
-      if (const uint16_t number = resources.FindPictureIndex(picture)) hand.frames.push_back(number);
+      if (const uint16_t number = resources.FindPictureIndex(picture))
+        hand.frames.push_back(number);
     }
   }
   for (SItemPicture& picture : pictures) {

@@ -58,18 +58,32 @@ void SetAmounts(SEffect& effect, int magnitude, int duration) {
 void SetStrength(SEffect& effect, int magnitude, int duration) {
   using enum EffectKind;
   switch (effect.kind) {
-    case FortifyAttribute: case FortifyHp: case FortifyUnholy: case FortifyMana: case Feather:
-      return SetAmounts(effect, magnitude, duration);
-    case ResistPoison: case ResistParalysis: case ResistDisease: case ResistMagic: case ResistDiseases:
-    case FortifyMagic: case FortifyMelee:
-      return SetAmounts(effect, magnitude + kPercentOffset, duration);
-    case RestoreHp: case RestoreUnholy: case RestoreMana: case Poison: case PermanentAttribute: case Alcoholic:
-      return SetAmounts(effect, magnitude, 0);
-    case RestoreFullHp: case RestoreFullUnholy: case RestoreFullMana: case CurePoison: case CureParalysis:
-    case CureDisease: case Dispel:
-      return SetAmounts(effect, 0, 0);
-    default:
-      return;
+    case FortifyAttribute:
+    case FortifyHp:
+    case FortifyUnholy:
+    case FortifyMana:
+    case Feather: return SetAmounts(effect, magnitude, duration);
+    case ResistPoison:
+    case ResistParalysis:
+    case ResistDisease:
+    case ResistMagic:
+    case ResistDiseases:
+    case FortifyMagic:
+    case FortifyMelee: return SetAmounts(effect, magnitude + kPercentOffset, duration);
+    case RestoreHp:
+    case RestoreUnholy:
+    case RestoreMana:
+    case Poison:
+    case PermanentAttribute:
+    case Alcoholic: return SetAmounts(effect, magnitude, 0);
+    case RestoreFullHp:
+    case RestoreFullUnholy:
+    case RestoreFullMana:
+    case CurePoison:
+    case CureParalysis:
+    case CureDisease:
+    case Dispel: return SetAmounts(effect, 0, 0);
+    default: return;
   }
 }
 

@@ -35,8 +35,9 @@ void SerializeFields(SStream& stream, int version, SEffect& effect) {
 }  // namespace
 
 SEffect SEffect::Preset(DescriptionMode mode) {
-  return {.kind = mode == DescriptionMode::Potion ? EffectKind::RestoreHp : EffectKind::FortifySkill,
-          .useClass = PresetUseClass(mode)};
+  return {
+      .kind = mode == DescriptionMode::Potion ? EffectKind::RestoreHp : EffectKind::FortifySkill,
+      .useClass = PresetUseClass(mode)};
 }
 
 bool SEffect::MatchesIngredient(EffectKind wantedKind, int wantedIndex,
@@ -54,7 +55,9 @@ void SEffect::Serialize(SStream& stream, int version) {
   SerializeFields(stream, version, *this);
 }
 
-void SEffect::SerializeSaved(SStream& stream) { SerializeFields(stream, kVersionWithRadius, *this); }
+void SEffect::SerializeSaved(SStream& stream) {
+  SerializeFields(stream, kVersionWithRadius, *this);
+}
 
 void SerializeEffects(SStream& stream, int version, std::vector<SEffect>& effects) {
   stream.List16(effects, [&](SEffect& effect) { effect.Serialize(stream, version); });

@@ -39,8 +39,7 @@ Subject FindSubject(const SEffect& effect, const GameContent& content, Descripti
       return TextOf(content.diseases.FindByName(effect.text), &SDisease::displayName);
     case CastSpell:
     case ResistSpell:
-    case FortifySpell:
-      return TextOf(content.spells.FindByName(effect.text), &SSpell::displayName);
+    case FortifySpell: return TextOf(content.spells.FindByName(effect.text), &SSpell::displayName);
     case DamageBase:
       return TextOf(content.monsterTypes.FindBaseType(effect.text), &SMonsterBaseType::pluralName);
     case DamageType: {
@@ -48,8 +47,7 @@ Subject FindSubject(const SEffect& effect, const GameContent& content, Descripti
           SMonsterTypeTable::GetKindPluralName(static_cast<MonsterKind>(effect.index));
       return monsters.empty() ? std::nullopt : Subject(monsters);
     }
-    default:
-      return "";
+    default: return "";
   }
 }
 
@@ -75,7 +73,8 @@ FormatArgument FillPart(WordingPart part, const SEffect& effect, int level,
     case WordingPart::Duration: return FormatArgument(effect.duration);
     case WordingPart::DurationUnit: return Either(effect.duration == 1, "turn", "turns");
     case WordingPart::ScaledDuration: return FormatArgument(effect.ScaledDuration(level));
-    case WordingPart::ScaledDurationUnit: return Either(effect.ScaledDuration(level) == 1, "turn", "turns");
+    case WordingPart::ScaledDurationUnit:
+      return Either(effect.ScaledDuration(level) == 1, "turn", "turns");
     case WordingPart::Verb: return Either(amount >= 0, "Fortifies", "Weakens");
     case WordingPart::StrictVerb: return Either(amount > 0, "Fortifies", "Weakens");
     case WordingPart::ScaledVerb: return Either(scaled >= 0, "Fortifies", "Weakens");

@@ -33,7 +33,8 @@ void SEffectList::Remove(int position) {
 }
 
 bool SEffectList::HasPermanentAttribute() const {
-  return std::ranges::find(effects, EffectKind::PermanentAttribute, &SEffect::kind) != effects.end();
+  return std::ranges::find(effects, EffectKind::PermanentAttribute, &SEffect::kind) !=
+         effects.end();
 }
 
 bool SEffectList::HasHealSpell(const GameContent& content) const {

@@ -31,7 +31,8 @@ constexpr uint32_t kStriking = kCreature | kWeapon | kStaff;
 using Parts = std::array<WordingPart, EffectWording::kMostParts>;
 
 constexpr Parts kSpellBoost = {ScaledVerb, ScaledSize, ScaledDuration, ScaledDurationUnit};
-constexpr Parts kNamedSpellBoost = {ScaledVerb, Subject, ScaledSize, ScaledDuration, ScaledDurationUnit};
+constexpr Parts kNamedSpellBoost = {ScaledVerb, Subject, ScaledSize, ScaledDuration,
+                                    ScaledDurationUnit};
 constexpr Parts kSpellTurns = {ScaledDuration, ScaledDurationUnit};
 constexpr Parts kPotionPoints = {StrictVerb, AmountSize, Duration, DurationUnit};
 constexpr Parts kPotionPercent = {Verb, PercentSize, Duration, DurationUnit};

@@ -17,8 +17,8 @@ struct WideCost {
 };
 
 int Saturate(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // What a kind's cost is proportional to.
@@ -153,7 +153,8 @@ WideCost DamageCost(const SEffect& effect, const DamageRate& rate) {
   const int64_t size = std::abs(PercentForm(effect.magnitude));
   const auto cost = [&](const DamageCurve& curve) {
     // A percentage is rounded down before it is squared, points afterwards.
-    const int64_t square = percent ? size * Times(size, curve.square) : Times(size * size, curve.square);
+    const int64_t square =
+        percent ? size * Times(size, curve.square) : Times(size * size, curve.square);
     return AreaFactor(effect) * square + curve.linear * size;
   };
   return {kLeastDamageCost.storage + cost(percent ? rate.percentStorage : rate.pointsStorage),

@@ -39,4 +39,6 @@ void SAbility::Apply(SPlayer& player) const {
   }
 }
 
-int SSpell::GetCost(const SPlayer& player) const { return GetCostAt(player.GetSkill(GetSchoolSkill())); }
+int SSpell::GetCost(const SPlayer& player) const {
+  return GetCostAt(player.GetSkill(GetSchoolSkill()));
+}

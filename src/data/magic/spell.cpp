@@ -33,9 +33,14 @@ const School& SchoolOf(SpellSchool school) {
 }
 
 // A wand or scroll of these shows no skill, and costs the same at any.
-constexpr std::array kKindsWithoutSkill = {
-    RestoreFullHp, RestoreFullUnholy, CurePoison, CureParalysis, CureDisease, Dispel, RemoveCurse, Curse, CreateWall,
-    Calm, Mark, Recall, TownPortal, RechargeWand, CreateFood, RestoreFullMana};
+constexpr std::array kKindsWithoutSkill = {RestoreFullHp, RestoreFullUnholy,
+                                           CurePoison,    CureParalysis,
+                                           CureDisease,   Dispel,
+                                           RemoveCurse,   Curse,
+                                           CreateWall,    Calm,
+                                           Mark,          Recall,
+                                           TownPortal,    RechargeWand,
+                                           CreateFood,    RestoreFullMana};
 
 // What heals the living hurts the undead, and the other way round. Only plain restoring can kill.
 int DamageByHealing(EffectKind kind, int amount, const SpellTarget& target) {
@@ -52,21 +57,17 @@ int DamageOf(const SEffect& effect, int level, const std::optional<SpellTarget>&
     case DamageAll:
     case Poison:
     case DrainHp:
-    case Crush:
-      return amount;
+    case Crush: return amount;
     case DamageBase:
       return target && !effect.text.empty() && effect.text == target->baseTypeName ? amount : 0;
-    case DamageType:
-      return target && effect.index == static_cast<int>(target->kind) ? amount : 0;
+    case DamageType: return target && effect.index == static_cast<int>(target->kind) ? amount : 0;
     case RestoreHp:
     case RestoreFullHp:
     case FortifyHp:
     case RestoreUnholy:
     case RestoreFullUnholy:
-    case FortifyUnholy:
-      return target ? DamageByHealing(effect.kind, amount, *target) : 0;
-    default:
-      return 0;
+    case FortifyUnholy: return target ? DamageByHealing(effect.kind, amount, *target) : 0;
+    default: return 0;
   }
 }
 

@@ -34,7 +34,10 @@ struct CombatValues {
 
 // All of them, in their stored order.
 inline constexpr std::array kCombatValues = {
-&CombatValues::minDamage, &CombatValues::maxDamage, &CombatValues::armourClass, &CombatValues::maxHp, &CombatValues::xp, &CombatValues::strength, &CombatValues::dexterity, &CombatValues::endurance, &CombatValues::intelligence, &CombatValues::personality};
+    &CombatValues::minDamage,  &CombatValues::maxDamage, &CombatValues::armourClass,
+    &CombatValues::maxHp,      &CombatValues::xp,        &CombatValues::strength,
+    &CombatValues::dexterity,  &CombatValues::endurance, &CombatValues::intelligence,
+    &CombatValues::personality};
 
 // The pictures, sounds and kind that the monster types of one family share.
 struct SMonsterBaseType : SPaletteHolder {

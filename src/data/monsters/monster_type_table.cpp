@@ -22,7 +22,9 @@ const KindNames& NamesOf(MonsterKind kind) {
 
 std::string_view SMonsterTypeTable::GetKindName(MonsterKind kind) { return NamesOf(kind).singular; }
 
-std::string_view SMonsterTypeTable::GetKindPluralName(MonsterKind kind) { return NamesOf(kind).plural; }
+std::string_view SMonsterTypeTable::GetKindPluralName(MonsterKind kind) {
+  return NamesOf(kind).plural;
+}
 
 void SMonsterTypeTable::Reset() {
   monsterTypes.Reset();

@@ -48,7 +48,8 @@ std::optional<SkyChoice> SSkyTypeTable::SelectByTime(int hour, int weather,
   const auto distance = [weather](const SSkyType& sky) { return std::abs(weather - sky.weather); };
   const SSkyType* best = nullptr;
   for (const SSkyType& sky : *this) {
-    if (sky.timeOfDay == TimeOfHour(hour) && (!best || distance(sky) < distance(*best))) best = &sky;
+    if (sky.timeOfDay == TimeOfHour(hour) && (!best || distance(sky) < distance(*best)))
+      best = &sky;
   }
   return Select(best, resources);
 }

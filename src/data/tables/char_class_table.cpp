@@ -7,8 +7,12 @@ using enum Skill;
 constexpr std::array<SCharClass, kCharClassCount> kClasses = {{
     {"fighter", "Fighter", {HeavyWeapon, HeavyArmor, DualWield, Repair, Block, LightWeapon}},
     {"thief", "Thief", {LightWeapon, LightArmor, Accuracy, Persuade, Lockpick, Disarm}},
-    {"mage", "Mage", {LightWeapon, HealMagic, ProtectionMagic, AttackMagic, EnvironmentMagic, Alchemy}},
-    {"battlemage", "Battlemage", {LightWeapon, LightArmor, Block, AttackMagic, ProtectionMagic, MindMagic}},
+    {"mage",
+     "Mage",
+     {LightWeapon, HealMagic, ProtectionMagic, AttackMagic, EnvironmentMagic, Alchemy}},
+    {"battlemage",
+     "Battlemage",
+     {LightWeapon, LightArmor, Block, AttackMagic, ProtectionMagic, MindMagic}},
     {"ranger", "Ranger", {Accuracy, LightWeapon, Stealth, HealMagic, LightArmor, Alchemy}},
     {"priest", "Priest", {LightWeapon, LightArmor, HealMagic, ProtectionMagic, Alchemy, Persuade}},
 }};

@@ -4,19 +4,24 @@
 #include "data/script/command_call.h"
 #include "script/commands/world_commands.h"
 #include "script/script_scope.h"
+#include "world/roles/script_services.h"
+#include "world/world_context.h"
 
 namespace {
+
+void Ask(const ScriptScope& scope, std::string_view question, QuestionButtons buttons) {
+  scope.state.context.hasAsked = true;
+  scope.output.QueueQuestion(scope.world.scripts.ExpandTextMacros(question), buttons);
+}
 
 void ExecOnMap(const ScriptScope& scope, const CommandCall& call) {
   RunContext& context = scope.state.context;
   std::shared_ptr<ChoiceList>& list = context.choiceList;
   switch (call.opcode) {
     case Opcode::QuestionYesNo:
-      context.hasAsked = true;
-      return scope.output.QueueQuestion(call.Text(0), QuestionButtons::YesNo);
+      return Ask(scope, call.Text(0), QuestionButtons::YesNo);
     case Opcode::QuestionOkCancel:
-      context.hasAsked = true;
-      return scope.output.QueueQuestion(call.Text(0), QuestionButtons::OkCancel);
+      return Ask(scope, call.Text(0), QuestionButtons::OkCancel);
     case Opcode::CreateObjectList:
       list = std::make_shared<ChoiceList>(ChoiceList{std::string(call.Text(0))});
       return;

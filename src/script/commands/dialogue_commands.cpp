@@ -18,10 +18,8 @@ void ExecOnMap(const ScriptScope& scope, const CommandCall& call) {
   RunContext& context = scope.state.context;
   std::shared_ptr<ChoiceList>& list = context.choiceList;
   switch (call.opcode) {
-    case Opcode::QuestionYesNo:
-      return Ask(scope, call.Text(0), QuestionButtons::YesNo);
-    case Opcode::QuestionOkCancel:
-      return Ask(scope, call.Text(0), QuestionButtons::OkCancel);
+    case Opcode::QuestionYesNo: return Ask(scope, call.Text(0), QuestionButtons::YesNo);
+    case Opcode::QuestionOkCancel: return Ask(scope, call.Text(0), QuestionButtons::OkCancel);
     case Opcode::CreateObjectList:
       list = std::make_shared<ChoiceList>(ChoiceList{std::string(call.Text(0))});
       return;

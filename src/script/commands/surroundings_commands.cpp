@@ -40,28 +40,16 @@ void ChangeFog(const ScriptScope& scope, const CommandCall& call) {
 
 void ExecSurroundingsCommand(const ScriptScope& scope, CommandCall& call) {
   switch (call.opcode) {
-    case Opcode::IsCurrentMap:
-      return call.Return(scope.IsCurrentMap(call.Text(0)));
-    case Opcode::IsCurrentWorld:
-      return call.Return(scope.IsCurrentWorld(call.Text(0)));
+    case Opcode::IsCurrentMap: return call.Return(scope.IsCurrentMap(call.Text(0)));
+    case Opcode::IsCurrentWorld: return call.Return(scope.IsCurrentWorld(call.Text(0)));
     case Opcode::SetMapFog:
-    case Opcode::ResetMapFog:
-      return ChangeFog(scope, call);
-    case Opcode::GetWeatherCloud:
-      return call.Return(scope.clock.GetRainChance());
-    case Opcode::SetWeatherCloud:
-      return scope.clock.SetWeatherCloud(call.Text(0), call.Number(1));
-    case Opcode::GetWeatherRain:
-      return call.Return(scope.world.surroundings.GetRainIntensity());
-    case Opcode::SetWeatherRain:
-      return scope.clock.SetRainIntensity(call.Number(0));
-    case Opcode::PlaySound:
-      scope.world.sounds.PlaySound(call.Text(0), call.Number(1));
-      return;
-    case Opcode::PlayMusic:
-      scope.world.sounds.PlayMusicByName(call.Text(0));
-      return;
-    default:
-      return;
+    case Opcode::ResetMapFog: return ChangeFog(scope, call);
+    case Opcode::GetWeatherCloud: return call.Return(scope.clock.GetRainChance());
+    case Opcode::SetWeatherCloud: return scope.clock.SetWeatherCloud(call.Text(0), call.Number(1));
+    case Opcode::GetWeatherRain: return call.Return(scope.world.surroundings.GetRainIntensity());
+    case Opcode::SetWeatherRain: return scope.clock.SetRainIntensity(call.Number(0));
+    case Opcode::PlaySound: scope.world.sounds.PlaySound(call.Text(0), call.Number(1)); return;
+    case Opcode::PlayMusic: scope.world.sounds.PlayMusicByName(call.Text(0)); return;
+    default: return;
   }
 }

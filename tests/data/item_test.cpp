@@ -23,7 +23,6 @@ class ItemTest : public testing::Test {
  protected:
   ItemTest() {
     AddSampleMagic(content_);
-    player_.ResetToDefaults("base_");
     sword_.minDamage = 10;
     sword_.maxDamage = 20;
     sword_.price = 200;
@@ -97,7 +96,7 @@ TEST_F(ItemTest, PriceAddsTheCapacityTheEnchantmentOrTheCharges) {
 }
 
 TEST_F(ItemTest, PlayersDamageFollowsSkillsAttributesAndCurse) {
-  player_.ChangeAttribute(Attribute::Strength, 48 - player_.GetAttribute(Attribute::Strength));
+  SetAttribute(player_, Attribute::Strength, 48);
   SetSkill(Skill::HeavyWeapon, 66);
   SetSkill(Skill::DualWield, 11);
   EXPECT_EQ(sword_.GetPlayerDamage(player_, 1000, false), (DamageRange{18, 33}));

@@ -104,11 +104,9 @@ TEST(PersonTest, IsWillingByFamePersonalityAndHour) {
   SRandom random;
   for (const Case& c : cases) {
     SPlayer player(content, random);
-    player.ResetToDefaults("base_");
     player.ChangeFame(c.fame);
     player.AddCrime(c.crime);
-    player.ChangeAttribute(Attribute::Personality,
-                           c.personality - player.GetAttribute(Attribute::Personality));
+    SetAttribute(player, Attribute::Personality, c.personality);
     SNpc person;
     person.talksToUndead = c.talksToUndead;
     person.CanTalk(player, c.night);

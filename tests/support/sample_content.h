@@ -8,6 +8,7 @@
 
 #include "core/stream/stream.h"
 #include "data/content.h"
+#include "data/player/player.h"
 
 // Short ways to make the records of a test.
 
@@ -46,6 +47,12 @@ inline void AddSampleMagic(GameContent& content) {
       {.name = SName("wither"), .displayName = "Wither", .school = SpellSchool::Undead});
   content.diseases.Insert({.name = SName("rot"), .displayName = "Rot", .severity = 5});
   content.monsterTypes.baseTypes.Insert(Named<SMonsterBaseType>("rat")).pluralName = "Rats";
+}
+
+// One change moves an attribute by ten points at most.
+inline void SetAttribute(SPlayer& player, Attribute attribute, int value) {
+  const auto missing = [&] { return value - player.GetAttributes().GetBase(attribute); };
+  while (missing() != 0) player.ChangeAttribute(attribute, missing());
 }
 
 template <class Record, class... Context>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <set>
 
+#include "core/sound/sound_res.h"
 #include "graphics/picture/picture_data.h"
 #include "ui/skin/click.h"
 #include "ui/skin/frames.h"
@@ -12,7 +12,6 @@
 class Layouts;
 class SDatabase;
 class SSoundPlayer;
-class SSoundRes;
 
 struct BarSkin {
   BarPieces normal;
@@ -24,7 +23,6 @@ struct BarSkin {
 class Skin {
  public:
   Skin(SDatabase& mainDatabase, const Layouts& layouts, SSoundPlayer& soundPlayer);
-  ~Skin();
 
   // A missing record gives an empty picture.
   SPictureData Picture(PictureId id) { return Handle(id); }
@@ -50,7 +48,7 @@ class Skin {
   SSoundPlayer& soundPlayer_;
   PictureSet pictures_{*this};
   PictureSet titlePictures_{*this};
-  std::unique_ptr<SSoundRes> selectClick_;
-  std::unique_ptr<SSoundRes> confirmClick_;
+  SSoundRes selectClick_;
+  SSoundRes confirmClick_;
   std::set<int> missingRecords_;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+class SDialogLoading;
+class SPicture;
+
+// What the main menu needs of the application: the running game, the automatic save, the worlds
+// and the music.
+class GameSession {
+ public:
+  virtual ~GameSession() = default;
+
+  // A game has been started or loaded, and its player is alive.
+  virtual bool IsGameInProgress() const = 0;
+
+  virtual bool HasAutoSave() = 0;
+  // Sets the dialog's text and total, and steps it.
+  [[nodiscard]] virtual bool LoadAutoSave(SDialogLoading& progress) = 0;
+
+  // False while nothing but the music has been loaded.
+  virtual bool AreWorldsLoaded() const = 0;
+  // Steps the dialog after each database.
+  [[nodiscard]] virtual bool LoadWorlds(SDialogLoading& progress) = 0;
+  // Null if no loaded world has a picture sequence of that name.
+  virtual const SPicture* FindScene(std::string_view name) = 0;
+
+  // Plays what suits the current screen.
+  virtual void ChooseMusic() = 0;
+  virtual void StopMusicStream() = 0;
+
+  // Ends the main loop after this frame.
+  virtual void RequestQuit() = 0;
+};

@@ -1,0 +1,173 @@
+#include "screens/town/menus/state_main.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/sound/sound_player.h"
+#include "core/text/format.h"
+#include "graphics/display/display.h"
+#include "screens/town/menus/game_session.h"
+#include "ui/dialogs/title_pictures.h"
+#include "ui/state_switcher.h"
+
+enum class SStateMain::Entry {
+  NewGame = 1,
+  Load,
+  Save,
+  Exit = 5,
+  Continue,
+  Settings,
+  Worlds,
+  Credits
+};
+
+namespace {
+
+constexpr int kMenuId = 12;
+constexpr int kVersionId = 15;
+constexpr std::string_view kVersion = "1.02X";
+constexpr Colour kSelectionBar{0x062A86};
+// The bar is full while the last of the four databases loads.
+constexpr int kWorldLoadingSteps = 3;
+
+}  // namespace
+
+SStateMain::SStateMain(UiContext& ui, GameSession& session, SSoundPlayer& soundPlayer)
+    : SState(ui), session_(session), soundPlayer_(soundPlayer), loading_(ui) {}
+
+void SStateMain::Enter(const StateParams& params) {
+  SState::Enter(params);
+  CreateMenu();
+  session_.ChooseMusic();
+  if (!session_.IsGameInProgress() && session_.HasAutoSave()) OfferAutoSave();
+  Draw();
+}
+
+void SStateMain::Resume() {
+  CreateMenu();
+  session_.ChooseMusic();
+  SState::Resume();
+}
+
+void SStateMain::CreateMenu() {
+  struct Row {
+    std::string_view text;
+    Entry entry;
+    bool needsGame;
+  };
+  static constexpr Row kRows[] = {
+      {"Continue game", Entry::Continue, true}, {"Start new game", Entry::NewGame, false},
+      {"Load Game", Entry::Load, false},        {"Save Game", Entry::Save, true},
+      {"Settings", Entry::Settings, false},     {"Additional worlds", Entry::Worlds, false},
+      {"Credits", Entry::Credits, false},       {"Exit", Entry::Exit, false},
+  };
+
+  BeginLayout(Layout::MainMenu);
+  AddTitlePictures(*this);
+  Place(menu_, kMenuId)
+      .Setup(kMenuText.Large().Centred())
+      .SetBare()
+      .SetOutlineColour(kBlack)
+      .SetSelectionColours(kYellow, kSelectionBar)
+      .SetClearOnOutside()
+      .SetRepeatActivation();
+  menu_.SetLineHeight(menu_.LineHeight() + (Ui().IsSmallScreen() ? 1 : 2));
+  menu_.Clear();
+  for (const Row& row : kRows) {
+    if (row.needsGame && !session_.IsGameInProgress()) continue;
+    menu_.AddRow({.text = std::string(row.text), .data = static_cast<int>(row.entry)});
+  }
+  menu_.Refresh();
+  menu_.SetSelection(SDialogListCtrl::kNoSelection);
+  AddLabel(kVersionId, FormatText("v%s", kVersion), kMenuText.Right().Outlined());
+}
+
+void SStateMain::OfferAutoSave() {
+  menu_.Hide();
+  ShowMessageBox("Do you want to load\rthe auto-saved game?", kAnswerYesNo, [this](int answer) {
+    menu_.SetVisible(true);
+    return answer == kAnswerYes ? LoadAutoSave() : StateCode::Stay;
+  });
+}
+
+StateCode SStateMain::OnCommand(int id) {
+  if (id != kMenuId) return StateCode::Stay;
+  // The new highlight shows before a long action starts.
+  Invalidate();
+  Draw();
+  Ui().display.Present();
+
+  if (!menu_.SelectedRow()) return StateCode::Stay;
+  if (menu_.LastActivation() == SDialogListCtrl::Activation::Activated) {
+    return Activate(static_cast<Entry>(menu_.GetRowData()));
+  }
+  PlayClick(Click::Select);
+  return StateCode::Stay;
+}
+
+StateCode SStateMain::Activate(Entry entry) {
+  switch (entry) {
+    case Entry::Continue: Ui().states.UnwindToFirstState(); return LeaveFor(StateCode::Back);
+    case Entry::NewGame:
+      if (!session_.IsGameInProgress()) return StartNewGame();
+      AskYesNo("Are you sure you want to start a new game?", [this] { return StartNewGame(); });
+      break;
+    case Entry::Load:
+      return SuspendFor(StateCode::LoadSave, LoadSaveParams{LoadSaveParams::Mode::Load});
+    case Entry::Save:
+      return SuspendFor(StateCode::LoadSave, LoadSaveParams{LoadSaveParams::Mode::Save});
+    case Entry::Settings: return SuspendFor(StateCode::Settings);
+    case Entry::Worlds: return SuspendFor(StateCode::AdditionalWorlds);
+    case Entry::Credits:
+      return SuspendFor(StateCode::Scene, SceneParams{SceneParams::Kind::Credits,
+                                                      session_.FindScene("bmus_credits")});
+    case Entry::Exit: AskExit(); break;
+  }
+  return StateCode::Stay;
+}
+
+void SStateMain::BeginLoading() {
+  session_.StopMusicStream();
+  loading_.Open();
+  OpenSubDialog(loading_);
+}
+
+StateCode SStateMain::ReportFailure(std::string_view message) {
+  CreateMenu();
+  session_.ChooseMusic();
+  ShowMessageBox(message);
+  return StateCode::Stay;
+}
+
+StateCode SStateMain::LoadAutoSave() {
+  BeginLoading();
+  Ui().states.UnwindStates();
+  const bool loaded = session_.LoadAutoSave(loading_);
+  CloseSubDialog();
+  return loaded ? LeaveFor(StateCode::Game) : ReportFailure("The saved game could not be loaded.");
+}
+
+StateCode SStateMain::StartNewGame() {
+  if (!session_.AreWorldsLoaded()) {
+    BeginLoading();
+    loading_.SetText("Loading...");
+    loading_.SetProgressTotal(kWorldLoadingSteps);
+    const bool loaded = session_.LoadWorlds(loading_);
+    CloseSubDialog();
+    if (!loaded) return ReportFailure("The game's world could not be loaded.");
+  }
+  return LeaveFor(StateCode::Scene,
+                  SceneParams{SceneParams::Kind::Intro, session_.FindScene("bres_intro")});
+}
+
+void SStateMain::AskExit() {
+  std::string question = "Are you sure you want to exit?";
+  if (session_.IsGameInProgress()) question += "\nThe active game will be saved.";
+  AskYesNo(question, [this] { ExitGame(); });
+}
+
+void SStateMain::ExitGame() {
+  soundPlayer_.StopMusic();
+  soundPlayer_.StopSounds();
+  session_.RequestQuit();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/controls/dialog_list_ctrl.h"
+#include "ui/dialogs/dialog_loading.h"
+#include "ui/state.h"
+
+class GameSession;
+class SSoundPlayer;
+
+// The main menu. With no game running it first offers to load the automatic save.
+class SStateMain : public SState {
+ public:
+  SStateMain(UiContext& ui, GameSession& session, SSoundPlayer& soundPlayer);
+
+  void Enter(const StateParams& params) override;
+  void Resume() override;
+  StateCode OnCommand(int id) override;
+
+ private:
+  enum class Entry;
+
+  void CreateMenu();
+  void OfferAutoSave();
+  StateCode Activate(Entry entry);
+  StateCode LoadAutoSave();
+  StateCode StartNewGame();
+  void AskExit();
+  void ExitGame();
+  void BeginLoading();
+  StateCode ReportFailure(std::string_view message);
+
+  GameSession& session_;
+  SSoundPlayer& soundPlayer_;
+  SDialogListCtrl menu_;
+  SDialogLoading loading_;
+};

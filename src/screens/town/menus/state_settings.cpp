@@ -1,0 +1,252 @@
+#include "screens/town/menus/state_settings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "core/device/device_info.h"
+#include "core/layouts/layouts.h"
+#include "core/sound/sound_player.h"
+#include "graphics/display/display.h"
+
+namespace {
+
+constexpr int kSoundLabelId = 595;
+constexpr int kSilentSoundId = 607;
+constexpr int kFirstSoundId = 596;
+constexpr int kMusicLabelId = 606;
+constexpr int kSilentMusicId = 618;
+constexpr int kFirstMusicId = 608;
+constexpr int kOrientationLabelId = 619;
+constexpr int kKeysLabelId = 622;
+constexpr int kDefaultKeysId = 655;
+constexpr int kViewSizeLabelId = 660;
+constexpr int kViewSizeId = 661;
+constexpr int kSmallerViewId = 662;
+constexpr int kLargerViewId = 663;
+
+constexpr ArrowStyle kChoiceArrows{.previous = ButtonId{4154}, .next = ButtonId{4156}};
+constexpr TextStyle kChoiceText = kValueText.Centred();
+
+struct OrientationPage {
+  int buttonId;
+  std::string_view name;
+  std::string_view viewSizeLabel;
+  std::string_view keysLabel;
+};
+
+// By orientation.
+constexpr OrientationPage kPages[] = {
+    {620, "Portrait", "Portrait view size:", "Portrait keys:"},
+    {621, "Left Landscape", "Left landscape view size:", "Left landscape keys:"},
+    {659, "Right Landscape", "Right landscape view size:", "Right landscape keys:"},
+};
+
+constexpr std::string_view kViewSizeNames[] = {"largest", "moderate", "smallest"};
+
+struct KeyAction {
+  std::string_view name;
+  Key key;
+};
+
+constexpr KeyAction kKeyActions[] = {
+    {"none", Key::None},
+    {"forward", Key::Forward},
+    {"back", Key::Back},
+    {"turn left", Key::TurnLeft},
+    {"turn right", Key::TurnRight},
+    {"strafe left", Key::StrafeLeft},
+    {"strafe right", Key::StrafeRight},
+    {"spell", Key::Spell},
+    {"hit", Key::Hit},
+    {"use", Key::Use},
+};
+
+struct KeyRow {
+  std::string_view label;
+  std::string_view tapwaveLabel;
+  int labelId;
+  int previousId;
+  int valueId;
+  int nextId;
+};
+
+constexpr KeyRow kKeyRows[] = {
+    {"Up arrow:", "Nav up:", 623, 639, 627, 640},
+    {"Down arrow:", "Nav left:", 624, 641, 628, 648},
+    {"Left arrow:", "Nav down:", 625, 642, 629, 649},
+    {"Right arrow:", "Nav right:", 626, 643, 630, 650},
+    {"Select:", "Function:", 152, 657, 656, 658},
+    {"App1:", "Left trigger:", 631, 644, 635, 651},
+    {"App2:", "Right trigger:", 632, 645, 636, 652},
+    {"App3:", "Blue action:", 633, 646, 637, 653},
+    {"App4:", "Yellow action:", 634, 647, 638, 654},
+    {"", "Green action:", 722, 728, 725, 731},
+    {"", "Red action:", 723, 729, 726, 732},
+    {"", "Nav press:", 724, 730, 727, 733},
+};
+
+// The keys that every device has.
+constexpr size_t kCommonKeyRows = 9;
+
+// A key that is no action counts as "none".
+int FindActionIndex(Key key) {
+  const auto* action = std::ranges::find(kKeyActions, key, &KeyAction::key);
+  return action == std::end(kKeyActions) ? 0 : static_cast<int>(action - kKeyActions);
+}
+
+const OrientationPage& PageOf(Orientation orientation) {
+  return kPages[static_cast<size_t>(orientation)];
+}
+
+}  // namespace
+
+SStateSettings::SStateSettings(UiContext& ui, PreferenceStore& preferences,
+                               SSoundPlayer& soundPlayer, const DeviceInfo& device)
+    : SState(ui), preferences_(preferences), soundPlayer_(soundPlayer), device_(device) {}
+
+void SStateSettings::Enter(const StateParams& params) {
+  SState::Enter(params);
+  CreateControls();
+}
+
+Orientation SStateSettings::Page() const { return Ui().display.GetOrientation(); }
+
+void SStateSettings::CreateControls() {
+  BeginLayout(device_.isTapwave ? Layout::SettingsTwelveKeys : Layout::Settings);
+  SetBackgroundBitmap(kStoneBackground);
+  AddTitle("Settings", kBodyText.Large().Centred());
+  AddVolumes();
+  if (!Ui().IsSmallScreen() && !device_.isTapwave && !device_.isGarmin) AddOrientations();
+  if (!Ui().IsTinyScreen()) AddViewSize();
+  AddKeyRows();
+  AddButton(kOkId, kOkButton, Key::Use);
+  On(kOkId, Click::Confirm, [this] { return Save(StateCode::Back); });
+}
+
+StateCode SStateSettings::Save(StateCode next) {
+  if (preferences_.SavePreferences()) return next;
+  ShowMessageBox("The settings could not be saved.", kAnswerOk, [next](int) { return next; });
+  return StateCode::Stay;
+}
+
+void SStateSettings::AddVolumes() {
+  AddLabel(kSoundLabelId, "Sound volume:");
+  soundVolume_.Place(*this, kSilentSoundId, kFirstSoundId,
+                     [this](int level) { ChangeSoundVolume(level); });
+  soundVolume_.Show(preferences_.Get().soundVolume);
+  AddLabel(kMusicLabelId, "Music volume:");
+  musicVolume_.Place(*this, kSilentMusicId, kFirstMusicId,
+                     [this](int level) { ChangeMusicVolume(level); });
+  musicVolume_.Show(preferences_.Get().musicVolume);
+}
+
+void SStateSettings::ChangeSoundVolume(int level) {
+  soundPlayer_.SetVolumes(level, preferences_.Get().musicVolume);
+  PlayClick(Click::Select);
+  Save();
+}
+
+// The click sounds at the music's new level.
+void SStateSettings::ChangeMusicVolume(int level) {
+  const int soundLevel = preferences_.Get().soundVolume;
+  soundPlayer_.SetVolumes(level, level);
+  PlayClick(Click::Select);
+  soundPlayer_.SetVolumes(soundLevel, level);
+  Save();
+}
+
+void SStateSettings::AddOrientations() {
+  AddLabel(kOrientationLabelId, "Orientation:");
+  orientations_.Begin(
+      *this, [this](int value) { ChangeOrientation(static_cast<Orientation>(value)); },
+      Click::None);
+  int value = 0;
+  for (const OrientationPage& page : kPages) {
+    orientations_.Add(Add<STopicButtonCtrl>(page.buttonId).Setup(page.name), value++);
+  }
+  orientations_.Select(static_cast<int>(Page()));
+}
+
+void SStateSettings::ChangeOrientation(Orientation orientation) {
+  if (orientation == Page()) return;
+  PlayClick(Click::Select);
+  preferences_.Get().orientation = orientation;
+  Ui().layouts.SetScreenType(orientation == Orientation::Portrait ? ScreenType::Portrait
+                                                                  : ScreenType::Landscape);
+  // The new mode presents at once, and the old picture would show with the wrong row length.
+  SDisplay& display = Ui().display;
+  display.Clear(kBlackPixel);
+  display.SetOrientation(orientation);
+  display.SetScreenMode();
+  CreateControls();
+  Save();
+}
+
+// The stepper counts up towards the largest view, the preference towards the smallest.
+void SStateSettings::AddViewSize() {
+  AddLabel(kViewSizeLabelId, PageOf(Page()).viewSizeLabel, kBodyText.Bottom());
+  Place(viewSize_.value, kViewSizeId).Setup({}, kChoiceText);
+  viewSize_.stepper.SetRange(0, SPreferences::kSmallestView);
+  const auto change = [this](int step) {
+    preferences_.Get().ViewSize(Page()) = SPreferences::kSmallestView - step;
+    ShowViewSize();
+    Save();
+  };
+  viewSize_.stepper.Place(*this, kSmallerViewId, kLargerViewId, change, kChoiceArrows);
+  ShowViewSize();
+}
+
+void SStateSettings::ShowViewSize() {
+  int& size = preferences_.Get().ViewSize(Page());
+  if (size < 0 || size > SPreferences::kSmallestView) {
+    size = 0;
+    Save();
+  }
+  viewSize_.stepper.SetValue(SPreferences::kSmallestView - size);
+  viewSize_.value.SetText(kViewSizeNames[size]);
+}
+
+size_t SStateSettings::KeyRowCount() const {
+  return device_.isTapwave ? std::size(kKeyRows) : kCommonKeyRows;
+}
+
+// The Tapwave's three extra keys have one binding for all orientations.
+KeyBindingSet& SStateSettings::KeysOfRow(size_t row) {
+  return preferences_.Get().Keys(row < kCommonKeyRows ? Page() : Orientation::Portrait);
+}
+
+void SStateSettings::AddKeyRows() {
+  const bool plainLabel = Ui().IsSmallScreen() && Page() == Orientation::Portrait;
+  AddLabel(kKeysLabelId, plainLabel ? "Keys:" : PageOf(Page()).keysLabel);
+  for (size_t row = 0; row < KeyRowCount(); ++row) {
+    const KeyRow& ids = kKeyRows[row];
+    Choice& choice = keyRows_[row];
+    const auto change = [this, row](int action) {
+      KeysOfRow(row).Set(row, kKeyActions[action].key);
+      ShowKeys();
+    };
+    AddLabel(ids.labelId, device_.isTapwave ? ids.tapwaveLabel : ids.label);
+    Place(choice.value, ids.valueId).Setup({}, kChoiceText);
+    choice.stepper.SetRange(0, std::ssize(kKeyActions) - 1);
+    choice.stepper.Place(*this, ids.previousId, ids.nextId, change, kChoiceArrows);
+  }
+  Add<STopicButtonCtrl>(kDefaultKeysId).Setup("Default keys");
+  On(kDefaultKeysId, Click::Select, [this] { ResetKeys(); });
+  ShowKeys();
+}
+
+void SStateSettings::ShowKeys() {
+  for (size_t row = 0; row < KeyRowCount(); ++row) {
+    const int action = FindActionIndex(KeysOfRow(row).Get(row));
+    keyRows_[row].stepper.SetValue(action);
+    keyRows_[row].value.SetText(kKeyActions[action].name);
+  }
+}
+
+void SStateSettings::ResetKeys() {
+  const KeyBindingSet defaults = DefaultKeyBindings(Page(), device_.isTapwave);
+  for (size_t row = 0; row < KeyRowCount(); ++row) KeysOfRow(row).Set(row, defaults.Get(row));
+  ShowKeys();
+  Save();
+}

@@ -50,7 +50,7 @@ class SPictureData {
  private:
   const uint8_t* codes_ = nullptr;
   const uint8_t* palette_ = nullptr;
-  size_t paletteBytes_ = 0;  // as far as the codes reach
+  uint32_t paletteBytes_ = 0;  // as far as the codes reach
   Size size_;
   PictureFormat format_ = PictureFormat::Indexed;
 };
@@ -60,6 +60,7 @@ struct RawPicture {
   std::span<const Rgb565> pixels;
   int width = 0;
 
+  Rgb565 At(size_t x, size_t y) const { return pixels[y * width + x]; }
   Rect Bounds() const {
     return {0, 0, width, width > 0 ? static_cast<int>(pixels.size()) / width : 0};
   }

@@ -1,0 +1,194 @@
+#include "graphics/font/font_set.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "graphics/display/display_common.h"
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr int kWidestMeasured = 1000;
+constexpr int kAllowedOverhang = 3;
+
+// Screen types that no device chooses, but that have fonts of their own.
+constexpr int kOtherCompactScreens[] = {6, 7, 8, 12, 13, 16};
+constexpr int kLargeTextScreens[] = {9, 10, 14, 15};  // every slot shows the largest font
+constexpr int kRoomyScreen = 11;
+
+bool IsAmong(ScreenType type, std::span<const int> types) {
+  return std::ranges::find(types, static_cast<int>(type)) != types.end();
+}
+
+std::array<SFont, 3> FontsOf(ScreenType type) {
+  const auto fonts = [](FontStrip normal, FontStrip large) {
+    return std::array{SFont(FontStrip::Plain), SFont(normal), SFont(large)};
+  };
+  if (type == ScreenType::Square || type == ScreenType::Small ||
+      IsAmong(type, kOtherCompactScreens)) {
+    return fonts(FontStrip::Small, FontStrip::Medium);
+  }
+  if (static_cast<int>(type) == kRoomyScreen || IsAmong(type, kLargeTextScreens)) {
+    return fonts(FontStrip::Large, FontStrip::Huge);
+  }
+  return fonts(FontStrip::Medium, FontStrip::Large);
+}
+
+TextShades ShadesBetween(Colour text, Colour background) {
+  const auto shade = [&](int share) {
+    const auto mix = [share](int from, int to) { return from + share * (to - from) / 256; };
+    return Colour::FromRgb(mix(text.Red(), background.Red()), mix(text.Green(), background.Green()),
+                           mix(text.Blue(), background.Blue()))
+        .ToRgb565();
+  };
+  return {shade(0), shade(83), shade(171)};
+}
+
+int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+bool IsBreak(char character) { return character == kLineBreak || character == kPageBreak; }
+
+bool HasBreakAt(std::string_view text, int index) {
+  return index < Length(text) && IsBreak(text[index]);
+}
+
+int SkipBlanks(std::string_view text, int index) {
+  while (index < Length(text) && text[index] == kBlank) ++index;
+  return index;
+}
+
+int NextLineStart(std::string_view text, int lineEnd) {
+  return HasBreakAt(text, lineEnd) ? lineEnd + 1 : SkipBlanks(text, lineEnd);
+}
+
+int AlignLine(const Rect& box, int width, TextFlags flags) {
+  if (flags & kTextCentred) return box.x + std::max(box.width - width, 0) / 2;
+  return flags & kTextRight ? box.Right() - width : box.x;
+}
+
+}  // namespace
+
+SFontSet::SFontSet(SDisplayCommon& display, ScreenType screenType)
+    : display_(display),
+      fonts_(FontsOf(screenType)),
+      largeTextOnly_(IsAmong(screenType, kLargeTextScreens)) {}
+
+bool SFontSet::LoadFonts(SDatabase& mainDatabase) {
+  return std::ranges::all_of(fonts_, [&](SFont& font) { return font.Load(mainDatabase); });
+}
+
+bool SFontSet::LoadFont(FontSlot slot, SDatabase& mainDatabase) {
+  return fonts_[static_cast<size_t>(slot)].Load(mainDatabase);
+}
+
+void SFontSet::UnloadFont(FontSlot slot) { fonts_[static_cast<size_t>(slot)].Unload(); }
+
+void SFontSet::SetFont(FontSlot slot, Colour text, Colour background) {
+  slot_ = largeTextOnly_ ? FontSlot::Large : slot;
+  SetColours(text, background);
+}
+
+void SFontSet::SetColor(Colour text) { SetColours(text, background_); }
+
+void SFontSet::SetBackColor(Colour background) { SetColours(text_, background); }
+
+void SFontSet::SetColours(Colour text, Colour background) {
+  text_ = text;
+  background_ = background;
+  shades_ = ShadesBetween(text, background);
+}
+
+int SFontSet::GetTextWidth(std::string_view text) const {
+  return FindLineEnd(text, 0, kWidestMeasured, false).width;
+}
+
+LineEnd SFontSet::FindLineEnd(std::string_view text, int start, int maxWidth,
+                              bool breakAtBlank) const {
+  LineEnd line = {start};
+  std::optional<LineEnd> atLastBlank;
+  for (; line.end < Length(text); ++line.end) {
+    const char character = text[line.end];
+    if (IsBreak(character)) {
+      line.atPageBreak = character == kPageBreak;
+      break;
+    }
+    if (character == kBlank && line.end > start) atLastBlank = line;
+    line.width += GetCharWidth(character) + kGlyphGap;
+    if (line.width < maxWidth) continue;
+    if (!breakAtBlank) break;
+    if (atLastBlank) return *atLastBlank;
+  }
+  return line;
+}
+
+TextMeasure SFontSet::MeasureText(std::string_view text, int maxWidth) const {
+  TextMeasure measure;
+  if (maxWidth == 0) return measure;
+  for (int start = 0; start < Length(text);) {
+    const LineEnd line = FindLineEnd(text, start, maxWidth, true);
+    ++measure.lines;
+    if (line.width > measure.widest) measure.widest = line.width + 1;
+    if (line.width != 0 && line.atPageBreak) break;
+    start = NextLineStart(text, line.end);
+  }
+  return measure;
+}
+
+std::string SFontSet::WrapText(std::string_view text, int width) const {
+  std::string wrapped;
+  if (width == 0) return wrapped;
+  for (int start = 0; start < Length(text);) {
+    const int end = FindLineEnd(text, start, width, true).end;
+    wrapped += text.substr(start, end - start);
+    wrapped += HasBreakAt(text, end) ? text[end] : kLineBreak;
+    start = SkipBlanks(text, NextLineStart(text, end));
+  }
+  return wrapped;
+}
+
+// Calls `onLine(start, end, at)` for the lines of one page; no line but the first starts below
+// `lastTop`.
+template <typename OnLine>
+DrawnText SFontSet::WalkLines(const Rect& box, std::string_view text, TextFlags flags, int lastTop,
+                              OnLine onLine) const {
+  const bool wraps = (flags & kTextOneLine) == 0;
+  DrawnText drawn = {.lines = 1, .lineX = box.x};
+  for (int y = box.y; drawn.end < Length(text);) {
+    const LineEnd line = FindLineEnd(text, drawn.end, box.width, wraps);
+    drawn.lineX = AlignLine(box, line.width, flags);
+    onLine(drawn.end, line.end, Point{drawn.lineX, y});
+    drawn.end = line.end;
+    if (!wraps || drawn.end >= Length(text)) break;
+    ++drawn.lines;
+    drawn.end = NextLineStart(text, drawn.end);
+    y += GetLineHeight() + lineSpacing_;
+    if (line.atPageBreak || y > lastTop) break;
+  }
+  return drawn;
+}
+
+int SFontSet::LastLineTop(const Rect& box) const {
+  return box.Bottom() + kAllowedOverhang - GetLineHeight();
+}
+
+DrawnText SFontSet::DrawText(const Rect& box, std::string_view text, TextFlags flags) {
+  return WalkLines(box, text, flags, LastLineTop(box), [&](int start, int end, Point at) {
+    display_.DrawTextRun({Font(), shades_, at, text.substr(start, end - start)});
+  });
+}
+
+DrawnText SFontSet::DrawTextCentred(const Rect& box, std::string_view text) {
+  return DrawText(box, text, kTextCentred);
+}
+
+DrawnText SFontSet::LayOutText(const Rect& box, std::string_view text, TextFlags flags) const {
+  return WalkLines(box, text, flags, LastLineTop(box), [](int, int, Point) {});
+}
+
+int SFontSet::DrawTextFrom(const Rect& box, std::string_view text, TextFlags flags, int skip) {
+  const auto drawRest = [&](int start, int end, Point at) {
+    const int first = std::clamp(skip, start, end);
+    display_.DrawTextRun({Font(), shades_, at, text.substr(first, end - first)});
+  };
+  return WalkLines(box, text, flags, box.Bottom(), drawRest).lines;
+}

@@ -1,0 +1,274 @@
+#include "graphics/raster/rasterizer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Pixels are blended in 32 levels. Along an edge a shade is stepped with three more bits than the
+// vertices give it, which makes 32 of its units one level.
+constexpr int kFullLevel = 32;
+constexpr int kShadeGain = 8;
+constexpr int kShadePerLevel = kFullShade * kShadeGain / kFullLevel;
+
+// Lines are shaded in whole batches, so that the loop needs no tail.
+constexpr int kBatch = 8;
+static_assert(Rasterizer::kLongestSpan % kBatch == 0);
+
+// A negative shade counts as a full one.
+int ShadeLevel(int64_t shade) {
+  return shade < 0 ? kFullLevel
+                   : static_cast<int>(std::min<int64_t>(shade / kShadePerLevel, kFullLevel));
+}
+
+// Takes each channel `level` 32nds of the way from the blend colour, rounded down. Every step fits
+// into 16 bits, which is what lets the compiler work on eight pixels at once.
+class Fader {
+ public:
+  Fader(Rgb565 blend, int level)
+      : level_(level),
+        red_(RedField(blend) * (kFullLevel - level)),
+        green_(GreenField(blend) * (kFullLevel - level)),
+        blue_(BlueField(blend) * (kFullLevel - level)) {}
+
+  Rgb565 operator()(Rgb565 colour) const {
+    return PackFields(Mix(RedField(colour), red_), Mix(GreenField(colour), green_),
+                      Mix(BlueField(colour), blue_));
+  }
+
+ private:
+  uint16_t Mix(uint16_t field, uint16_t share) const {
+    return static_cast<uint16_t>(field * level_ + share) / kFullLevel;
+  }
+
+  uint16_t level_;
+  uint16_t red_;
+  uint16_t green_;
+  uint16_t blue_;
+};
+
+EdgeValues NoValues(const Vertex& /*here*/, const Vertex& /*there*/) { return {}; }
+
+EdgeValues AffineEnd(const Vertex& here, const Vertex& /*there*/) {
+  return {1, here.u, here.v, int64_t{kShadeGain} * here.shade};
+}
+
+// With each end weighted by the other's depth, a stepped value over the stepped depth is the true
+// value in perspective, and no reciprocal is needed.
+EdgeValues PerspectiveEnd(const Vertex& here, const Vertex& there) {
+  const int64_t depth = there.z;
+  return {depth, here.u * depth, here.v * depth, kShadeGain * depth * here.shade};
+}
+
+EdgeValues ReciprocalEnd(const Vertex& here, const Vertex& /*there*/) {
+  constexpr int64_t kDepthScale = 1 << 25;
+  constexpr int64_t kTexelScale = 1 << 18;
+  return {kDepthScale / here.z, here.u * kTexelScale / here.z, here.v * kTexelScale / here.z,
+          int64_t{kShadeGain} * here.shade};
+}
+
+using Coordinate = int64_t EdgeValues::*;
+
+// One texture coordinate along a span, kept inside a picture `size` texels long.
+class RampMaker {
+ public:
+  RampMaker(Coordinate coordinate, int size, bool varies, bool perspective)
+      : coordinate_(coordinate), size_(size), varies_(varies), perspective_(perspective) {}
+
+  TexelRamp operator()(const SSpan& span) const {
+    const int64_t start = At(span.start);
+    const int64_t distance = span.end.exact - span.start.exact;
+    if (!varies_ || distance <= 0) return {Clamp(start * kRampPerSubtexel), 0};
+
+    const int64_t step = (At(span.end) - start) * kRampPerTexel / distance;
+    const int64_t first = start * kRampPerSubtexel +
+                          (step * (PixelCentre(span.start.pixel) - span.start.exact) >> 4);
+    const int steps = span.Length() - 1;
+    if (steps == 0) return {Clamp(first), 0};
+    const int64_t last = first + step * steps;
+    if (Clamp(first) == first && Clamp(last) == last) {
+      return {static_cast<int>(first), static_cast<int>(step)};
+    }
+    // Mirrored pictures start on their far edge, and rounding can overstep by a hair.
+    return {Clamp(first), (Clamp(last) - Clamp(first)) / steps};
+  }
+
+ private:
+  static constexpr int kRampPerTexel = 1 << TexelRamp::kFractionBits;
+  static constexpr int kRampPerSubtexel = kRampPerTexel / kSubpixels;
+
+  int64_t At(const SpanEnd& end) const {
+    const int64_t value = end.values.*coordinate_;
+    if (!perspective_) return value;
+    return std::clamp<int64_t>(value / end.values.depth, 0, size_ * kSubpixels - 1);
+  }
+
+  int Clamp(int64_t value) const {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, size_ * kRampPerTexel - 1));
+  }
+
+  Coordinate coordinate_;
+  int size_;
+  bool varies_;
+  bool perspective_;
+};
+
+// The parabola through a coordinate's true values at the first pixel, the middle and the last
+// pixel of a span whose edges were stepped by ReciprocalEnd.
+TexelParabola FitParabola(const SSpan& span, Coordinate coordinate, int size) {
+  const EdgeValues& start = span.start.values;
+  const EdgeValues& end = span.end.values;
+  const int64_t distance = span.end.exact - span.start.exact;
+  const auto gradient = [&](Coordinate of) {
+    return distance == 0 ? 0 : (end.*of - start.*of) * kSubpixels / distance;
+  };
+  const auto sample = [&](int64_t subtexels, int64_t depth) {
+    constexpr int kQuotientBits = 5;
+    const int64_t texels = subtexels * kSubpixels / std::max<int64_t>(depth, 1) *
+                           (1 << (TexelParabola::kFractionBits - kQuotientBits));
+    return std::clamp<int64_t>(texels, 0, (int64_t{size} << TexelParabola::kFractionBits) - 1);
+  };
+  const int64_t slope = gradient(coordinate);
+  const int64_t depthSlope = gradient(&EdgeValues::depth);
+  const int64_t lead = PixelCentre(span.start.pixel) - span.start.exact;
+  const int64_t trail = span.end.exact - PixelCentre(span.end.pixel - 1);
+  const int64_t first =
+      sample(start.*coordinate * kSubpixels + slope * lead, start.depth + (depthSlope * lead >> 4));
+  const int64_t last =
+      sample(end.*coordinate * kSubpixels - slope * trail, end.depth - (depthSlope * trail >> 4));
+  const int64_t middle =
+      sample((start.*coordinate + end.*coordinate) * kSubpixels / 2, (start.depth + end.depth) / 2);
+
+  const int64_t length = span.Length();
+  const int64_t stepChange = (first + last - 2 * middle) * 4 / (length * length);
+  return {first, (stepChange >> 1) - (3 * first - 4 * middle + last) / length, stepChange};
+}
+
+bool IsScreenRectangle(std::span<const Vertex> p) {
+  return p.size() == 4 && ((p[0].x != p[1].x && p[0].y == p[1].y && p[2].y == p[3].y) ||
+                           (p[1].y == p[2].y && p[0].y == p[3].y));
+}
+
+}  // namespace
+
+// What sets the kinds apart whose texture coordinates are linear along a span.
+struct Rasterizer::Method {
+  bool perspective = false;
+  bool variesU = false;
+  bool variesV = false;
+  bool variesShade = false;
+  ClearCodes clear = ClearCodes::None;  // anything else makes it see-through
+};
+
+void Rasterizer::Draw(PolygonKind kind, std::span<const Vertex> vertices, const Texture& texture,
+                      Rgb565 blend) {
+  if (kind != PolygonKind::Flat && texture.base.IsEmpty()) return;
+  if ((kind == PolygonKind::WallPicture || kind == PolygonKind::Panel) &&
+      IsScreenRectangle(vertices)) {
+    kind = PolygonKind::Sprite;
+  }
+  const auto byRows = [&](const Method& method) {
+    RasterLinear<ScanBy::Rows>(method, vertices, texture, blend);
+  };
+  const auto byColumns = [&](const Method& method) {
+    RasterLinear<ScanBy::Columns>(method, vertices, texture, blend);
+  };
+  switch (kind) {
+    case PolygonKind::Flat: return RasterFlat(vertices, blend);
+    case PolygonKind::Floor: return byRows({.perspective = true, .variesU = true, .variesV = true});
+    case PolygonKind::FloorAlongU: return byRows({.perspective = true, .variesU = true});
+    case PolygonKind::FloorAlongV: return byRows({.perspective = true, .variesV = true});
+    case PolygonKind::Wall: return byColumns({.perspective = true, .variesU = true});
+    case PolygonKind::PitWall:
+      return byColumns({.perspective = true, .variesU = true, .variesShade = true});
+    case PolygonKind::Roof: return RasterPolyQuadratic(vertices, texture.base, blend);
+    case PolygonKind::Sprite: return byRows({.variesU = true, .clear = ClearCodes::BlockZero});
+    case PolygonKind::Backdrop: return byRows({.variesU = true});
+    case PolygonKind::WallPicture:
+      return byColumns({.variesV = true, .clear = ClearCodes::AnyZero});
+    case PolygonKind::Panel:
+      return byColumns({.perspective = true, .variesV = true, .clear = ClearCodes::AnyZero});
+    case PolygonKind::Rotated:
+      return byRows({.variesU = true, .variesV = true, .clear = ClearCodes::BlockZero});
+  }
+}
+
+void Rasterizer::RasterFlat(std::span<const Vertex> vertices, Rgb565 colour) {
+  shaded_.fill(colour);
+  ScanPolygon<ScanBy::Rows>(vertices, NoValues, target_.Height(), target_.Width(),
+                            [&](const SSpan& span) { Store<ScanBy::Rows>(span, shaded_, false); });
+}
+
+void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
+                                     Rgb565 blend) {
+  const auto drawSpan = [&](const SSpan& span) {
+    SampleCurved(picture, FitParabola(span, &EdgeValues::u, picture.Width()),
+                 FitParabola(span, &EdgeValues::v, picture.Height()),
+                 std::span(texels_).first(span.Length()));
+    const int level = ShadeLevel(span.start.values.shade);
+    Store<ScanBy::Rows>(span, Shade(span.Length(), level, blend), false);
+  };
+  ScanPolygon<ScanBy::Rows>(vertices, ReciprocalEnd, target_.Height(), target_.Width(), drawSpan);
+}
+
+template <ScanBy kScan>
+void Rasterizer::RasterLinear(const Method& method, std::span<const Vertex> vertices,
+                              const Texture& texture, Rgb565 blend) {
+  const RampMaker u(&EdgeValues::u, texture.base.Width(), method.variesU, method.perspective);
+  const RampMaker v(&EdgeValues::v, texture.base.Height(), method.variesV, method.perspective);
+  const auto drawSpan = [&](const SSpan& span) {
+    SampleTexture(texture, method.clear, u(span), v(span), std::span(texels_).first(span.Length()));
+    const EdgeValues& start = span.start.values;
+    const Line& colours = method.variesShade
+                              ? ShadeAlong(span, blend)
+                              : Shade(span.Length(), ShadeLevel(start.shade / start.depth), blend);
+    Store<kScan>(span, colours, method.clear != ClearCodes::None);
+  };
+  constexpr bool kByRows = kScan == ScanBy::Rows;
+  ScanPolygon<kScan>(vertices, method.perspective ? PerspectiveEnd : AffineEnd,
+                     kByRows ? target_.Height() : target_.Width(),
+                     kByRows ? target_.Width() : target_.Height(), drawSpan);
+}
+
+const Rasterizer::Line& Rasterizer::Shade(int length, int level, Rgb565 blend) {
+  if (level == kFullLevel) return texels_;
+  const Fader fade(blend, level);
+  const int padded = (length + kBatch - 1) / kBatch * kBatch;
+  std::transform(texels_.begin(), texels_.begin() + padded, shaded_.begin(), fade);
+  return shaded_;
+}
+
+const Rasterizer::Line& Rasterizer::ShadeAlong(const SSpan& span, Rgb565 blend) {
+  const auto shadeAt = [](const SpanEnd& end) {
+    return static_cast<int>(std::clamp<int64_t>(end.values.shade / end.values.depth, 0,
+                                                int64_t{kFullLevel} * kShadePerLevel));
+  };
+  const int distance = std::max(static_cast<int>(span.end.exact - span.start.exact), 1);
+  const int first = shadeAt(span.start);
+  const int step = (shadeAt(span.end) - first) * kSubpixels / distance;
+  for (int i = 0; i < span.Length(); ++i) {
+    shaded_[i] = Fader(blend, (first + i * step) / kShadePerLevel)(texels_[i]);
+  }
+  return shaded_;
+}
+
+template <ScanBy kScan>
+void Rasterizer::Store(const SSpan& span, const Line& colours, bool seeThrough) {
+  constexpr bool kByRows = kScan == ScanBy::Rows;
+  Rgb565* const pixels =
+      kByRows ? target_.At(span.start.pixel, span.line) : target_.At(span.line, span.start.pixel);
+  const ptrdiff_t length = span.Length();
+  const auto store = [&](ptrdiff_t step) {
+    for (ptrdiff_t i = 0; !seeThrough && i < length; ++i) pixels[i * step] = colours[i];
+    for (ptrdiff_t i = 0; seeThrough && i < length; ++i) {
+      const Rgb565 below = pixels[i * step];
+      const Rgb565 colour = colours[i];
+      pixels[i * step] = texels_[i] == kTransparentPixel ? below : colour;
+    }
+  };
+  const ptrdiff_t step = kByRows ? target_.StepX() : target_.StepY();
+  if (step == 1) {
+    store(1);  // a constant step lets the compiler store many pixels at once
+  } else {
+    store(step);
+  }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "graphics/raster/edge_walker.h"
+#include "graphics/raster/texture.h"
+#include "graphics/surface.h"
+
+// How a polygon is scanned and textured.
+enum class PolygonKind : uint8_t {
+  Flat,         // the blend colour alone
+  Floor,        // level, in perspective
+  FloorAlongU,  // ... seen squarely along the picture's columns, so that a row shows one of its rows
+  FloorAlongV,  // ... or along its rows
+  Wall,         // upright, in perspective; each row of the picture runs down the wall
+  PitWall,      // ... with a shade that changes down the wall
+  Roof,         // at any slope; perspective is approximated by a parabola
+  Sprite,       // a see-through rectangle of the screen
+  Backdrop,     // an opaque one
+  WallPicture,  // upright and see-through, without perspective
+  Panel,        // upright and see-through, in perspective
+  Rotated,      // a see-through picture turned in the plane of the screen
+};
+
+// Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
+// line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
+// many pixels at once.
+class Rasterizer {
+ public:
+  // Nothing is drawn beyond this many pixels from the target's top-left corner.
+  static constexpr int kLongestSpan = 680;
+
+  explicit Rasterizer(const SSurface& target)
+      : target_(target.Part({0, 0, kLongestSpan, kLongestSpan})) {}
+
+  // Draws nothing unless the vertices run clockwise on the screen. Shades fade toward `blend`.
+  void Draw(PolygonKind kind, std::span<const Vertex> vertices, const Texture& texture,
+            Rgb565 blend);
+
+ private:
+  struct Method;
+  using Line = std::array<Rgb565, kLongestSpan>;
+
+  void RasterFlat(std::span<const Vertex> vertices, Rgb565 colour);
+  void RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
+                           Rgb565 blend);
+  template <ScanBy kScan>
+  void RasterLinear(const Method& method, std::span<const Vertex> vertices, const Texture& texture,
+                    Rgb565 blend);
+
+  const Line& Shade(int length, int level, Rgb565 blend);
+  const Line& ShadeAlong(const SSpan& span, Rgb565 blend);
+  template <ScanBy kScan>
+  void Store(const SSpan& span, const Line& colours, bool seeThrough);
+
+  SSurface target_;
+  Line texels_{};
+  Line shaded_{};
+};

@@ -1,0 +1,94 @@
+#include "graphics/raster/texture.h"
+
+#include <algorithm>
+
+#include "graphics/picture/texels.h"
+
+namespace {
+
+// Calls `visit(colour, x, y)` along the ramps. Most spans keep to one row or one column of their
+// picture, and a loop of their own lets the compiler take that coordinate out of it.
+template <typename Visit>
+void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
+  const auto along = [&](size_t stepU, size_t stepV) {
+    size_t x = u.value;
+    size_t y = v.value;
+    for (Rgb565& colour : colours) {
+      visit(colour, x >> TexelRamp::kFractionBits, y >> TexelRamp::kFractionBits);
+      x += stepU;
+      y += stepV;
+    }
+  };
+  if (v.step == 0) {
+    along(u.step, 0);
+  } else if (u.step == 0) {
+    along(0, v.step);
+  } else {
+    along(u.step, v.step);
+  }
+}
+
+void SampleBase(const SPictureData& base, ClearCodes clear, TexelRamp u, TexelRamp v,
+                std::span<Rgb565> colours) {
+  WithTexels(base, [&](auto texels) {
+    if (clear == ClearCodes::AnyZero || (clear == ClearCodes::BlockZero && texels.kInBlocks)) {
+      Walk(u, v, colours,
+           [texels](Rgb565& colour, size_t x, size_t y) { colour = texels.CutOutAt(x, y); });
+    } else {
+      Walk(u, v, colours,
+           [texels](Rgb565& colour, size_t x, size_t y) { colour = texels.At(x, y); });
+    }
+  });
+}
+
+// Calls `cover(colour, x, y, texelAt)` along the ramps. An upper picture may be smaller than the
+// base, so `texelAt()` clamps to it.
+template <typename Cover>
+void CoverWith(const SPictureData& picture, TexelRamp u, TexelRamp v, std::span<Rgb565> colours,
+               Cover cover) {
+  const size_t lastX = picture.Width() - 1;
+  const size_t lastY = picture.Height() - 1;
+  WithTexels(picture, [&](auto texels) {
+    Walk(u, v, colours, [=](Rgb565& colour, size_t x, size_t y) {
+      cover(colour, x, y, [&] { return texels.At(std::min(x, lastX), std::min(y, lastY)); });
+    });
+  });
+}
+
+bool IsMaskSet(const uint8_t* mask, size_t x, size_t y) {
+  const size_t column = x / 2 % (kMaskRowBytes * 8);
+  return (mask[y / 2 % kMaskRows * kMaskRowBytes + column / 8] >> column % 8 & 1) != 0;
+}
+
+}  // namespace
+
+void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
+                   std::span<Rgb565> colours) {
+  SampleBase(texture.base, clear, u, v, colours);
+  for (const TextureLayer& layer : texture.layers) {
+    if (layer.picture.IsEmpty()) continue;
+    CoverWith(layer.picture, u, v, colours,
+              [mask = layer.mask](Rgb565& colour, size_t x, size_t y, auto texelAt) {
+                if (!mask || IsMaskSet(mask, x, y)) colour = texelAt();
+              });
+  }
+  if (texture.overlay.IsEmpty()) return;
+  CoverWith(texture.overlay, u, v, colours,
+            [](Rgb565& colour, size_t /*x*/, size_t /*y*/, auto texelAt) {
+              if (const Rgb565 texel = texelAt(); texel != kTransparentPixel) colour = texel;
+            });
+}
+
+void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,
+                  std::span<Rgb565> colours) {
+  const auto next = [](TexelParabola& parabola, int size) {
+    const int64_t texel = parabola.value >> TexelParabola::kFractionBits;
+    parabola.value += parabola.step;
+    parabola.step += parabola.stepChange;
+    return static_cast<size_t>(std::clamp<int64_t>(texel, 0, size - 1));
+  };
+  const Size size = picture.GetSize();
+  WithTexels(picture, [&](auto texels) {
+    for (Rgb565& colour : colours) colour = texels.At(next(u, size.width), next(v, size.height));
+  });
+}

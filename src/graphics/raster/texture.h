@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "graphics/colour.h"
+#include "graphics/picture/picture_data.h"
+
+// One bit for each 2 x 2 texels of a floor, low bit first; a set bit shows the upper layer.
+inline constexpr size_t kMaskRowBytes = 16;
+inline constexpr size_t kMaskRows = 128;
+inline constexpr size_t kMaskBytes = kMaskRowBytes * kMaskRows;
+
+struct TextureLayer {
+  SPictureData picture;           // empty for a layer that is not used
+  const uint8_t* mask = nullptr;  // kMaskBytes; without one the layer covers everything
+};
+
+// What a polygon is painted with, from the bottom up. All pictures share the coordinates of `base`.
+struct Texture {
+  SPictureData base;
+  std::array<TextureLayer, 2> layers;
+  SPictureData overlay;  // its white shows what is below
+};
+
+// Which texels of the base, besides the white ones, come out as kTransparentPixel.
+enum class ClearCodes { None, BlockZero, AnyZero };
+
+// A texture coordinate along a span, in 20.12 texels.
+struct TexelRamp {
+  static constexpr int kFractionBits = 12;
+
+  int value = 0;
+  int step = 0;
+};
+
+// The same along a parabola, in texels with 20 fraction bits.
+struct TexelParabola {
+  static constexpr int kFractionBits = 20;
+
+  int64_t value = 0;
+  int64_t step = 0;
+  int64_t stepChange = 0;
+};
+
+// Fills `colours` with the texels along a span. The ramps must stay inside the base picture.
+void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
+                   std::span<Rgb565> colours);
+
+// The parabolas may leave the picture: each texel is clamped to it.
+void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,
+                  std::span<Rgb565> colours);

@@ -83,12 +83,15 @@ class SFontSet {
 
  private:
   const SFont& Font() const { return fonts_[static_cast<size_t>(slot_)]; }
+  void SetColours(Colour text, Colour background);
+  int LastLineTop(const Rect& box) const;
   template <typename OnLine>
   DrawnText WalkLines(const Rect& box, std::string_view text, TextFlags flags, int lastTop,
                       OnLine onLine) const;
 
   SDisplayCommon& display_;
   std::array<SFont, 3> fonts_;
+  bool largeTextOnly_;
   FontSlot slot_ = FontSlot::Normal;
   Colour text_;
   Colour background_;

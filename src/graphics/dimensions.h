@@ -1,0 +1,4 @@
+
+constexpr int RowsToHeight(int pictureRows) {
+  return kStoreyHeight * pictureRows / kPixelsPerStorey;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class SSurface;
+class TextureCache;
+struct SViewGrid;
+
+// Copies the player's hands into the bottom corners of `view`.
+void DrawHands(const SSurface& view, const SViewGrid& grid, TextureCache& textures);

@@ -63,7 +63,9 @@ class DirectoryPictures : public ViewPictures {
   std::span<const uint8_t> Palette(int index) const override {
     return resources_.PaletteData(index);
   }
-  int Anchor(int pictureIndex) const override { return resources_.Anchor(pictureIndex); }
+  int Anchor(int pictureIndex) const override {
+    return static_cast<int8_t>(resources_.PictureFlag(pictureIndex));
+  }
 
  private:
   const SResourceDir& resources_;
@@ -129,7 +131,7 @@ void SDisplay::DrawDirPicture(std::string_view name, Point at) {
 
 void SDisplay::DrawNamedPictureWithPalette(std::string_view name, std::string_view paletteName,
                                            Point at) {
-  DrawPictureFrame(resources_.FindPicture(name), resources_.FindByName(paletteName), at);
+  DrawPictureFrame(resources_.FindPicture(name), resources_.FindPalette(paletteName), at);
 }
 
 void SDisplay::DrawNamedPictureTransparent(std::string_view name, Point at) {

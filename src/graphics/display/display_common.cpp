@@ -1,6 +1,6 @@
 #include "graphics/display/display_common.h"
 
-#include "core/resources/resource_dir.h"
+#include "core/resources/resource.h"
 #include "graphics/fixed_math.h"
 #include "graphics/font/font.h"
 #include "graphics/picture/blit.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-SPictureData Recolour(const SPictureData& picture, const SResourceEntry* palette) {
+SPictureData Recolour(const SPictureData& picture, const SResource* palette) {
   return palette ? picture.WithPalette(palette->Data()) : picture;
 }
 
@@ -37,7 +37,7 @@ void SDisplayCommon::DrawPictureTransparent(const SPictureData& picture, Point a
   BlitPictureTransparent(surface_, at, picture, picture.Bounds());
 }
 
-void SDisplayCommon::DrawPictureFrame(const SPictureData& picture, const SResourceEntry* palette,
+void SDisplayCommon::DrawPictureFrame(const SPictureData& picture, const SResource* palette,
                                       Point at) {
   DrawPicture(Recolour(picture, palette), at);
 }
@@ -64,7 +64,7 @@ void SDisplayCommon::DrawPictureScaledTransparent(const SPictureData& picture, P
 }
 
 void SDisplayCommon::DrawPictureFrameTransparent(const SPictureData& picture,
-                                                 const SResourceEntry* palette, Point at,
+                                                 const SResource* palette, Point at,
                                                  const Rect& part) {
   BlitPictureTransparent(surface_, at, Recolour(picture, palette), part);
 }
@@ -93,28 +93,27 @@ void SDisplayCommon::DrawPictureVariant(const SPictureData& picture, const Rect&
   BlitPictureScaled(surface_, area, picture, picture.Bounds());
 }
 
-void SDisplayCommon::DrawPictureStretchedPal(const SPictureData& picture,
-                                             const SResourceEntry* palette, const Rect& area) {
+void SDisplayCommon::DrawPictureStretchedPal(const SPictureData& picture, const SResource* palette,
+                                             const Rect& area) {
   DrawPictureVariant(Recolour(picture, palette), area);
 }
 
-void SDisplayCommon::DrawPictureStretchedPart(const SPictureData& picture,
-                                              const SResourceEntry* palette, const Rect& area,
-                                              const Rect& part) {
+void SDisplayCommon::DrawPictureStretchedPart(const SPictureData& picture, const SResource* palette,
+                                              const Rect& area, const Rect& part) {
   BlitPictureScaled(surface_, area, Recolour(picture, palette), part);
 }
 
-void SDisplayCommon::DrawPictureMode0(const SPictureData& picture, const SResourceEntry* palette,
+void SDisplayCommon::DrawPictureMode0(const SPictureData& picture, const SResource* palette,
                                       Point at) {
   BlitScaled0(surface_, at, Recolour(picture, palette));
 }
 
-void SDisplayCommon::DrawPictureMode1(const SPictureData& picture, const SResourceEntry* palette,
+void SDisplayCommon::DrawPictureMode1(const SPictureData& picture, const SResource* palette,
                                       Point at) {
   BlitScaled1(surface_, at, Recolour(picture, palette));
 }
 
-void SDisplayCommon::DrawPictureMode2(const SPictureData& picture, const SResourceEntry* palette,
+void SDisplayCommon::DrawPictureMode2(const SPictureData& picture, const SResource* palette,
                                       Point at) {
   BlitScaled2(surface_, at, Recolour(picture, palette));
 }

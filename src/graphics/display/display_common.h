@@ -5,7 +5,7 @@
 #include "graphics/picture/picture_data.h"
 #include "graphics/surface.h"
 
-class SResourceEntry;
+class SResource;
 struct STextRun;
 
 // The 2D drawing of the display, on any surface. Everything is clipped to the surface and to its
@@ -28,7 +28,7 @@ class SDisplayCommon {
   // The whole picture, at its own size.
   void DrawPicture(const SPictureData& picture, Point at);
   void DrawPictureTransparent(const SPictureData& picture, Point at);
-  void DrawPictureFrame(const SPictureData& picture, const SResourceEntry* palette, Point at);
+  void DrawPictureFrame(const SPictureData& picture, const SResource* palette, Point at);
   // Mirrored and transparent.
   void DrawPictureVariant2(const SPictureData& picture, Point at);
   // Half and half with what is underneath.
@@ -39,8 +39,8 @@ class SDisplayCommon {
   // A part of the picture, at its own size: in spite of their names, these do not scale.
   void DrawPictureScaled(const SPictureData& picture, Point at, const Rect& part);
   void DrawPictureScaledTransparent(const SPictureData& picture, Point at, const Rect& part);
-  void DrawPictureFrameTransparent(const SPictureData& picture, const SResourceEntry* palette,
-                                   Point at, const Rect& part);
+  void DrawPictureFrameTransparent(const SPictureData& picture, const SResource* palette, Point at,
+                                   const Rect& part);
   // Half and half with what is underneath.
   void DrawPictureMode3(const SPictureData& picture, Point at, const Rect& part);
   void DrawPictureRaw(const RawPicture& picture, Point at, const Rect& part);
@@ -52,17 +52,17 @@ class SDisplayCommon {
 
   // Stretches the picture, or a part of it, over `area`; opaque.
   void DrawPictureVariant(const SPictureData& picture, const Rect& area);
-  void DrawPictureStretchedPal(const SPictureData& picture, const SResourceEntry* palette,
+  void DrawPictureStretchedPal(const SPictureData& picture, const SResource* palette,
                                const Rect& area);
-  void DrawPictureStretchedPart(const SPictureData& picture, const SResourceEntry* palette,
+  void DrawPictureStretchedPart(const SPictureData& picture, const SResource* palette,
                                 const Rect& area, const Rect& part);
   // Draws nothing: a transparent picture has to be as large as its control.
   void DrawPictureStretchedTransparent(const SPictureData& /*picture*/, const Rect& /*area*/) {}
 
   // The top-left 50 x 50 pixels, reduced to 20, 30 and 40 pixels; opaque.
-  void DrawPictureMode0(const SPictureData& picture, const SResourceEntry* palette, Point at);
-  void DrawPictureMode1(const SPictureData& picture, const SResourceEntry* palette, Point at);
-  void DrawPictureMode2(const SPictureData& picture, const SResourceEntry* palette, Point at);
+  void DrawPictureMode0(const SPictureData& picture, const SResource* palette, Point at);
+  void DrawPictureMode1(const SPictureData& picture, const SResource* palette, Point at);
+  void DrawPictureMode2(const SPictureData& picture, const SResource* palette, Point at);
 
  protected:
   void SetSurface(const SSurface& surface) { surface_ = surface; }

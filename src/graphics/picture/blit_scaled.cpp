@@ -58,9 +58,8 @@ void Stretch(const SSurface& target, const Rect& area, const Rect& source, Sampl
   const AxisScale across(source.x, source.width, area.width);
   const AxisScale down(source.y, source.height, area.height);
   const Rect whole = Rect::At({}, area.GetSize());
-  CopyRows(target, area.Origin(), whole, whole, [=](Rgb565& pixel, size_t x, size_t y) {
-    pixel = sample(across.At(x), down.At(y));
-  });
+  CopyRows(target, area.Origin(), whole, whole,
+           [=](Rgb565& pixel, size_t x, size_t y) { pixel = sample(across.At(x), down.At(y)); });
 }
 
 // An icon is reduced in blocks of 5 x 5 pixels, each to a block of 2, 3 or 4 a side.

@@ -12,8 +12,8 @@ void CopyRows(const SSurface& target, Point at, const Rect& part, const Rect& so
               Plot plot) {
   constexpr bool kMirrored = kMirroring == Mirroring::LeftRight;
   const Rect source = part.Intersection(sourceBounds);
-  const Point corner = at + Point{kMirrored ? part.Right() - source.Right() : source.x - part.x,
-                                  source.y - part.y};
+  const Point corner =
+      at + Point{kMirrored ? part.Right() - source.Right() : source.x - part.x, source.y - part.y};
   const Rect area = Rect::At(corner, source.GetSize()).Intersection(target.Bounds());
   if (area.IsEmpty()) return;
 

@@ -80,8 +80,8 @@ class RampMaker {
     if (!varies_ || distance <= 0) return {Clamp(start * kRampPerSubtexel), 0};
 
     const int64_t step = (At(span.end) - start) * kRampPerTexel / distance;
-    const int64_t first = start * kRampPerSubtexel +
-                          (step * (PixelCentre(span.start.pixel) - span.start.exact) >> 4);
+    const int64_t first =
+        start * kRampPerSubtexel + (step * (PixelCentre(span.start.pixel) - span.start.exact) >> 4);
     const int steps = span.Length() - 1;
     if (steps == 0) return {Clamp(first), 0};
     const int64_t last = first + step * steps;

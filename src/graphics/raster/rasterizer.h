@@ -12,7 +12,8 @@
 enum class PolygonKind : uint8_t {
   Flat,         // the blend colour alone
   Floor,        // level, in perspective
-  FloorAlongU,  // ... seen squarely along the picture's columns, so that a row shows one of its rows
+  FloorAlongU,  // ... seen squarely along the picture's columns, so that a row shows one of its
+                // rows
   FloorAlongV,  // ... or along its rows
   Wall,         // upright, in perspective; each row of the picture runs down the wall
   PitWall,      // ... with a shade that changes down the wall

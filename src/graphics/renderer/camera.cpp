@@ -63,7 +63,8 @@ void Camera::UpdateCamera(const SViewGrid& grid) {
     axis_ = direction_.x == 0 ? ViewAxis::NorthSouth : ViewAxis::EastWest;
   } else {
     const int radians = DegreesToRadians(WrapDegrees(angle_ + kQuarterTurn));
-    direction_ = {FixCosFull(radians) >> kFixedToMapBits, -(FixSinFull(radians) >> kFixedToMapBits)};
+    direction_ = {FixCosFull(radians) >> kFixedToMapBits,
+                  -(FixSinFull(radians) >> kFixedToMapBits)};
     axis_ = ViewAxis::None;
   }
   eye_ = {(grid.cameraX >> kFixedToMapBits) - Scaled(kEyeOffset, direction_.x),

@@ -24,3 +24,7 @@ inline constexpr int kPixelsPerStorey = 240;
 inline constexpr int kReferenceViewWidth = 380;
 
 inline constexpr int kFieldOfViewDegrees = 60;
+
+constexpr int RowsToHeight(int pictureRows) {
+  return kStoreyHeight * pictureRows / kPixelsPerStorey;
+}

@@ -23,9 +23,9 @@ Size ViewSize(const SViewGrid& grid) { return ViewSurface(grid).Bounds().GetSize
 
 void DrawCell(Scene& scene, Point square) {
   if (!SViewGrid::Contains(square.x, square.y)) return DrawOutsideCell(scene, square);
-  for (const auto build : {BuildFloor, BuildCeiling, BuildBlockWalls, BuildRoofModel,
-                           DrawCellObjectByKind, BuildFootbridge, BuildSideObjects, BuildMonsters,
-                           BuildItemPile, BuildSquareSprite}) {
+  for (const auto build :
+       {BuildFloor, BuildCeiling, BuildBlockWalls, BuildRoofModel, DrawCellObjectByKind,
+        BuildFootbridge, BuildSideObjects, BuildMonsters, BuildItemPile, BuildSquareSprite}) {
     build(scene, square);
   }
 }

@@ -59,7 +59,8 @@ struct Inlay {
     const Rect shown = Place().Intersection(window);
     if (shown.IsEmpty()) return {};
     const auto along = [&](int64_t x) {
-      return frame.line.At(static_cast<int>(kSquareSize * x / (int64_t{pixelsAcross} * kSubpixels)));
+      return frame.line.At(
+          static_cast<int>(kSquareSize * x / (int64_t{pixelsAcross} * kSubpixels)));
     };
     const auto height = [&](int64_t y) {
       return frame.top - static_cast<int>((frame.top - frame.bottom) * y / frame.texels.height);
@@ -86,7 +87,8 @@ class PanelBuilder {
     SortBehindFrame(pieces, 0);
     AddTrim(PanelPart::kTrim);
     if (object_.openAmount < kLeafFullyOpen) AddLeaf();
-    for (const size_t part : {PanelPart::kLeftLight, PanelPart::kMechanism, PanelPart::kRightLight}) {
+    for (const size_t part :
+         {PanelPart::kLeftLight, PanelPart::kMechanism, PanelPart::kRightLight}) {
       AddTrim(part);
     }
   }
@@ -177,8 +179,8 @@ Baseline ForcePlaneLine(const Scene& scene, Point square, bool runsAlongX) {
     return facesSouth ? line : line.Reversed();
   }
   const int x = kHalfSquare - kTowardEye * camera.Direction().x / kSquareSize;
-  const bool facesWest = angle > 2 * kQuarter ||
-                         (camera.Axis() == ViewAxis::NorthSouth && camera.Eye().x < middle.x);
+  const bool facesWest =
+      angle > 2 * kQuarter || (camera.Axis() == ViewAxis::NorthSouth && camera.Eye().x < middle.x);
   const Baseline line = {{x, kWallGap}, {x, kEnd}};
   return facesWest ? line : line.Reversed();
 }

@@ -76,12 +76,9 @@ class SideBuilder {
     const int width = kSquareSize * picture.Width() / kPixelsPerSquare;
     const int left = middle - width / 2;
     const int bottom = at.height - RowsToHeight(scene_.textures.Anchor(decoration.picture));
-    const Upright upright = {square_,
-                             {edge.At(left), edge.At(left + width)},
-                             bottom + RowsToHeight(picture.Height()),
-                             bottom,
-                             {PolygonKind::WallPicture, picture},
-                             storey_};
+    const Upright upright = {
+        square_, {edge.At(left), edge.At(left + width)}, bottom + RowsToHeight(picture.Height()),
+        bottom,  {PolygonKind::WallPicture, picture},    storey_};
     const auto pieces = storey_ == Storey::Lower
                             ? upright.AddAcrossStoreys(scene_)
                             : std::array<SPolygon*, 2>{upright.AddTo(scene_, Layer::UpperStorey)};

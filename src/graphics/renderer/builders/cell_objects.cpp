@@ -50,8 +50,9 @@ void BuildStandingObject(Scene& scene, Point square) {
   const ViewObjectKind above = scene.Cell(square, Storey::Upper).object.kind;
   const bool hanging = object.kind == ViewObjectKind::Hanging;
   const int hook = above == ViewObjectKind::Block ? kFirstCeiling : kSecondCeiling;
-  const auto spot = SpotOf(scene, square, object.parts[0],
-                           hanging ? hook : HeightAboveGround(object.elevation), SpriteSize::Object);
+  const auto spot =
+      SpotOf(scene, square, object.parts[0], hanging ? hook : HeightAboveGround(object.elevation),
+             SpriteSize::Object);
   if (!spot) return;
 
   const Billboard base = ObjectBillboard(scene, *spot, object.parts[0], cell.light, hanging);
@@ -113,7 +114,8 @@ void DrawCellObjectByKind(Scene& scene, Point square) {
     case ViewObjectKind::ForcePlane: return BuildForcePlane(scene, square);
     case ViewObjectKind::Group:
       return AddSprites(scene, square, kSpriteParts, kGround, SpriteSize::Object);
-    case ViewObjectKind::LargeSprite: return AddSprites(scene, square, 1, height, SpriteSize::Large);
+    case ViewObjectKind::LargeSprite:
+      return AddSprites(scene, square, 1, height, SpriteSize::Large);
     case ViewObjectKind::Trap:
       return AddSprites(scene, square, kSpriteParts, height, SpriteSize::Object);
     default: return;  // nothing, or part of the floor, the walls or the ceiling

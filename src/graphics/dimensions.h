@@ -1,4 +1,0 @@
-
-constexpr int RowsToHeight(int pictureRows) {
-  return kStoreyHeight * pictureRows / kPixelsPerStorey;
-}

@@ -31,6 +31,7 @@ inline constexpr FourCc kSilkLibraryCreator = MakeFourCc("SeSi");
 
 struct ApplicationInfo {
   uint16_t memoryOwnerId = 0;
+  uint32_t stackBytes = 0;  // Enough for the application and for the host that it calls.
 };
 
 // The running application, its notifications, and the device's shared libraries.
@@ -38,7 +39,7 @@ class SystemManager {
  public:
   explicit SystemManager(const DeviceProfile& profile) : profile_(profile) {}
 
-  ApplicationInfo SysGetAppInfo() const { return {.memoryOwnerId = 2}; }
+  ApplicationInfo SysGetAppInfo() const { return {.memoryOwnerId = 2, .stackBytes = 2 << 20}; }
   ApplicationId SysCurAppDatabase() const { return ApplicationId{1}; }
   int MeasureProcessorMhz() const { return profile_.processorMhz; }
 

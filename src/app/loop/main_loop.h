@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/loop/key_poller.h"
+#include "app/loop/loop_client.h"
+#include "core/clock/system_clock.h"
+#include "platform/input/event.h"
+
+// Paces the frames, and in each hands the pen, the keys and a tick to its client, presents, and
+// takes at most one of the system's events.
+class MainLoop {
+ public:
+  static constexpr uint32_t kFrameMilliseconds = 40;
+
+  MainLoop(Handheld& handheld, std::optional<TapwaveInputHandle> tapwaveInput, LoopClient& client);
+
+  // Waits until the next frame is due and runs it. False once the game is to end.
+  bool Step();
+
+  // The event that ended the loop, if the system is to get it only after the device is restored.
+  std::optional<SystemEvent> KeptEvent() const { return keptEvent_; }
+
+ private:
+  uint32_t WaitForFrame();
+  void RunFrame(uint32_t now);
+  PenSample ReadPen();
+  void DispatchPenChange(const PenSample& previous);
+  void FinishFrame(uint32_t now);
+  void HandleEvent(const SystemEvent& event);
+
+  Handheld& handheld_;
+  LoopClient& client_;
+  SystemClock clock_;
+  uint32_t lastFrame_;
+  KeyPoller keys_;
+  PenSample pen_;  // In pixels.
+  bool powerKeySeen_ = false;
+  std::optional<SystemEvent> keptEvent_;
+};

@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/options.h"
+#include "platform/handheld.h"
+#include "platform/sdl/sdl_host.h"
+
+namespace {
+
+constexpr int kExitBadUsage = 2;
+
+int Fail(const std::string& message, int status = EXIT_FAILURE) {
+  std::fprintf(stderr, "valdrune: %s\n", message.c_str());
+  return status;
+}
+
+std::filesystem::path FolderFromVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+LaunchEnvironment ReadEnvironment() {
+  std::error_code error;
+  return {.executableFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path(),
+          .xdgDataHome = FolderFromVariable("XDG_DATA_HOME"),
+          .userHome = FolderFromVariable("HOME")};
+}
+
+int Play(const LaunchOptions& options) {
+  SdlHost host;
+  if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
+  Handheld handheld(options.device, options.folders, host);
+  if (const auto failure = pnomain(handheld)) {
+    return Fail(*failure + " (the data folder is " + options.folders.data.string() + ")");
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine commandLine = ParseCommandLine(arguments, ReadEnvironment());
+  if (const auto* options = std::get_if<LaunchOptions>(&commandLine)) return Play(*options);
+  if (const auto* error = std::get_if<OptionError>(&commandLine)) {
+    return Fail(error->message + " (try --help)", kExitBadUsage);
+  }
+  std::fputs(UsageText().c_str(), stdout);
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,145 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace {
+
+using Kind = HostInput::Kind;
+
+constexpr char kTitle[] = "Valdrune";
+
+// The longest that a wait leaves the window unattended.
+constexpr uint64_t kLongestNapMilliseconds = 40;
+
+// Keys count by their place, so WASD lie under the left hand on every layout.
+std::optional<Button> ButtonOf(SDL_Scancode key) {
+  switch (key) {
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W: return Button::Up;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S: return Button::Down;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A: return Button::Left;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D: return Button::Right;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE: return Button::Select;
+    case SDL_SCANCODE_1: return Button::App1;
+    case SDL_SCANCODE_2: return Button::App2;
+    case SDL_SCANCODE_3: return Button::App3;
+    case SDL_SCANCODE_4: return Button::App4;
+    case SDL_SCANCODE_Q: return Button::LeftTrigger;
+    case SDL_SCANCODE_E: return Button::RightTrigger;
+    case SDL_SCANCODE_F: return Button::Function;
+    case SDL_SCANCODE_POWER: return Button::Power;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlHost::Library::~Library() { SDL_Quit(); }
+
+std::optional<std::string> SdlHost::OpenDisplay() {
+  // Left to itself, SDL falls back to a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // This also turns SIGINT and SIGTERM into the quit event.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !window_.Create(kTitle)) return SDL_GetError();
+  SDL_StopTextInput();
+  return std::nullopt;
+}
+
+uint64_t SdlHost::Milliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t SdlHost::UnixSeconds() {
+  using std::chrono::system_clock;
+  return system_clock::to_time_t(system_clock::now());
+}
+
+void SdlHost::Sleep(uint32_t milliseconds) {
+  const uint64_t end = Milliseconds() + milliseconds;
+  for (uint64_t now = Milliseconds(); now < end; now = Milliseconds()) {
+    SDL_Delay(static_cast<Uint32>(std::min(end - now, kLongestNapMilliseconds)));
+    PumpEvents();
+  }
+}
+
+std::optional<HostInput> SdlHost::NextInput() {
+  if (input_.empty()) PumpEvents();
+  if (input_.empty()) return std::nullopt;
+  const HostInput input = input_.front();
+  input_.pop_front();
+  return input;
+}
+
+void SdlHost::ShowPicture(const HostPicture& picture) {
+  window_.Show(picture);
+  PumpEvents();
+}
+
+void SdlHost::ShowAlert(std::string_view text) {
+  const std::string message(text);
+  std::fprintf(stderr, "valdrune: %s\n", message.c_str());
+  if (!window_.IsOpen()) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window_.Handle());
+}
+
+std::unique_ptr<AudioOutput> SdlHost::OpenAudio(SoundFormat format, SoundCallback callback) {
+  return OpenSdlAudio(format, std::move(callback));
+}
+
+void SdlHost::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event);
+  if (std::exchange(needsRedraw_, false)) window_.Redraw();
+}
+
+void SdlHost::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: return input_.push_back({Kind::Quit});
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return TranslateKey(event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return TranslateClick(event);
+    case SDL_MOUSEMOTION: return input_.push_back({Kind::PenMove, {event.motion.x, event.motion.y}});
+    case SDL_WINDOWEVENT: return FollowWindow();
+    default: return;
+  }
+}
+
+void SdlHost::TranslateKey(const SDL_Event& event) {
+  const auto button = ButtonOf(event.key.keysym.scancode);
+  if (!button || event.key.repeat != 0) return;
+  const Kind kind = event.type == SDL_KEYDOWN ? Kind::ButtonDown : Kind::ButtonUp;
+  input_.push_back({.kind = kind, .button = *button});
+}
+
+void SdlHost::TranslateClick(const SDL_Event& event) {
+  if (event.button.button != SDL_BUTTON_LEFT) return;
+  const ScreenPoint point{event.button.x, event.button.y};
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    input_.push_back({Kind::PenUp, point});
+  } else if (window_.Contains(point)) {
+    input_.push_back({Kind::PenDown, point});
+  }
+}
+
+void SdlHost::FollowWindow() {
+  needsRedraw_ = true;
+  if (window_.IsMinimised() == minimised_) return;
+  minimised_ = !minimised_;
+  input_.push_back({minimised_ ? Kind::Sleep : Kind::WakeUp});
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/sdl/sdl_window.h"
+
+union SDL_Event;
+
+// The desktop as a host: a window, the mouse as the pen, the keyboard as the buttons.
+class SdlHost final : public Host {
+ public:
+  // Nothing when all is well, else why the display cannot be used. Call before the game starts.
+  [[nodiscard]] std::optional<std::string> OpenDisplay();
+
+  uint64_t Milliseconds() override;
+  int64_t UnixSeconds() override;
+  void Sleep(uint32_t milliseconds) override;
+  std::optional<HostInput> NextInput() override;
+  void ShowPicture(const HostPicture& picture) override;
+  void ShowAlert(std::string_view text) override;
+  std::unique_ptr<AudioOutput> OpenAudio(SoundFormat format, SoundCallback callback) override;
+
+ private:
+  // Shuts SDL down after the window has gone.
+  struct Library {
+    Library() = default;
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library();
+  };
+
+  void PumpEvents();
+  void Translate(const SDL_Event& event);
+  void TranslateKey(const SDL_Event& event);
+  void TranslateClick(const SDL_Event& event);
+  void FollowWindow();
+
+  Library library_;
+  SdlWindow window_;
+  std::deque<HostInput> input_;
+  bool minimised_ = false;
+  bool needsRedraw_ = false;
+};

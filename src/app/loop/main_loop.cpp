@@ -45,7 +45,7 @@ void MainLoop::RunFrame(uint32_t now) {
 
   if (previous.down && pen_.down && client_.IsGameScreenCurrent()) {
     // Keys and events wait while the pen is held on the game.
-    client_.DispatchPen({.x = pen_.x, .y = pen_.y, .down = true});
+    client_.DispatchPen({.at = {pen_.x, pen_.y}, .down = true});
     return FinishFrame(now);
   }
   DispatchPenChange(previous);
@@ -66,7 +66,7 @@ PenSample MainLoop::ReadPen() {
 void MainLoop::DispatchPenChange(const PenSample& previous) {
   const bool dragged = previous.down && pen_.down && previous != pen_;
   if (!dragged && previous.down == pen_.down) return;
-  client_.DispatchPen({.x = pen_.x, .y = pen_.y, .down = pen_.down, .moved = dragged});
+  client_.DispatchPen({.at = {pen_.x, pen_.y}, .down = pen_.down, .moved = dragged});
 }
 
 void MainLoop::FinishFrame(uint32_t now) {

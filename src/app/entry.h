@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/device/device_setup.h"
+#include "app/device/sleep_notifications.h"
+#include "app/loop/main_loop.h"
+
+class SApp;
+class StackBlock;
+
+// One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it
+// calls Start once and then Step until that answers false.
+class GameRun {
+ public:
+  explicit GameRun(Handheld& handheld, const StackBlock* stack = nullptr);
+  ~GameRun();
+
+  // Nothing when the first screen is up, else why the game cannot start.
+  [[nodiscard]] std::optional<std::string> Start();
+  // Runs one frame.
+  bool Step() { return loop_ && loop_->Step(); }
+
+  SApp& App() { return *app_; }
+
+ private:
+  Handheld& handheld_;
+  std::optional<DeviceSetup> device_;
+  std::unique_ptr<SApp> app_;
+  std::optional<SleepNotifications> notifications_;
+  std::optional<MainLoop> loop_;
+};
+
+// The game's entry: plays it, on a stack of its own, until it ends. Returns what Start did.
+[[nodiscard]] std::optional<std::string> pnomain(Handheld& handheld);

@@ -1,0 +1,202 @@
+#include "app/loop/main_loop.h"
+
+#include <gmock/gmock.h>
+
+#include "app/device/device_setup.h"
+#include "app/device/sleep_notifications.h"
+#include "core/preferences/preferences.h"
+#include "core/text/format.h"
+#include "support/test_device.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = HostInput::Kind;
+
+// A loop on a prepared device, with a client that notes what it is sent.
+struct Loop final : TestDevice, LoopClient {
+  explicit Loop(std::string_view device = "tall") : TestDevice(NamedDevice(device)) {
+    preferences.SetDefaults(setup.Info().isTapwave);
+  }
+
+  void DispatchKey(Key key) override {
+    keys.push_back(key);
+    keyFrames.push_back(frames);
+  }
+  void DispatchPen(const PenEvent& pen) override {
+    pens.push_back(FormatText("%d,%d %s", pen.at.x, pen.at.y,
+                              pen.moved ? "dragged" : (pen.down ? "down" : "up")));
+  }
+  void DispatchTick() override { ++frames; }
+  bool BeginDraw() override { return true; }
+  void EndDraw() override { host.Sleep(frameWork); }
+  bool IsGameScreenCurrent() const override { return inGame; }
+  bool IsQuestionOpen() const override { return questionOpen; }
+  const SPreferences& Preferences() const override { return preferences; }
+  void RequestQuit() override { quit = true; }
+  bool IsQuitRequested() const override { return quit; }
+
+  void Run(int steps) {
+    while (steps-- > 0) loop.Step();
+  }
+
+  DeviceSetup setup{handheld};
+  MainLoop loop{handheld, setup.TapwaveControls(), *this};
+  SPreferences preferences;
+  bool inGame = false;
+  bool questionOpen = false;
+  bool quit = false;
+  uint32_t frameWork = 0;
+  int frames = 0;
+  std::vector<Key> keys;
+  std::vector<int> keyFrames;
+  std::vector<std::string> pens;
+};
+
+TEST(MainLoopTest, FramesStartFortyMillisecondsApartAtBest) {
+  for (const auto& [work, period] : {std::pair{0, 40}, {17, 40}, {60, 60}}) {
+    Loop game;
+    game.frameWork = work;
+    game.Run(1);
+    const uint64_t start = game.host.Milliseconds();
+    game.Run(10);
+    EXPECT_EQ(game.host.Milliseconds() - start, 10 * period);
+  }
+}
+
+TEST(MainLoopTest, OtherScreensHearOnlyChangesOfThePen) {
+  Loop game;
+  game.host.PenDown(10, 21);
+  game.Run(3);
+  game.host.PenMove(30, 20);
+  game.host.PenUp(30, 20);
+  game.Run(5);
+  EXPECT_THAT(game.pens, ElementsAre("10,20 down", "30,20 dragged", "30,20 up"));
+}
+
+TEST(MainLoopTest, APenHeldOnTheGameActsEveryFrameWhileKeysWait) {
+  Loop game;
+  game.inGame = true;
+  game.host.PenDown(10, 20);
+  game.Run(2);
+  game.host.Press(Button::Select);
+  game.host.PenMove(30, 20);
+  game.Run(2);
+  EXPECT_THAT(game.keys, IsEmpty());
+  game.host.PenUp(30, 20);
+  game.Run(3);
+  EXPECT_THAT(game.pens,
+              ElementsAre("10,20 down", "10,20 down", "30,20 down", "30,20 down", "30,20 up"));
+  EXPECT_THAT(game.keys, ElementsAre(Key::Use));
+}
+
+TEST(MainLoopTest, AHeldKeyRepeatsFasterInTheGameAndOnATapwave) {
+  const struct {
+    const char* device;
+    bool inGame;
+    bool questionOpen;
+    int framesApart;
+  } cases[] = {{"tall", false, false, 6},
+               {"tall", true, false, 3},
+               {"tall", true, true, 6},
+               {"tapwave", false, false, 3}};
+  for (const auto& each : cases) {
+    Loop game(each.device);
+    game.inGame = each.inGame;
+    game.questionOpen = each.questionOpen;
+    game.host.Hold(Button::Up);
+    game.Run(30);
+    EXPECT_EQ(game.keyFrames.at(3) - game.keyFrames.at(2), each.framesApart) << each.device;
+  }
+}
+
+TEST(MainLoopTest, AnOrdinaryPressActsOnce) {
+  Loop game;
+  game.inGame = true;
+  game.Run(5);
+  game.host.Press(Button::Left, 200);
+  game.host.Press(Button::App4, 1);
+  game.Run(25);
+  EXPECT_THAT(game.keys, ElementsAre(Key::TurnLeft, Key::Hit));
+}
+
+TEST(MainLoopTest, OfTwoHeldKeysTheEarlierEntryCounts) {
+  Loop game;
+  game.host.Hold(Button::App1);
+  game.host.Hold(Button::Up);
+  game.Run(15);
+  game.keys.clear();
+  game.Run(12);
+  EXPECT_THAT(game.keys, ElementsAre(Key::Forward, Key::Forward));
+}
+
+TEST(MainLoopTest, TheArrowsFollowThePictureInEveryOrientation) {
+  for (const auto& [orientation, turn] :
+       {std::pair{Orientation::Portrait, ScreenTurn::None},
+        {Orientation::Clockwise, ScreenTurn::Clockwise},
+        {Orientation::CounterClockwise, ScreenTurn::CounterClockwise}}) {
+    Loop game;
+    game.preferences.orientation = orientation;
+    game.handheld.window.ShowScreen(turn);
+    for (const Button button : {Button::Up, Button::Down, Button::Left, Button::Right}) {
+      game.host.Press(button);
+    }
+    game.Run(15);
+    EXPECT_THAT(game.keys, ElementsAre(Key::Forward, Key::Back, Key::TurnLeft, Key::TurnRight));
+  }
+}
+
+TEST(MainLoopTest, EachTapwaveInputHasItsEntry) {
+  Loop game("tapwave");
+  game.preferences.orientation = Orientation::Clockwise;
+  using enum Button;
+  const Button buttons[] = {Up,           Left, Down, Right, Function, LeftTrigger,
+                            RightTrigger, App1, App2, App3,  App4,     Select};
+  std::vector<Key> expected;
+  for (const Button button : buttons) {
+    expected.push_back(static_cast<Key>(expected.size() + 1));
+    game.preferences.keys[0].Set(expected.size() - 1, expected.back());
+    game.host.Press(button);
+  }
+  game.Run(40);
+  EXPECT_EQ(game.keys, expected);
+}
+
+TEST(MainLoopTest, StoppingWorksEvenUnderAHeldPen) {
+  Loop game;
+  game.inGame = true;
+  game.host.PenDown(1, 1);
+  game.Run(3);
+  game.host.Send(Kind::Quit);
+  game.Run(3);
+  EXPECT_FALSE(game.loop.Step());
+  EXPECT_FALSE(game.loop.KeptEvent());
+}
+
+TEST(MainLoopTest, PoweringOffEndsTheLoopAndIsKeptForLater) {
+  Loop game;
+  game.host.Press(Button::Power);
+  game.Run(2);
+  EXPECT_FALSE(game.loop.Step());
+  EXPECT_EQ(game.loop.KeptEvent().value().character, EventCharacter::PowerOff);
+  EXPECT_FALSE(game.handheld.events.IsPoweredOff());
+}
+
+TEST(MainLoopTest, FramesAndTicksStandStillDuringSleep) {
+  Loop game;
+  std::string heard;
+  const SleepNotifications notifications(
+      game.handheld.system, [&] { heard += "sleep "; }, [&] { heard += "wake "; });
+  game.host.Send(Kind::Sleep);
+  game.Run(1);
+  const uint32_t ticks = game.clock.GetTicks();
+  game.Run(100);
+  game.host.Send(Kind::WakeUp);
+  game.Run(2);
+  EXPECT_EQ(heard, "sleep wake wake ");
+  EXPECT_EQ(game.frames, 2);
+  EXPECT_EQ(game.clock.GetTicks() - ticks, 4);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+CommandLine Parse(const std::vector<std::string_view>& arguments, const char* xdgDataHome = "") {
+  return ParseCommandLine(arguments, {"/opt/game", xdgDataHome, "/home/me"});
+}
+
+TEST(OptionsTest, DefaultsFollowTheEnvironment) {
+  const auto options = std::get<LaunchOptions>(Parse({}));
+  EXPECT_EQ(options.device.name, "tall");
+  EXPECT_EQ(options.folders.data, "/opt/game/data");
+  EXPECT_EQ(options.folders.home, "/home/me/.local/share/valdrune");
+  EXPECT_TRUE(options.folders.cards.empty());
+  EXPECT_EQ(std::get<LaunchOptions>(Parse({}, "/xdg")).folders.home, "/xdg/valdrune");
+}
+
+TEST(OptionsTest, ValuesFollowOrAreJoined) {
+  const auto options = std::get<LaunchOptions>(
+      Parse({"--device", "small", "--data=d", "--home", "h=1", "--card", "c"}));
+  EXPECT_EQ(options.device.name, "small");
+  EXPECT_EQ(options.folders.data, "d");
+  EXPECT_EQ(options.folders.home, "h=1");
+  EXPECT_EQ(options.folders.cards.at(0).root, "c");
+  EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"--help"})));
+}
+
+TEST(OptionsTest, MistakesAreNamed) {
+  EXPECT_EQ(std::get<OptionError>(Parse({"--fast"})).message, "unknown option '--fast'");
+  EXPECT_EQ(std::get<OptionError>(Parse({"--device", "x"})).message, "unknown device 'x'");
+  EXPECT_EQ(std::get<OptionError>(Parse({"--device"})).message, "--device needs a value");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "core/memory/memory.h"
+#include "core/resources/resource.h"
+#include "core/resources/string_resources.h"
+#include "core/storage/database_writer.h"
+#include "core/stream/stream.h"
+#include "support/test_device.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Bytes = std::vector<uint8_t>;
+
+struct StorageTest : testing::Test, TestDevice {
+  std::optional<Bytes> Read(std::string_view name, uint16_t id, FourCc creator = kGameCreator) {
+    SDatabase database(storage);
+    const auto record = database.Open(name, creator) ? database.GetRecord(id) : std::nullopt;
+    if (!record) return std::nullopt;
+    return Bytes(record->Data().begin(), record->Data().end());
+  }
+
+  fs::path cardFile = folders.cards.front().root / "Palm/Launcher/World.pdb";
+};
+
+TEST_F(StorageTest, RamComesBeforeTheCardUnlessItsCreatorDiffers) {
+  InstallOnCard(GameDatabase("World", {{1, {10}}}));
+  EXPECT_FALSE(SDatabase(storage).Open("World", kGameCreator, DatabaseSearch::RamOnly));
+  PdbFile inRam = GameDatabase("World", {{1, {20}}});
+  Install(inRam);
+  EXPECT_EQ(Read("World", 1), Bytes{20});
+  inRam.header.creator = MakeFourCc("else");
+  Install(inRam);
+  EXPECT_EQ(Read("World", 1), Bytes{10});
+  EXPECT_FALSE(Read("World", 2));
+  EXPECT_THAT(host.alerts, IsEmpty());
+  EXPECT_EQ(handheld.data.OpenDatabaseCount() + handheld.card.OpenFileCount(), 0);
+}
+
+TEST_F(StorageTest, ARecordHasOneHolderForEachOpenDatabase) {
+  const auto database = OpenDatabaseOf({{4, {}}, {5, {1}}});
+  auto held = database->GetRecord(5);
+  EXPECT_EQ(Read("Test", 5), Bytes{1});
+  EXPECT_FALSE(database->GetRecord(5));
+  held->Release();
+  EXPECT_TRUE(database->GetRecord(5));
+  EXPECT_THAT(host.alerts,
+              ElementsAre("Rec notf. Db: Test ID: 5 Idx: 1. Please contact us at " VALDRUNE_SUPPORT_ADDRESS
+                          " and send the values."));
+}
+
+TEST_F(StorageTest, ARecordThatIsLockedElsewhereIsHandedOutWithAnAlert) {
+  const auto database = OpenDatabaseOf({{5, {1}}});
+  constexpr DmOpenRef kFirstOpened{1};
+  handheld.memory.MemHandleLock(handheld.data.DmGetRecord(kFirstOpened, 0));
+  handheld.data.DmReleaseRecord(kFirstOpened, 0, false);
+  EXPECT_TRUE(database->GetRecord(5));
+  EXPECT_THAT(host.alerts, ElementsAre("possible overlock. Db: Test id: 5 lockcount: 1"));
+}
+
+TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {
+  const fs::path root = temp.Path();
+  ASSERT_TRUE(GameDatabase("A", {}).Write(root / "one/Games/A.pdb"));
+  ASSERT_TRUE(GameDatabase("B", {}).Write(root / "two/Palm/Launcher/B.pdb"));
+  folders.cards = {{root / "one", "/Games"}, {root / "two", std::nullopt}};
+  Handheld twoCards(NamedDevice("tall"), folders, host);
+  Storage itsStorage(twoCards);
+  EXPECT_TRUE(SDatabase(itsStorage).Open("A"));
+  EXPECT_TRUE(SDatabase(itsStorage).Open("B"));
+  EXPECT_FALSE(SDatabase(itsStorage).Open("C"));
+}
+
+TEST_F(StorageTest, CardRecordsNeverShareAFeatureNumber) {
+  InstallOnCard(GameDatabase("World", {{0x10001, {1, 2}}, {1, {3}}, {2, {}}}));
+  SDatabase database(storage);
+  ASSERT_TRUE(database.Open("World"));
+  const auto held = database.GetRecord(1);
+  EXPECT_EQ(handheld.features.FtrGet({kGameCreator, 100}), 2);
+  for (int i = 0; i < kFeatureNumberLimit; ++i) ASSERT_TRUE(database.GetRecord(2));
+  EXPECT_THAT(held->Data(), ElementsAre(1, 2));
+  EXPECT_FALSE(handheld.features.FtrGet({kGameCreator, 101}));
+}
+
+TEST_F(StorageTest, ACardFileThatIsCutShortGivesNothing) {
+  InstallOnCard(GameDatabase("World", {{1, Bytes(50)}, {2, Bytes(50)}}));
+  SDatabase database(storage);
+  ASSERT_TRUE(database.Open("World"));
+  fs::resize_file(cardFile, fs::file_size(cardFile) - 60);
+  EXPECT_FALSE(database.GetRecord(2));
+  EXPECT_FALSE(handheld.features.FtrGet({kGameCreator, 100}));
+  EXPECT_FALSE(database.Open("World"));
+  EXPECT_EQ(handheld.card.OpenFileCount(), 0);
+}
+
+TEST_F(StorageTest, FullStorageIsReported) {
+  handheld.memory.heaps.SetSizes(1 << 20, 2048);
+  InstallOnCard(GameDatabase("World", {{1, Bytes(5200)}}));
+  EXPECT_FALSE(Read("World", 1));
+  EXPECT_THAT(host.alerts, ElementsAre("Not enough storage memory. Available: 2KB Required: 5KB"));
+}
+
+TEST_F(StorageTest, TheWriterPutsEachRecordInFront) {
+  SDatabaseWriter writer(storage);
+  ASSERT_TRUE(writer.Create("Save", kSaveGameCode, kSaveGameCode, {.backup = true}));
+  for (const uint16_t id : {3000, 3001, 3002}) writer.AddRecord(id, Bytes{uint8_t(id)});
+  ASSERT_TRUE(writer.Close());
+
+  const PdbFile file = PdbFile::Read(folders.home / "Save.pdb").value();
+  EXPECT_EQ(file.header.attributes, kPdbBackup);
+  EXPECT_EQ(file.records.at(0).uniqueId, 3002);
+  EXPECT_EQ(Read("Save", 3000, kSaveGameCode), Bytes{uint8_t(3000)});
+
+  Install(GameDatabase("World", {}));
+  EXPECT_THAT(SDatabase::ListDatabases(storage, kSaveGameCode, kSaveGameCode), ElementsAre("Save"));
+  EXPECT_TRUE(DeleteDatabaseByName(storage, "Save"));
+  EXPECT_FALSE(DeleteDatabaseByName(storage, "Save"));
+}
+
+TEST_F(StorageTest, AFailedSaveKeepsTheOlderDatabase) {
+  Install(GameDatabase("Save", {{1, {42}}}));
+  SDatabaseWriter writer(storage);
+  ASSERT_TRUE(writer.Create("Save", kGameCreator, kGameCreator));
+  auto overfull = SStream::OpenWrite(1);
+  overfull.Skip(2);
+  EXPECT_FALSE(writer.AddStreamRecord(1, overfull));
+  EXPECT_FALSE(writer.AddRecord(2, {}));
+  EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(Read("Save", 1), Bytes{42});
+}
+
+TEST_F(StorageTest, WhatCannotBeWrittenOrDeletedIsReported) {
+  ASSERT_TRUE(GameDatabase("Packed", {}).Write(folders.data / "Packed.pdb"));
+  EXPECT_FALSE(DeleteDatabaseByName(storage, "Packed"));
+
+  fs::copy_file(folders.data / "Packed.pdb", folders.home);  // A file where the folder should be.
+  SDatabaseWriter writer(storage);
+  ASSERT_TRUE(writer.Create("Save", kSaveGameCode, kSaveGameCode));
+  EXPECT_FALSE(writer.Close());
+  EXPECT_FALSE(DatabaseExists(storage, "Save"));
+}
+
+TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {
+  const auto database =
+      OpenDatabaseOf({{1, {0, 0, 0xF0, 0xFF, 3, 0}}, {2, {9, 9, 9, 9, 0, 0, 5, 0, 6, 0}}, {3, {1}}});
+  SResource byId;
+  ASSERT_TRUE(byId.Load(*database, 1));
+  EXPECT_TRUE(byId.Reload());
+  byId.Unlock();
+  EXPECT_EQ(byId.GetSize(), Size{});
+  EXPECT_TRUE(byId.Reload());
+  EXPECT_EQ(byId.Width(), -16);
+  EXPECT_EQ(byId.GetSize(), (Size{65'520, 3}));
+
+  SResource listed(SName("listed"), *database, 2, 6, 1);
+  EXPECT_TRUE(listed.Reload());
+  EXPECT_EQ(listed.GetSize(), (Size{5, 6}));
+  EXPECT_FALSE(SResource(SName("short"), *database, 3, 0, 2).Reload());
+  EXPECT_THAT(host.alerts, IsEmpty());
+}
+
+TEST_F(StorageTest, AStringResourceEndsAtItsZero) {
+  handheld.data.InstallResource(kStringResourceType, 7, Bytes{'H', 'i', 0, 'x'});
+  EXPECT_EQ(SStringResources(handheld).Load(7), "Hi");
+  EXPECT_FALSE(SStringResources(handheld).Load(8));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "app/app.h"
+
+#include "core/device/device_info.h"
+#include "core/text/format.h"
+#include "platform/handheld.h"
+#include "ui/state.h"
+
+namespace {
+
+constexpr char kMainDatabaseName[] = "ValdruneData";
+
+std::string MainDatabaseIs(std::string_view fault) {
+  return FormatText("%s.pdb is %s", kMainDatabaseName, fault);
+}
+
+// Undoes the turn with which the display presents.
+Point OnDisplay(Point onScreen, const SDisplay& display) {
+  switch (display.GetOrientation()) {
+    case Orientation::Clockwise: return {onScreen.y, display.Height() - onScreen.x};
+    case Orientation::CounterClockwise: return {display.Width() - onScreen.y, onScreen.x};
+    default: return onScreen;
+  }
+}
+
+}  // namespace
+
+SApp::SApp(Handheld& handheld, const DeviceInfo& device, const StackBlock* stack)
+    : handheld_(handheld),
+      device_(device),
+      clock_(handheld),
+      prefs_(handheld.preferences, device.isTapwave),
+      stringResources_(handheld),
+      storage_(handheld, stack),
+      mainDb_(storage_),
+      soundPlayer_(handheld.sound, prefs_.Get(), clock_),
+      sounds_(soundPlayer_) {}
+
+// The mixer reads samples in place, so it has to fall silent before their owners go.
+SApp::~SApp() {
+  soundPlayer_.StopSounds();
+  soundPlayer_.StopMusic();
+  states_.FreeStates();
+  soundPlayer_.Close();
+}
+
+std::optional<std::string> SApp::Start(ScreenType screenType) {
+  random_.Seed(clock_.GetTicks());
+  if (!mainDb_.Open(kMainDatabaseName)) {
+    return MainDatabaseIs(DatabaseExists(storage_, kMainDatabaseName) ? "damaged" : "missing");
+  }
+  layouts_.SetScreenType(screenType);
+  if (device_.isTapwave) prefs_.Get().orientation = Orientation::Portrait;
+  if (!LoadLayouts()) return MainDatabaseIs("damaged: its layouts cannot be read");
+
+  display_.emplace(handheld_, device_, layouts_, prefs_.Get(), resourceDir_, random_);
+  soundPlayer_.Init();
+  fontSet_.emplace(*display_, screenType);
+  if (!fontSet_->LoadFonts(mainDb_)) return MainDatabaseIs("damaged: its fonts cannot be read");
+  ShowStartText();
+
+  skin_.emplace(mainDb_, layouts_, soundPlayer_);
+  ui_.emplace(UiContext{*display_, *fontSet_, layouts_, *skin_, sounds_, clock_, states_});
+  states_.SwitchState(StateCode::Splash);
+  return std::nullopt;
+}
+
+void SApp::DispatchPen(const PenEvent& pen) {
+  if (display_) states_.DispatchPen({OnDisplay(pen.at, *display_), pen.down, pen.moved});
+}
+
+void SApp::EndDraw() {
+  if (display_) display_->EndDraw();
+}
+
+bool SApp::IsQuestionOpen() const {
+  SState* current = states_.CurrentState();
+  return current && &current->FrontDialog() != current;
+}
+
+bool SApp::LoadLayouts() {
+  const auto record = mainDb_.GetRecord(kLayoutRecordId);
+  return record && layouts_.Load(record->Data());
+}
+
+void SApp::ShowStartText() {
+  constexpr Rect kTextBox = Rect::FromEdges(30, 40, 300, 120);
+  constexpr Colour kInk{0xFFFFFF};
+  constexpr Colour kPaper{0};
+  display_->Clear(kPaper.ToRgb565());
+  fontSet_->SetFont(FontSlot::Normal, kInk, kPaper);
+  fontSet_->DrawText(kTextBox, "Starting\rValdrune...");
+  display_->EndDraw();
+}

@@ -1,0 +1,71 @@
+#include "app/entry.h"
+
+#include <gmock/gmock.h>
+
+#include "app/app.h"
+#include "support/test_device.h"
+#include "ui/state.h"
+
+namespace {
+
+// A screen that paints a dot where it is touched.
+struct DottingState : SState {
+  using SState::SState;
+
+  StateCode HandlePen(const PenEvent& pen) override {
+    Ui().display.FillRect(Rect::At(pen.at, {1, 1}), kDot);
+    return StateCode::Stay;
+  }
+  StateCode HandleTick() override { return StateCode::Stay; }
+
+  static constexpr Rgb565 kDot = 0x1235;
+};
+
+TEST(EntryTest, TheGameRunsOnEveryDeviceUntilItIsStopped) {
+  for (const DeviceProfile& profile : DeviceProfiles()) {
+    SCOPED_TRACE(profile.name);
+    TestDevice device(profile, VALDRUNE_DATA_DIR);
+    device.host.Send(HostInput::Kind::Quit, 500);
+    EXPECT_EQ(pnomain(device.handheld), std::nullopt);
+    EXPECT_EQ(device.host.Picture().size, profile.screen);
+    EXPECT_THAT(device.host.alerts, testing::IsEmpty());
+    EXPECT_EQ(device.handheld.data.OpenDatabaseCount(), 0);
+    EXPECT_FALSE(device.host.IsAudioOpen());
+  }
+}
+
+TEST(EntryTest, ThePowerKeySwitchesOffOnceTheDeviceIsRestored) {
+  TestDevice device(NamedDevice("tall"), VALDRUNE_DATA_DIR);
+  device.host.Press(Button::Power);
+  EXPECT_EQ(pnomain(device.handheld), std::nullopt);
+  EXPECT_TRUE(device.handheld.events.IsPoweredOff());
+}
+
+TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamed) {
+  TestDevice device;
+  EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is missing");
+  device.Install(GameDatabase("ValdruneData", {}));
+  EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is damaged: its layouts cannot be read");
+  std::filesystem::resize_file(device.folders.home / "ValdruneData.pdb", 40);
+  EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is damaged");
+}
+
+TEST(EntryTest, AClickLandsWhereItPointsInEveryOrientation) {
+  for (const Orientation orientation :
+       {Orientation::Portrait, Orientation::Clockwise, Orientation::CounterClockwise}) {
+    TestDevice device(NamedDevice("tall"), VALDRUNE_DATA_DIR);
+    ASSERT_TRUE(SPreferences{.orientation = orientation}.Save(device.handheld.preferences));
+    GameRun run(device.handheld);
+    ASSERT_EQ(run.Start(), std::nullopt);
+    constexpr StateCode kSpareCode{50};
+    run.App().States().Add<DottingState>(kSpareCode, run.App().Ui());
+    run.App().States().SwitchState(kSpareCode);
+
+    device.host.Tap(300, 20);
+    run.Step();
+    EXPECT_EQ(device.host.Picture().size.width, orientation == Orientation::Portrait ? 320 : 480);
+    EXPECT_EQ(device.host.PixelAt(300, 20), DottingState::kDot);
+  }
+}
+
+}  // namespace

@@ -25,7 +25,7 @@ DeviceProfile Variant(std::string_view of, std::string_view name, Change change)
 
 std::vector<DeviceCase> Devices() {
   using enum ScreenType;
-  constexpr uint32_t kSilkVersion3 = 0x30000;
+  static constexpr uint32_t kSilkVersion3 = 0x30000;
   return {
       {NamedDevice("tall"), {320, 480}, Portrait, Landscape},
       {NamedDevice("square"), {320, 320}, Square, Square},

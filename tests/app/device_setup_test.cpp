@@ -33,12 +33,38 @@ std::vector<DeviceCase> Devices() {
       {NamedDevice("sony"), {320, 480}, Portrait, Landscape},
       {NamedDevice("tapwave"), {480, 320}, Landscape, Landscape},
       {NamedDevice("garmin"), {320, 480}, Portrait, Landscape},
-      {Variant("sony", "no silk", [](auto& p) { p.hasSilkLibrary = false; }), {320, 320}, Square, Square},
-      {Variant("sony", "first silk", [](auto& p) { p.silkVersion.reset(); }), {320, 480}, Portrait, Landscape},
-      {Variant("sony", "sony with pen input", [](auto& p) { p.hasPenInputManager = true; }), {320, 480}, Portrait, Landscape},
-      {Variant("sony", "late silk", [](auto& p) { p.silkVersion = kSilkVersion3; }), {320, 480}, Portrait, Landscape},
-      {Variant("sony", "wide silk", [](auto& p) { p.silkVersion = kSilkVersion3; p.screen = {480, 320}; }), {480, 320}, Landscape, Landscape},
-      {Variant("tapwave", "bare tapwave", [](auto& p) { p.hasPenInputManager = false; p.screen = {320, 480}; }), {480, 320}, Landscape, Landscape},
+      {Variant("sony", "no silk", [](auto& p) { p.hasSilkLibrary = false; }),
+       {320, 320},
+       Square,
+       Square},
+      {Variant("sony", "first silk", [](auto& p) { p.silkVersion.reset(); }),
+       {320, 480},
+       Portrait,
+       Landscape},
+      {Variant("sony", "sony with pen input", [](auto& p) { p.hasPenInputManager = true; }),
+       {320, 480},
+       Portrait,
+       Landscape},
+      {Variant("sony", "late silk", [](auto& p) { p.silkVersion = kSilkVersion3; }),
+       {320, 480},
+       Portrait,
+       Landscape},
+      {Variant("sony", "wide silk",
+               [](auto& p) {
+                 p.silkVersion = kSilkVersion3;
+                 p.screen = {480, 320};
+               }),
+       {480, 320},
+       Landscape,
+       Landscape},
+      {Variant("tapwave", "bare tapwave",
+               [](auto& p) {
+                 p.hasPenInputManager = false;
+                 p.screen = {320, 480};
+               }),
+       {480, 320},
+       Landscape,
+       Landscape},
   };
 }
 

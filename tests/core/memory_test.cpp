@@ -59,8 +59,9 @@ TEST_F(MemoryTest, TheStackAlertComesBelowFourKilobytesOfPaint) {
   stack.Bytes()[4095] = 0;
   stack.CheckStackOverflow(handheld.forms);
   EXPECT_THAT(host.alerts,
-              testing::ElementsAre("possible stack overflow: 4095. Please contact us at " VALDRUNE_SUPPORT_ADDRESS
-                                   " and send the value."));
+              testing::ElementsAre(
+                  "possible stack overflow: 4095. Please contact us at " VALDRUNE_SUPPORT_ADDRESS
+                  " and send the value."));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 struct PreferencesTest : testing::Test, TestDevice {
   SPreferences LoadedFrom(const std::vector<uint32_t>& words) {
     const std::span bytes(reinterpret_cast<const uint8_t*>(words.data()), words.size() * 4);
-    EXPECT_EQ(handheld.preferences.PrefSetAppPreferences(kGameCreator, 0, 9, bytes), SysError::None);
+    EXPECT_EQ(handheld.preferences.PrefSetAppPreferences(kGameCreator, 0, 9, bytes),
+              SysError::None);
     store.LoadPreferences();
     return store.Get();
   }

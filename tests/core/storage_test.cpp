@@ -46,9 +46,10 @@ TEST_F(StorageTest, ARecordHasOneHolderForEachOpenDatabase) {
   EXPECT_FALSE(database->GetRecord(5));
   held->Release();
   EXPECT_TRUE(database->GetRecord(5));
-  EXPECT_THAT(host.alerts,
-              ElementsAre("Rec notf. Db: Test ID: 5 Idx: 1. Please contact us at " VALDRUNE_SUPPORT_ADDRESS
-                          " and send the values."));
+  EXPECT_THAT(
+      host.alerts,
+      ElementsAre("Rec notf. Db: Test ID: 5 Idx: 1. Please contact us at " VALDRUNE_SUPPORT_ADDRESS
+                  " and send the values."));
 }
 
 TEST_F(StorageTest, ARecordThatIsLockedElsewhereIsHandedOutWithAnAlert) {
@@ -142,8 +143,8 @@ TEST_F(StorageTest, WhatCannotBeWrittenOrDeletedIsReported) {
 }
 
 TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {
-  const auto database =
-      OpenDatabaseOf({{1, {0, 0, 0xF0, 0xFF, 3, 0}}, {2, {9, 9, 9, 9, 0, 0, 5, 0, 6, 0}}, {3, {1}}});
+  const auto database = OpenDatabaseOf(
+      {{1, {0, 0, 0xF0, 0xFF, 3, 0}}, {2, {9, 9, 9, 9, 0, 0, 5, 0, 6, 0}}, {3, {1}}});
   SResource byId;
   ASSERT_TRUE(byId.Load(*database, 1));
   EXPECT_TRUE(byId.Reload());

@@ -74,9 +74,11 @@ TEST_F(HandheldTest, AnUnchangedScreenIsNotShownAgain) {
 
 TEST_F(HandheldTest, AStreamIsHeardOnlyWhileStartedAndNotPaused) {
   SoundStreamManager& sound = handheld.sound;
-  const auto stream = sound.SndStreamCreate({44'100, 1}, [](std::span<int16_t> samples) {
-                             std::ranges::fill(samples, 7);
-                           }).value();
+  const auto stream =
+      sound
+          .SndStreamCreate({44'100, 1},
+                           [](std::span<int16_t> samples) { std::ranges::fill(samples, 7); })
+          .value();
   EXPECT_THAT(host.PullAudio(2), Each(0));
   sound.SndStreamStart(stream);
   EXPECT_THAT(host.PullAudio(2), ElementsAre(7, 7));

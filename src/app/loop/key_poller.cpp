@@ -53,7 +53,8 @@ std::optional<size_t> ReadTapwaveEntry(TapwaveInput& input, TapwaveInputHandle h
   std::array<uint32_t, kTapwaveInputTemplate.size()> record{};
   if (input.TapwaveInputPoll(handle, record) != SysError::None) return std::nullopt;
   for (const auto& [code, entry] : kTapwaveEntries) {
-    const auto field = std::ranges::find(kTapwaveInputTemplate, code) - kTapwaveInputTemplate.begin();
+    const auto field =
+        std::ranges::find(kTapwaveInputTemplate, code) - kTapwaveInputTemplate.begin();
     if (record.at(field) != 0) return static_cast<size_t>(entry);
   }
   return std::nullopt;

@@ -114,7 +114,8 @@ void SdlHost::Translate(const SDL_Event& event) {
     case SDL_KEYUP: return TranslateKey(event);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return TranslateClick(event);
-    case SDL_MOUSEMOTION: return input_.push_back({Kind::PenMove, {event.motion.x, event.motion.y}});
+    case SDL_MOUSEMOTION:
+      return input_.push_back({Kind::PenMove, {event.motion.x, event.motion.y}});
     case SDL_WINDOWEVENT: return FollowWindow();
     default: return;
   }

@@ -16,8 +16,9 @@ void SdlWindow::Destroy::operator()(SDL_Renderer* renderer) const { SDL_DestroyR
 void SdlWindow::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 bool SdlWindow::Create(const char* title) {
-  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   return renderer_ != nullptr;
 }

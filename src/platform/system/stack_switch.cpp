@@ -21,7 +21,8 @@ void RunMainOnStack(std::span<uint8_t> stack, const std::function<void()>& main)
   callee.uc_stack.ss_size = stack.size();
   callee.uc_link = &caller;
   pendingMain = &main;
-  makecontext(&callee, [] { (*pendingMain)(); }, 0);
+  makecontext(
+      &callee, [] { (*pendingMain)(); }, 0);
   if (swapcontext(&caller, &callee) != 0) main();
   pendingMain = nullptr;
 }

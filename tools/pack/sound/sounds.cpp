@@ -21,6 +21,8 @@ struct Recipe {
   std::vector<std::string> voices;
   std::string effects;
   Place place;
+  std::string bits = "16";
+  std::string fileType = "wav";
 };
 
 class ScratchFolder {
@@ -68,15 +70,15 @@ Bytes Render(const Recipe& recipe) {
     RunSox({"-r", recipe.rate, "-c", "1", "-n", voice}, recipe.voices[i], recipe.place);
     mix.push_back(voice);
   }
-  const std::string sound = scratch.File("sound.wav");
-  mix.insert(mix.end(), {"-c", "1", "-b", "16", "-e", "signed-integer", sound});
+  const std::string sound = scratch.File("sound." + recipe.fileType);
+  mix.insert(mix.end(), {"-c", "1", "-b", recipe.bits, "-e", "signed-integer", sound});
   RunSox(mix, recipe.effects, recipe.place);
   return ReadBytes(sound);
 }
 
 Digest KeyOf(const Recipe& recipe) {
   Digest key;
-  key.Add(kCacheEdition).Add(recipe.rate).Add(recipe.effects);
+  key.Add(kCacheEdition).Add(recipe.rate).Add(recipe.bits).Add(recipe.fileType).Add(recipe.effects);
   for (const std::string& voice : recipe.voices) key.Add(voice);
   return key;
 }
@@ -90,6 +92,10 @@ Recipe ReadRecipe(const YamlNode& entry, const Scope& member) {
   if (recipe.voices.empty()) entry.Fail("a sound needs 'voices'");
   if (entry["effects"]) recipe.effects = Substituted(entry["effects"], member);
   return recipe;
+}
+
+Bytes RenderCached(const Recipe& recipe, const Cache& cache) {
+  return cache.Fetch(KeyOf(recipe), [&] { return Cache::Records{Render(recipe)}; }).at(0);
 }
 
 }  // namespace
@@ -110,11 +116,17 @@ std::vector<Asset> MakeSounds(const std::vector<std::filesystem::path>& manifest
     }
   }
   ForEachInParallel(recipes.size(), [&](size_t index) {
-    const Recipe& recipe = recipes[index];
-    sounds[index].data =
-        cache.Fetch(KeyOf(recipe), [&] { return Cache::Records{Render(recipe)}; }).at(0);
+    sounds[index].data = RenderCached(recipes[index], cache);
   });
   return sounds;
+}
+
+Bytes MakeRawSamples(const YamlNode& entry, int rate, const Cache& cache) {
+  Recipe recipe = ReadRecipe(entry, Scope());
+  recipe.rate = std::to_string(rate);
+  recipe.bits = "8";
+  recipe.fileType = "raw";
+  return RenderCached(recipe, cache);
 }
 
 }  // namespace pack

@@ -13,4 +13,7 @@ namespace pack {
 std::vector<Asset> MakeSounds(const std::vector<std::filesystem::path>& manifests,
                               const Cache& cache);
 
+// The `voices` and `effects` of one entry as bare signed 8-bit samples at `rate`.
+Bytes MakeRawSamples(const YamlNode& entry, int rate, const Cache& cache);
+
 }  // namespace pack

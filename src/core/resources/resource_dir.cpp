@@ -90,6 +90,7 @@ bool SResourceDir::Load(SDatabase& database, uint16_t& recordId) {
   }
   for (const PaletteListing::Row& row : palettes.rows) {
     if (!palettes_.Add(row.name, database, row.recordId, 0)) return false;
+    paletteNotes_.push_back(row.note);
   }
   return true;
 }
@@ -99,7 +100,13 @@ void SResourceDir::RebuildSlots() { pictureFlags_.assign(pictures_.GetCount() + 
 void SResourceDir::Reset() {
   pictures_.Reset();
   palettes_.Reset();
+  paletteNotes_.clear();
   pictureFlags_.clear();
+}
+
+std::string_view SResourceDir::PaletteNote(int index) const {
+  if (PaletteAt(index) == nullptr) return {};
+  return paletteNotes_[index - 1];
 }
 
 void SResourceDir::SetPictureFlag(int index, uint8_t flag) {

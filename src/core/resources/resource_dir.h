@@ -88,6 +88,8 @@ class SResourceDir {
   SResourceEntry* PaletteAt(int index) const { return palettes_.At(index); }
   uint16_t FindPaletteIndex(std::string_view name) const { return palettes_.FindIndex(name); }
   std::span<const uint8_t> PaletteData(int index) const { return palettes_.DataAt(index); }
+  // Palettes of one colour scheme have the same note. Empty for an index that is not there.
+  std::string_view PaletteNote(int index) const;
   void LockPalette(std::string_view name) { palettes_.Lock(name); }
   void UnlockPalette(std::string_view name) { palettes_.Unlock(name); }
 
@@ -106,5 +108,6 @@ class SResourceDir {
  private:
   SNameIndex pictures_;
   SNameIndex palettes_;
+  std::vector<std::string> paletteNotes_;
   std::vector<uint8_t> pictureFlags_;
 };

@@ -329,6 +329,8 @@ class SPlayer {
   int OnMeleeHit(const SMonsterType* monster);
   // Answers the hit points drained, which are the monster's to gain.
   [[nodiscard]] int OnHitByAttack(const IncomingAttack& attack);
+  // A blow that the armour stops may still graze.
+  int PierceArmor(int damage, int armorClass);
   void TakeDamage(int damage, int side);
 
   // Potions, spells and poison
@@ -399,8 +401,6 @@ class SPlayer {
   int GetArmorClassForHit(bool shieldTookBlow);
   // Answers the hit points drained.
   int SufferStrikeEffect(const SEffect& effect, int damage);
-  // A blow that the armour stops may still graze.
-  int PierceArmor(int damage, int armorClass);
   void CheckItemBroke(SItem& item, int wear);
 
   class SpellImpact;

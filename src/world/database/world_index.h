@@ -40,6 +40,8 @@ class WorldIndex {
   ItemTypeIndex ItemTypes() const { return itemTypeNames_; }
 
  private:
+  std::vector<std::string>& NamesOf(IndexTable table);
+
   // Entry 0 of every list stands for none.
   std::vector<std::string> objectTypeNames_{""};
   std::vector<std::string> itemTypeNames_{""};

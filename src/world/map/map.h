@@ -96,9 +96,10 @@ class SMap : public MapHeader {
 
   void SerializeObjects(SStream& stream, int version);
   void SerializeMonsters(SStream& stream, int version, const WorldIndex& index);
-  bool ReadMonsters();
-  // Adds the world's containers to those that are there. Answers the world's next id in `nextId`.
-  bool LoadContainers(uint8_t& nextId);
+  // Reading adds to the containers that are there.
+  void SerializeContainers(SStream& stream, int version, const WorldIndex& index);
+  // Brings the world's monsters and containers back, but for the kept containers.
+  bool LoadContents();
 
   void BeginVisit(int32_t minutes);
   bool IsPresent(const SMonster& monster);

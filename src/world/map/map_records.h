@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/geometry/geometry.h"
 #include "data/tables/world_reader.h"
@@ -8,6 +9,8 @@
 class SDatabase;
 class WorldIndex;
 struct MapHeader;
+struct SMapSquare;
+struct SMapSquare2;
 struct SquareGrid;
 
 // A map's records, in the order of their ids.
@@ -40,6 +43,11 @@ class MapRecords {
                                          const WorldIndex& index, const SquareGrid& grid);
 
  private:
+  using SquareVisitor = std::function<void(Point, const SMapSquare&, const SMapSquare2&)>;
+
+  // The stored squares within `area`.
+  RecordOutcome VisitSquares(const MapHeader& map, Rect area, const SquareVisitor& visit) const;
+
   SDatabase* database_ = nullptr;
   const WorldIndex* index_ = nullptr;
   uint16_t recordBase_ = 0;

@@ -61,6 +61,8 @@ struct SMonster {
   bool IsAggressive() const;
   void SetAggressive();
   void SetPeaceful();
+  // It is linked to an instance or has something to say, so the player cannot change its mood.
+  bool HasPartToPlay() const;
 
   // The world's form. A type that the index lacks fails the stream.
   void Serialize(SStream& stream, int version, const WorldIndex& index);

@@ -35,13 +35,27 @@ struct SquareLayer {
 
   bool operator==(const SquareLayer&) const = default;
 
-  void MarkTypesUsed(SSoundTable& sounds) const;
+  template <class Visit>
+  void ForEachType(Visit visit) const {
+    VisitPresent(std::array{floorType, objectType, wallType}, visit);
+    VisitPresent(sideType, visit);
+    VisitPresent(side2Type, visit);
+  }
+
+ protected:
+  template <class Types, class Visit>
+  static void VisitPresent(const Types& types, Visit visit) {
+    for (const SMapObjectType* type : types) {
+      if (type != nullptr) visit(*type);
+    }
+  }
 };
 
 // The upper storey of a square. Most squares have none, and leave this empty.
 struct SMapSquare2 : SquareLayer {
   void Reset() { *this = {}; }
   bool IsEmpty() const { return *this == SMapSquare2{}; }
+  void MarkTypesUsed(SSoundTable& sounds) const;
 
   // Reading leaves the fields that the record lacks as they are.
   void Serialize(SStream& stream, int version, const WorldIndex& index);
@@ -65,6 +79,12 @@ struct SMapSquare : SquareLayer {
   // Always clears what is not stored. Unless `full`, it then clears only the topmost of object,
   // second floor and floor.
   void Reset(bool full = true);
+
+  template <class Visit>
+  void ForEachType(Visit visit) const {
+    SquareLayer::ForEachType(visit);
+    VisitPresent(std::array{floorEdgeType, floor2Type, floor2EdgeType}, visit);
+  }
   void MarkTypesUsed(SSoundTable& sounds) const;
 
   // `hasUpperStorey` says whether an SMapSquare2 follows. Reading leaves the fields that the record

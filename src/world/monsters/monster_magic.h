@@ -31,16 +31,17 @@ class MonsterMagic : MonsterInPlay {
   struct Casting;
 
   void ApplyStrikeEffect(const SEffect& effect, int damage);
-  void ApplySpellEffect(const SEffect& effect, Casting& casting);
+  void ApplySpellEffect(const SEffect& effect, const Casting& casting);
   void ApplyLastingEffect(const SEffect& effect, const Casting& casting);
   void Restore(EffectKind kind, int amount);
   void Crush();
   void Drain(EffectKind kind, int amount);
+  void Poison(int strength);
   void Paralyze(int turns);
   void CureParalysis();
+  void TryInfect(std::string_view name);
   void RaiseEffect(const EffectRaise& raise);
   void RemoveEffects(EffectKind kind);
-  bool Overcomes(int resistance);
 
   MonsterStats stats_;
 };

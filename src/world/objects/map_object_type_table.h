@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
 
 #include "data/tables/record_list.h"
@@ -32,9 +31,8 @@ class SMapObjectTypeTable {
   auto begin() const { return types_.begin(); }
   auto end() const { return types_.end(); }
 
-  // Once all worlds are loaded. `anchors` has a byte for each picture number; those of the types'
-  // pictures are set.
-  void ResolvePictures(const SResourceDir& resources, std::span<uint8_t> anchors);
+  // Once all worlds are loaded. It also gives the directory the anchor rows of their pictures.
+  void ResolvePictures(SResourceDir& resources);
   // The type whose pictures are the keyhole, the handle and the turned handle of every door.
   const SMapObjectType* GetDoorFittings() const { return doorFittings_; }
 

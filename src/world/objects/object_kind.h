@@ -56,7 +56,6 @@ enum class PlacementBit : uint16_t {
   Solid = 0x0040,    // A block, tree or bush that cannot be walked through.
   Raised = 0x0400,   // A block that floats a little above the floor.
   Hanging = 0x0800,  // From the ceiling.
-  Painted = 0x1000,  // A wall decoration.
   NightLight = 0x2000,
   Passage = 0x4000,  // Leads somewhere else.
   Large = 0x8000,  // A block drawn a third larger; a floor decoration that bridges water or a pit.

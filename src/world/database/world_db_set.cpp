@@ -1,0 +1,64 @@
+#include "world/database/world_db_set.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/clock/clock.h"
+#include "core/sound/sound_player.h"
+#include "core/storage/database.h"
+#include "core/text/format.h"
+
+namespace {
+
+// Lets the sound that is already mixed play out.
+constexpr uint32_t kSilenceTicks = 10;
+
+}  // namespace
+
+WorldLoad SWorldDbSet::OpenAndLoad(std::string_view databaseName) {
+  auto database = std::make_unique<SDatabase>(storage_);
+  if (!database->Open(databaseName)) {
+    return DatabaseExists(storage_, databaseName) ? WorldLoad::Damaged : WorldLoad::Missing;
+  }
+  currentWorld_ = &worlds_.Add(std::make_unique<SWorldDb>(std::move(database)));
+  return currentWorld_->Load(tables_) ? WorldLoad::Loaded : WorldLoad::Damaged;
+}
+
+WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
+                                     const std::function<void()>& step) {
+  soundPlayer.StopMusic();
+  soundPlayer.StopSounds();
+  clock.TaskDelay(kSilenceTicks);
+  for (const std::string_view name :
+       {kMusicDatabase, kSoundDatabase, kPictureDatabase, kBaseDatabase}) {
+    const WorldLoad outcome = OpenAndLoad(name);
+    if (outcome == WorldLoad::Damaged) {
+      return {FormatText("The database %s is damaged. Please install it again.", name)};
+    }
+    if (outcome == WorldLoad::Missing && name == kBaseDatabase) {
+      return {FormatText("The database %s is missing. Please install it.", name)};
+    }
+    step();
+  }
+  return {};
+}
+
+void SWorldDbSet::Reset() {
+  currentWorld_ = nullptr;
+  worlds_.FreeElements();
+}
+
+SWorldDb* SWorldDbSet::FindByName(std::string_view worldName) const {
+  return worlds_.FindIf([&](const SWorldDb& world) { return world.name == worldName; });
+}
+
+SMap* SWorldDbSet::FindMap(std::string_view mapName) const {
+  for (const SWorldDb& world : worlds_) {
+    if (SMap* map = world.FindMapByName(mapName)) return map;
+  }
+  return nullptr;
+}
+
+void SWorldDbSet::NewDay() {
+  for (SWorldDb& world : worlds_) world.ClearObjectMarks();
+}

@@ -1,25 +1,15 @@
 #include "pack/output/database_file.h"
 
+#include "platform/storage/pdb_file.h"
+
 namespace pack {
 namespace {
 
-constexpr std::string_view kCreator = "Vldr";
 constexpr int kLargestId = 0xFFFF;
-
-// The header's dates stay zero, so that the same sources give the same bytes.
-constexpr size_t kTypeOffset = 60;
-constexpr size_t kRecordCountOffset = 76;
-constexpr size_t kEntrySize = 8;
-constexpr size_t kGapAfterEntries = 2;
-
-void AppendBig(Bytes& bytes, size_t value, int size) {
-  for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 }  // namespace
 
-DatabaseFile::DatabaseFile(std::string name, std::string type)
-    : name_(std::move(name)), type_(std::move(type)) {}
+DatabaseFile::DatabaseFile(std::string name, FourCc type) : name_(std::move(name)), type_(type) {}
 
 void DatabaseFile::Add(int id, Bytes data, const Place& source) {
   const std::string record = "record " + std::to_string(id);
@@ -29,26 +19,13 @@ void DatabaseFile::Add(int id, Bytes data, const Place& source) {
 }
 
 Bytes DatabaseFile::Encode() const {
-  Bytes file(name_.begin(), name_.end());
-  file.resize(kTypeOffset);
-  file.insert(file.end(), type_.begin(), type_.end());
-  file.insert(file.end(), kCreator.begin(), kCreator.end());
-  file.resize(kRecordCountOffset);
-  AppendBig(file, records_.size(), 2);
-
-  const size_t dataStart = file.size() + records_.size() * kEntrySize + kGapAfterEntries;
-  size_t offset = dataStart;
+  PdbFile file{{name_, type_, MakeFourCc("Vldr")}};
   for (const auto& [id, record] : records_) {
-    AppendBig(file, offset, 4);
-    AppendBig(file, id, 4);  // The first byte holds the attributes: none.
-    offset += record.data.size();
+    file.records.push_back({static_cast<std::uint32_t>(id), record.data});
   }
-  file.reserve(offset);
-  file.resize(dataStart);
-  for (const auto& [id, record] : records_) {
-    file.insert(file.end(), record.data.begin(), record.data.end());
-  }
-  return file;
+  std::optional<Bytes> bytes = file.Serialize();
+  if (!bytes) throw SourceError({name_}, "the name is too long for a database");
+  return std::move(*bytes);
 }
 
 void DatabaseFile::Write(const std::filesystem::path& folder) const {

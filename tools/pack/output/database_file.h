@@ -6,14 +6,15 @@
 
 #include "pack/source/files.h"
 #include "pack/source/source_error.h"
+#include "platform/system_types.h"
 
 namespace pack {
 
 // The records of one of the game's databases, on their way into a .pdb file.
 class DatabaseFile {
  public:
-  // `type` has four characters. The creator is the game's.
-  explicit DatabaseFile(std::string name, std::string type = "data");
+  // The creator is the game's.
+  explicit DatabaseFile(std::string name, FourCc type = MakeFourCc("data"));
 
   // Throws when the id is taken or does not fit 16 bits.
   void Add(int id, Bytes data, const Place& source);
@@ -29,7 +30,7 @@ class DatabaseFile {
   };
 
   std::string name_;
-  std::string type_;
+  FourCc type_;
   std::map<int, Record> records_;
 };
 

@@ -1,0 +1,61 @@
+#include "pack/main_database.h"
+
+#include <algorithm>
+
+#include "graphics/font/glyph_table.h"
+#include "pack/sound/sounds.h"
+#include "platform/storage/pdb_file.h"
+#include "scratch_content.h"
+
+namespace pack {
+namespace {
+
+using testing::HasSubstr;
+using PackDatabaseTest = ScratchContentTest;
+
+TEST_F(PackDatabaseTest, RecordMadeTwiceNamesBothSources) {
+  DatabaseFile database("Test");
+  database.Add(7, {1}, {"a.yaml", 3});
+  EXPECT_EQ(ErrorOf([&] {
+              database.Add(7, {2}, {"b.yaml", 5});
+            }),
+            "b.yaml:5: record 7 is also made by a.yaml:3");
+}
+
+TEST_F(PackDatabaseTest, NoisySoundIsTheSameEveryTimeAndABadRecipeNamesItsLine) {
+  const auto recipe =
+      Put("hiss.yaml", "- {id: 1, voices: [synth 0.1 pinknoise, synth 0.1 sine 90]}");
+  const Bytes wave = MakeSounds({recipe}, Cache(folder / "first"))[0].data;
+  EXPECT_EQ(wave.size(), 44U + 2 * 2205);
+  EXPECT_EQ(MakeSounds({recipe}, Cache(folder / "second"))[0].data, wave);
+
+  Put("hiss.yaml", "\n- {id: 1, voices: synth 0.1 nonsense}");
+  EXPECT_THAT(ErrorOf([&] { MakeSounds({recipe}, Cache(folder / "first")); }),
+              HasSubstr("hiss.yaml:2: sox refuses"));
+}
+
+TEST(PackedFontTest, EveryCharacterThatTextsUseHasInk) {
+  const auto file = PdbFile::Read(VALDRUNE_DATA_DIR "/ValdruneData.pdb");
+  ASSERT_TRUE(file);
+  for (const FontStrip strip : kFontStrips) {
+    const auto id = static_cast<std::uint32_t>(strip);
+    const auto record = std::ranges::find(file->records, id, &PdbRecord::uniqueId);
+    ASSERT_NE(record, file->records.end());
+    const GlyphTable table = MakeGlyphTable(strip);
+    for (const SGlyphMetric& glyph : table.glyphs) {
+      constexpr int kCodesOffset = 8;
+      constexpr std::string_view kBlanks = " \x0B\x0C\x8D\x8F\x9D";
+      bool inked = false;
+      for (int y = 0; y < table.lineHeight; ++y) {
+        for (int x = glyph.first; x < glyph.end; ++x) {
+          inked |= record->data.at(kCodesOffset + y * table.stripWidth + x) != 0;
+        }
+      }
+      const bool isBlank = kBlanks.find(static_cast<char>(glyph.code)) != std::string_view::npos;
+      EXPECT_NE(inked, isBlank) << "strip " << id << ", code " << int{glyph.code};
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pack

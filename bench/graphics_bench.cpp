@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include "graphics/picture/blit.h"
+#include "support/sample_scenes.h"
+#include "support/view_stage.h"
+
+namespace {
+
+// The yardstick for the frames: a plain copy of a picture as large as the view.
+void BlitView(benchmark::State& state) {
+  ViewStage stage;
+  const Rect view = ViewStage::kView;
+  const std::vector<uint8_t> record =
+      PaintPicture(view.GetSize(), [](int x, int y) { return static_cast<Rgb565>((x ^ y) % 200); });
+  for ([[maybe_unused]] auto iteration : state) {
+    const SPictureData picture(record);
+    BlitPicture(stage.grid.screen, view.Origin(), picture, picture.Bounds());
+    benchmark::ClobberMemory();
+  }
+}
+
+// The player looks all round, as often along an axis as between two.
+void RenderFrames(benchmark::State& state, ViewStage& stage) {
+  constexpr int kAngles[] = {0, 20, 90, 125, 180, 230, 270, 335};
+  constexpr int kFrameTime = 0x10000 / 25;
+  size_t frame = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    stage.Look(17.5, 17.5, kAngles[frame++ % std::size(kAngles)]);
+    stage.renderer.UpdateParticles(kFrameTime);
+    stage.renderer.RenderFrame();
+    benchmark::ClobberMemory();
+  }
+}
+
+void FrameOf(benchmark::State& state, void (*build)(ViewStage&), int drops) {
+  ViewStage stage;
+  build(stage);
+  stage.grid.showsRain = drops > 0;
+  stage.renderer.SpawnParticles(drops, kSampleRain);
+  RenderFrames(state, stage);
+}
+
+}  // namespace
+
+BENCHMARK(BlitView)->Name("Blit/View")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOf, town, BuildSampleTown, 0)
+    ->Name("Frame/Town")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOf, dungeon, BuildSampleDungeon, 0)
+    ->Name("Frame/Dungeon")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOf, rain, BuildSampleTown, Rain::kMostParticles)
+    ->Name("Frame/Rain")
+    ->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "graphics/display/display_common.h"
+#include "graphics/font/font_set.h"
+#include "support/test_device.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+constexpr Rgb565 kPaper = 0x001F;
+constexpr Rgb565 kSymbolColour = 0xFFE0;
+
+// Every glyph is solid ink, except that the first five rows show the codes 0 to 4.
+PdbRecord StripRecord(FontStrip strip) {
+  const GlyphTable table = MakeGlyphTable(strip);
+  std::vector<uint8_t> codes;
+  for (int y = 0; y < table.lineHeight; ++y) codes.insert(codes.end(), table.stripWidth, y < 5 ? y : 1);
+  const std::vector<Rgb565> palette(kPaletteColours, kSymbolColour);
+  return {static_cast<uint32_t>(strip),
+          EncodePicture(PictureFormat::Indexed, {table.stripWidth, table.lineHeight}, codes, palette)};
+}
+
+// In this font, with their gaps, 'a' is 7 wide, 'i' and the blank 3, 'm' 9; a line is 15 high.
+class FontTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fonts.LoadFonts(*database));
+    fonts.SetFont(FontSlot::Normal, {0xFFFFFF}, {0x000000});
+  }
+
+  TestDevice device;
+  std::unique_ptr<SDatabase> database = device.OpenDatabaseOf(
+      {StripRecord(FontStrip::Small), StripRecord(FontStrip::Plain), StripRecord(FontStrip::Medium)});
+  Canvas canvas{{100, 100}, kPaper};
+  SDisplayCommon display{canvas.Surface()};
+  SFontSet fonts{display, ScreenType::Square};
+};
+
+TEST(GlyphTable, HasEveryCodeOnColumnsOfItsOwn) {
+  const size_t expectedGlyphs[] = {205, 83, 205, 206, 128};
+  for (size_t i = 0; i < std::size(kFontStrips); ++i) {
+    const GlyphTable table = MakeGlyphTable(kFontStrips[i]);
+    EXPECT_EQ(table.glyphs.size(), expectedGlyphs[i]);
+    std::vector<int> users(table.stripWidth);
+    for (const SGlyphMetric& glyph : table.glyphs) {
+      EXPECT_GT(glyph.Width(), 0);
+      for (int column = glyph.first; column < glyph.end; ++column) ASSERT_EQ(users.at(column)++, 0);
+    }
+  }
+}
+
+TEST_F(FontTest, ScreenTypeChoosesTheStrips) {
+  const auto heights = [&](ScreenType type) {
+    SFontSet set(display, type);
+    std::vector<int> result;
+    for (const FontSlot slot : {FontSlot::Plain, FontSlot::Normal, FontSlot::Large}) {
+      set.SetFont(slot, {}, {});
+      result.push_back(set.GetLineHeight());
+    }
+    return result;
+  };
+  EXPECT_EQ(heights(ScreenType::Small), (std::vector{16, 15, 18}));
+  EXPECT_EQ(heights(ScreenType::Landscape), (std::vector{16, 18, 20}));
+  EXPECT_EQ(heights(ScreenType{11}), (std::vector{16, 20, 26}));
+  EXPECT_EQ(heights(ScreenType{14}), (std::vector{26, 26, 26}));
+}
+
+TEST_F(FontTest, DamagedStripIsReported) {
+  const auto damaged = device.OpenDatabaseOf({{3011, {0, 0, 9, 0, 9, 0, 0, 0}}}, "Damaged");
+  EXPECT_FALSE(SFontSet(display, ScreenType::Square).LoadFonts(*damaged));
+}
+
+TEST_F(FontTest, CodesBecomeNothingInkEdgesAndOwnColours) {
+  fonts.DrawText({0, 0, 100, 100}, "a");
+  const Rgb565 expected[] = {kPaper, 0xFFFF, 0xAD75, 0x52AA, kSymbolColour};
+  for (int y = 0; y < 5; ++y) EXPECT_EQ(canvas.At(0, y), expected[y]);
+  EXPECT_EQ(canvas.At(6, 1), kPaper);
+}
+
+TEST_F(FontTest, LineEndsAtABreakOrAtTheLastBlankThatFits) {
+  const struct {
+    const char* text;
+    int maxWidth;
+    bool breakAtBlank;
+    LineEnd expected;
+  } cases[] = {
+      {"aa mm", 100, true, {5, 35}},      {"aa mm", 35, true, {2, 14}},
+      {"aa mm", 30, false, {4, 35}},      {"aa mm", 16, true, {2, 14}},
+      {"aa\rmm", 100, true, {2, 14}},     {"aa\nmm", 100, true, {2, 14, true}},
+      {"mmmm aa", 10, true, {4, 36}},     {"mmmm\naa a", 10, true, {4, 36, true}},
+      {"#\xFF", 100, true, {2, 12}},
+  };
+  for (const auto& [text, maxWidth, breakAtBlank, expected] : cases) {
+    const LineEnd line = fonts.FindLineEnd(text, 0, maxWidth, breakAtBlank);
+    EXPECT_EQ(std::tie(line.end, line.width, line.atPageBreak),
+              std::tie(expected.end, expected.width, expected.atPageBreak))
+        << text << " in " << maxWidth;
+  }
+}
+
+TEST_F(FontTest, MeasuringStopsAtAPageBreakOnlyAfterText) {
+  EXPECT_EQ(fonts.MeasureText("aa mm", 30).lines, 2);
+  EXPECT_EQ(fonts.MeasureText("aa mm", 30).widest, 19);
+  EXPECT_EQ(fonts.MeasureText("aa\nmm", 99).lines, 1);
+  EXPECT_EQ(fonts.MeasureText("aa\r\nmm", 99).lines, 3);
+  EXPECT_EQ(fonts.MeasureText("aa", 0).lines, 0);
+}
+
+TEST_F(FontTest, WrappingEndsEveryLineAndDropsLeadingBlanks) {
+  EXPECT_EQ(fonts.WrapText("aa mm\r  i\nmmmmm a", 30), "aa\rmm\ri\nmmmmm\ra\r");
+}
+
+TEST_F(FontTest, DrawingCountsOneLineMoreWhenTextRemains) {
+  const DrawnText paged = fonts.DrawText({0, 0, 100, 100}, "aa\nmm");
+  EXPECT_EQ(paged.lines, 2);
+  EXPECT_EQ(paged.end, 3);
+  EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{0, 1, 13, 14}));
+
+  // The last line may hang over the box by three pixels.
+  EXPECT_EQ(fonts.LayOutText({0, 0, 100, 27}, "a\ra\ra").end, 4);
+  EXPECT_EQ(fonts.LayOutText({0, 0, 100, 26}, "a\ra\ra").end, 2);
+  fonts.SetLineSpacing(1);
+  EXPECT_EQ(fonts.LayOutText({0, 0, 100, 27}, "a\ra\ra").end, 2);
+}
+
+TEST_F(FontTest, LinesAreAlignedInTheirBox) {
+  const Rect box = {10, 0, 50, 20};
+  EXPECT_EQ(fonts.LayOutText(box, "aa", kTextRight).lineX, 46);
+  EXPECT_EQ(fonts.LayOutText(box, "aa", kTextRight | kTextCentred).lineX, 28);
+  EXPECT_EQ(fonts.LayOutText(box, "mmmmmmmm", kTextCentred).lineX, 10);
+}
+
+TEST_F(FontTest, SkippedCharactersLeaveTheirLinesEmpty) {
+  fonts.DrawTextFrom({0, 0, 100, 15}, "mm\rmi\ra", kTextWrapped, 4);
+  EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{0, 16, 2, 14}));
+}
+
+TEST_F(FontTest, TextThatLeavesTheScreenIsClipped) {
+  fonts.DrawText({-5, 90, 2000, 100}, std::string(1200, 'a'), kTextOneLine);
+  EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{0, 91, 99, 9}));
+}
+
+}  // namespace

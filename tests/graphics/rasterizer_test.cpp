@@ -1,0 +1,169 @@
+#include "graphics/raster/rasterizer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/random/random.h"
+#include "graphics/fixed_math.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr Rgb565 kBelow = 0x0F0F;
+
+Rgb565 Numbered(int x, int y) { return static_cast<Rgb565>(y * 10 + x); }
+
+// A rectangle of whole pixels that shows a picture of `texels`, upright.
+std::array<Vertex, 4> Quad(Rect pixels, Size texels, int shade = kFullShade) {
+  const auto corner = [&](int right, int down) {
+    return Vertex{(pixels.x + right * pixels.width) * kSubpixels,
+                  (pixels.y + down * pixels.height) * kSubpixels,
+                  1000,
+                  right * texels.width * kSubpixels,
+                  down * texels.height * kSubpixels,
+                  shade};
+  };
+  return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+}
+
+Canvas Drawn(Size size, PolygonKind kind, std::span<const Vertex> vertices, const Texture& texture,
+             Rgb565 blend = kBlackPixel) {
+  Canvas canvas(size, kBelow);
+  Rasterizer(canvas.Surface()).Draw(kind, vertices, texture, blend);
+  return canvas;
+}
+
+TEST(FixedMath, SineMatchesItsKnownValues) {
+  EXPECT_EQ(FixSin(DegreesToRadians(30 * kFixedOne)), 32768);
+  EXPECT_EQ(FixSinFull(0), 0);
+  EXPECT_EQ(FixSinFull(102943), 65528);
+  EXPECT_EQ(FixCosFull(0), 65528);
+  EXPECT_EQ(FixCosFull(205886), -65528);
+}
+
+TEST(EdgeStep, StaysExactOverALongEdge) {
+  for (const int to : {-98765, 0, 12345}) {
+    SEdgeStep step(0, to, 9, 4000, 24, kSubpixels);
+    for (int line = 24; line < 4000; line += kSubpixels, step.Next()) {
+      ASSERT_EQ(step.Value(), to * (line - 9) / (4000 - 9));
+    }
+  }
+}
+
+TEST(Rasterizer, PixelCentreOnAnEdgeBelongsToTheRightAndBelow) {
+  const Vertex square[] = {{24, 24}, {56, 24}, {56, 56}, {24, 56}};
+  EXPECT_EQ(Drawn({5, 5}, PolygonKind::Flat, square, {}, 1).BoundsOf(1), (Rect{1, 1, 2, 2}));
+}
+
+TEST(Rasterizer, CounterClockwisePolygonDrawsNothing) {
+  const Vertex square[] = {{0, 0}, {0, 64}, {64, 64}, {64, 0}};
+  EXPECT_EQ(Drawn({4, 4}, PolygonKind::Flat, square, {}, 1).Count(1), 0);
+}
+
+TEST(Rasterizer, TrianglesThatShareEdgesPaintEachPixelOnceHoweverTheyAreScanned) {
+  const auto record = PlainPicture({2, 2}, 1);
+  const Vertex corners[] = {{0, 0, 1}, {256, 0, 1}, {256, 256, 1}, {0, 256, 1}};
+  SRandom random;
+  for (int round = 0; round < 300; ++round) {
+    // Multiples of four often put an edge exactly through a pixel's centre.
+    const int grain = round % 2 == 0 ? 1 : 4;
+    const Vertex hub = {grain + random.Next(254 / grain) * grain,
+                        grain + random.Next(254 / grain) * grain, 1};
+    std::vector<int> coats(size_t{16} * 16);
+    for (int i = 0; i < 4; ++i) {
+      const Vertex triangle[] = {corners[i], corners[(i + 1) % 4], hub};
+      const PolygonKind kind = random.Next(2) == 0 ? PolygonKind::Floor : PolygonKind::Wall;
+      const Canvas canvas = Drawn({16, 16}, kind, triangle, {SPictureData(record)}, 1);
+      for (size_t pixel = 0; pixel < coats.size(); ++pixel) coats[pixel] += canvas.pixels[pixel] == 1;
+    }
+    ASSERT_THAT(coats, ::testing::Each(1)) << hub.x << ", " << hub.y;
+  }
+}
+
+TEST(Rasterizer, FlatOnPictureIsReproducedInEveryFormat) {
+  for (const auto format :
+       {PictureFormat::Indexed, PictureFormat::ByteBlocks, PictureFormat::WordBlocks}) {
+    const auto record = PaintPicture({6, 4}, Numbered, format);
+    for (const auto kind : {PolygonKind::Floor, PolygonKind::FloorAlongU, PolygonKind::Sprite,
+                            PolygonKind::Backdrop, PolygonKind::Rotated}) {
+      const Canvas canvas = Drawn({6, 4}, kind, Quad({0, 0, 6, 4}, {6, 4}), {SPictureData(record)});
+      EXPECT_THAT(canvas.Row(2), ElementsAre(20, 21, 22, 23, 24, 25));
+    }
+  }
+}
+
+TEST(Rasterizer, WallsAndRoofsRecedeInPerspective) {
+  // The right end is three times as far, so the middle of the picture lies at three quarters.
+  auto roof = Quad({0, 0, 200, 4}, {2, 2});
+  roof[1].z = roof[2].z = 3000;
+  auto wall = roof;
+  for (Vertex& vertex : wall) std::swap(vertex.u, vertex.v);
+  const auto record = PaintPicture({2, 2}, [](int x, int y) { return Rgb565(x + y == 2); });
+  const Texture texture = {SPictureData(record)};
+  EXPECT_NEAR(Drawn({200, 4}, PolygonKind::Wall, wall, texture).BoundsOf(1).x, 150, 1);
+  EXPECT_NEAR(Drawn({200, 4}, PolygonKind::Roof, roof, texture).BoundsOf(1).x, 150, 10);
+}
+
+TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
+  const auto record = PlainPicture({2, 2}, PackFields(31, 0, 10));
+  const auto shaded = [&](int shade) {
+    return Drawn({2, 2}, PolygonKind::Sprite, Quad({0, 0, 2, 2}, {2, 2}, shade),
+                 {SPictureData(record)}, PackFields(0, 63, 20))
+        .At(0, 0);
+  };
+  EXPECT_EQ(shaded(500), PackFields(31, 0, 10));
+  EXPECT_EQ(shaded(32), PackFields(7, 47, 17));
+  EXPECT_EQ(shaded(0), PackFields(0, 63, 20));
+}
+
+TEST(Rasterizer, PitWallFadesDownEachColumn) {
+  const auto record = PlainPicture({2, 2}, 16);
+  auto wall = Quad({0, 0, 1, 4}, {2, 2});
+  wall[2].shade = wall[3].shade = 0;
+  EXPECT_THAT(Drawn({1, 4}, PolygonKind::PitWall, wall, {SPictureData(record)}).pixels,
+              ElementsAre(16, 12, 8, 4));
+}
+
+TEST(Rasterizer, LayersOfAnyFormatAndSizeCoverTheBaseByMaskOrByColour) {
+  const auto base = PlainPicture({8, 2}, 1);
+  const auto middle = PlainPicture({1, 1}, 2);
+  const auto top = PaintPicture(
+      {8, 2}, [](int, int) { return Rgb565{3}; }, PictureFormat::WordBlocks);
+  const auto overlay =
+      PaintPicture({8, 2}, [](int x, int) { return x == 7 ? Rgb565{4} : kTransparentPixel; });
+  const std::array<uint8_t, kMaskBytes> middleMask = {0b0110};
+  const std::array<uint8_t, kMaskBytes> topMask = {0b0100};
+  Texture texture = {SPictureData(base),
+                     {{{SPictureData(middle), middleMask.data()}, {SPictureData(top), topMask.data()}}},
+                     SPictureData(overlay)};
+  const auto row = [&] {
+    return Drawn({8, 2}, PolygonKind::Floor, Quad({0, 0, 8, 2}, {8, 2}), texture).Row(0);
+  };
+  EXPECT_THAT(row(), ElementsAre(1, 1, 2, 2, 3, 3, 1, 4));
+  texture.layers[0].mask = nullptr;
+  EXPECT_THAT(row(), ElementsAre(2, 2, 2, 2, 3, 3, 2, 4));
+}
+
+TEST(Rasterizer, IndexZeroIsSeeThroughOnAPanelUnlessThatIsAScreenRectangle) {
+  const uint8_t codes[] = {0, 0, 0, 0};
+  const std::vector<Rgb565> palette(kPaletteColours, 5);
+  const auto record = EncodePicture(PictureFormat::Indexed, {2, 2}, codes, palette);
+  auto panel = Quad({0, 0, 4, 4}, {2, 2});
+  EXPECT_EQ(Drawn({4, 4}, PolygonKind::Panel, panel, {SPictureData(record)}).Count(5), 16);
+  panel[1].y += kSubpixels;
+  EXPECT_EQ(Drawn({4, 4}, PolygonKind::Panel, panel, {SPictureData(record)}).Count(5), 0);
+}
+
+TEST(Rasterizer, MirroredSpriteThatStartsOnAPixelCentreStaysInsideItsPicture) {
+  const auto record = PaintPicture({4, 2}, Numbered);
+  const Vertex sprite[] = {{8, 0, 1, 64, 0, kFullShade},
+                           {72, 0, 1, -1, 0, kFullShade},
+                           {72, 32, 1, -1, 32, kFullShade},
+                           {8, 32, 1, 64, 32, kFullShade}};
+  EXPECT_THAT(Drawn({4, 2}, PolygonKind::Sprite, sprite, {SPictureData(record)}).Row(0),
+              ElementsAre(3, 2, 1, 0));
+}
+
+}  // namespace

@@ -44,7 +44,8 @@ TEST(PictureData, RecordThatReachesOutsideItselfIsRefused) {
       EncodePicture(PictureFormat::ByteBlocks, {4, 4}, codes, fewColours),
       EncodePicture(PictureFormat::WordBlocks, {4, 2}, codes, palette),
   };
-  for (const auto& record : records) EXPECT_TRUE(SPictureData(record).IsEmpty()) << &record - records;
+  for (const auto& record : records)
+    EXPECT_TRUE(SPictureData(record).IsEmpty()) << &record - records;
 }
 
 TEST(PictureData, OtherPaletteIsUsedUnlessItIsTooShort) {

@@ -14,10 +14,12 @@ constexpr Rgb565 kSymbolColour = 0xFFE0;
 PdbRecord StripRecord(FontStrip strip) {
   const GlyphTable table = MakeGlyphTable(strip);
   std::vector<uint8_t> codes;
-  for (int y = 0; y < table.lineHeight; ++y) codes.insert(codes.end(), table.stripWidth, y < 5 ? y : 1);
+  for (int y = 0; y < table.lineHeight; ++y)
+    codes.insert(codes.end(), table.stripWidth, y < 5 ? y : 1);
   const std::vector<Rgb565> palette(kPaletteColours, kSymbolColour);
-  return {static_cast<uint32_t>(strip),
-          EncodePicture(PictureFormat::Indexed, {table.stripWidth, table.lineHeight}, codes, palette)};
+  return {
+      static_cast<uint32_t>(strip),
+      EncodePicture(PictureFormat::Indexed, {table.stripWidth, table.lineHeight}, codes, palette)};
 }
 
 // In this font, with their gaps, 'a' is 7 wide, 'i' and the blank 3, 'm' 9; a line is 15 high.
@@ -29,8 +31,9 @@ class FontTest : public ::testing::Test {
   }
 
   TestDevice device;
-  std::unique_ptr<SDatabase> database = device.OpenDatabaseOf(
-      {StripRecord(FontStrip::Small), StripRecord(FontStrip::Plain), StripRecord(FontStrip::Medium)});
+  std::unique_ptr<SDatabase> database =
+      device.OpenDatabaseOf({StripRecord(FontStrip::Small), StripRecord(FontStrip::Plain),
+                             StripRecord(FontStrip::Medium)});
   Canvas canvas{{100, 100}, kPaper};
   SDisplayCommon display{canvas.Surface()};
   SFontSet fonts{display, ScreenType::Square};
@@ -84,10 +87,10 @@ TEST_F(FontTest, LineEndsAtABreakOrAtTheLastBlankThatFits) {
     bool breakAtBlank;
     LineEnd expected;
   } cases[] = {
-      {"aa mm", 100, true, {5, 35}},      {"aa mm", 35, true, {2, 14}},
-      {"aa mm", 30, false, {4, 35}},      {"aa mm", 16, true, {2, 14}},
-      {"aa\rmm", 100, true, {2, 14}},     {"aa\nmm", 100, true, {2, 14, true}},
-      {"mmmm aa", 10, true, {4, 36}},     {"mmmm\naa a", 10, true, {4, 36, true}},
+      {"aa mm", 100, true, {5, 35}},  {"aa mm", 35, true, {2, 14}},
+      {"aa mm", 30, false, {4, 35}},  {"aa mm", 16, true, {2, 14}},
+      {"aa\rmm", 100, true, {2, 14}}, {"aa\nmm", 100, true, {2, 14, true}},
+      {"mmmm aa", 10, true, {4, 36}}, {"mmmm\naa a", 10, true, {4, 36, true}},
       {"#\xFF", 100, true, {2, 12}},
   };
   for (const auto& [text, maxWidth, breakAtBlank, expected] : cases) {

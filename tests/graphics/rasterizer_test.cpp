@@ -76,7 +76,8 @@ TEST(Rasterizer, TrianglesThatShareEdgesPaintEachPixelOnceHoweverTheyAreScanned)
       const Vertex triangle[] = {corners[i], corners[(i + 1) % 4], hub};
       const PolygonKind kind = random.Next(2) == 0 ? PolygonKind::Floor : PolygonKind::Wall;
       const Canvas canvas = Drawn({16, 16}, kind, triangle, {SPictureData(record)}, 1);
-      for (size_t pixel = 0; pixel < coats.size(); ++pixel) coats[pixel] += canvas.pixels[pixel] == 1;
+      for (size_t pixel = 0; pixel < coats.size(); ++pixel)
+        coats[pixel] += canvas.pixels[pixel] == 1;
     }
     ASSERT_THAT(coats, ::testing::Each(1)) << hub.x << ", " << hub.y;
   }
@@ -135,9 +136,10 @@ TEST(Rasterizer, LayersOfAnyFormatAndSizeCoverTheBaseByMaskOrByColour) {
       PaintPicture({8, 2}, [](int x, int) { return x == 7 ? Rgb565{4} : kTransparentPixel; });
   const std::array<uint8_t, kMaskBytes> middleMask = {0b0110};
   const std::array<uint8_t, kMaskBytes> topMask = {0b0100};
-  Texture texture = {SPictureData(base),
-                     {{{SPictureData(middle), middleMask.data()}, {SPictureData(top), topMask.data()}}},
-                     SPictureData(overlay)};
+  Texture texture = {
+      SPictureData(base),
+      {{{SPictureData(middle), middleMask.data()}, {SPictureData(top), topMask.data()}}},
+      SPictureData(overlay)};
   const auto row = [&] {
     return Drawn({8, 2}, PolygonKind::Floor, Quad({0, 0, 8, 2}, {8, 2}), texture).Row(0);
   };

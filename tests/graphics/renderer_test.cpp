@@ -53,9 +53,9 @@ TEST(SquareWalk, VisitsEverySquareThatTheTriangleTouchesOnce) {
     return squares;
   };
   EXPECT_EQ(walk({{{100, 100}, {900, 200}, {500, 800}}}), (std::vector<Point>{{0, 0}}));
-  EXPECT_EQ(walk({{{500, 2500}, {-700, -100}, {1500, 300}}}),
-            (std::vector<Point>{
-                {-1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {0, 2}}));
+  EXPECT_EQ(
+      walk({{{500, 2500}, {-700, -100}, {1500, 300}}}),
+      (std::vector<Point>{{-1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {0, 2}}));
 }
 
 TEST(Renderer, ClosedRoomShowsNoCrackFromAnyPlace) {

@@ -84,7 +84,8 @@ class SceneMaker {
     for (SViewCell& cell : grid_.cells) cell.floor.layers[0].picture = floor;
     const auto forEachSquare = [&](auto visit) {
       for (int y = 0; y < std::ssize(rows); ++y) {
-        for (int x = 0; x < std::ssize(rows[y]); ++x) visit(rows[y][x], Point{17 + x, 17 + y} - player);
+        for (int x = 0; x < std::ssize(rows[y]); ++x)
+          visit(rows[y][x], Point{17 + x, 17 + y} - player);
       }
     };
     forEachSquare([&](char symbol, Point at) {
@@ -182,13 +183,16 @@ class SceneMaker {
   uint16_t stain_ = stage_.Add(Blob({256, 256}, {0x303090}));
   uint16_t largeMask_ = stage_.Add(RoundMask(76));
   uint16_t smallMask_ = stage_.Add(RoundMask(40));
-  uint16_t frame_ = stage_.Add(WithHole({336, 240}, {43, 43, 250, 197}, Bricks({0x607080}, {42, 43})));
-  uint16_t jamb_ = stage_.Add(WithHole({336, 260}, {0, 240, 336, 20}, Bricks({0x607080}, {42, 43})), 20);
+  uint16_t frame_ =
+      stage_.Add(WithHole({336, 240}, {43, 43, 250, 197}, Bricks({0x607080}, {42, 43})));
+  uint16_t jamb_ =
+      stage_.Add(WithHole({336, 260}, {0, 240, 336, 20}, Bricks({0x607080}, {42, 43})), 20);
   uint16_t leaf_ = Paint({250, 197}, [](int x, int y) {
     return Grainy({0x285888}, x, y, std::abs(std::abs(x - 125) - y) < 6 ? 60 : 0);
   });
   uint16_t window_ = Paint({110, 100}, Bricks({0xE0B060}, {110, 50}));
-  uint16_t railing_ = stage_.Add(WithHole({336, 90}, {20, 20, 296, 45}, Bricks({0x3060A0}, {48, 90})));
+  uint16_t railing_ =
+      stage_.Add(WithHole({336, 90}, {20, 20, 296, 45}, Bricks({0x3060A0}, {48, 90})));
   uint16_t web_ = Paint({336, 240}, [](int x, int y) -> Rgb565 {
     return (x + y) % 30 < 2 || (x + 300 - y) % 30 < 2 ? 0xFFFE : kTransparentPixel;
   });

@@ -12,4 +12,5 @@ void BuildSampleTown(ViewStage& stage);
 // Closed halls: doors, pillars, a pit, torches, a web, monsters and items.
 void BuildSampleDungeon(ViewStage& stage);
 
-inline constexpr RainStyle kSampleRain = {10 << 16, 8 << 16, 20 << 16, 400 << 16, 600 << 16, 0xA534};
+inline constexpr RainStyle kSampleRain = {10 << 16,  8 << 16,   20 << 16,
+                                          400 << 16, 600 << 16, 0xA534};

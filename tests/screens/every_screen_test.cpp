@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "graphics/display/display.h"
+#include "support/screen_cases.h"
+#include "ui/dialog.h"
+#include "ui/skin/skin.h"
+
+namespace {
+
+bool Fits(const STextCtrl& label, SFontSet& fonts) {
+  const std::string text = label.ShownText();
+  const Rect& rect = label.GetRect();
+  label.Style().Select(fonts);
+  // A word that is too wide stays whole, and the measure counts two pixels of gap.
+  return fonts.LayOutText(rect, text).end >= std::ssize(text) &&
+         fonts.MeasureText(text, rect.width).widest <= rect.width + 2;
+}
+
+void CheckDialog(const SDialog& dialog, const ScreenCase& screen) {
+  EXPECT_THAT(dialog.AbsentIds(), testing::Each(testing::AnyOfArray(screen.optionalIds)))
+      << "controls that the layout lacks";
+  const Rect bounds = dialog.Ui().display.Bounds();
+  EXPECT_FALSE(dialog.GetRect().IsEmpty()) << "the layout is missing";
+  EXPECT_TRUE(bounds.Intersection(dialog.GetRect()) == dialog.GetRect()) << "off the screen";
+  for (const SCtrl* ctrl : dialog.Ctrls()) {
+    if (!ctrl->IsShown()) continue;
+    EXPECT_TRUE(bounds.Intersection(ctrl->GetRect()) == ctrl->GetRect())
+        << "control " << ctrl->Id() << " is off the screen";
+    if (const auto* label = dynamic_cast<const STextCtrl*>(ctrl)) {
+      EXPECT_TRUE(Fits(*label, dialog.Ui().fonts))
+          << "label " << ctrl->Id() << " is too small for " << label->ShownText();
+    }
+  }
+}
+
+}  // namespace
+
+TEST_P(EveryScreenTest, HasItsControlsAndPictures) {
+  const auto& [screen, type] = GetParam();
+  GameDriver game(type);
+  screen.open(game);
+  game.Frames(1);
+  if (const char* folder = std::getenv("VALDRUNE_SCREENSHOTS")) {
+    std::filesystem::create_directories(folder);
+    game.Screenshot(std::filesystem::path(folder) / (NameOf(GetParam()) + ".png"));
+  }
+
+  CheckDialog(game.Front(), screen);
+  EXPECT_THAT(game.Ui().skin.MissingRecords(), testing::IsEmpty()) << "pictures that are absent";
+  EXPECT_THAT(game.Device().host.alerts, testing::IsEmpty());
+}

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "app/app.h"
+#include "screens/town/menus/game_session.h"
+#include "screens/town/menus/logo_strokes.h"
+#include "screens/town/menus/state_add_worlds.h"
+#include "screens/town/menus/state_main.h"
+#include "support/game_driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kMenuId = 12;
+
+struct FakeSession : GameSession {
+  bool IsGameInProgress() const override { return playing; }
+  bool HasAutoSave() override { return autoSaved; }
+  bool LoadAutoSave(SDialogLoading& /*progress*/) override { return loads; }
+  bool AreWorldsLoaded() const override { return worldLoads > 0; }
+  bool LoadWorlds(SDialogLoading& /*progress*/) override {
+    if (loads) ++worldLoads;
+    return loads;
+  }
+  const SPicture* FindScene(std::string_view name) override {
+    scenes.emplace_back(name);
+    return nullptr;
+  }
+  void ChooseMusic() override { musicPlays = true; }
+  void StopMusicStream() override { musicPlays = false; }
+  void RequestQuit() override { quits = true; }
+
+  bool playing = false;
+  bool autoSaved = false;
+  bool loads = true;
+  int worldLoads = 0;
+  std::vector<std::string> scenes;
+  bool musicPlays = false;
+  bool quits = false;
+};
+
+// A main menu that is no screen of the application, so that its answers can be seen.
+class MainMenuTest : public testing::Test {
+ protected:
+  void Enter() {
+    menu_.Enter({});
+    game_.Frames(1);
+  }
+
+  StateCode Press(Key key) {
+    game_.Frames(1);
+    return menu_.HandleKey(key);
+  }
+
+  StateCode Choose(int row) {
+    static_cast<SDialogListCtrl*>(game_.Control(kMenuId))->SetSelection(row);
+    return Press(Key::Use);
+  }
+
+  FakeSession session_;
+  GameDriver game_;
+  SStateMain& menu_ = game_.Show<SStateMain>(session_, game_.Ui().sounds.Player());
+};
+
+TEST_F(MainMenuTest, OffersContinuingAndSavingOnlyDuringAGame) {
+  Enter();
+  EXPECT_EQ(game_.TextOf(kMenuId),
+            "Start new game Load Game Settings Additional worlds Credits Exit");
+  session_.playing = true;
+  session_.autoSaved = true;
+  Enter();
+  EXPECT_EQ(game_.TextOf(kMenuId),
+            "Continue game Start new game Load Game Save Game Settings Additional worlds Credits "
+            "Exit");
+
+  EXPECT_EQ(Choose(3), StateCode::LoadSave);
+  EXPECT_EQ(menu_.ParamsAs<LoadSaveParams>().mode, LoadSaveParams::Mode::Save);
+  EXPECT_EQ(Choose(2), StateCode::LoadSave);
+  EXPECT_EQ(menu_.ParamsAs<LoadSaveParams>().mode, LoadSaveParams::Mode::Load);
+  EXPECT_EQ(Choose(6), StateCode::Scene);
+  EXPECT_THAT(session_.scenes, ElementsAre("bmus_credits"));
+  EXPECT_TRUE(menu_.StaysSuspended());
+  EXPECT_EQ(Choose(0), StateCode::Back);
+  EXPECT_FALSE(menu_.StaysSuspended());
+}
+
+TEST_F(MainMenuTest, TheAutoSaveIsOfferedOnEnteringButNotOnResuming) {
+  session_.autoSaved = true;
+  Enter();
+  EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
+  game_.TapText("No");
+  menu_.Resume();
+  EXPECT_TRUE(game_.Shows("Start new game"));
+  Enter();
+  EXPECT_EQ(Press(Key::Use), StateCode::Game);
+}
+
+TEST_F(MainMenuTest, AFailedLoadSaysSoAndEndsInTheMenu) {
+  session_.autoSaved = true;
+  session_.loads = false;
+  Enter();
+  EXPECT_EQ(Press(Key::Use), StateCode::Stay);
+  game_.Frames(1);
+  EXPECT_TRUE(game_.Shows("The saved game could not be loaded."));
+  EXPECT_TRUE(session_.musicPlays);
+  game_.TapText("Ok");
+  game_.TapText("Start new game");
+  EXPECT_TRUE(game_.Shows("could not be loaded."));
+}
+
+TEST_F(MainMenuTest, ANewGameLoadsTheWorldsOnceAndAsksOnlyDuringAGame) {
+  Enter();
+  EXPECT_EQ(Choose(0), StateCode::Scene);
+  EXPECT_EQ(menu_.ParamsAs<SceneParams>().kind, SceneParams::Kind::Intro);
+
+  session_.playing = true;
+  Enter();
+  EXPECT_EQ(Choose(1), StateCode::Stay);
+  EXPECT_EQ(Press(Key::Use), StateCode::Scene);
+  EXPECT_EQ(session_.worldLoads, 1);
+  EXPECT_THAT(session_.scenes, ElementsAre("bres_intro", "bres_intro"));
+}
+
+TEST_F(MainMenuTest, ExitingDuringAGameSaysThatItWillBeSaved) {
+  session_.playing = true;
+  Enter();
+  game_.TapText("Exit");
+  EXPECT_TRUE(game_.Shows("want to exit? The active game will be saved."));
+  game_.TapText("No");
+  EXPECT_FALSE(session_.quits);
+}
+
+TEST(MenusTest, TheDevicesKeysLeadFromTheSplashScreenToTheExit) {
+  for (const ScreenType type : kAllScreenTypes) {
+    GameDriver game(type);
+    for (const Button button : {Button::Select, Button::Up, Button::Up, Button::Select}) {
+      game.PressButton(button);
+    }
+    EXPECT_EQ(game.Text(), "Are you sure you want to exit? | Yes | No | ");
+    game.PressButton(Button::Select);
+    EXPECT_FALSE(game.IsRunning());
+  }
+}
+
+TEST(MenusTest, TheSplashScreenEndsByItselfOrAtATouch) {
+  GameDriver game;
+  game.Wait(12'000);
+  EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
+  game.Restart();
+  game.PenDown({100, 100});
+  EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
+}
+
+TEST(MenusTest, TheLogoSparklesInEveryStepUntilItsLast) {
+  const std::vector<LogoStroke> strokes = MakeLogoStrokes();
+  std::vector<bool> sparkles;
+  EXPECT_EQ(strokes.size(), 14U);
+  for (const LogoStroke& stroke : strokes) {
+    EXPECT_LE(stroke.points.size(), 100U);
+    for (const Point point : stroke.points) EXPECT_GE(std::min(point.x, point.y), 2);
+    const size_t end = stroke.startDelay + stroke.points.size() - 1;
+    sparkles.resize(std::max(sparkles.size(), end));
+    std::fill_n(sparkles.begin() + stroke.startDelay, stroke.points.size() - 1, true);
+  }
+  EXPECT_THAT(sparkles, testing::Each(true));
+}
+
+TEST(MenusTest, OnlyOkLeadsAwayFromTheDeathScreen) {
+  GameDriver game;
+  game.SwitchTo(StateCode::Death);
+  game.Press(Key::Hit);
+  game.TapAt({160, 100});
+  EXPECT_TRUE(game.IsAt(StateCode::Death));
+  game.Press(Key::Use);
+  EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
+}
+
+TEST(MenusTest, TheListOfWorldsHasNoEmptyPage) {
+  constexpr int kNextId = 698;
+  std::vector<InstalledWorld> worlds(20);
+  worlds.back() = {"Emberfall", true, true};
+  GameDriver game;
+  game.Show<SStateAddWorlds>(worlds).Enter({});
+  EXPECT_FALSE(game.Shows("Emberfall"));
+  game.Tap(kNextId);
+  EXPECT_TRUE(game.Shows("Emberfall | Official"));
+  EXPECT_FALSE(game.Control(kNextId)->IsEnabled());
+}
+
+}  // namespace

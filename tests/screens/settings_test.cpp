@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "support/game_driver.h"
+
+namespace {
+
+constexpr int kSilentSound = 607;
+constexpr int kMusicLevel8 = 615;
+constexpr int kViewSize = 661;
+constexpr int kSmallerView = 662;
+constexpr int kUpKeyAction = 627;
+constexpr int kUpKeyPrevious = 639;
+constexpr int kUpKeyNext = 640;
+constexpr int kLastTapwaveKeyPrevious = 730;
+
+class SettingsTest : public testing::Test {
+ protected:
+  explicit SettingsTest(std::string_view device = "tall") : game_(NamedDevice(device)) {
+    game_.ChooseFromMenu("Settings");
+  }
+
+  const SPreferences& Preferences() { return game_.App().Preferences(); }
+  void Reopen() {
+    game_.Restart();
+    game_.ChooseFromMenu("Settings");
+  }
+
+  GameDriver game_;
+};
+
+TEST_F(SettingsTest, VolumesAndViewSizeLastWithoutOk) {
+  game_.Tap(kMusicLevel8);
+  EXPECT_EQ(Preferences().soundVolume, 10);
+  game_.Tap(kSilentSound);
+  for (int i = 0; i < 3; ++i) game_.Tap(kSmallerView);
+  Reopen();
+  EXPECT_EQ(Preferences().soundVolume, 0);
+  EXPECT_EQ(Preferences().musicVolume, 8);
+  EXPECT_EQ(game_.TextOf(kViewSize), "smallest");
+}
+
+TEST_F(SettingsTest, AKeyLastsOnlyAfterOkAndDefaultKeysUndoIt) {
+  game_.Tap(kUpKeyNext);
+  EXPECT_EQ(game_.TextOf(kUpKeyAction), "back");
+  Reopen();
+  game_.Tap(kUpKeyPrevious);
+  game_.Tap(kOkId);
+  EXPECT_TRUE(game_.IsAt(StateCode::MainMenu));
+  Reopen();
+  EXPECT_EQ(game_.TextOf(kUpKeyAction), "none");
+  game_.TapText("Default keys");
+  Reopen();
+  EXPECT_EQ(game_.TextOf(kUpKeyAction), "forward");
+}
+
+TEST_F(SettingsTest, AnotherOrientationTurnsTheScreenAndHasItsOwnKeysAndViewSize) {
+  game_.Tap(kSmallerView);
+  game_.TapText("Right Landscape");
+  EXPECT_EQ(game_.Device().host.Picture().size.width, 480);
+  EXPECT_TRUE(game_.Shows("Right landscape keys:"));
+  EXPECT_EQ(game_.TextOf(kUpKeyAction), "turn right");
+  EXPECT_EQ(game_.TextOf(kViewSize), "largest");
+
+  Reopen();
+  EXPECT_EQ(game_.Ui().GetScreenType(), ScreenType::Landscape);
+  game_.TapText("Portrait");
+  EXPECT_EQ(game_.Device().host.Picture().size.width, 320);
+  EXPECT_EQ(game_.TextOf(kViewSize), "moderate");
+}
+
+TEST_F(SettingsTest, StoredValuesThatMeanNothingAreShownAsTheFirstChoice) {
+  SPreferences odd = Preferences();
+  odd.ViewSize(Orientation::Portrait) = 3;
+  odd.Keys(Orientation::Portrait).Set(0, static_cast<Key>(1234));
+  ASSERT_TRUE(odd.Save(game_.Device().handheld.preferences));
+  Reopen();
+  EXPECT_EQ(game_.TextOf(kViewSize), "largest");
+  EXPECT_EQ(Preferences().ViewSize(Orientation::Portrait), 0);
+  EXPECT_EQ(game_.TextOf(kUpKeyAction), "none");
+  EXPECT_FALSE(game_.Control(kUpKeyPrevious)->IsEnabled());
+}
+
+class TapwaveSettingsTest : public SettingsTest {
+ protected:
+  TapwaveSettingsTest() : SettingsTest("tapwave") {}
+};
+
+TEST_F(TapwaveSettingsTest, HasTwelveKeysAndNoOrientations) {
+  EXPECT_TRUE(game_.Front().AbsentIds().empty());
+  EXPECT_FALSE(game_.Shows("Orientation:"));
+  game_.Tap(kLastTapwaveKeyPrevious);
+  EXPECT_TRUE(game_.Shows("Nav press: | hit"));
+}
+
+}  // namespace

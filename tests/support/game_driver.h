@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/entry.h"
+#include "core/geometry/geometry.h"
+#include "core/input/key.h"
+#include "core/layouts/screen_type.h"
+#include "support/test_device.h"
+#include "ui/state.h"
+
+inline constexpr std::array kAllScreenTypes{ScreenType::Square, ScreenType::Portrait,
+                                            ScreenType::Landscape, ScreenType::Small};
+
+// "square", "tall", "wide" or "tiny".
+std::string ScreenName(ScreenType type);
+
+// Plays the real game, with the packed data, on the headless host, as a person does. Whatever it is
+// asked to tap and cannot find fails the test.
+class GameDriver {
+ public:
+  // Both stop at the splash screen.
+  explicit GameDriver(ScreenType type = ScreenType::Portrait);
+  explicit GameDriver(const DeviceProfile& profile, Orientation orientation = Orientation::Portrait);
+  ~GameDriver();
+
+  // Ends the run as the system would, and starts another on the same handheld.
+  void Restart();
+  // False once the game has ended.
+  bool IsRunning() const { return running_; }
+
+  void Frames(int count);
+  void Wait(int milliseconds);
+
+  // A key of the game, whatever it is bound to and however soon after the last.
+  void Press(Key key);
+  // A key of the device, through the bindings.
+  void PressButton(Button button);
+
+  // In the front dialog. The text is a control's whole caption or a row of a list.
+  void Tap(int controlId);
+  void TapText(std::string_view text);
+  void TapAt(Point point);
+  void PenDown(Point point);
+  void PenMove(Point point);
+  void PenUp();
+
+  // From the splash screen to the main menu; elsewhere nothing.
+  void SkipSplash();
+  void ChooseFromMenu(std::string_view row);
+  // Short cuts to what is not reached by playing.
+  void SwitchTo(StateCode code, const StateParams& params = {});
+  // Makes a dialog of the arguments and lays it over the current screen; the caller opens it.
+  template <typename Dialog, typename... Arguments>
+  Dialog& Show(Arguments&&... arguments) {
+    SkipSplash();
+    auto dialog = std::make_unique<Dialog>(Ui(), std::forward<Arguments>(arguments)...);
+    Dialog& shown = *dialog;
+    dialogs_.push_back(std::move(dialog));
+    Screen().OpenSubDialog(shown);
+    return shown;
+  }
+
+  bool IsAt(StateCode code);
+  SState& Screen();
+  SDialog& Front() { return Screen().FrontDialog(); }
+  // Null unless the front dialog shows it.
+  SCtrl* Control(int id);
+  std::string TextOf(int controlId);
+  // All that the front dialog says, on one line, with the number glyphs as plain characters.
+  std::string Text();
+  bool Shows(std::string_view text) { return Text().find(text) != std::string::npos; }
+  void Screenshot(const std::filesystem::path& path);
+
+  TestDevice& Device() { return device_; }
+  SApp& App() { return run_->App(); }
+  UiContext& Ui();
+
+ private:
+  void Start();
+  void Stop();
+  std::optional<Rect> FindText(std::string_view text);
+
+  TestDevice device_;
+  std::optional<GameRun> run_;
+  std::vector<std::unique_ptr<SDialog>> dialogs_;
+  bool running_ = false;
+  Point pen_;
+};

@@ -1,0 +1,106 @@
+#include <string>
+
+#include "core/clock/clock.h"
+#include "support/dialog_test.h"
+#include "ui/controls/dialog_text_ctrl.h"
+#include "ui/controls/scene_text_ctrl.h"
+#include "ui/controls/title_text_ctrl.h"
+
+namespace {
+
+// Of the normal and the large font on the large screens.
+constexpr int kPitch = 19;
+constexpr int kTitlePitch = 21;
+
+class TextAreaTest : public DialogTest {
+ protected:
+  void Write(int visibleLines, std::string_view text) {
+    dialog_.PlaceAt(area_, 1, {0, 0, 100, visibleLines * kPitch}).Setup({});
+    area_.Clear();
+    area_.WrapParagraph(text);
+  }
+
+  SDialogTextCtrl area_;
+};
+
+TEST_F(TextAreaTest, ParagraphsBreakBetweenWordsAndLoseNothing) {
+  const std::string wideWord(120, 'w');
+  Write(8, "A\n\nB " + wideWord + " c d");
+  area_.Draw();
+  EXPECT_EQ(area_.ShownText(), "A\rB\r" + wideWord + "\rc d\r");
+  Write(8, "\nA");
+  EXPECT_EQ(area_.PendingLineCount(), 2);
+}
+
+TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {
+  Write(4, "1\r2\r3\r4\r5\r6");
+  const uint32_t start = game_.Ui().clock.GetMilliseconds();
+  area_.Draw();
+  area_.Draw();
+  EXPECT_EQ(game_.Ui().clock.GetMilliseconds() - start, 400U);
+  EXPECT_EQ(area_.ShownText(), "2\r3\r4\r...\r");
+  EXPECT_TRUE(area_.IsPaused());
+
+  area_.ContinueRun();
+  area_.Draw();
+  EXPECT_EQ(area_.ShownText(), "...\r5\r6\r");
+  EXPECT_EQ(area_.FillPosition(), 3);
+  area_.Clear();
+  EXPECT_EQ(area_.FillPosition(), 3);
+}
+
+TEST_F(TextAreaTest, TheMarkGoesBelowOnlyWhereALineIsFree) {
+  for (const auto& [reserved, shown] : {std::pair{1, "1\r2\r...\r"}, {0, "2\r3\r...\r"}}) {
+    Write(3, "1\r2\r3\r4");
+    area_.SetMarkBelow(true);
+    area_.SetReservedLines(reserved);
+    area_.Draw();
+    EXPECT_EQ(area_.ShownText(), shown);
+    EXPECT_EQ(area_.FillPosition(), 3);
+  }
+}
+
+TEST_F(TextAreaTest, AnAreaLowerThanALineKeepsItsText) {
+  Write(0, "1\r2");
+  area_.Draw();
+  EXPECT_EQ(area_.PendingLineCount(), 2);
+}
+
+TEST_F(DialogTest, ATitleTakesRoomFromTheFirstPageOnly) {
+  STitleTextCtrl text;
+  dialog_.PlaceAt(text, 1, {0, 0, 200, 2 + 2 * kTitlePitch + 2 + 2 * kPitch}).Setup({});
+  game_.Frames(1);
+  EXPECT_EQ(text.PageCount(), 0);
+
+  const std::pair<const char*, int> cases[] = {
+      {"", 1}, {"1\r2", 1}, {"1\n\n3", 2}, {"1\r2\r3\r4\r5\r6", 2}, {"1\r2\r3\r4\r5\r6\r7", 3}};
+  for (const auto& [body, pages] : cases) {
+    text.SetText("Title", body);
+    EXPECT_EQ(text.PageCount(), pages) << body;
+  }
+  EXPECT_EQ(text.ShownText(), "Title\r1\r2\r");
+  text.SetPage(9);
+  EXPECT_EQ(text.ShownText(), "7\r");
+}
+
+TEST_F(DialogTest, ASceneTextIsDoneTwoSecondsAfterItHasRisen) {
+  SSceneTextCtrl text;
+  dialog_.PlaceAt(text, 1, {0, 0, 200, 100}).SetInterval(100);
+  text.SetText("One line");
+  EXPECT_EQ(text.FadeColour(4).Red(), 0xEF - 45);
+
+  // Ten steps, each on every third frame.
+  text.Start(true);
+  game_.Wait(5000);
+  text.Start(false);
+  game_.Wait(10 * 120 + 1900);
+  EXPECT_FALSE(text.IsDone());
+  game_.Wait(300);
+  EXPECT_TRUE(text.IsDone());
+
+  text.SetText("");
+  game_.Wait(5000);
+  EXPECT_FALSE(text.IsDone());
+}
+
+}  // namespace

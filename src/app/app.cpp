@@ -3,6 +3,11 @@
 #include "core/device/device_info.h"
 #include "core/text/format.h"
 #include "platform/handheld.h"
+#include "screens/town/menus/state_add_worlds.h"
+#include "screens/town/menus/state_death.h"
+#include "screens/town/menus/state_main.h"
+#include "screens/town/menus/state_quorvale.h"
+#include "screens/town/menus/state_settings.h"
 #include "ui/state.h"
 
 namespace {
@@ -60,8 +65,17 @@ std::optional<std::string> SApp::Start(ScreenType screenType) {
 
   skin_.emplace(mainDb_, layouts_, soundPlayer_);
   ui_.emplace(UiContext{*display_, *fontSet_, layouts_, *skin_, sounds_, clock_, states_});
+  AddScreens();
   states_.SwitchState(StateCode::Splash);
   return std::nullopt;
+}
+
+void SApp::AddScreens() {
+  states_.Add<SStateDeath>(StateCode::Death, Ui());
+  states_.Add<SStateQuorvale>(StateCode::Splash, Ui(), random_);
+  states_.Add<SStateMain>(StateCode::MainMenu, Ui(), session_, soundPlayer_);
+  states_.Add<SStateSettings>(StateCode::Settings, Ui(), prefs_, soundPlayer_, device_);
+  states_.Add<SStateAddWorlds>(StateCode::AdditionalWorlds, Ui(), session_.AdditionalWorlds());
 }
 
 void SApp::DispatchPen(const PenEvent& pen) {

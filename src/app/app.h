@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/app_session.h"
 #include "app/loop/loop_client.h"
 #include "app/state_machine.h"
 #include "core/clock/system_clock.h"
@@ -55,6 +56,7 @@ class SApp final : public LoopClient {
  private:
   bool LoadLayouts();
   void ShowStartText();
+  void AddScreens();
 
   Handheld& handheld_;
   const DeviceInfo& device_;
@@ -68,6 +70,7 @@ class SApp final : public LoopClient {
   SResourceDir resourceDir_;
   SSoundPlayer soundPlayer_;
   SSoundTable sounds_;
+  AppSession session_{sounds_, *this};
 
   // These need the main database, so Start makes them.
   std::optional<SDisplay> display_;

@@ -39,6 +39,10 @@ class SCtrl {
   virtual void Draw() {}
   // What the player can read on the control.
   virtual std::string ShownText() const { return {}; }
+  // Where the pen reaches a line of that text.
+  virtual Rect LineRect(int /*line*/) const { return rect_; }
+  // Whether some of that text finds no room.
+  virtual bool IsTextCut() const { return false; }
 
   // Comes before the control's own set-up, which needs the dialog's fonts and skin.
   void Attach(SDialog& dialog);

@@ -4,9 +4,9 @@
 
 class SItemContainer;
 class SMap;
-class SNpc;
-class SPicture;
-class SResourceEx;
+struct SNpc;
+struct SPicture;
+struct SResourceEx;
 
 // For the game screen: place the player at the start. Without it the game goes on where it is.
 struct NewGameParams {};

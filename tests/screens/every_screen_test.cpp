@@ -10,15 +10,6 @@
 
 namespace {
 
-bool Fits(const STextCtrl& label, SFontSet& fonts) {
-  const std::string text = label.ShownText();
-  const Rect& rect = label.GetRect();
-  label.Style().Select(fonts);
-  // A word that is too wide stays whole, and the measure counts two pixels of gap.
-  return fonts.LayOutText(rect, text).end >= std::ssize(text) &&
-         fonts.MeasureText(text, rect.width).widest <= rect.width + 2;
-}
-
 void CheckDialog(const SDialog& dialog, const ScreenCase& screen) {
   EXPECT_THAT(dialog.AbsentIds(), testing::Each(testing::AnyOfArray(screen.optionalIds)))
       << "controls that the layout lacks";
@@ -29,10 +20,8 @@ void CheckDialog(const SDialog& dialog, const ScreenCase& screen) {
     if (!ctrl->IsShown()) continue;
     EXPECT_TRUE(bounds.Intersection(ctrl->GetRect()) == ctrl->GetRect())
         << "control " << ctrl->Id() << " is off the screen";
-    if (const auto* label = dynamic_cast<const STextCtrl*>(ctrl)) {
-      EXPECT_TRUE(Fits(*label, dialog.Ui().fonts))
-          << "label " << ctrl->Id() << " is too small for " << label->ShownText();
-    }
+    EXPECT_FALSE(ctrl->IsTextCut())
+        << "control " << ctrl->Id() << " is too small for " << ctrl->ShownText();
   }
 }
 

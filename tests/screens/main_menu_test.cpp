@@ -177,7 +177,7 @@ TEST(MenusTest, OnlyOkLeadsAwayFromTheDeathScreen) {
 
 TEST(MenusTest, TheListOfWorldsHasNoEmptyPage) {
   constexpr int kNextId = 698;
-  std::vector<InstalledWorld> worlds(20);
+  std::vector<AdditionalWorld> worlds(20);
   worlds.back() = {"Emberfall", true, true};
   GameDriver game;
   game.Show<SStateAddWorlds>(worlds).Enter({});

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "app/app.h"
 #include "core/text/number_text.h"
 #include "support/png_writer.h"
-#include "ui/controls/dialog_list_ctrl.h"
 
 namespace {
 
@@ -144,13 +145,11 @@ void GameDriver::TapText(std::string_view text) {
 std::optional<Rect> GameDriver::FindText(std::string_view text) {
   for (const SCtrl* ctrl : Front().Ctrls()) {
     if (!ctrl->IsShown() || !ctrl->WantsEvents(kPenEvents)) continue;
-    if (const auto* list = dynamic_cast<const SDialogListCtrl*>(ctrl)) {
-      const int end = std::min(list->TopRow() + list->RowsPerPage(), list->RowCount());
-      for (int row = list->TopRow(); row < end; ++row) {
-        if (Readable(list->Rows()[row].text) == text) return list->RowRect(row);
-      }
-    } else if (Readable(ctrl->ShownText()) == text) {
-      return ctrl->GetRect();
+    if (Readable(ctrl->ShownText()) == text) return ctrl->LineRect(0);
+    std::istringstream lines(ctrl->ShownText());
+    std::string line;
+    for (int index = 0; std::getline(lines, line, kLineBreak); ++index) {
+      if (Readable(line.substr(0, line.find(kPageBreak))) == text) return ctrl->LineRect(index);
     }
   }
   return std::nullopt;

@@ -252,7 +252,7 @@ std::string SDialogListCtrl::ShownText() const {
   std::string text;
   for (int index = topRow_; index < EndOfPage(); ++index) {
     text += rows_[index].text;
-    if (!rows_[index].rightText.empty()) text += ' ' + rows_[index].rightText;
+    if (!rows_[index].rightText.empty()) text += kPageBreak + rows_[index].rightText;
     text += kLineBreak;
   }
   return text;

@@ -93,7 +93,9 @@ class SDialogListCtrl : public SCtrl {
   int HandleKey(Key key) override;
   int HandlePen(const PenEvent& pen) override;
   void Draw() override;
+  // A line for each row of the page, with a kPageBreak before its right text.
   std::string ShownText() const override;
+  Rect LineRect(int line) const override { return RowRect(topRow_ + line); }
 
  protected:
   // Called when the page or the number of pages may have changed.

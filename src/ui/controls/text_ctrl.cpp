@@ -1,6 +1,7 @@
 #include "ui/controls/text_ctrl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/controls/text_drawing.h"
 
@@ -21,6 +22,13 @@ void STextCtrl::SetText(std::string_view text) {
   textOrigin_ = rect.Origin();
   if (style_.verticalAlign == TextVerticalAlign::Middle) textOrigin_.y += spare / 2;
   if (style_.verticalAlign == TextVerticalAlign::Bottom) textOrigin_.y += spare;
+}
+
+// A word that is too wide stays whole; the measure includes two pixels of gap after it.
+bool STextCtrl::IsTextCut() const {
+  style_.Select(Fonts());
+  return Fonts().LayOutText(GetRect(), text_).end < std::ssize(text_) ||
+         Fonts().MeasureText(text_, GetRect().width).widest - 2 > GetRect().width;
 }
 
 void STextCtrl::Draw() {

@@ -14,10 +14,10 @@ class STextCtrl : public SCtrl {
   STextCtrl& Setup(std::string_view text, const TextStyle& style = kBodyText);
   void SetText(std::string_view text);
   void SetStyle(const TextStyle& style) { Setup(text_, style); }
-  const TextStyle& Style() const { return style_; }
 
   void Draw() override;
   std::string ShownText() const override { return text_; }
+  bool IsTextCut() const override;
 
  private:
   std::string text_;

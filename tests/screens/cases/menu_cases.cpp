@@ -12,8 +12,8 @@ void FinishLogo(GameDriver& game) {
 void AskToExit(GameDriver& game) { game.ChooseFromMenu("Exit"); }
 
 void ListWorlds(GameDriver& game) {
-  static const std::vector<InstalledWorld> worlds = [] {
-    std::vector<InstalledWorld> list(11, {"The Salt Road", false, false});
+  static const std::vector<AdditionalWorld> worlds = [] {
+    std::vector<AdditionalWorld> list(11, {"The Salt Road", false, false});
     list[1] = {"Emberfall", true, true};
     return list;
   }();

@@ -3,7 +3,7 @@
 #include <string_view>
 
 class SDialogLoading;
-class SPicture;
+struct SPicture;
 
 // What the main menu needs of the application: the running game, the automatic save, the worlds
 // and the music.

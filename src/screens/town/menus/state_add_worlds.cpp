@@ -83,7 +83,7 @@ void SStateAddWorlds::ShowPage(int page) {
   page_ = page;
   const int first = page * RowsPerPage();
   for (int i = 0; i < RowsPerPage(); ++i) {
-    const InstalledWorld* world = first + i < WorldCount() ? &worlds_[first + i] : nullptr;
+    const AdditionalWorld* world = first + i < WorldCount() ? &worlds_[first + i] : nullptr;
     Row& row = rows_[i];
     row.name.SetVisible(world != nullptr);
     row.type.SetVisible(world != nullptr);

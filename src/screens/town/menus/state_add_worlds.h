@@ -3,15 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "screens/town/menus/installed_world.h"
 #include "ui/helpers/page_arrows.h"
 #include "ui/state.h"
+#include "world/database/world_db_set.h"
 
 // Lists the additional worlds, page by page. It only shows them: its boxes and delete buttons
 // change nothing.
 class SStateAddWorlds : public SState {
  public:
-  SStateAddWorlds(UiContext& ui, const std::vector<InstalledWorld>& worlds)
+  SStateAddWorlds(UiContext& ui, const std::vector<AdditionalWorld>& worlds)
       : SState(ui), worlds_(worlds) {}
 
   void Enter(const StateParams& params) override;
@@ -32,7 +32,7 @@ class SStateAddWorlds : public SState {
   void AddTable();
   void ShowPage(int page);
 
-  const std::vector<InstalledWorld>& worlds_;
+  const std::vector<AdditionalWorld>& worlds_;
   std::array<Row, kMostRows> rows_;
   PageArrows arrows_;
   int page_ = 0;

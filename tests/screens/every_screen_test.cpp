@@ -11,8 +11,9 @@
 namespace {
 
 void CheckDialog(const SDialog& dialog, const ScreenCase& screen) {
-  EXPECT_THAT(dialog.AbsentIds(), testing::Each(testing::AnyOfArray(screen.optionalIds)))
-      << "controls that the layout lacks";
+  for (const int id : dialog.AbsentIds()) {
+    EXPECT_THAT(screen.optionalIds, testing::Contains(id)) << "the layout lacks control " << id;
+  }
   const Rect bounds = dialog.Ui().display.Bounds();
   EXPECT_FALSE(dialog.GetRect().IsEmpty()) << "the layout is missing";
   EXPECT_TRUE(bounds.Intersection(dialog.GetRect()) == dialog.GetRect()) << "off the screen";

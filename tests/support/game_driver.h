@@ -28,7 +28,8 @@ class GameDriver {
  public:
   // Both stop at the splash screen.
   explicit GameDriver(ScreenType type = ScreenType::Portrait);
-  explicit GameDriver(const DeviceProfile& profile, Orientation orientation = Orientation::Portrait);
+  explicit GameDriver(const DeviceProfile& profile,
+                      Orientation orientation = Orientation::Portrait);
   ~GameDriver();
 
   // Ends the run as the system would, and starts another on the same handheld.

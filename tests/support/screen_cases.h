@@ -34,9 +34,9 @@ class EveryScreenTest : public testing::TestWithParam<std::tuple<ScreenCase, Scr
   }
 };
 
-#define SCREEN_CASES(group, ...)                                                                \
-  INSTANTIATE_TEST_SUITE_P(                                                                     \
-      group, EveryScreenTest,                                                                   \
-      testing::Combine(testing::ValuesIn(std::vector<ScreenCase>{__VA_ARGS__}),                 \
-                       testing::ValuesIn(kAllScreenTypes)),                                     \
+#define SCREEN_CASES(group, ...)                                                \
+  INSTANTIATE_TEST_SUITE_P(                                                     \
+      group, EveryScreenTest,                                                   \
+      testing::Combine(testing::ValuesIn(std::vector<ScreenCase>{__VA_ARGS__}), \
+                       testing::ValuesIn(kAllScreenTypes)),                     \
       [](const auto& instance) { return EveryScreenTest::NameOf(instance.param); })

@@ -18,7 +18,8 @@ std::vector<Rgb565> DrawnFrame(FrameSides sides) {
   FramePieces pieces;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const std::vector<Rgb565> palette(kPaletteColours, static_cast<Rgb565>(i + 1));
-    records.push_back(EncodePicture(PictureFormat::Indexed, {1, 1}, std::array<uint8_t, 1>{}, palette));
+    records.push_back(
+        EncodePicture(PictureFormat::Indexed, {1, 1}, std::array<uint8_t, 1>{}, palette));
     pieces[i] = SPictureData(records.back());
   }
   std::vector<Rgb565> pixels(9);
@@ -52,7 +53,8 @@ TEST_F(DialogTest, AProgressBarFillsByWholeStepsAndIsEmptyWithoutATotal) {
 
 TEST_F(DialogTest, TheGradientsMarkerFollowsItsValue) {
   SGradientCtrl band;
-  dialog_.PlaceAt(band, 1, {0, 0, 104, 12}).Set({{kYellow, -100}, {kBrass, 0}, {kYellow, 100}, kWhite});
+  dialog_.PlaceAt(band, 1, {0, 0, 104, 12})
+      .Set({{kYellow, -100}, {kBrass, 0}, {kYellow, 100}, kWhite});
   for (const auto& [value, x] : {std::pair{-150, 0}, {-50, 26}, {0, 50}, {50, 74}, {100, 100}}) {
     band.SetValue(value);
     dialog_.Invalidate();
@@ -89,8 +91,10 @@ TEST_F(DialogTest, ARawPictureShowsItsMiddleWhereItIsTooLarge) {
 }
 
 TEST(SkinTest, PicksTheRecordForTheScreenTypeAndNotesMissingOnes) {
-  const std::pair<ScreenType, int> cases[] = {{ScreenType::Landscape, 1}, {ScreenType::Portrait, 2},
-                                              {ScreenType::Square, 3}, {ScreenType::Small, 4}};
+  const std::pair<ScreenType, int> cases[] = {{ScreenType::Landscape, 1},
+                                              {ScreenType::Portrait, 2},
+                                              {ScreenType::Square, 3},
+                                              {ScreenType::Small, 4}};
   for (const auto& [type, record] : cases) {
     GameDriver game(type);
     EXPECT_TRUE(game.Ui().skin.Picture({1, 2, 3, 4}).IsEmpty());

@@ -138,9 +138,9 @@ class TextEntryTest : public DialogTest {
 };
 
 TEST_F(TextEntryTest, WordsStartWithACapitalUnlessShiftSaysOtherwise) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"joe b2", "Joe B2"}, {"^ab c<d", "AB D"},    {"^^ab^cd", "abCd"},
-      {"a b<c", "A C"},     {"<a<b <c", "Bc"},      {"1a", "1a"}};
+  const std::pair<const char*, const char*> cases[] = {{"joe b2", "Joe B2"}, {"^ab c<d", "AB D"},
+                                                       {"^^ab^cd", "abCd"},  {"a b<c", "A C"},
+                                                       {"<a<b <c", "Bc"},    {"1a", "1a"}};
   for (const auto& [keys, text] : cases) {
     entry_.SetText("");
     Type(keys);

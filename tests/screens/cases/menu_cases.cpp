@@ -1,11 +1,18 @@
+#include <algorithm>
+
+#include "screens/town/menus/logo_strokes.h"
 #include "screens/town/menus/state_add_worlds.h"
 #include "support/screen_cases.h"
 
 namespace {
 
 void FinishLogo(GameDriver& game) {
-  constexpr int kLogoMilliseconds = 4500;
-  game.Wait(kLogoMilliseconds);
+  size_t steps = 0;
+  for (const LogoStroke& stroke : MakeLogoStrokes()) {
+    steps = std::max(steps, stroke.startDelay + stroke.points.size());
+  }
+  constexpr int kFramesPerStep = 3;
+  game.Frames(static_cast<int>(steps + 1) * kFramesPerStep);
   EXPECT_TRUE(game.IsAt(StateCode::Splash));
 }
 
@@ -22,10 +29,11 @@ void ListWorlds(GameDriver& game) {
 
 }  // namespace
 
+// The paintings have a piece for the right and one for the bottom of the longer screens.
 SCREEN_CASES(Menus, {"splash", FinishLogo},
-             {"main_menu", [](GameDriver& game) { game.SkipSplash(); }},
+             {"main_menu", [](GameDriver& game) { game.SkipSplash(); }, {13, 14}},
              {"exit_question", AskToExit},
              {"settings", [](GameDriver& game) { game.ChooseFromMenu("Settings"); }},
              {"no_worlds", [](GameDriver& game) { game.ChooseFromMenu("Additional worlds"); }},
              {"worlds", ListWorlds},
-             {"death", [](GameDriver& game) { game.SwitchTo(StateCode::Death); }});
+             {"death", [](GameDriver& game) { game.SwitchTo(StateCode::Death); }, {107, 561}});

@@ -41,5 +41,7 @@ void Load(GameDriver& game) {
 }  // namespace
 
 SCREEN_CASES(StandardDialogs, {"long_message", ShowLongMessage}, {"door_question", AskAboutDoor},
-             {"choice", [](GameDriver& game) { game.Show<ChoiceDialog>(); }}, {"loading", Load},
-             {"text_entry", [](GameDriver& game) { game.Show<SDialogTextEdit>().Open("Ysolde "); }});
+             {"choice", [](GameDriver& game) { game.Show<ChoiceDialog>(); }},
+             {"loading", Load, {13, 14}}, {"text_entry", [](GameDriver& game) {
+                                             game.Show<SDialogTextEdit>().Open("Ysolde ");
+                                           }});

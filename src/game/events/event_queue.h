@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "data/roles/message_box_queue.h"
+#include "game/events/message.h"
+#include "script/roles/script_outputs.h"
+
+struct GameParts;
+
+// Marks the events that must not wait in the queue twice.
+enum class EventKind { Other, CreatureInfo, StealQuestion };
+
+// What is to happen to the player waits here, and the screen takes one event in each idle frame.
+class EventQueue final : public MessageBoxQueue, public GameOutput {
+ public:
+  // A monster may be gone by the time this runs: keep its id, and look it up again.
+  using Handler = std::function<void()>;
+
+  explicit EventQueue(GameParts& game) : game_(game) {}
+
+  void Reset() { events_.clear(); }
+
+  void Queue(Handler handler, EventKind kind = EventKind::Other);
+  void QueueFirst(Handler handler);
+  void QueueMessage(std::string_view text) { QueueMessage(text, kUsualSound); }
+  void QueueMessage(std::string_view text, std::string_view soundName) override;
+
+  void AddMessageLine(std::string_view text, MessageStyle style) override;
+  void QueueQuestion(std::string_view text, QuestionButtons buttons) override;
+  void QueueChoice(std::shared_ptr<const ChoiceList> list) override;
+  void QueueTalk(std::string_view personName) override;
+  void QueueScene(std::string_view sceneName) override;
+
+  bool IsEmpty() const { return events_.empty(); }
+  bool HasMessageQueued() const;
+  bool HasEventOfKind(EventKind kind) const;
+
+  // Takes the oldest event out, and then handles it. That may switch to another screen.
+  void ProcessEvent();
+
+ private:
+  struct Deferred {
+    Handler handler;
+    EventKind kind = EventKind::Other;
+  };
+  using SGameEvent = std::variant<Message, Deferred>;
+
+  void OpenMessage(const Message& message);
+  void StartScene(std::string_view sceneName);
+
+  GameParts& game_;
+  std::deque<SGameEvent> events_;
+};

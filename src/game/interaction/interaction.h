@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/people/npc.h"
+#include "ui/state_code.h"
+#include "ui/state_params.h"
+#include "world/roles/object_actions.h"
+
+class SItemContainer;
+struct GameParts;
+struct SMonster;
+
+// The player's use of things and people, as far as it leads to the inventory or a conversation.
+class Interaction final : public ObjectActions {
+ public:
+  explicit Interaction(GameParts& game) : game_(game) {}
+
+  void Reset();
+
+  // Uses the next square in that direction. Of two monsters there, `slot` 1 means the second.
+  void UseAhead(int direction, int slot);
+  // False when nothing lies on the player's square.
+  bool OpenPileHere();
+  // Opens the inventory over the player's square.
+  [[nodiscard]] StateCode CmdBag();
+  // Tells the object of the script engine's context that the items of its container have changed.
+  void RunItemEvents();
+
+  void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster);
+  void StartConversationByName(std::string_view personName);
+  [[nodiscard]] bool TakeCityDoorMark();
+
+  // Suspends the game screen at once, in the middle of its event.
+  void SwitchTo(StateCode screen, const StateParams& params);
+
+  void TeleportTo(std::string_view target, MoveMode mode) override;
+  void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
+                         bool stepBackOnNo) override;
+  void QueueDoorEvent(DoorQuestion question) override;
+  void OpenContainer(SMap& map, SResourceEx* instance) override;
+  bool KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,
+                     Knock knock) override;
+  void MarkEnteredByCityDoor() override { enteredByCityDoor_ = true; }
+
+ private:
+  void PrepareInventory(SMap& map);
+  bool PrepareMonsterTalk(const SMonster& monster);
+  void SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object);
+
+  GameParts& game_;
+  SNpc passerBy_;  // stands in for a person who has no record of their own
+  bool enteredByCityDoor_ = false;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/geometry/geometry.h"
+
+class SStream;
+struct GameParts;
+
+enum class TurnSide { Left, Right };
+
+// Glides the player through turns, steps and the bumps of refused steps, a little each frame, and
+// runs what happens when they end.
+class Motion {
+ public:
+  explicit Motion(GameParts& game) : game_(game) {}
+
+  // Also puts the player on square (0, 0), facing north.
+  void Reset();
+  void Serialize(SStream& stream);
+
+  // A slow device takes fewer, larger strides in every animation.
+  bool HasFastMoves() const { return fastMoves_; }
+  void SetFastMoves(bool fast) { fastMoves_ = fast; }
+
+  bool IsTurning() const { return turn_.has_value(); }
+  // A bump is a step too.
+  bool IsStepping() const { return step_.has_value(); }
+  bool IsMoving() const { return IsTurning() || IsStepping(); }
+  // The square last left.
+  std::optional<Point> GetPreviousSquare() const;
+
+  void Turn(TurnSide side);
+  void TurnTo(int facing);
+  // Steps, bumps, or uses what is walked into.
+  void StepTo(int direction);
+  // The same for a step of the player's own, which also redraws a doorway that is being left.
+  void Walk(int direction);
+  void StepBack();
+  // Ends a turn at its goal and a step in the middle of the present square.
+  void Halt();
+
+  // In the order in which a frame calls them. Advance answers whether a turn or a step has ended.
+  void TickFootstepEcho();
+  [[nodiscard]] bool Advance();
+  void SwingBumpBack();
+
+ private:
+  struct Turning {
+    int targetAngle = 0;
+    int degreesPerTick = 0;
+  };
+  struct Stepping {
+    Point perTick;
+    bool isBump = false;
+    int bumpTicks = 0;  // left of the way out, or of the way back
+    int bumpPause = 0;  // left of the rest at the far point
+  };
+
+  int TurnSpeed() const;
+  int BumpTicks() const;
+  void StartStep(int direction, Point target);
+  void StartBump(int direction);
+  void AdvanceTurn();
+  void AdvanceStep();
+  void CrossEdge(Point toward);
+  void CrossIntoSection(Point toward);
+  void FinishStep();
+  void RedrawDoorway(Point at);
+
+  GameParts& game_;
+  bool fastMoves_ = false;
+  std::optional<Turning> turn_;
+  std::optional<Stepping> step_;
+  Point previous_{-1, -1};
+  int lastStepDir_ = 0;
+  int footstepDelay_ = 0;
+};

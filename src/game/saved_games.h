@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/geometry/geometry.h"
+#include "graphics/colour.h"
+
+class SDialogLoading;
+class SStream;
+struct NewCharacter;
+
+inline constexpr Size kThumbnailSize{80, 50};
+
+// What a slot tells about its game without being loaded.
+struct SSaveGameInfo {
+  int version = 0;
+  int slot = 0;
+  std::string mapName;
+  std::string dayAndTime;
+  std::vector<Rgb565> thumbnail;  // kThumbnailSize, row by row
+};
+
+// How starting or loading a game went.
+struct GameStart {
+  std::string error;  // For the player; empty when all is well.
+
+  bool Ok() const { return error.empty(); }
+};
+
+// Starts, saves and loads games.
+class SavedGames {
+ public:
+  // Written when the application ends. The player's own slots are 1 to 4.
+  static constexpr int kAutoSaveSlot = 0;
+
+  virtual ~SavedGames() = default;
+
+  // Nothing for a slot that is empty or holds no saved game.
+  virtual std::optional<SSaveGameInfo> ReadSlotInfo(int slot) = 0;
+  // After a failure the slot holds what it held before.
+  [[nodiscard]] virtual bool SaveGame(int slot) = 0;
+  // True when the slot is empty afterwards.
+  [[nodiscard]] virtual bool DeleteGame(int slot) = 0;
+
+  // Both set the open dialog's text and total and step it, leave every suspended screen, and reset
+  // the tables, so that nothing that pointed into the worlds stays valid. On success the caller
+  // switches to the game screen, for a new game with NewGameParams. On failure it shows the error
+  // and goes to the main menu; a slot that is refused at first sight leaves the running game as it
+  // is.
+  [[nodiscard]] virtual GameStart NewGame(const NewCharacter& character,
+                                          SDialogLoading& progress) = 0;
+  [[nodiscard]] virtual GameStart LoadSavedGame(int slot, SDialogLoading& progress) = 0;
+};
+
+// A screen with a record of its own in a saved game.
+class SavedScreen {
+ public:
+  virtual ~SavedScreen() = default;
+
+  virtual void Serialize(SStream& stream, int version) = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/game_time.h"
+#include "game/time/frame_timers.h"
+#include "world/roles/world_time.h"
+
+class SStream;
+struct GameParts;
+
+// The game's own time, and all that its passing does to the player, the maps and the sky.
+class GameClock final : public WorldTime {
+ public:
+  explicit GameClock(GameParts& game) : game_(game) {}
+
+  void Reset() { now_ = {}; }
+  void Serialize(SStream& stream);
+
+  GameTime Now() const { return now_; }
+  int32_t GetMinutes() const override { return now_.minutes; }
+
+  // For a step, a blow or a spell.
+  void TickMinute();
+  // These skip what happens on the hour, and roll the weather anew.
+  void PassTime(int hours);
+  void PassTimeDHM(int days, int hours, int minutes);
+  // Brings the sky, the people in the streets and the look of every square up to the hour.
+  void RefreshSurroundings();
+
+  // The real-time counters that pace the animations.
+  FrameTimers& Timers() { return timers_; }
+  uint32_t GetObjectFrame() const override { return timers_.objects.Count(); }
+  uint32_t GetSideFrame() const override { return timers_.sides.Count(); }
+
+ private:
+  void Skip(int64_t minutes);
+  void ExpireEffects(int minutes);
+  void TickSquareEffects(int minutes);
+  void OnHourPassed();
+
+  GameParts& game_;
+  GameTime now_;
+  FrameTimers timers_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/roles/player_surroundings.h"
+#include "game/time/rain_drift.h"
+#include "script/roles/script_clock.h"
+
+class SStream;
+struct GameParts;
+
+// Cloud, rain and thunder. It also tells the player's rules and the scripts about the outdoors.
+class Weather final : public PlayerSurroundings, public ScriptClock {
+ public:
+  explicit Weather(GameParts& game) : game_(game) {}
+
+  void Reset();
+  void Serialize(SStream& stream, int version);
+
+  // The sky that a script has asked for; empty leaves it to the hour and the cloud.
+  const std::string& GetSkyName() const { return skyName_; }
+  void ForgetSkyName() { skyName_.clear(); }
+  bool IsLightning() const { return lightning_; }
+  // On the player, that is.
+  bool IsRaining() const { return IsOutdoors() && GetRainIntensity() != 0; }
+
+  void ClearRain() { rain_.Clear(); }
+  void Reroll();
+  void TickMinute();
+  // Each frame: ends the lightning once its second is over.
+  void TickLightning();
+
+  int GetFacing() const override;
+  bool IsOutdoors() const override;
+  bool IsNight() const override;
+  int GetRainIntensity() const override { return rain_.GetIntensity(); }
+
+  void PassTimeDHM(int days, int hours, int minutes) override;
+  int GetRainChance() const override { return cloud_; }
+  void SetWeatherCloud(std::string_view skyName, int cloud) override;
+  void SetRainIntensity(int intensity) override { rain_.SetIntensity(intensity); }
+
+ private:
+  void RollThunder();
+  void ShowRain();
+
+  GameParts& game_;
+  int32_t cloud_ = 0;
+  std::string skyName_;
+  RainDrift rain_;
+  uint32_t thunderSecond_ = 0;
+  bool lightning_ = false;
+  bool thunderIsFar_ = false;
+};

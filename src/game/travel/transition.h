@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "data/script/move_mode.h"
+
+struct GameParts;
+
+// The frames between two places: a fade to white for a teleport, and for the other modes a black
+// view with the sound of the way.
+class Transition {
+ public:
+  explicit Transition(GameParts& game) : game_(game) {}
+
+  void Reset();
+  // `arrive` makes the move when the last frame has been shown.
+  void Begin(MoveMode mode, std::function<void()> arrive);
+
+  // In GameMode::Transition a frame calls these around its drawing.
+  void BeforeDrawing();
+  void AfterDrawing();
+
+ private:
+  // What each frame of a teleport does to the fog; the colours in 8-bit channels.
+  struct Fade {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int start = 0;
+    int end = 0;
+  };
+
+  void PlanFade();
+
+  GameParts& game_;
+  MoveMode mode_ = MoveMode::None;
+  int framesLeft_ = 0;
+  Fade fade_;
+  std::function<void()> arrive_;
+};

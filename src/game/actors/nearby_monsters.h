@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/geometry/geometry.h"
+
+struct GameParts;
+struct SMonster;
+struct SMonsterType;
+
+// Whether a monster has its square to itself, or else which of the two places it takes.
+enum class SquareShare { Alone, First, Second };
+
+// The monsters and people within sight: where their sprites stand, their animation and their mood.
+class NearbyMonsters {
+ public:
+  // How far from the player, in squares, monsters are alive.
+  static constexpr int kReach = 7;
+
+  explicit NearbyMonsters(GameParts& game) : game_(game) {}
+
+  void Reset();
+
+  // Places the sprites for the player's present view, and chooses their pictures.
+  void UpdateMonstersAround();
+  // The place inside that square for a monster of the type.
+  Point PlaceMonsterSprite(Point at, const SMonsterType& type, SquareShare share) const;
+  SquareShare ShareOf(Point at, const SMonster& monster) const;
+
+  // Animates those that are idle, or those that are doing something, or both.
+  void TickMonstersAround(bool idle, bool acting);
+  bool AnyMonsterAnimating() const;
+
+  // Answers how many it changed. Those that scripts know by name keep their mood.
+  int SetMoodAround(int reach, bool hostile);
+  int CountPeopleAround(int reach) const;
+  // Whether something hostile is too near for a rest.
+  bool MonstersAround() const;
+
+  // The voice that is heard now and then. The first offer is taken, and later ones by chance.
+  void OfferVoice(const SMonsterType& type, Point at);
+  void ClearVoice() { voiceType_ = nullptr; }
+  bool HasVoice() const { return voiceType_ != nullptr; }
+  void PlayVoice();
+
+ private:
+  GameParts& game_;
+  const SMonsterType* voiceType_ = nullptr;
+  Point voiceSquare_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+class SMap;
+struct GameParts;
+struct SMonster;
+
+// The chance in percent, which may be below 0. `people` counts the victim too.
+int StealChance(int stealth, int perception, int people);
+std::string_view DescribeStealChance(int chance);
+
+// Queues the question whether to rob a person whose back is turned, and acts on the answer.
+void QueueStealQuestion(GameParts& game, SMap& map, SMonster& person);

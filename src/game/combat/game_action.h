@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct GameParts;
+struct SFpsItem;
+
+// A shield on its way up.
+struct RaisedGuard {
+  int side = 0;
+  const SFpsItem* picture = nullptr;  // It has the sound of a blow on the shield.
+};
+
+// Something that takes several frames, during which the player cannot act: a swing, a missile in
+// flight, a spell's flash.
+class SGameAction {
+ public:
+  explicit SGameAction(GameParts& game) : game_(game) {}
+  virtual ~SGameAction() = default;
+
+  // Once a frame. True when the action is over.
+  virtual bool Step() = 0;
+  virtual std::optional<RaisedGuard> AsGuard() const { return std::nullopt; }
+
+ protected:
+  uint32_t Now() const;
+  // The player's position is a pair of fractions of the square; this sets it so far ahead of the
+  // centre in that direction.
+  void LeanTowards(int direction, int distance);
+
+  GameParts& game_;
+};
+
+// Keeps the steps of an action from coming too fast. The first is due at once.
+class StepTimer {
+ public:
+  static constexpr int kUsualGap = 20;
+
+  bool HasStarted() const { return last_.has_value(); }
+  bool IsDue(uint32_t now, int gap) const {
+    return !last_ || static_cast<int32_t>(now - *last_) >= gap;
+  }
+  // The time may lie ahead.
+  void Stamp(uint32_t time) { last_ = time; }
+  // Takes the step if it is due.
+  bool TakeStep(uint32_t now, int gap = kUsualGap) {
+    if (!IsDue(now, gap)) return false;
+    Stamp(now);
+    return true;
+  }
+
+ private:
+  std::optional<uint32_t> last_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/geometry/geometry.h"
+
+struct GameParts;
+struct SFpsItem;
+struct SItem;
+struct SItemType;
+struct ViewHand;
+
+// A set of first-person pictures in one of its palettes.
+struct HandLook {
+  const SFpsItem* picture = nullptr;  // Null when the worlds lack it.
+  uint16_t palette = 0;
+
+  int GetFrameCount() const;
+  // 0 for a frame that it lacks.
+  uint16_t GetFrame(int frame) const;
+  void ShowOn(ViewHand& hand, int frame) const;
+};
+
+// The player's two hands in the view: what they look like, where they rest and how they bob.
+// A hand's reach is the part of its picture that is inside the view, in percent of each axis.
+class Hands {
+ public:
+  explicit Hands(GameParts& game) : game_(game) {}
+
+  void Reset();
+
+  // Both hands at rest, with what they hold.
+  void SetHandPictures();
+  void RestWeaponHand();
+  void RestOffHand();
+  void SetReach(ViewHand& hand, Point reach);
+
+  // At the start of a step onto another square, and in each of its frames.
+  void StartHandBob();
+  void StepHandBob();
+
+  HandLook LookNamed(std::string_view name) const;
+  HandLook LookOf(const SItemType& type) const;
+  // The fist for no item.
+  HandLook LookOfHeld(const SItem* item) const;
+
+ private:
+  void Rest(ViewHand& hand, HandLook look, int fullReach);
+
+  GameParts& game_;
+  Point weaponHandRest_;
+  Point offHandRest_;
+  int bobPhase_ = 0;
+  int bobIndex_ = 0;
+};

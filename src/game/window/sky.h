@@ -1,0 +1,36 @@
+#pragma once
+
+struct GameParts;
+
+// The sky or the ceiling, the fog and the falling rain, by map, hour and weather.
+class Sky {
+ public:
+  explicit Sky(GameParts& game) : game_(game) {}
+
+  void Reset();
+
+  // Also starts the rain anew.
+  void SetUpSky();
+  // The same, and sends the people home at night or brings them back by day. That gives out new
+  // view slots, so all squares must be rebuilt afterwards.
+  void SetUpSkyAndPeople();
+
+  // Fits the number of drops to the weather. With `restart`, all of them are placed anew.
+  void SetViewParams(bool restart);
+
+  bool IsDrifting() const { return skyMotion_ != 0; }
+  // Turns the sky by one frame's worth.
+  void Drift();
+
+  // How many squares the player sees.
+  int GetViewFar() const { return viewFar_; }
+
+ private:
+  void SetUpOpenSky();
+  void SetUpCeiling();
+  void SetViewRange(int near, int far);
+
+  GameParts& game_;
+  int viewFar_ = 1;
+  int skyMotion_ = 0;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "core/geometry/geometry.h"
+#include "script/square_update.h"
+#include "world/map/square.h"
+
+class SItemContainer;
+class SMap;
+class SWorldDb;
+struct SMonster;
+struct SResourceEx;
+struct WorldContext;
+
+// The part of one map that the window shows.
+struct WindowSection {
+  SMap* map = nullptr;  // Null beyond the edge of the world.
+  Rect area;            // In the map's own squares.
+  Point to;             // Where that area begins in the window.
+};
+
+// The 35 x 35 squares around the player: a whole map, or a surface section with a border of its
+// eight neighbours. Everything that moves, draws or collides finds its squares here. A look-up
+// answers null outside the window, where no map lies, and for the id 0.
+class SquareWindow {
+ public:
+  // The width of the border that the neighbouring sections fill.
+  static constexpr int kBorder = 7;
+
+  SquareWindow();
+
+  // Leaves it without a map.
+  void Reset();
+  // Empties the window and shares it out among the world's current map, which must exist, and that
+  // map's neighbours.
+  void Arrange(SWorldDb& world);
+  // Reads their squares, and has their monsters and containers placed.
+  void LoadSections(WorldContext& context);
+
+  // Both are null before the first map is entered.
+  SWorldDb* GetWorld() const { return world_; }
+  SMap* GetMap() const { return map_; }
+  bool IsSurface() const;
+  std::span<const WindowSection> Sections() const {
+    return std::span(sections_).first(sectionCount_);
+  }
+
+  SMapSquare* GetSquare(Point at) const;
+  SMapSquare2* GetSquareExtra(Point at) const;
+  SMap* GetMapOfSquare(Point at) const;
+
+  // The window square of a map's own square; nothing when the window does not show it.
+  std::optional<Point> LocalSquare(const SMap& map, Point at) const;
+  // The other way round, for a square that has a map.
+  Point MapSquare(Point at) const;
+
+  SResourceEx* GetObjectAt(Point at, int id) const;
+  SMonster* GetMonsterAt(Point at, int id) const;
+  SItemContainer* GetContainerAt(Point at, int id) const;
+  // The monster in the square's first (0) or second (1) slot.
+  SMonster* GetMonsterInSlot(Point at, int slot) const;
+  // False while the instance that the monster is linked to is hidden.
+  bool IsMonsterShown(Point at, const SMonster& monster) const;
+
+  // Where an instance sits. One that no square holds counts as a whole upper square.
+  WindowPlace SquareOfObject(const SMap& map, const SResourceEx& instance) const;
+  const SMapObjectType* TypeOfObject(const SMap& map, const SResourceEx& instance) const;
+
+  bool IsSquareExplored(Point at) const;
+  void SetSquareExplored(Point at);
+
+ private:
+  static constexpr size_t kMostSections = 9;
+
+  const WindowSection* SectionOfSquare(Point at) const;
+
+  std::unique_ptr<SquareGrid> squares_;
+  SWorldDb* world_ = nullptr;
+  SMap* map_ = nullptr;
+  std::array<WindowSection, kMostSections> sections_;
+  size_t sectionCount_ = 0;
+};

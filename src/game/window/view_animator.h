@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/geometry/geometry.h"
+
+class SMapObjectType;
+struct GameParts;
+
+// Keeps the view records around the player alive: flames, light, water and moving doors.
+class ViewAnimator {
+ public:
+  explicit ViewAnimator(GameParts& game) : game_(game) {}
+
+  void Reset() { floors_.clear(); }
+
+  // Lists the animated floors of the loaded worlds.
+  void CollectKind3Types();
+  // Moves each of them on by one picture.
+  void TickKind3Frames();
+
+  // Animates the objects, or what is on the walls, or both, and works out the light.
+  void PrepareView(bool objects, bool sides);
+  // Gives the doors near the player their tick.
+  void ScanObjectsAround();
+
+ private:
+  struct AnimatedFloor {
+    const SMapObjectType* type = nullptr;
+    int frame = 0;
+  };
+
+  void AnimateObject(Point at);
+  void AnimateSides(Point at);
+  void AnimateUpperSides(Point at);
+
+  GameParts& game_;
+  std::vector<AnimatedFloor> floors_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/geometry/geometry.h"
+#include "script/square_update.h"
+#include "world/objects/standing_objects.h"
+
+class SItemContainer;
+struct GameParts;
+struct SViewCell;
+
+// Turns the squares of the window into the view records that the renderer and the automap draw.
+// Without a current map, and outside the window, it does nothing.
+class ViewBuilder {
+ public:
+  explicit ViewBuilder(GameParts& game) : game_(game) {}
+
+  void RebuildAllSquares();
+  // The ground storey of a square, and the upper one.
+  void BuildSquareDraw(Point at);
+  void BuildSquareDraw2(Point at);
+  // Carries out the updates that the script engine has collected.
+  void ApplySquareUpdates();
+
+  // The type that draws the square's object: its own, unless the square scatters it as a group.
+  const SMapObjectType& DrawingTypeOf(const SMapSquare& square) const;
+
+ private:
+  void ApplySquareUpdate(const WindowPlace& place);
+  void BuildObject(Point at, const SMapSquare& square);
+  // What the wall in that direction shows to the square.
+  void BuildSideDraw(Point at, int direction);
+  void BuildSideDraw2(Point at, int direction);
+  void BuildMonsters(Point at, const SViewCell& before);
+  uint16_t BuildPile(const SItemContainer* container);
+
+  GameParts& game_;
+  SMapObjectGroup groupType_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "script/roles/script_window.h"
+#include "world/roles/window_view.h"
+
+struct GameParts;
+
+// The window as maps, their objects and scripts see it.
+class WindowRoles final : public WindowView, public ScriptWindow {
+ public:
+  explicit WindowRoles(GameParts& game) : game_(game) {}
+
+  SMap* GetCurrentMap() const override;
+  const SMapSquare* GetSquare(Point at) const override;
+  Point GetPlayerSquare() const override;
+  int GetPlayerAngle() const override;
+  bool IsStepping() const override;
+  int DistanceVolume(Point at) const override;
+  SViewMonster& GetMonsterSprite(int viewSlot) override;
+
+  std::optional<Point> LocalSquare(const SMap& map, Point at) const override;
+  SMapSquare* EditSquare(Point at) override;
+  WindowPlace SquareOfObject(const SMap& map, const SResourceEx& instance) const override;
+  const SMapObjectType* TypeOfObject(const SMap& map, const SResourceEx& instance) const override;
+  void LoadMonsterType(const SMonsterType& type) override;
+  int SetMoodAround(int distance, bool hostile) override;
+  void ApplySquareUpdates() override;
+  void RefreshViewSettings() override;
+
+ private:
+  GameParts& game_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+struct GameParts;
+
+// Swings, shoots or throws what the player holds. A bow without its arrows only queues a message.
+void StartAttack(GameParts& game);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "game/combat/spell_casting.h"
+
+struct GameContent;
+struct GameParts;
+struct SItem;
+
+// What a scroll or a wand casts; nothing for any other item, and for one that is blank.
+std::optional<SpellCast> SpellOfItem(const GameContent& content, const SItem& item);
+
+// These raise the player's hands, and let the spell go when they are up. That is also when an item
+// is used up.
+void StartSpellCast(GameParts& game, const SSpell& spell);
+void StartNamedSpellCast(GameParts& game, SItem& item, const SpellCast& cast);

@@ -2,19 +2,35 @@
 
 #include "game/game_context.h"
 
+class ActionList;
 class Ambience;
 class Doors;
 class EventQueue;
 class GameClock;
 class GamePanel;
+class GameView;
+class Hands;
 class Interaction;
 class Jail;
+class MonsterRounds;
 class Motion;
+class NearbyMonsters;
+class PlayerCommands;
 class Prompts;
+class Resting;
+class Sky;
+class SpecialSpells;
+class SpellCasting;
+class SquarePlacement;
+class SquareWindow;
 class SState;
 class TargetBoxes;
 class Travel;
+class ViewAnimator;
+class ViewBuilder;
+class Walkers;
 class Weather;
+struct GameDialogs;
 struct PlayerPosition;
 struct SViewGrid;
 struct WorldContext;
@@ -32,15 +48,39 @@ struct GameParts : GameContext {
   Weather& weather;
   EventQueue& events;
   Prompts& prompts;
+  GameDialogs& dialogs;
   Travel& travel;
   Jail& jail;
+  Resting& resting;
   Interaction& interaction;
   Doors& doors;
   Ambience& ambience;
   GamePanel& panel;
+  GameView& view;
   TargetBoxes& targets;
+
+  SquareWindow& window;
+  SquarePlacement& placement;
+  ViewBuilder& builder;
+  ViewAnimator& animator;
+  Sky& sky;
+
+  NearbyMonsters& nearby;
+  Walkers& walkers;
+  MonsterRounds& rounds;
+
+  ActionList& actions;
+  Hands& hands;
+  PlayerCommands& commands;
+  SpellCasting& casting;
+  SpecialSpells& specialSpells;
 
   // Something in sight has come, gone or changed: the next tick places the monsters' pictures and
   // looks up the targets again.
   bool viewChanged = false;
+
+  // Something is pending that must finish before the player may act.
+  bool IsBusy() const;
+  // False while another screen lies over the game screen. Nothing may be drawn then.
+  bool IsOnScreen() const;
 };

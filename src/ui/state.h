@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <variant>
 
 #include "ui/dialog.h"
@@ -17,6 +18,8 @@ class SState : public SDialog {
   virtual void Leave();
   // Takes the place of Enter for a screen that was suspended. An override ends with this.
   virtual void Resume();
+  // The song that goes with the screen.
+  virtual std::string_view MusicName() const { return "bmus_main"; }
 
   // What the screen was entered with or has set since; the next screen is entered with it.
   const StateParams& Params() const { return params_; }

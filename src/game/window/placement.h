@@ -8,9 +8,9 @@ struct GameParts;
 
 // Puts monsters and containers on the squares of the window, and gives each the number of its
 // view record.
-class Placement final : public MapPlacement {
+class SquarePlacement final : public MapPlacement {
  public:
-  explicit Placement(GameParts& game) : game_(game) {}
+  explicit SquarePlacement(GameParts& game) : game_(game) {}
 
   void Reset();
 

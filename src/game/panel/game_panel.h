@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "core/input/key.h"
+#include "game/widgets/compass_ctrl.h"
+#include "game/widgets/face_ctrl.h"
+#include "game/widgets/game_map_ctrl.h"
+#include "ui/controls/button_ctrl.h"
+#include "ui/controls/hpsp_ctrl.h"
+
+struct GameParts;
+
+// The game screen's controls: the portrait, the gauges, the compass, the small map and the buttons.
+class GamePanel {
+ public:
+  // Control ids.
+  static constexpr int kPortraitId = 36;
+  static constexpr int kMapId = 535;
+  static constexpr int kMagicId = 543;
+  static constexpr int kPotionsId = 546;
+  static constexpr int kRestId = 547;
+  static constexpr int kViewId = 550;
+
+  explicit GamePanel(GameParts& game) : game_(game) {}
+
+  // Lays everything out for the current screen type.
+  void BuildControls();
+
+  // A change of these shows with the next frame.
+  SFaceCtrl& Face() { return faceCtrl_; }
+  void SetHpGauge(int percent) { hpGauge_.BarLength(percent); }
+  void SetManaGauge(int percent) { manaGauge_.BarLength(percent); }
+  void InvalidateCompass() { compass_.Invalidate(); }
+  void InvalidateMap() { mapCtrl_.Invalidate(); }
+
+  // The attack button and the six movement buttons stand for keys. They may lie over the view, so
+  // they are drawn in every frame and take the pen first.
+
+  // Key::None for any other control.
+  static Key KeyOfButton(int id);
+  // The key of the button that takes the pen, or Key::None.
+  Key OfferPenToOverlayButtons(const PenEvent& pen);
+  // Shows that one pressed, if it is one of them, and the others released.
+  void PressOverlayButton(int id);
+  void DrawOverlayButtons();
+  // Around a view that is smaller than its place.
+  void DrawViewSurround();
+
+ private:
+  static constexpr size_t kOverlayButtonCount = 7;
+
+  void AddOakPanel(int id);
+  void AddCompass();
+  void AddButtons();
+
+  GameParts& game_;
+  SGameMapCtrl mapCtrl_;
+  SFaceCtrl faceCtrl_;
+  SHPSPCtrl hpGauge_;
+  SHPSPCtrl manaGauge_;
+  SCompassCtrl compass_;
+  std::array<SButtonCtrl, kOverlayButtonCount> overlayButtons_;
+};

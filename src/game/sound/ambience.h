@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/geometry/geometry.h"
+#include "core/sound/sound_player.h"
+#include "game/running_game.h"
+
+class SMapObjectType;
+struct GameParts;
+struct SquareLayer;
+
+// All that is heard without anybody doing anything: the loops of fires and fountains, the rain, the
+// occasional bird or growl, and the music.
+class Ambience {
+ public:
+  explicit Ambience(GameParts& game) : game_(game) {}
+
+  // Forgets the loops without stopping them. The music plays on.
+  void Reset();
+
+  // Starts everything anew for the player's square. It also counts a fight down.
+  void UpdateSounds();
+  void StopAmbientSounds(Music music);
+  // Each frame: now and then plays a monster's voice, or the sound of something nearby.
+  void TickVoices();
+
+  // Plays, or resumes, the current screen's music.
+  void ChooseMusic();
+  void StopMusicStream();
+  // What suits the place, the hour and the danger.
+  std::string_view GameMusicName() const;
+
+ private:
+  struct SSoundLoop {
+    const SSoundRes* sound = nullptr;
+    int volume = 0;
+    ChannelHandle channel = kNoSound;
+  };
+  enum class MusicState { Playing, Paused, Stopped };
+
+  void ListenToSquare(Point at);
+  void ListenToUpperStorey(Point at);
+  void OfferAmbientSound(const SMapObjectType& type, Point at);
+  void StartAmbientLoop(std::string_view soundName, int volume);
+  void StartRainSound();
+  void PauseMusic();
+
+  GameParts& game_;
+  std::vector<SSoundLoop> soundLoops_;
+  ChannelHandle rainChannel_ = kNoSound;
+
+  const SMapObjectType* ambientType_ = nullptr;
+  Point ambientSquare_;
+  uint32_t lastVoiceSecond_ = 0;
+
+  std::string musicName_;
+  ChannelHandle musicChannel_ = kNoChannel;
+  MusicState musicState_ = MusicState::Stopped;
+};

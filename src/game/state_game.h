@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "game/game_context.h"
+#include "game/running_game.h"
+#include "game/saved_games.h"
+#include "ui/state.h"
+
+struct GameComponents;
+struct GameParts;
+
+// The screen on which the player walks about: the view, with the panel beside it. It routes the
+// input and orders the work of a frame; the state of the game lies in its components.
+class SStateGame final : public SState, public RunningGame, public SavedScreen {
+ public:
+  // Connects the player and the script engine to the game.
+  SStateGame(const GameServices& services, int processorMhz);
+  ~SStateGame() override;
+
+  // For the other screens. It lives as long as this one.
+  GameContext& Context();
+  GameParts& Parts();
+
+  void Enter(const StateParams& params) override;
+  void Resume() override;
+  void Draw() override;
+  StateCode OnCommand(int id) override;
+  StateCode HandleKey(Key key) override;
+  StateCode HandlePen(const PenEvent& pen) override;
+  StateCode HandleTick() override;
+  SDialog& FrontDialog() override;
+  std::string_view MusicName() const override;
+
+  // Ends the game in progress, and lets go of everything that points into the worlds without
+  // reading any of it. The clock goes back to minute 0.
+  void ResetGameState();
+  // Reading follows ResetGameState; a square outside the window fails the stream.
+  void Serialize(SStream& stream, int version) override;
+  // kThumbnailSize: the view as it was when the inventory was last opened.
+  std::span<const Rgb565> Thumbnail() const;
+
+  bool IsGameInProgress() const override;
+  bool IsUnderThreat() const override;
+  SMap* GetCurrentMap() const override;
+  const PlayerPosition& GetPosition() const override;
+  const SMapSquare* GetSquare(Point at) const override;
+  SResourceEx* GetObjectAt(Point at, int id) const override;
+  bool IsSquareExplored(Point at) const override;
+  void TeleportTo(std::string_view target, MoveMode mode) override;
+  void MoveToPosition(const WorldPlace& place, MoveMode mode) override;
+  GameTime GetTime() const override;
+  void PassTime(int hours) override;
+  void RefreshSurroundings() override;
+  void QueueMessage(std::string_view text) override;
+  void AddMessageLine(std::string_view text) override;
+  bool HasMessageQueued() const override;
+  void RunItemEvents(SMap& map) override;
+  [[nodiscard]] bool TakeCityDoorMark() override;
+  void StopAmbientSounds(Music music) override;
+  void ChooseMusic() override;
+  void StopMusicStream() override;
+
+ private:
+  void BuildControls();
+  void StartNewGame();
+  void ContinueGame();
+  void ActOnKey(Key key);
+  void TouchView(Point at);
+  void CmdMap();
+
+  std::unique_ptr<GameComponents> components_;
+  GameParts& game_;
+  bool gameRunning_ = false;
+};

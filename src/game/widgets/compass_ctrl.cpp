@@ -1,0 +1,59 @@
+#include "game/widgets/compass_ctrl.h"
+
+#include <algorithm>
+
+#include "game/motion/player_position.h"
+#include "graphics/display/display.h"
+#include "ui/skin/skin.h"
+#include "ui/ui_context.h"
+
+namespace {
+
+constexpr PictureId kStrip{3495};
+constexpr PictureId kLetters{3496};
+constexpr PictureId kLeftCap{3497, 3497, 4053};
+constexpr PictureId kRightCap = kLeftCap + 1;
+
+constexpr int kDegreesPerPixel = 3;
+constexpr int kNorthColumn = 10;
+
+// The small screens leave out the pictures' first and last rows.
+Rect ShownRows(const UiContext& ui, const SPictureData& picture) {
+  const int cut = ui.IsSmallScreen() ? 1 : 0;
+  return {0, cut, picture.Width(), picture.Height() - 2 * cut};
+}
+
+}  // namespace
+
+void SCompassCtrl::Setup(const PlayerPosition& position) {
+  position_ = &position;
+  Invalidate();
+}
+
+void SCompassCtrl::Draw() {
+  if (!position_) return;
+  Skin& skin = Ui().skin;
+  const Rect& rect = GetRect();
+  const SPictureData leftCap = skin.Picture(kLeftCap);
+  const SPictureData rightCap = skin.Picture(kRightCap);
+
+  DrawStrip(skin.Picture(kStrip));
+  Display().DrawPictureMode3(leftCap, rect.Origin(), ShownRows(Ui(), leftCap));
+  Display().DrawPictureMode3(rightCap, {rect.Right() - rightCap.Width(), rect.y},
+                             ShownRows(Ui(), rightCap));
+  DrawStrip(skin.Picture(kLetters));
+}
+
+void SCompassCtrl::DrawStrip(const SPictureData& strip) {
+  if (strip.IsEmpty()) return;
+  const Rect& rect = GetRect();
+  const int heading = (kFullTurn - position_->angle) % kFullTurn / kDegreesPerPixel;
+  const int start = (heading + kNorthColumn - rect.width / 2) % strip.Width();
+
+  Rect part = ShownRows(Ui(), strip);
+  part.x = start < 0 ? start + strip.Width() : start;
+  for (int x = rect.x; x < rect.Right(); x += part.width, part.x = 0) {
+    part.width = std::min(strip.Width() - part.x, rect.Right() - x);
+    Display().DrawPictureScaledTransparent(strip, {x, rect.y}, part);
+  }
+}

@@ -15,6 +15,9 @@ constexpr Size kPageButtonSize{20, 12};
 constexpr int kPageButtonGap = 5;
 
 constexpr int kSideMargin = 50;
+// Where the screen is too narrow, the margins give way before the rows do.
+constexpr int kLeastLeftMargin = 16;
+constexpr int kLeastRightMargin = 36;
 constexpr int kTopMargin = 41;
 constexpr int kSpareHeight = 102;
 constexpr int kButtonsFromBottom = 70;
@@ -32,19 +35,22 @@ void SDialogList::Open(SDialogListCtrl& list, std::string_view title) {
   PlaceAt(ok_, kAnswerOk, {}).Setup("Ok");
   PlaceAt(cancel_, kAnswerCancel, {}).Setup("Cancel");
 
-  const int titleWidth =
-      std::min(ContentWidth(list.GetRect().width, title), Ui().display.Width() - 2 * kSideMargin);
+  const int screenWidth = Ui().display.Width();
+  const int titleWidth = std::min(ContentWidth(list.GetRect().width, title),
+                                  screenWidth - kLeastLeftMargin - kLeastRightMargin);
+  const int margins = std::min(2 * kSideMargin, screenWidth - titleWidth);
+  const int leftMargin = std::min(margins / 2, margins - kLeastRightMargin);
   const int titleHeight = TitleHeight(title, titleWidth);
   const int otherHeight = titleHeight + ok_.GetRect().height + kSpareHeight;
   const int rowsThatFit = std::max((Ui().display.Height() - otherHeight) / list.LineHeight(), 1);
   const int listHeight = std::min(list.GetRect().height, rowsThatFit * list.LineHeight());
-  const int width = std::max(titleWidth + 2 * kSideMargin, kSmallest.width);
+  const int width = std::max(titleWidth + margins, kSmallest.width);
   const int height = std::max(listHeight + otherHeight, kSmallest.height);
   SetRect({(kArea.width - width) / 2, (kArea.height - height) / 3, width, height});
   KeepOnScreen();
 
-  const Point corner = GetRect().Origin() + Point{kSideMargin, kTopMargin};
-  PlaceAt(list, list.Id(), {corner.x, corner.y + titleHeight, width - 2 * kSideMargin, listHeight})
+  const Point corner = GetRect().Origin() + Point{leftMargin, kTopMargin};
+  PlaceAt(list, list.Id(), {corner.x, corner.y + titleHeight, width - margins, listHeight})
       .Refresh(true);
   PlaceAt(title_, kTitleId, Rect::At(corner, {titleWidth, titleHeight})).Setup(title, kMessageText);
   PlaceButtons();

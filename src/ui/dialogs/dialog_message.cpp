@@ -34,7 +34,7 @@ constexpr int kExtraHeight = 5;
 constexpr int kButtonRoom = 20;
 constexpr int kSingleLineDrop = 10;
 constexpr int kPagedButtonsOffset = 41;
-constexpr int kLeastRowMargin = 16;
+constexpr int kLeastRowMargin = 10;
 
 const BoxMetrics& MetricsFor(const UiContext& ui) {
   if (ui.IsTinyScreen()) return kTinyMetrics;

@@ -32,8 +32,10 @@ struct GameStart {
 // Starts, saves and loads games.
 class SavedGames {
  public:
-  // Written when the application ends. The player's own slots are 1 to 4.
+  // Written when the application ends.
   static constexpr int kAutoSaveSlot = 0;
+  static constexpr int kFirstPlayerSlot = 1;
+  static constexpr int kPlayerSlotCount = 4;
 
   virtual ~SavedGames() = default;
 

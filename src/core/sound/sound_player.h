@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/sound/speaker.h"
 
 class SClock;
@@ -10,6 +12,9 @@ struct SPreferences;
 
 // Sounds are played at a level from 0 to this.
 inline constexpr int kLoudestLevel = 10;
+// The system ticks in which the sound that is already mixed plays out.
+inline constexpr uint32_t kSilenceTicks = 10;
+
 // What a request for a sound that does not exist answers. Any handle at or below it is no sound's.
 inline constexpr ChannelHandle kNoSound = 0;
 

@@ -8,13 +8,6 @@
 #include "core/storage/database.h"
 #include "core/text/format.h"
 
-namespace {
-
-// Lets the sound that is already mixed play out.
-constexpr uint32_t kSilenceTicks = 10;
-
-}  // namespace
-
 WorldLoad SWorldDbSet::OpenAndLoad(std::string_view databaseName) {
   auto database = std::make_unique<SDatabase>(storage_);
   if (!database->Open(databaseName)) {

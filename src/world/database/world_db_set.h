@@ -18,6 +18,11 @@ inline constexpr std::string_view kSoundDatabase = "ValdruneSound";
 inline constexpr std::string_view kPictureDatabase = "ValdruneRes";
 inline constexpr std::string_view kBaseDatabase = "ValdruneBase";
 
+// The names of the worlds in the first three.
+inline constexpr std::string_view kMusicWorld = "bmus";
+inline constexpr std::string_view kSoundWorld = "bsnd";
+inline constexpr std::string_view kPictureWorld = "bres";
+
 // An entry of the list of additional worlds.
 struct AdditionalWorld {
   std::string name;

@@ -90,3 +90,7 @@ void WritePng(const Image& image, const std::filesystem::path& file) {
 }
 
 }  // namespace pack
+
+// Fontconfig keeps its configuration for good, in a form that the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

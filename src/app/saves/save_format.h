@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SStream;
+struct SSaveGameInfo;
+
+inline constexpr int kSaveVersion = 116;
+inline constexpr size_t kLargestSaveRecord = 64'000;
+
+// The records of a slot's database.
+enum class SaveRecord : uint16_t {
+  SlotInfo = 3000,
+  WorldList = 3001,
+  Globals = 3002,
+  Player = 3003,
+  GameScreen = 3004,
+  InventoryScreen = 3005,
+  NameLists = 3006,
+  FirstWorld = 3010,
+};
+
+std::string SlotDatabaseName(int slot);
+
+// Reading fails the stream for anything that is not a saved game's first record.
+void SerializeSlotInfo(SStream& stream, SSaveGameInfo& info);
+
+// Which worlds a saved game holds, and where in them the player is.
+struct SavedWorldList {
+  struct World {
+    std::string name;
+    uint16_t firstRecordId = 0;
+  };
+
+  std::string currentWorld;
+  std::string currentMap;
+  std::vector<World> worlds;
+
+  void Serialize(SStream& stream);
+};

@@ -1,0 +1,222 @@
+#include "app/saves/save_games.h"
+
+#include <string>
+#include <utility>
+
+#include "app/saves/save_format.h"
+#include "app/world_loader.h"
+#include "core/clock/clock.h"
+#include "core/sound/sound_player.h"
+#include "core/storage/database.h"
+#include "core/storage/database_writer.h"
+#include "core/storage/read_record.h"
+#include "core/stream/stream.h"
+#include "data/content.h"
+#include "data/player/player.h"
+#include "data/save_names.h"
+#include "game/state_game.h"
+#include "script/script_engine.h"
+#include "ui/dialogs/dialog_loading.h"
+#include "ui/state_switcher.h"
+
+namespace {
+
+constexpr int kLoadingSteps = 20;
+constexpr char kDamagedSave[] = "The saved game is damaged and cannot be loaded.";
+
+template <typename Serializer>
+bool Read(SDatabase& save, SaveRecord record, Serializer serialize) {
+  auto id = static_cast<uint16_t>(record);
+  return ReadNextRecord(save, id, serialize);
+}
+
+template <typename Serializer>
+bool Write(SDatabaseWriter& save, SaveRecord record, Serializer serialize) {
+  SStream stream = SStream::OpenWrite(kLargestSaveRecord);
+  serialize(stream);
+  return save.AddStreamRecord(static_cast<uint16_t>(record), stream);
+}
+
+std::optional<SSaveGameInfo> OpenSlot(SDatabase& save, int slot) {
+  SSaveGameInfo info{.slot = slot};
+  const bool isSave =
+      save.Open(SlotDatabaseName(slot), kSaveGameCode, DatabaseSearch::RamOnly) &&
+      save.HasCreator(kSaveGameCode) && save.HasType(kSaveGameCode) &&
+      Read(save, SaveRecord::SlotInfo, [&](SStream& stream) { SerializeSlotInfo(stream, info); });
+  return isSave ? std::optional(std::move(info)) : std::nullopt;
+}
+
+// As much as can be told without giving up the running game.
+std::optional<SavedWorldList> CheckRecords(SDatabase& save) {
+  using enum SaveRecord;
+  for (const SaveRecord record : {Globals, Player, GameScreen, InventoryScreen, NameLists}) {
+    if (!save.GetRecord(static_cast<uint16_t>(record))) return std::nullopt;
+  }
+  SavedWorldList list;
+  if (!Read(save, WorldList, [&](SStream& stream) { list.Serialize(stream); })) return std::nullopt;
+  for (const SavedWorldList::World& world : list.worlds) {
+    if (!save.GetRecord(world.firstRecordId)) return std::nullopt;
+  }
+  return list;
+}
+
+// The worlds of pictures, music and sounds have nothing that a game changes.
+SavedWorldList ListWorlds(SWorldDbSet& worlds, const SWorldDb& current) {
+  SavedWorldList list{.currentWorld = current.name,
+                      .currentMap = current.GetCurrentMap()->name.GetText()};
+  auto nextId = static_cast<uint16_t>(SaveRecord::FirstWorld);
+  for (const SWorldDb& world : worlds.Worlds()) {
+    if (world.name == kPictureWorld || world.name == kMusicWorld || world.name == kSoundWorld) {
+      continue;
+    }
+    list.worlds.push_back({world.name, nextId});
+    nextId += world.GetSavedRecordCount();
+  }
+  return list;
+}
+
+}  // namespace
+
+SSaveGames::SSaveGames(Storage& storage, WorldLoader& loader, SStateGame& game,
+                       SavedScreen& inventory)
+    : storage_(storage),
+      loader_(loader),
+      game_(game),
+      inventory_(inventory),
+      services_(game.Context()) {}
+
+std::optional<SSaveGameInfo> SSaveGames::ReadSlotInfo(int slot) {
+  SDatabase save(storage_);
+  return OpenSlot(save, slot);
+}
+
+bool SSaveGames::DeleteGame(int slot) {
+  const std::string name = SlotDatabaseName(slot);
+  return DeleteDatabaseByName(storage_, name) || !DatabaseExists(storage_, name);
+}
+
+bool SSaveGames::SaveGame(int slot) {
+  SDatabaseWriter save(storage_);
+  if (!save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true})) {
+    return false;
+  }
+  if (WriteGame(save)) return save.Close();
+  save.Abandon();
+  return false;
+}
+
+bool SSaveGames::WriteGame(SDatabaseWriter& save) {
+  const SWorldDb* current = services_.worlds.GetCurrentWorld();
+  if (!current || !current->GetCurrentMap()) return false;
+  const auto thumbnail = game_.Thumbnail();
+  SSaveGameInfo info{.version = kSaveVersion,
+                     .mapName = current->GetCurrentMap()->title,
+                     .dayAndTime = game_.GetTime().FormatDayTime(),
+                     .thumbnail = {thumbnail.begin(), thumbnail.end()}};
+  SavedWorldList list = ListWorlds(services_.worlds, *current);
+  SaveNames names;
+
+  using enum SaveRecord;
+  bool ok = Write(save, SlotInfo, [&](SStream& stream) { SerializeSlotInfo(stream, info); }) &&
+            Write(save, WorldList, [&](SStream& stream) { list.Serialize(stream); });
+  for (const SavedWorldList::World& world : list.worlds) {
+    ok = ok && services_.worlds.FindByName(world.name)->SaveState(save, world.firstRecordId, names);
+  }
+  // The name lists come last, because the other records add to them.
+  return ok &&
+         Write(save, Globals, [&](SStream& stream) { services_.content.globals.Save(stream); }) &&
+         Write(save, Player, [&](SStream& stream) { services_.player.Save(stream, names); }) &&
+         Write(save, GameScreen, [&](SStream& stream) { game_.Serialize(stream, kSaveVersion); }) &&
+         Write(save, InventoryScreen,
+               [&](SStream& stream) { inventory_.Serialize(stream, kSaveVersion); }) &&
+         Write(save, NameLists, [&](SStream& stream) { names.Serialize(stream, services_.content); });
+}
+
+GameStart SSaveGames::NewGame(const NewCharacter& character, SDialogLoading& progress) {
+  if (GameStart start = BeginLoading(progress); !start.Ok()) return start;
+  SPlayer& player = services_.player;
+  player.StartNewGame(character);
+  services_.scripts.PassTimeTo(player.GetStartTime());
+  player.LoadItemIcons(services_.resources);
+  progress.Step();
+  return {};
+}
+
+GameStart SSaveGames::LoadSavedGame(int slot, SDialogLoading& progress) {
+  SDatabase save(storage_);
+  const std::optional<SSaveGameInfo> info = OpenSlot(save, slot);
+  if (!info) return {kDamagedSave};
+  if (info->version > kSaveVersion) return {"The saved game is of a newer version of Valdrune."};
+  const std::optional<SavedWorldList> list = CheckRecords(save);
+  if (!list) return {kDamagedSave};
+
+  if (GameStart start = BeginLoading(progress); !start.Ok()) return start;
+  if (!ReadGame(save, info->version, *list)) return GiveUp(kDamagedSave);
+  progress.Step();
+  services_.player.LoadItemIcons(services_.resources);
+  if (!ReturnToMap(*list)) return GiveUp("The saved game lies in a world that is not installed.");
+  services_.soundPlayer.Speaker().ResumeMusic();
+  services_.soundPlayer.Speaker().ResumeSounds();
+  return {};
+}
+
+bool SSaveGames::ReadGame(SDatabase& save, int version, const SavedWorldList& list) {
+  using enum SaveRecord;
+  SaveNames names;
+  bool ok =
+      Read(save, NameLists, [&](SStream& stream) { names.Serialize(stream, services_.content); });
+  for (const SavedWorldList::World& saved : list.worlds) {
+    SWorldDb* world = services_.worlds.FindByName(saved.name);
+    ok = ok && (!world || world->LoadState(save, version, saved.firstRecordId, names));
+  }
+  return ok &&
+         Read(save, Globals, [&](SStream& stream) { services_.content.globals.LoadState(stream); }) &&
+         Read(save, Player,
+              [&](SStream& stream) {
+                stream.Require(services_.player.Load(stream, version, names));
+              }) &&
+         Read(save, GameScreen, [&](SStream& stream) { game_.Serialize(stream, version); }) &&
+         Read(save, InventoryScreen, [&](SStream& stream) { inventory_.Serialize(stream, version); });
+}
+
+bool SSaveGames::ReturnToMap(const SavedWorldList& list) {
+  SWorldDb* world = services_.worlds.FindByName(list.currentWorld);
+  SMap* map = world ? world->FindMapByName(list.currentMap) : nullptr;
+  if (!map) return false;
+  services_.worlds.SetCurrentWorld(world);
+  world->SetCurrentMap(map);
+  return true;
+}
+
+GameStart SSaveGames::BeginLoading(SDialogLoading& progress) {
+  services_.soundPlayer.StopMusic();
+  services_.soundPlayer.StopSounds();
+  services_.ui.clock.TaskDelay(kSilenceTicks);
+  progress.SetText("Loading...");
+  progress.SetProgressTotal(kLoadingSteps);
+
+  services_.ui.states.UnwindStates();
+  progress.Step();
+  // The game screen lets go of the worlds before they go.
+  game_.ResetGameState();
+  progress.Step();
+  loader_.ResetTables();
+  progress.Step();
+  if (WorldLoadResult loaded = loader_.LoadAll(progress); !loaded.Ok()) {
+    return GiveUp(std::move(loaded.error));
+  }
+  progress.Step();
+  loader_.PrepareLoadedTables(progress);
+  progress.Step();
+  loader_.LinkLoadedTables(progress);
+  progress.Step();
+  services_.player.ResetToDefaults(services_.worlds.GetCurrentWorld()->GetKeyPrefix());
+  progress.Step();
+  return {};
+}
+
+GameStart SSaveGames::GiveUp(std::string error) {
+  game_.ResetGameState();
+  loader_.LoadMusicOnly();
+  return {std::move(error)};
+}

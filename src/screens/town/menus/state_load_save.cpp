@@ -1,0 +1,176 @@
+#include "screens/town/menus/state_load_save.h"
+
+#include "core/clock/clock.h"
+#include "core/sound/sound_player.h"
+#include "core/text/format.h"
+#include "game/game_context.h"
+#include "game/running_game.h"
+#include "ui/state_switcher.h"
+
+namespace {
+
+// Each slot has a picture and then a text.
+constexpr int kFirstPictureId = 86;
+constexpr int kActionId = 94;
+constexpr int kRemoveId = 95;
+constexpr int kFirstFrameId = 96;
+
+constexpr ButtonId kRemoveButton{3326, 3693};
+constexpr TextStyle kSlotText = kBodyText.Centred().Middle();
+
+// Holds all sound while storage is busy, so that it does not stutter.
+class SoundPause {
+ public:
+  SoundPause(hssSpeaker& speaker, SClock& clock) : speaker_(speaker) {
+    speaker_.PauseMusic();
+    speaker_.PauseSounds();
+    clock.TaskDelay(kSilenceTicks);
+  }
+  SoundPause(const SoundPause&) = delete;
+  SoundPause& operator=(const SoundPause&) = delete;
+  ~SoundPause() {
+    speaker_.ResumeMusic();
+    speaker_.ResumeSounds();
+  }
+
+ private:
+  hssSpeaker& speaker_;
+};
+
+}  // namespace
+
+SStateLoadSave::SStateLoadSave(GameContext& context, SavedGames& savedGames)
+    : SState(context.ui), context_(context), savedGames_(savedGames), loading_(context.ui) {}
+
+void SStateLoadSave::Enter(const StateParams& params) {
+  SState::Enter(params);
+  loads_ = ParamsAs<LoadSaveParams>().mode == LoadSaveParams::Mode::Load;
+
+  BeginFramedLayout(Layout::LoadSave, Placement::TopLeft);
+  AddTitle(loads_ ? "Load a game" : "Save a game", kBodyText.Large().Centred());
+  AddSlots();
+  Place(action_, kActionId).SetupPicture(kOkButton);
+  On(kActionId, Click::None, [this] {
+    if (loads_) return LoadGame();
+    AskOverwrite();
+    return StateCode::Stay;
+  });
+  Place(remove_, kRemoveId).SetupPicture(kRemoveButton);
+  On(kRemoveId, Click::Confirm, [this] { AskRemove(); });
+  AddButton(kCancelId, kCancelButton);
+  On(kCancelId, Click::Confirm, [] { return StateCode::Back; });
+  UpdateButtons(nullptr);
+  Draw();
+}
+
+void SStateLoadSave::AddSlots() {
+  const SoundPause pause(context_.soundPlayer.Speaker(), Ui().clock);
+  for (int index = 0; index < SavedGames::kPlayerSlotCount; ++index) {
+    Slot& slot = slots_[index];
+    slot.number = SavedGames::kFirstPlayerSlot + index;
+    slot.info = savedGames_.ReadSlotInfo(slot.number);
+    Place(slot.frame, kFirstFrameId + index).SetStyle(kSmallFrame);
+    Place(slot.picture, kFirstPictureId + 2 * index);
+    Place(slot.text, kFirstPictureId + 2 * index + 1).Setup({}, kSlotText);
+    UpdateSlotTexts(slot);
+  }
+}
+
+void SStateLoadSave::Leave() {
+  for (Slot& slot : slots_) {
+    slot.picture.SetRawPicture({});
+    slot.info.reset();
+  }
+  SState::Leave();
+}
+
+StateCode SStateLoadSave::HandlePen(const PenEvent& pen) {
+  if (IgnorePen(pen)) return StateCode::Stay;
+  if (pen.down && !pen.moved && !SubDialog()) {
+    for (Slot& slot : slots_) {
+      if (!slot.frame.GetRect().Contains(pen.at)) continue;
+      PlayClick(Click::Select);
+      UpdateButtons(&slot);
+    }
+  }
+  return SState::HandlePen(pen);
+}
+
+void SStateLoadSave::UpdateSlotTexts(Slot& slot) {
+  if (!slot.info) {
+    slot.picture.SetRawPicture({});
+    slot.text.SetText("- empty -");
+    return;
+  }
+  slot.picture.SetRawPicture({slot.info->thumbnail, kThumbnailSize.width});
+  slot.text.SetText(FormatText("%s\r%s", slot.info->mapName, slot.info->dayAndTime));
+}
+
+void SStateLoadSave::UpdateButtons(Slot* selected) {
+  selected_ = selected;
+  for (Slot& slot : slots_) {
+    const bool lit = &slot == selected;
+    const Colour fill = lit ? kLightGrey : kBlack;
+    slot.frame.SetFill(fill);
+    slot.picture.SetBackgroundColour(fill);
+    slot.text.SetStyle(kSlotText.In(lit ? kDarkGrey : kLightGrey).On(fill));
+  }
+  const bool used = selected && selected->info;
+  action_.SetVisible(loads_ ? used : selected != nullptr);
+  remove_.SetVisible(used);
+  Invalidate();
+}
+
+StateCode SStateLoadSave::LoadGame() {
+  context_.game.StopMusicStream();
+  loading_.Open();
+  OpenSubDialog(loading_);
+  const GameStart start = savedGames_.LoadSavedGame(selected_->number, loading_);
+  CloseSubDialog();
+  if (start.Ok()) return LeaveFor(StateCode::Game);
+  ShowMessageBox(start.error, kAnswerOk, [this](int) { return ReturnToMenu(); });
+  return StateCode::Stay;
+}
+
+// After a load that failed, which may or may not have got as far as leaving the menu.
+StateCode SStateLoadSave::ReturnToMenu() {
+  if (context_.game.IsGameInProgress()) return StateCode::Back;
+  Ui().states.UnwindStates();
+  return LeaveFor(StateCode::MainMenu);
+}
+
+void SStateLoadSave::AskOverwrite() {
+  if (selected_->info) {
+    AskYesNo("Do you want to overwrite this saved game?", [this] { SaveGame(); });
+  } else {
+    SaveGame();
+  }
+}
+
+void SStateLoadSave::SaveGame() {
+  const SoundPause pause(context_.soundPlayer.Speaker(), Ui().clock);
+  if (!savedGames_.SaveGame(selected_->number)) {
+    ShowMessageBox("The game could not be saved.\rThe slot is as it was.");
+    return;
+  }
+  selected_->info = savedGames_.ReadSlotInfo(selected_->number);
+  UpdateSlotTexts(*selected_);
+  Invalidate();
+  Draw();
+  ShowMessageBox("Game saved.", kAnswerOk, [](int) { return StateCode::Back; });
+}
+
+void SStateLoadSave::AskRemove() {
+  AskYesNo("Do you want to physically remove this saved game?", [this] { RemoveGame(); });
+}
+
+void SStateLoadSave::RemoveGame() {
+  if (!savedGames_.DeleteGame(selected_->number)) {
+    ShowMessageBox("The saved game could not be removed.");
+    return;
+  }
+  selected_->info.reset();
+  UpdateSlotTexts(*selected_);
+  UpdateButtons(selected_);
+  ShowMessageBox("The saved game has been removed.");
+}

@@ -129,7 +129,8 @@ bool SSaveGames::WriteGame(SDatabaseWriter& save) {
          Write(save, GameScreen, [&](SStream& stream) { game_.Serialize(stream, kSaveVersion); }) &&
          Write(save, InventoryScreen,
                [&](SStream& stream) { inventory_.Serialize(stream, kSaveVersion); }) &&
-         Write(save, NameLists, [&](SStream& stream) { names.Serialize(stream, services_.content); });
+         Write(save, NameLists,
+               [&](SStream& stream) { names.Serialize(stream, services_.content); });
 }
 
 GameStart SSaveGames::NewGame(const NewCharacter& character, SDialogLoading& progress) {
@@ -170,13 +171,15 @@ bool SSaveGames::ReadGame(SDatabase& save, int version, const SavedWorldList& li
     ok = ok && (!world || world->LoadState(save, version, saved.firstRecordId, names));
   }
   return ok &&
-         Read(save, Globals, [&](SStream& stream) { services_.content.globals.LoadState(stream); }) &&
+         Read(save, Globals,
+              [&](SStream& stream) { services_.content.globals.LoadState(stream); }) &&
          Read(save, Player,
               [&](SStream& stream) {
                 stream.Require(services_.player.Load(stream, version, names));
               }) &&
          Read(save, GameScreen, [&](SStream& stream) { game_.Serialize(stream, version); }) &&
-         Read(save, InventoryScreen, [&](SStream& stream) { inventory_.Serialize(stream, version); });
+         Read(save, InventoryScreen,
+              [&](SStream& stream) { inventory_.Serialize(stream, version); });
 }
 
 bool SSaveGames::ReturnToMap(const SavedWorldList& list) {

@@ -34,7 +34,7 @@ class SquarePlacement final : public MapPlacement {
 
  private:
   bool TakeFreeSlot(Point at, SMonster& monster);
-  void NumberShelves(Point at);
+  void NumberPile(SItemContainer* container);
   uint16_t TakeNumber(int& counter, int limit);
 
   GameParts& game_;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/geometry/geometry.h"
+#include "game/window/window_area.h"
 #include "script/square_update.h"
 #include "world/map/square.h"
 
@@ -23,13 +25,32 @@ struct WindowSection {
   Point to;             // Where that area begins in the window.
 };
 
+// A floor type in one of its palettes.
+struct FloorPair {
+  const SMapObjectType* type = nullptr;
+  PaletteId palette = 0;
+
+  bool operator==(const FloorPair&) const = default;
+};
+
+// A monster, and where in the window it stands. It holds only until a monster moves or dies.
+struct PlacedMonster {
+  SMap* map = nullptr;
+  SMonster* monster = nullptr;
+  Point at;
+  int slot = 0;
+};
+
 // The 35 x 35 squares around the player: a whole map, or a surface section with a border of its
 // eight neighbours. Everything that moves, draws or collides finds its squares here. A look-up
-// answers null outside the window, where no map lies, and for the id 0.
+// answers null outside the window and for the id 0. Beyond the edge of the world the squares are
+// empty and belong to no map.
 class SquareWindow {
  public:
   // The width of the border that the neighbouring sections fill.
   static constexpr int kBorder = 7;
+  // How many monsters a square holds.
+  static constexpr int kMonsterSlots = 2;
 
   SquareWindow();
 
@@ -51,7 +72,10 @@ class SquareWindow {
 
   SMapSquare* GetSquare(Point at) const;
   SMapSquare2* GetSquareExtra(Point at) const;
+  SquareLayer* GetLayer(Point at, Storey storey) const;
   SMap* GetMapOfSquare(Point at) const;
+  // What lies under the square's own floors: its map's ground, or else the world's.
+  FloorPair GetGround(Point at) const;
 
   // The window square of a map's own square; nothing when the window does not show it.
   std::optional<Point> LocalSquare(const SMap& map, Point at) const;
@@ -65,6 +89,8 @@ class SquareWindow {
   SMonster* GetMonsterInSlot(Point at, int slot) const;
   // False while the instance that the monster is linked to is hidden.
   bool IsMonsterShown(Point at, const SMonster& monster) const;
+  // Those that are shown, row by row.
+  std::vector<PlacedMonster> MonstersIn(const WindowArea& area) const;
 
   // Where an instance sits. One that no square holds counts as a whole upper square.
   WindowPlace SquareOfObject(const SMap& map, const SResourceEx& instance) const;
@@ -84,3 +110,7 @@ class SquareWindow {
   std::array<WindowSection, kMostSections> sections_;
   size_t sectionCount_ = 0;
 };
+
+inline bool HasFreeSlot(const SMapSquare& square) {
+  return square.monsterSlot[0] == 0 || square.monsterSlot[1] == 0;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/geometry/geometry.h"
+#include "script/square_update.h"
+#include "world/objects/object_kind.h"
 
+class SItemContainer;
 class SMapObjectType;
 class SquareWindow;
 struct SMonster;
@@ -10,11 +13,15 @@ struct SMonster;
 
 // The floor is a wall block: a pit.
 bool IsWallSquare(const SquareWindow& window, Point at);
-bool IsVisibleWall(const SquareWindow& window, Point at);
+// The storey's object is of that kind, and is not hidden.
+bool ShowsObject(const SquareWindow& window, Point at, Storey storey, ObjectKind kind);
+bool IsVisibleWall(const SquareWindow& window, Point at, Storey storey = Storey::Ground);
 // A floor decoration bridges the water or the pit here.
 bool TestDecorAt(const SquareWindow& window, Point at);
 // The square's object is shown and stands in the way.
 bool ObjectBlocks(const SquareWindow& window, Point at);
+// What lies on the shelf in that side of a wall; null without one.
+SItemContainer* ShelfContents(const SquareWindow& window, Point wall, int side);
 
 // Whether the square is water. `edge` tells one body of water from another: null matches any, and
 // it is set to the one that was found. With `orGround`, a dry floor does not hide the water below.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/geometry/geometry.h"
+#include "script/square_update.h"
 
 class SMapObjectType;
 struct GameParts;
@@ -14,7 +15,7 @@ class ViewAnimator {
 
   void Reset() { floors_.clear(); }
 
-  // Lists the animated floors of the loaded worlds.
+  // Lists the animated floors that the window uses.
   void CollectKind3Types();
   // Moves each of them on by one picture.
   void TickKind3Frames();
@@ -31,8 +32,7 @@ class ViewAnimator {
   };
 
   void AnimateObject(Point at);
-  void AnimateSides(Point at);
-  void AnimateUpperSides(Point at);
+  void AnimateSides(Point at, Storey storey);
 
   GameParts& game_;
   std::vector<AnimatedFloor> floors_;

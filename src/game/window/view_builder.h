@@ -8,7 +8,6 @@
 
 class SItemContainer;
 struct GameParts;
-struct SViewCell;
 
 // Turns the squares of the window into the view records that the renderer and the automap draw.
 // Without a current map, and outside the window, it does nothing.
@@ -28,12 +27,12 @@ class ViewBuilder {
 
  private:
   void ApplySquareUpdate(const WindowPlace& place);
+  void RenumberIfRunOut();
   void BuildObject(Point at, const SMapSquare& square);
   // What the wall in that direction shows to the square.
-  void BuildSideDraw(Point at, int direction);
-  void BuildSideDraw2(Point at, int direction);
-  void BuildMonsters(Point at, const SViewCell& before);
-  uint16_t BuildPile(const SItemContainer* container);
+  void BuildSideDraw(Point at, int direction, Storey storey);
+  void BuildMonsters(Point at);
+  uint16_t BuildPile(SItemContainer* container);
 
   GameParts& game_;
   SMapObjectGroup groupType_;

@@ -40,6 +40,10 @@ struct SMonster {
   uint8_t animCount = 0;  // The ticks left of its mode, or of being hurt.
 
   Point GetSquare() const { return {x, y}; }
+  void SetSquare(Point at) {
+    x = static_cast<uint8_t>(at.x);
+    y = static_cast<uint8_t>(at.y);
+  }
 
   bool Has(MonsterState state) const { return (flags & static_cast<uint8_t>(state)) != 0; }
   void Set(MonsterState state, bool on = true);

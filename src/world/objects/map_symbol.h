@@ -35,4 +35,8 @@ enum class MapSymbol : uint16_t {
   ForceAlongX = 51,
   WebAlongY = 52,
   WebAlongX = 53,
+  // The ground, which the others are drawn over.
+  Ground = 54,
+  Water = 59,
+  Road = 60,  // A second floor.
 };

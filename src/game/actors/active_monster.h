@@ -18,9 +18,9 @@ enum class RoundState {
 // One monster's part in a round. Its squares are the window's.
 struct SActiveMonster {
   MonsterHandle monster;
-  Point start;
-  Point target;
   Point at;
+  int slot = 0;  // The monster slot that it held when the round began.
+  Point target;
   int targetSlot = 0;  // The monster slot that it will hold on its target square.
   int side = 0;        // The direction from the player to the monster.
   RoundState state = RoundState::Wait;

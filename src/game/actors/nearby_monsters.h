@@ -32,8 +32,8 @@ class NearbyMonsters {
   // Answers how many it changed. Those that scripts know by name keep their mood.
   int SetMoodAround(int reach, bool hostile);
   int CountPeopleAround(int reach) const;
-  // Whether something hostile is too near for a rest.
-  bool MonstersAround() const;
+  // Whether something hostile is that near; within the whole reach it is too near for a rest.
+  bool MonstersAround(int reach = kReach) const;
 
   // The voice that is heard now and then. The first offer is taken, and later ones by chance.
   void OfferVoice(const SMonsterType& type, Point at);

@@ -11,4 +11,4 @@ int StealChance(int stealth, int perception, int people);
 std::string_view DescribeStealChance(int chance);
 
 // Queues the question whether to rob a person whose back is turned, and acts on the answer.
-void QueueStealQuestion(GameParts& game, SMap& map, SMonster& person);
+void QueueStealQuestion(GameParts& game, SMap& map, const SMonster& person);

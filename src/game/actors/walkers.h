@@ -18,11 +18,12 @@ class Walkers {
   void UpdateWalkers();
   void TickWalkers();
 
-  bool HasWalker(const SMonster& person) const;
+  // Null for a person who is not near.
+  SWalker* FindWalker(const SMonster& person);
   // The player is about to step onto the person's square.
   void MakeWay(const SMonster& person);
   // The person waits, and faces the player.
-  void StopWalker(SMonster& person);
+  void StopWalker(const SMonster& person);
   void RemoveWalker(const SMonster& person);
 
   // Before the window moves to another section: the next UpdateWalkers puts everybody back at
@@ -39,7 +40,7 @@ class Walkers {
     SViewMonster sprite;
   };
 
-  SWalker* FindWalker(const SMonster& person);
+  void StartIdleWalkers();
   void RestoreWalkerSpot(const SMonster& person);
   void DropLostWalkers();
   void TakePeopleOffSquares();

@@ -25,5 +25,11 @@ constexpr int TurnedDirection(int direction, int quarters) {
 }
 constexpr int OppositeDirection(int direction) { return TurnedDirection(direction, 2); }
 
+// East or west, unless the two lie in one column; south when they are the same.
+constexpr int DirectionTowards(Point from, Point to) {
+  if (to.x != from.x) return to.x > from.x ? 1 : 3;
+  return to.y < from.y ? 0 : 2;
+}
+
 constexpr int DirectionOfFacing(int facing) { return (kDirectionCount - facing) % kDirectionCount; }
 constexpr int FacingOfDirection(int direction) { return DirectionOfFacing(direction); }

@@ -83,7 +83,8 @@ void SquarePlacement::LeaveSquare(Point from, const SMonster& monster) {
   TakeOut(game_.grid.Cell(from.x, from.y).monsterSlot, monster.viewSlot);
 }
 
-void SquarePlacement::EnterSquare(Point to, const SMonster& monster) {
+void SquarePlacement::EnterSquare(Point to, SMonster& monster) {
+  monster.SetSquare(game_.window.MapSquare(to));
   PutIn(game_.window.GetSquare(to)->monsterSlot, monster.id);
   PutIn(game_.grid.Cell(to.x, to.y).monsterSlot, monster.viewSlot);
 }

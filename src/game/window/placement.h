@@ -20,10 +20,10 @@ class SquarePlacement final : public MapPlacement {
   // A new, empty pile on that window square. Null when its map has no room for another.
   SItemContainer* AddContainerAt(Point at);
 
-  // Carries a monster that is walking, and its sprite, between two window squares. It leaves the
-  // monster's own position to the caller, and the slot that it takes must be free.
+  // Carries a monster that is walking, and its sprite, between two window squares. The second
+  // must lie on the monster's map and have a free slot.
   void LeaveSquare(Point from, const SMonster& monster);
-  void EnterSquare(Point to, const SMonster& monster);
+  void EnterSquare(Point to, SMonster& monster);
 
   // These answer 0, a record that is never drawn, when the numbers have run out.
   uint16_t NextMonsterSlot() override;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/geometry/geometry.h"
+
 // What is to be drawn on and around one square. The game fills these records, the renderer and the
 // automap read them. `picture` and `palette` are indices of the resource directory: picture 0 is
 // nothing, palette 0 the picture's own colours. A record is cleared by assigning {}.
@@ -135,6 +137,12 @@ struct SViewMonster {
   bool secondHitMark = false;
   uint8_t frameCounter = 0;     // 0 to 7, the monster type's own; the renderer ignores it
   uint16_t hitMarkPercent = 0;  // the size of the mark drawn over it, 0 for none
+
+  Point GetPlace() const { return {x, y}; }
+  void SetPlace(Point place) {
+    x = static_cast<uint16_t>(place.x);
+    y = static_cast<uint16_t>(place.y);
+  }
 };
 
 // A missile that is crossing the square.

@@ -1,0 +1,90 @@
+#include "game/actors/theft.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/random/random.h"
+#include "data/monsters/monster_type.h"
+#include "data/player/item_count.h"
+#include "data/player/player.h"
+#include "game/actors/monster_handle.h"
+#include "game/actors/nearby_monsters.h"
+#include "game/actors/walkers.h"
+#include "game/events/event_queue.h"
+#include "game/events/prompts.h"
+#include "game/game_parts.h"
+
+namespace {
+
+constexpr int kWitnessReach = 2;
+constexpr int kCrimeWhenCaught = 2;
+constexpr int kFameWhenCaught = -2;
+
+int ChanceAgainst(const GameParts& game, const SMonster& person) {
+  return StealChance(game.player.GetSkill(Skill::Stealth), person.type->perception,
+                     game.nearby.CountPeopleAround(kWitnessReach));
+}
+
+void TakeItem(GameParts& game, SItemContainer* goods) {
+  if (goods == nullptr || goods->IsEmpty()) {
+    return game.events.QueueMessage("There's nothing to steal!");
+  }
+  std::unique_ptr<SItem> item =
+      goods->RemoveItem(goods->GetAt(game.random.Next(goods->GetCount())));
+  const std::string text = "You have stolen " + DescribeItemCount(*item->type, 1) + ".";
+  game.player.AddFoundItems(std::move(item));
+  game.events.QueueMessage(text);
+}
+
+void TrySteal(GameParts& game, const SMap& map, const SMonster& person) {
+  const int chance = ChanceAgainst(game, person);
+  game.player.CountSkillUse(Skill::Stealth);
+  if (game.random.Next(100) < chance) {
+    return TakeItem(game, map.FindContainerById(person.containerId));
+  }
+  game.events.QueueMessage("You failed!");
+  game.player.AddCrime(kCrimeWhenCaught, Report::Yes);
+  game.player.ChangeFame(kFameWhenCaught, Report::Yes);
+  game.walkers.StopWalker(person);
+}
+
+void AskSteal(GameParts& game, const MonsterHandle& victim) {
+  if (victim.Find() == nullptr) return;
+  std::string text;
+  if (game.nearby.CountPeopleAround(kWitnessReach) > 1) text = "There are people around.\r";
+  text += "Do you try to steal (chance: ";
+  text += DescribeStealChance(ChanceAgainst(game, *victim.Find()));
+  text += ")?";
+  game.prompts.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [&game, victim](int answer) {
+    const SMonster* person = victim.Find();
+    if (person == nullptr) return;
+    if (answer == kAnswerYes) return TrySteal(game, victim.Map(), *person);
+    game.walkers.StopWalker(*person);
+  });
+}
+
+}  // namespace
+
+int StealChance(int stealth, int perception, int people) {
+  constexpr int kWhenOutmatched = 60;
+  constexpr int kLostPerPerson = 5;
+  return (stealth < perception ? kWhenOutmatched : 100) - kLostPerPerson * people;
+}
+
+std::string_view DescribeStealChance(int chance) {
+  constexpr struct {
+    int above;
+    std::string_view word;
+  } kWords[] = {{90, "very good"}, {70, "good"}, {40, "average"}};
+  for (const auto& [above, word] : kWords) {
+    if (chance > above) return word;
+  }
+  return "slight";
+}
+
+void QueueStealQuestion(GameParts& game, SMap& map, const SMonster& person) {
+  if (game.walkers.FindWalker(person) == nullptr) return;
+  game.events.Queue([&game, victim = MonsterHandle(map, person)] { AskSteal(game, victim); },
+                    EventKind::StealQuestion);
+}

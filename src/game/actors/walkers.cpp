@@ -1,0 +1,140 @@
+#include "game/actors/walkers.h"
+
+#include <algorithm>
+
+#include "data/monsters/monster_type.h"
+#include "game/actors/nearby_monsters.h"
+#include "game/game_parts.h"
+#include "game/motion/player_position.h"
+#include "game/window/placement.h"
+#include "game/window/square_window.h"
+#include "graphics/view/view_grid.h"
+#include "world/monsters/monster_sprite.h"
+
+namespace {
+
+// People within this reach of the player are heard.
+constexpr int kEarshot = 2;
+
+std::vector<PlacedMonster> PeopleIn(const SquareWindow& window, const WindowArea& area) {
+  std::vector<PlacedMonster> people = window.MonstersIn(area);
+  std::erase_if(people, [](const PlacedMonster& it) { return !it.monster->type->IsPerson(); });
+  return people;
+}
+
+}  // namespace
+
+void Walkers::Reset() {
+  walkers_.clear();
+  savedSpots_.clear();
+}
+
+SWalker* Walkers::FindWalker(const SMonster& person) {
+  const auto found = std::ranges::find_if(
+      walkers_, [&](const SWalker& walker) { return walker.Person().Is(person); });
+  return found != walkers_.end() ? &*found : nullptr;
+}
+
+void Walkers::UpdateWalkers() {
+  const Point player = game_.position.square;
+  const std::vector<PlacedMonster> people =
+      PeopleIn(game_.window, WindowArea::Around(player, NearbyMonsters::kReach));
+  std::erase_if(walkers_, [&](const SWalker& walker) {
+    return std::ranges::none_of(people, [&](const PlacedMonster& placed) {
+      return placed.map == &walker.Person().Map() && walker.Person().Is(*placed.monster);
+    });
+  });
+  for (const PlacedMonster& placed : people) {
+    if (ReachBetween(placed.at, player) <= kEarshot) {
+      game_.nearby.OfferVoice(*placed.monster->type, placed.at);
+    }
+    if (SWalker* walker = FindWalker(*placed.monster)) {
+      walker->SetSquare(placed.at);
+      RestoreWalkerSpot(*placed.monster);
+    } else {
+      walkers_.emplace_back(game_, MonsterHandle(*placed.map, *placed.monster), placed.at);
+    }
+  }
+  savedSpots_.clear();
+  StartIdleWalkers();
+}
+
+// All decide before the first starts.
+void Walkers::StartIdleWalkers() {
+  std::vector<SWalker*> idle;
+  for (SWalker& walker : walkers_) {
+    if (walker.GetState() != WalkerState::Idle) continue;
+    walker.Think();
+    idle.push_back(&walker);
+  }
+  for (SWalker* walker : idle) walker->Start();
+}
+
+// A map that renews its monsters deletes the old ones, and a new window moves them all.
+void Walkers::DropLostWalkers() {
+  std::erase_if(walkers_, [&](const SWalker& walker) {
+    const SMonster* person = walker.Person().Find();
+    return person == nullptr || (game_.window.GetMonsterInSlot(walker.GetSquare(), 0) != person &&
+                                 game_.window.GetMonsterInSlot(walker.GetSquare(), 1) != person);
+  });
+}
+
+void Walkers::TickWalkers() {
+  DropLostWalkers();
+  for (SWalker& walker : walkers_) {
+    SMonster& person = *walker.Person().Find();
+    const int facing = person.GetFacing();
+    walker.Tick();
+    // The picture of someone who stands is otherwise chosen only once a second.
+    if (person.GetFacing() != facing && person.GetMode() != MonsterMode::Walking) {
+      MonsterSprite({game_.world, walker.Person().Map(), person}).Update();
+    }
+  }
+}
+
+void Walkers::MakeWay(const SMonster& person) {
+  if (SWalker* walker = FindWalker(person)) {
+    walker->Think();
+    walker->Start();
+  }
+}
+
+void Walkers::StopWalker(const SMonster& person) {
+  if (SWalker* walker = FindWalker(person)) walker->Stop();
+}
+
+void Walkers::RemoveWalker(const SMonster& person) {
+  std::erase_if(walkers_, [&](const SWalker& walker) { return walker.Person().Is(person); });
+}
+
+void Walkers::SaveMonsterSpots() {
+  for (const SWalker& walker : walkers_) {
+    if (const SMonster* person = walker.Person().Find()) {
+      savedSpots_.push_back({walker.Person(), game_.grid.monsters[person->viewSlot]});
+    }
+  }
+}
+
+void Walkers::RestoreWalkerSpot(const SMonster& person) {
+  const auto spot = std::ranges::find_if(
+      savedSpots_, [&](const SSavedSpot& saved) { return saved.person.Is(person); });
+  if (spot != savedSpots_.end()) game_.grid.monsters[person.viewSlot] = spot->sprite;
+}
+
+void Walkers::TakePeopleOffSquares() {
+  for (const PlacedMonster& placed : PeopleIn(game_.window, WindowArea::Whole())) {
+    game_.placement.RemoveMonsterFromSquare(*placed.map, *placed.monster);
+  }
+}
+
+void Walkers::SendPeopleHome() {
+  Reset();
+  TakePeopleOffSquares();
+}
+
+void Walkers::RefreshMapMonsters() {
+  TakePeopleOffSquares();
+  for (const WindowSection& section : game_.window.Sections()) {
+    if (section.map != nullptr) section.map->PlacePeople(section.area, game_.placement);
+  }
+}

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "pack/main_database.h"
+#include "pack/world/world_databases.h"
 #include "pack/preview/preview.h"
 #include "pack/source/words.h"
 
@@ -51,6 +52,9 @@ std::filesystem::path CacheFolder() {
 
 void PackDatabases(Workshop& workshop, const std::filesystem::path& folder) {
   MakeMainDatabase(workshop).Write(folder);
+  for (const DatabaseFile& world : MakeWorldDatabases(workshop, Completeness::Any)) {
+    world.Write(folder);
+  }
 }
 
 void WritePreview(Workshop& workshop, const CommandLine& line) {

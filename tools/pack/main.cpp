@@ -6,9 +6,9 @@
 #include <map>
 
 #include "pack/main_database.h"
-#include "pack/world/world_databases.h"
 #include "pack/preview/preview.h"
 #include "pack/source/words.h"
+#include "pack/world/world_databases.h"
 
 namespace pack {
 namespace {

@@ -11,16 +11,22 @@ namespace {
 constexpr auto kTimes = std::to_array<Choice<TimeOfDay>>(
     {{"day", TimeOfDay::Day}, {"twilight", TimeOfDay::Twilight}, {"night", TimeOfDay::Night}});
 
-constexpr auto kMonsterKinds = std::to_array<Choice<MonsterKind>>(
-    {{"humanoid", MonsterKind::Humanoid}, {"creature", MonsterKind::Creature},
-     {"undead", MonsterKind::Undead}, {"person", MonsterKind::Person}});
+constexpr auto kMonsterKinds =
+    std::to_array<Choice<MonsterKind>>({{"humanoid", MonsterKind::Humanoid},
+                                        {"creature", MonsterKind::Creature},
+                                        {"undead", MonsterKind::Undead},
+                                        {"person", MonsterKind::Person}});
 
-constexpr auto kAttackKinds = std::to_array<Choice<AttackKind>>(
-    {{"none", AttackKind::None}, {"melee", AttackKind::Melee}, {"missile", AttackKind::Missile},
-     {"spell", AttackKind::Spell}, {"melee or spell", AttackKind::MeleeOrSpell}});
+constexpr auto kAttackKinds =
+    std::to_array<Choice<AttackKind>>({{"none", AttackKind::None},
+                                       {"melee", AttackKind::Melee},
+                                       {"missile", AttackKind::Missile},
+                                       {"spell", AttackKind::Spell},
+                                       {"melee or spell", AttackKind::MeleeOrSpell}});
 
 constexpr auto kAnimations = std::to_array<Choice<SpellAnimation>>(
-    {{"looping", SpellAnimation::Looping}, {"none", SpellAnimation::None},
+    {{"looping", SpellAnimation::Looping},
+     {"none", SpellAnimation::None},
      {"hit from frame one", SpellAnimation::HitFromFrameOne}});
 
 constexpr uint8_t kResidentHandKind = 4;

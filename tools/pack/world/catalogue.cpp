@@ -10,10 +10,11 @@ namespace {
 
 // In the order of Kind.
 constexpr auto kKindWords = std::to_array<std::string_view>(
-    {"ability", "creature", "disease", "face", "global", "hand", "named object", "interior", "item",
-     "legend", "look", "map", "monster", "object type", "palette", "person", "picture", "quest",
-     "race", "recipe", "scene", "script", "skill", "sky", "sound", "spell", "spell effect",
-     "surface", "talk"});
+    {"ability",      "creature",    "disease",      "face",    "global",  "hand",
+     "named object", "interior",    "item",         "legend",  "look",    "map",
+     "monster",      "object type", "palette",      "person",  "picture", "quest",
+     "race",         "recipe",      "scene",        "script",  "skill",   "sky",
+     "sound",        "spell",       "spell effect", "surface", "talk"});
 static_assert(kKindWords.size() == static_cast<size_t>(Kind::Talk) + 1);
 
 }  // namespace

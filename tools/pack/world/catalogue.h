@@ -53,7 +53,9 @@ class Catalogue {
 
   // These hand the name back. The empty name is no use of anything.
   std::string Use(Kind kind, const std::string& name, const Place& place);
-  std::string Use(Kind kind, const YamlNode& name) { return Use(kind, name.Text(""), name.Where()); }
+  std::string Use(Kind kind, const YamlNode& name) {
+    return Use(kind, name.Text(""), name.Where());
+  }
   std::vector<std::string> UseAll(Kind kind, const YamlNode& names);
 
   // Throws one error with a line for each name that is used but not defined.

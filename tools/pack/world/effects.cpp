@@ -16,10 +16,10 @@
 namespace pack {
 namespace {
 
-constexpr auto kMonsterKinds = std::to_array<Choice<MonsterKind>>(
-    {{"humanoid", MonsterKind::Humanoid},
-     {"creature", MonsterKind::Creature},
-     {"undead", MonsterKind::Undead}});
+constexpr auto kMonsterKinds =
+    std::to_array<Choice<MonsterKind>>({{"humanoid", MonsterKind::Humanoid},
+                                        {"creature", MonsterKind::Creature},
+                                        {"undead", MonsterKind::Undead}});
 
 // The words of a phrase, taken from the front.
 class Phrase {
@@ -90,7 +90,9 @@ void TakeSubject(Phrase& phrase, SEffect& effect, Catalogue& names) {
   using enum EffectKind;
   const YamlNode& source = phrase.Source();
   const auto number = [&](auto value) { effect.index = static_cast<uint8_t>(value); };
-  const auto name = [&](Kind kind) { effect.text = names.Use(kind, phrase.Take(), source.Where()); };
+  const auto name = [&](Kind kind) {
+    effect.text = names.Use(kind, phrase.Take(), source.Where());
+  };
   switch (effect.kind) {
     case FortifySkill: return number(SkillNamed(phrase.TakeUpToNumber(), source));
     case FortifyAttribute:
@@ -120,8 +122,8 @@ SEffect ReadEffect(Phrase phrase, DescriptionMode mode, Catalogue& names) {
   SEffect effect{.kind = TakeKind(phrase, mode)};
   effect.useClass = SEffectKindTable::GetUseClass(mode, effect.kind);
   TakeSubject(phrase, effect, names);
-  if (effect.useClass == UseClass::OnStrike &&
-      effect.kind > EffectKind::DamageAll && !phrase.AtPercent()) {
+  if (effect.useClass == UseClass::OnStrike && effect.kind > EffectKind::DamageAll &&
+      !phrase.AtPercent()) {
     phrase.Source().Fail("an effect of a blow needs its chance, such as 25%");
   }
   if (phrase.AtNumber()) TakeMagnitude(phrase, effect, mode);

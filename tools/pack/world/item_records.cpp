@@ -71,16 +71,27 @@ constexpr std::array kItemKinds = {
     Row("card", Card),
 };
 
-constexpr auto kGoods = std::to_array<Choice<ItemCategory>>(
-    {{"weapons", Weapon}, {"heavy armour", HeavyArmor}, {"light armour", LightArmor},
-     {"accessories", Accessory}, {"books", Book}, {"mortars", Alchemy}, {"ingredients", Ingredient},
-     {"potions", Potion}, {"magic", Magic}, {"keys", Key}, {"hammers", Repair},
-     {"oddments", Miscellaneous}, {"food", Comestible}, {"gems", Gem}, {"cards", Card}});
+constexpr auto kGoods = std::to_array<Choice<ItemCategory>>({{"weapons", Weapon},
+                                                             {"heavy armour", HeavyArmor},
+                                                             {"light armour", LightArmor},
+                                                             {"accessories", Accessory},
+                                                             {"books", Book},
+                                                             {"mortars", Alchemy},
+                                                             {"ingredients", Ingredient},
+                                                             {"potions", Potion},
+                                                             {"magic", Magic},
+                                                             {"keys", Key},
+                                                             {"hammers", Repair},
+                                                             {"oddments", Miscellaneous},
+                                                             {"food", Comestible},
+                                                             {"gems", Gem},
+                                                             {"cards", Card}});
 
-constexpr auto kItemFlags = std::to_array<Choice<ItemFlag>>(
-    {{"homemade", ItemFlag::Homemade}, {"light", ItemFlag::LightWeapon},
-     {"not for sale", ItemFlag::NotForSale}, {"rotten", ItemFlag::Rotten},
-     {"no use", ItemFlag::NoUse}});
+constexpr auto kItemFlags = std::to_array<Choice<ItemFlag>>({{"homemade", ItemFlag::Homemade},
+                                                             {"light", ItemFlag::LightWeapon},
+                                                             {"not for sale", ItemFlag::NotForSale},
+                                                             {"rotten", ItemFlag::Rotten},
+                                                             {"no use", ItemFlag::NoUse}});
 
 constexpr auto kAlignments =
     std::to_array<Choice<Alignment>>({{"good", Alignment::Good}, {"evil", Alignment::Evil}});

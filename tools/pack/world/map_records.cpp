@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 
-
 #include "pack/world/fields.h"
 #include "pack/world/map_plan.h"
 #include "pack/world/map_things.h"
@@ -13,10 +12,14 @@
 namespace pack {
 namespace {
 
-constexpr auto kMapFlags = std::to_array<Choice<MapFlag>>(
-    {{"no automap", MapFlag::NoAutomap}, {"no magic", MapFlag::NoMagic},
-     {"no attack", MapFlag::NoAttack}, {"no mark", MapFlag::NoMark}, {"no rest", MapFlag::NoRest},
-     {"dim", MapFlag::Dim}, {"town", MapFlag::Town}, {"no teleport", MapFlag::NoTeleport}});
+constexpr auto kMapFlags = std::to_array<Choice<MapFlag>>({{"no automap", MapFlag::NoAutomap},
+                                                           {"no magic", MapFlag::NoMagic},
+                                                           {"no attack", MapFlag::NoAttack},
+                                                           {"no mark", MapFlag::NoMark},
+                                                           {"no rest", MapFlag::NoRest},
+                                                           {"dim", MapFlag::Dim},
+                                                           {"town", MapFlag::Town},
+                                                           {"no teleport", MapFlag::NoTeleport}});
 
 // In the order of a square's sides.
 constexpr auto kSides = std::to_array<Choice<Point>>(
@@ -35,7 +38,10 @@ class MapFiller {
  public:
   MapFiller(MapDraft& draft, WorldIndex& index, const MapPlan& plan, Point origin,
             WorldBuild& build)
-      : draft_(draft), plan_(plan), origin_(origin), build_(build),
+      : draft_(draft),
+        plan_(plan),
+        origin_(origin),
+        build_(build),
         things_(draft.map, index, build) {}
 
   void ReadGround(const Record& record) {
@@ -214,8 +220,8 @@ void ReadSurface(const Record& record, WorldBuild& build) {
     build.names.Define(Kind::Map, name, sections[i].Where());
     MapDraft& draft = AddMap(world.draft, name, sections[i]);
     draft.map.flags |= static_cast<uint16_t>(MapFlag::Surface);
-    MapFiller filler(draft, world.draft.index, plan,
-                     {cell.x * kSectionSize, cell.y * kSectionSize}, build);
+    MapFiller filler(draft, world.draft.index, plan, {cell.x * kSectionSize, cell.y * kSectionSize},
+                     build);
     filler.ReadGround(record);
     filler.Fill({kSectionSize, kSectionSize});
   }

@@ -19,17 +19,23 @@ constexpr auto kInstanceKeys = std::to_array<std::string_view>(
 
 // These keep their state in an instance, so they always get one.
 constexpr std::array kKindsWithState = {
-    Door, HeavyDoor, Lever, SecretSwitch, FloorSwitch, Container, Shelf, Flower, Stair, Hole,
-    Teleport, Trap, Web, WallOfForce, Stand, CityDoor, Npc};
+    Door, HeavyDoor, Lever, SecretSwitch, FloorSwitch, Container, Shelf,    Flower, Stair,
+    Hole, Teleport,  Trap,  Web,          WallOfForce, Stand,     CityDoor, Npc};
 
 constexpr auto kLeafMotions =
     std::to_array<Choice<int>>({{"sinks", 0}, {"rises", 1}, {"splits", 2}, {"still", 3}});
-constexpr auto kMechanisms = std::to_array<Choice<DoorMechanism>>(
-    {{"script", DoorMechanism::None}, {"lock", DoorMechanism::Lock},
-     {"handle", DoorMechanism::Handle}, {"never", DoorMechanism::Dead}});
-constexpr auto kTrapKinds = std::to_array<Choice<int>>(
-    {{"fire", 1}, {"lightning", 2}, {"harm undead", 3}, {"plague", 4}, {"warts", 5}, {"poison", 6},
-     {"curse", 7}});
+constexpr auto kMechanisms =
+    std::to_array<Choice<DoorMechanism>>({{"script", DoorMechanism::None},
+                                          {"lock", DoorMechanism::Lock},
+                                          {"handle", DoorMechanism::Handle},
+                                          {"never", DoorMechanism::Dead}});
+constexpr auto kTrapKinds = std::to_array<Choice<int>>({{"fire", 1},
+                                                        {"lightning", 2},
+                                                        {"harm undead", 3},
+                                                        {"plague", 4},
+                                                        {"warts", 5},
+                                                        {"poison", 6},
+                                                        {"curse", 7}});
 constexpr auto kArrivalFacings =
     std::to_array<Choice<int>>({{"north", 1}, {"east", 2}, {"south", 3}, {"west", 4}});
 constexpr auto kPersonFacings =
@@ -59,9 +65,10 @@ int ScatterBits(const YamlNode& places) {
 
 Thing::Thing(const YamlNode& source)
     : source_(source), keys_(source.IsMap() ? source : YamlNode::Parse("", source.Where().file)) {
-  keys_.AllowKeys({"type", "with", "under", "edges", "name", "text", "script", "runs", "on",
-                   "hidden", "person", "to", "ask", "move", "down", "loot", "kept", "opens", "leaf",
-                   "lock", "key", "trap", "trap kind", "damage", "facing", "spans", "scatter"});
+  keys_.AllowKeys({"type", "with",      "under",  "edges",  "name",  "text",   "script",
+                   "runs", "on",        "hidden", "person", "to",    "ask",    "move",
+                   "down", "loot",      "kept",   "opens",  "leaf",  "lock",   "key",
+                   "trap", "trap kind", "damage", "facing", "spans", "scatter"});
 }
 
 bool Thing::HasInstanceKeys() const {
@@ -100,7 +107,8 @@ SItemContainer& MapThings::NewContainer(const YamlNode& source) {
 }
 
 SResourceEx MapThings::NewInstance(const Thing& thing, Point at) {
-  if (++instanceCount_ > kLastMapId) thing.Source().Fail("the map has too many objects with a state");
+  if (++instanceCount_ > kLastMapId)
+    thing.Source().Fail("the map has too many objects with a state");
   const Place& place = thing.Source().Where();
   const std::string name =
       thing["name"].Text(map_.name.GetText() + "_" + std::to_string(instanceCount_));

@@ -11,30 +11,66 @@ namespace {
 
 using enum ObjectKind;
 
-constexpr auto kKinds = std::to_array<Choice<ObjectKind>>(
-    {{"texture", Texture}, {"floor edge", FloorEdge}, {"animated floor", AnimatedFloor},
-     {"texture decor", TextureDecor}, {"wall", Wall}, {"wall line", WallLine}, {"block", Block},
-     {"block2", Block2}, {"wall decor", WallDecor}, {"city window", CityWindow},
-     {"city door", CityDoor}, {"npc", Npc}, {"flower", Flower}, {"container", Container},
-     {"hole", Hole}, {"lever", Lever}, {"shelf", Shelf}, {"sign", Sign}, {"table", Table},
-     {"door", Door}, {"door leaf", DoorLeaf}, {"heavy door", HeavyDoor},
-     {"heavy door leaf", HeavyDoorLeaf}, {"footbridge", Footbridge}, {"teleport", Teleport},
-     {"tree", Tree}, {"group", Group}, {"secret switch", SecretSwitch}, {"pillar", Pillar},
-     {"animation", Animation}, {"floor switch", FloorSwitch}, {"stand", Stand}, {"stair", Stair},
-     {"resident", Resident}, {"web", Web}, {"overlay", Overlay}, {"wall of force", WallOfForce},
-     {"bush", Bush}, {"position", Position}, {"wall floor decor", WallFloorDecor},
-     {"block anim", BlockAnim}, {"trap", Trap}, {"ambient sound", AmbientSound}});
+constexpr auto kKinds = std::to_array<Choice<ObjectKind>>({{"texture", Texture},
+                                                           {"floor edge", FloorEdge},
+                                                           {"animated floor", AnimatedFloor},
+                                                           {"texture decor", TextureDecor},
+                                                           {"wall", Wall},
+                                                           {"wall line", WallLine},
+                                                           {"block", Block},
+                                                           {"block2", Block2},
+                                                           {"wall decor", WallDecor},
+                                                           {"city window", CityWindow},
+                                                           {"city door", CityDoor},
+                                                           {"npc", Npc},
+                                                           {"flower", Flower},
+                                                           {"container", Container},
+                                                           {"hole", Hole},
+                                                           {"lever", Lever},
+                                                           {"shelf", Shelf},
+                                                           {"sign", Sign},
+                                                           {"table", Table},
+                                                           {"door", Door},
+                                                           {"door leaf", DoorLeaf},
+                                                           {"heavy door", HeavyDoor},
+                                                           {"heavy door leaf", HeavyDoorLeaf},
+                                                           {"footbridge", Footbridge},
+                                                           {"teleport", Teleport},
+                                                           {"tree", Tree},
+                                                           {"group", Group},
+                                                           {"secret switch", SecretSwitch},
+                                                           {"pillar", Pillar},
+                                                           {"animation", Animation},
+                                                           {"floor switch", FloorSwitch},
+                                                           {"stand", Stand},
+                                                           {"stair", Stair},
+                                                           {"resident", Resident},
+                                                           {"web", Web},
+                                                           {"overlay", Overlay},
+                                                           {"wall of force", WallOfForce},
+                                                           {"bush", Bush},
+                                                           {"position", Position},
+                                                           {"wall floor decor", WallFloorDecor},
+                                                           {"block anim", BlockAnim},
+                                                           {"trap", Trap},
+                                                           {"ambient sound", AmbientSound}});
 
-constexpr auto kFlags = std::to_array<Choice<PlacementBit>>(
-    {{"solid", PlacementBit::Solid}, {"raised", PlacementBit::Raised},
-     {"hanging", PlacementBit::Hanging}, {"night light", PlacementBit::NightLight},
-     {"passage", PlacementBit::Passage}, {"large", PlacementBit::Large}});
+constexpr auto kFlags =
+    std::to_array<Choice<PlacementBit>>({{"solid", PlacementBit::Solid},
+                                         {"raised", PlacementBit::Raised},
+                                         {"hanging", PlacementBit::Hanging},
+                                         {"night light", PlacementBit::NightLight},
+                                         {"passage", PlacementBit::Passage},
+                                         {"large", PlacementBit::Large}});
 
-constexpr auto kMoveModes = std::to_array<Choice<MoveMode>>(
-    {{"none", MoveMode::None}, {"teleport", MoveMode::Teleport}, {"hole", MoveMode::Hole},
-     {"fall", MoveMode::Fall}, {"ladder down", MoveMode::LadderDown},
-     {"ladder up", MoveMode::LadderUp}, {"stair down", MoveMode::StairDown},
-     {"stair up", MoveMode::StairUp}});
+constexpr auto kMoveModes = std::to_array<Choice<MoveMode>>({{"none", MoveMode::None},
+                                                             {"teleport", MoveMode::Teleport},
+                                                             {"hole", MoveMode::Hole},
+                                                             {"fall", MoveMode::Fall},
+                                                             {"ladder down", MoveMode::LadderDown},
+                                                             {"ladder up", MoveMode::LadderUp},
+                                                             {"stair down", MoveMode::StairDown},
+                                                             {"stair up", MoveMode::StairUp}});
 
 constexpr size_t kEdgeMaskCount = 47;
 

@@ -12,9 +12,10 @@
 namespace pack {
 namespace {
 
-constexpr auto kHours = std::to_array<Choice<uint8_t>>(
-    {{"day", SNpc::kOpenByDay}, {"night", SNpc::kOpenByNight},
-     {"always", SNpc::kOpenByDay | SNpc::kOpenByNight}});
+constexpr auto kHours =
+    std::to_array<Choice<uint8_t>>({{"day", SNpc::kOpenByDay},
+                                    {"night", SNpc::kOpenByNight},
+                                    {"always", SNpc::kOpenByDay | SNpc::kOpenByNight}});
 
 constexpr auto kCompany = std::to_array<Choice<uint8_t>>({{"undead", 1}, {"living", 0}});
 

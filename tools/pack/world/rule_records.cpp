@@ -11,14 +11,19 @@
 namespace pack {
 namespace {
 
-constexpr auto kSchools = std::to_array<Choice<SpellSchool>>(
-    {{"heal", SpellSchool::Heal}, {"protection", SpellSchool::Protection},
-     {"attack", SpellSchool::Attack}, {"mind", SpellSchool::Mind}, {"undead", SpellSchool::Undead},
-     {"environment", SpellSchool::Environment}, {"items", SpellSchool::MagicItems}});
+constexpr auto kSchools =
+    std::to_array<Choice<SpellSchool>>({{"heal", SpellSchool::Heal},
+                                        {"protection", SpellSchool::Protection},
+                                        {"attack", SpellSchool::Attack},
+                                        {"mind", SpellSchool::Mind},
+                                        {"undead", SpellSchool::Undead},
+                                        {"environment", SpellSchool::Environment},
+                                        {"items", SpellSchool::MagicItems}});
 
-constexpr auto kDeliveries = std::to_array<Choice<SpellDelivery>>(
-    {{"self", SpellDelivery::Self}, {"touch", SpellDelivery::Touch},
-     {"projectile", SpellDelivery::Projectile}});
+constexpr auto kDeliveries =
+    std::to_array<Choice<SpellDelivery>>({{"self", SpellDelivery::Self},
+                                          {"touch", SpellDelivery::Touch},
+                                          {"projectile", SpellDelivery::Projectile}});
 
 // Races and skills are built in; the last world to load has the last word on them.
 GameContent& PlayableContent(WorldBuild& build) { return build.worlds.back().draft.content; }
@@ -96,10 +101,11 @@ void ReadSpell(const Record& record, WorldBuild& build) {
 }
 
 void ReadMonster(const Record& record, WorldBuild& build) {
-  record.source.AllowKeys({"name", "creature", "palette", "level", "hp", "damage", "armour", "xp",
-                           "strength", "dexterity", "endurance", "intelligence", "personality",
-                           "perception", "attack", "missile picture", "effects", "loot", "peaceful",
-                           "stays put", "talk"});
+  record.source.AllowKeys(
+      {"name",        "creature",   "palette",  "level",           "hp",        "damage",
+       "armour",      "xp",         "strength", "dexterity",       "endurance", "intelligence",
+       "personality", "perception", "attack",   "missile picture", "effects",   "loot",
+       "peaceful",    "stays put",  "talk"});
   Catalogue& names = build.names;
   SMonsterType monster;
   monster.name.Assign(record.name);

@@ -21,32 +21,61 @@ struct TestRow {
 };
 
 constexpr auto kTests = std::to_array<TestRow>({
-    {"HasChoiceResult", HasChoiceResult}, {"Random", Random}, {"Global", Global, Kind::Global},
+    {"HasChoiceResult", HasChoiceResult},
+    {"Random", Random},
+    {"Global", Global, Kind::Global},
     {"HoursSinceGlobal", HoursSinceGlobal, Kind::Global},
-    {"DaysSinceGlobal", DaysSinceGlobal, Kind::Global}, {"HasQuest", HasQuest, Kind::Quest},
-    {"QuestSolved", QuestSolved, Kind::Quest}, {"QuestFailed", QuestFailed, Kind::Quest},
-    {"ItemCount", ItemCount, Kind::Item}, {"HasMoney", HasMoney}, {"Crime", Crime},
-    {"CanPayFine", CanPayFine}, {"Fame", Fame}, {"IsGood", IsGood}, {"IsEvil", IsEvil},
-    {"Outfit", Outfit}, {"Level", Level}, {"HasXp", HasXp}, {"HpPercent", HpPercent},
-    {"ArmorClass", ArmorClass}, {"Gender", Gender}, {"Attribute", TalkTest::Attribute},
-    {"Skill", TalkTest::Skill}, {"IsRace", IsRace}, {"IsUndead", IsUndead},
-    {"HasAbility", HasAbility, Kind::Ability}, {"KnowsSpell", KnowsSpell, Kind::Spell},
-    {"HasDisease", HasDisease, Kind::Disease}, {"Poison", Poison}, {"IsParalyzed", IsParalyzed},
-    {"IsCursed", IsCursed}, {"PersonIsWilling", PersonIsWilling}, {"Hour", Hour}, {"Day", Day},
-    {"IsDay", IsDay}, {"IsNight", IsNight}, {"Cloud", Cloud}, {"Rain", Rain},
+    {"DaysSinceGlobal", DaysSinceGlobal, Kind::Global},
+    {"HasQuest", HasQuest, Kind::Quest},
+    {"QuestSolved", QuestSolved, Kind::Quest},
+    {"QuestFailed", QuestFailed, Kind::Quest},
+    {"ItemCount", ItemCount, Kind::Item},
+    {"HasMoney", HasMoney},
+    {"Crime", Crime},
+    {"CanPayFine", CanPayFine},
+    {"Fame", Fame},
+    {"IsGood", IsGood},
+    {"IsEvil", IsEvil},
+    {"Outfit", Outfit},
+    {"Level", Level},
+    {"HasXp", HasXp},
+    {"HpPercent", HpPercent},
+    {"ArmorClass", ArmorClass},
+    {"Gender", Gender},
+    {"Attribute", TalkTest::Attribute},
+    {"Skill", TalkTest::Skill},
+    {"IsRace", IsRace},
+    {"IsUndead", IsUndead},
+    {"HasAbility", HasAbility, Kind::Ability},
+    {"KnowsSpell", KnowsSpell, Kind::Spell},
+    {"HasDisease", HasDisease, Kind::Disease},
+    {"Poison", Poison},
+    {"IsParalyzed", IsParalyzed},
+    {"IsCursed", IsCursed},
+    {"PersonIsWilling", PersonIsWilling},
+    {"Hour", Hour},
+    {"Day", Day},
+    {"IsDay", IsDay},
+    {"IsNight", IsNight},
+    {"Cloud", Cloud},
+    {"Rain", Rain},
     {"IsCurrentMap", IsCurrentMap, Kind::Map},
     {"NamedObjectState", NamedObjectState, Kind::Instance},
     {"NamedObjectIsOff", NamedObjectIsOff, Kind::Instance},
     {"NamedMonsterAggressive", NamedMonsterAggressive, Kind::Instance},
-    {"ThisObjectState", ThisObjectState}, {"ThisMonsterAggressive", ThisMonsterAggressive},
+    {"ThisObjectState", ThisObjectState},
+    {"ThisMonsterAggressive", ThisMonsterAggressive},
     {"ThisMonsterType", ThisMonsterType, Kind::Monster},
     {"ThisMonsterBaseType", ThisMonsterBaseType, Kind::Creature},
 });
 
-constexpr auto kComparisons = std::to_array<Choice<TalkComparison>>(
-    {{"==", TalkComparison::Equal}, {"!=", TalkComparison::NotEqual},
-     {">", TalkComparison::Greater}, {">=", TalkComparison::GreaterEqual},
-     {"<", TalkComparison::Less}, {"<=", TalkComparison::LessEqual}});
+constexpr auto kComparisons =
+    std::to_array<Choice<TalkComparison>>({{"==", TalkComparison::Equal},
+                                           {"!=", TalkComparison::NotEqual},
+                                           {">", TalkComparison::Greater},
+                                           {">=", TalkComparison::GreaterEqual},
+                                           {"<", TalkComparison::Less},
+                                           {"<=", TalkComparison::LessEqual}});
 
 uint8_t NumberOfAmount(const std::string& gold, const YamlNode& source) {
   const int amount = ParseGrowth(gold, source).base;
@@ -75,7 +104,8 @@ STalkCondition ParseCondition(const std::string& text, const YamlNode& source, C
   if (words.size() > 1 && words[0] == "not") {
     condition.comparison = TalkComparison::Equal;
     words.erase(words.begin());
-  } else if (words.size() > 2 && words[words.size() - 2].find_first_of("=<>") != std::string::npos) {
+  } else if (words.size() > 2 &&
+             words[words.size() - 2].find_first_of("=<>") != std::string::npos) {
     condition.comparison = ChooseRow(words[words.size() - 2], kComparisons, source).value;
     condition.value = static_cast<int16_t>(ParseGrowth(words.back(), source).base);
     words.resize(words.size() - 2);

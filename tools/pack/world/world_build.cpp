@@ -16,12 +16,21 @@ constexpr auto kWorldNames = std::to_array<Choice<std::string_view>>({{"bmus", k
                                                                       {"base", kBaseDatabase}});
 
 // By the words that the table of script commands has for their arguments.
-constexpr auto kScriptNameKinds = std::to_array<Choice<Kind>>(
-    {{"abilityid", Kind::Ability}, {"diseaseid", Kind::Disease}, {"globalid", Kind::Global},
-     {"itemtypeid", Kind::Item}, {"weaponid", Kind::Item}, {"mapid", Kind::Map},
-     {"mapobjid", Kind::Instance}, {"targetid", Kind::Instance}, {"monstertypeid", Kind::Monster},
-     {"npcid", Kind::Person}, {"questid", Kind::Quest}, {"sceneid", Kind::Scene},
-     {"skyid", Kind::Sky}, {"soundid", Kind::Sound}, {"spellid", Kind::Spell}});
+constexpr auto kScriptNameKinds = std::to_array<Choice<Kind>>({{"abilityid", Kind::Ability},
+                                                               {"diseaseid", Kind::Disease},
+                                                               {"globalid", Kind::Global},
+                                                               {"itemtypeid", Kind::Item},
+                                                               {"weaponid", Kind::Item},
+                                                               {"mapid", Kind::Map},
+                                                               {"mapobjid", Kind::Instance},
+                                                               {"targetid", Kind::Instance},
+                                                               {"monstertypeid", Kind::Monster},
+                                                               {"npcid", Kind::Person},
+                                                               {"questid", Kind::Quest},
+                                                               {"sceneid", Kind::Scene},
+                                                               {"skyid", Kind::Sky},
+                                                               {"soundid", Kind::Sound},
+                                                               {"spellid", Kind::Spell}});
 
 template <class Found>
 Found& Required(Found* found, Kind kind, const std::string& name, const Place& place) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pack/source/family.h"
 #include "pack/sound/sound_section.h"
+#include "pack/source/family.h"
 #include "pack/world/catalogue.h"
 #include "world/database/world_draft.h"
 

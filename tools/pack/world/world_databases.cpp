@@ -51,7 +51,8 @@ constexpr auto kSections = std::to_array<Section>({
 void AddAssets(std::vector<Asset>& assets, Kind kind, std::vector<Asset> World::*list,
                WorldBuild& build) {
   for (Asset& asset : assets) {
-    if (asset.name.empty()) throw SourceError(asset.place, "a world's pictures go by names, not ids");
+    if (asset.name.empty())
+      throw SourceError(asset.place, "a world's pictures go by names, not ids");
     build.names.Define(kind, asset.name, asset.place);
     (build.WorldOf(asset.name, asset.place).*list).push_back(std::move(asset));
   }

@@ -28,17 +28,9 @@ constexpr std::array kSlotsWornByBlows{
 
 std::span<const Exposure> GetExposures(int side, int facing) {
   if (side == PlayerView::kNoSide) return kFromBelow;
-  if ((side + kSides / 2) % kSides == facing) return kFromFront;
+  // Sides count clockwise, and facings the other way round.
+  if (side == (kSides - facing) % kSides) return kFromFront;
   return kFromElsewhere;
-}
-
-// Rain and darkness spoil a shooter's aim.
-int GetMissilePenalty(const PlayerSurroundings* surroundings) {
-  constexpr int kRainPerPercent = 20;
-  constexpr int kPercentAtNight = 50;
-  if (!surroundings || !surroundings->IsOutdoors()) return 0;
-  return surroundings->GetRainIntensity() / kRainPerPercent +
-         (surroundings->IsNight() ? kPercentAtNight : 0);
 }
 
 // How many times its armour class a shield is worth against a blow that it takes.
@@ -53,7 +45,9 @@ int RollShieldFactor(int blockSkill, SRandom& random) {
 
 int SPlayer::OnHitByAttack(const IncomingAttack& attack) {
   int damage = attack.damage;
-  if (attack.missile) damage = ReduceByPercent(damage, GetMissilePenalty(links_.surroundings));
+  if (attack.missile && links_.surroundings) {
+    damage = ReduceByPercent(damage, GetMissilePenalty(*links_.surroundings));
+  }
   const bool shieldTookBlow = WearOnHit(damage, attack.side);
   damage = PierceArmor(damage, GetArmorClassForHit(shieldTookBlow));
   if (damage == 0) {

@@ -12,3 +12,12 @@ class PlayerSurroundings {
   // 0..999.
   [[nodiscard]] virtual int GetRainIntensity() const = 0;
 };
+
+// Rain and darkness spoil any shooter's aim: the percentage of its damage that a missile loses.
+inline int GetMissilePenalty(const PlayerSurroundings& surroundings) {
+  constexpr int kRainPerPercent = 20;
+  constexpr int kPercentAtNight = 50;
+  if (!surroundings.IsOutdoors()) return 0;
+  return surroundings.GetRainIntensity() / kRainPerPercent +
+         (surroundings.IsNight() ? kPercentAtNight : 0);
+}

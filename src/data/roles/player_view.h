@@ -1,7 +1,7 @@
 #pragma once
 
 // The first-person view, as far as it shows the player's own condition. A side is a direction
-// 0..3 (north, west, south, east), or kNoSide.
+// 0..3 (north, east, south, west), or kNoSide.
 class PlayerView {
  public:
   // The side of harm that comes from nowhere in particular, such as a trap underfoot.

@@ -12,11 +12,11 @@ class ActionList {
  public:
   explicit ActionList(GameParts& game) : game_(game) {}
 
-  void Reset() { actions_.clear(); }
+  void Reset();
 
   template <typename Action, typename... Arguments>
   void Start(Arguments&&... arguments) {
-    actions_.push_back(std::make_unique<Action>(game_, std::forward<Arguments>(arguments)...));
+    actions_.push_back(std::make_shared<Action>(game_, std::forward<Arguments>(arguments)...));
   }
 
   // One step of each, those that begin on the way included.
@@ -29,5 +29,6 @@ class ActionList {
 
  private:
   GameParts& game_;
-  std::vector<std::unique_ptr<SGameAction>> actions_;
+  // Shared with the loop that steps them, because a step may lead to a Reset.
+  std::vector<std::shared_ptr<SGameAction>> actions_;
 };

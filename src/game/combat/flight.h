@@ -8,6 +8,8 @@
 struct GameParts;
 struct SMonster;
 
+constexpr int RightOf(int direction) { return TurnedDirection(direction, 1); }
+
 // The place of a picture that hangs in the air: a missile, or the flash of a spell.
 struct AirSpot {
   static constexpr Point kCentre{PlayerPosition::kCentre, PlayerPosition::kCentre};

@@ -5,6 +5,7 @@
 
 struct GameParts;
 struct SFpsItem;
+struct SItem;
 
 // A shield on its way up.
 struct RaisedGuard {
@@ -24,10 +25,16 @@ class SGameAction {
   virtual std::optional<RaisedGuard> AsGuard() const { return std::nullopt; }
 
  protected:
+  // How far the view lunges in each frame of a blow, in 65536ths of a square.
+  static constexpr int kLungePerFrame = 2000;
+
   uint32_t Now() const;
-  // The player's position is a pair of fractions of the square; this sets it so far ahead of the
-  // centre in that direction.
+  bool IsFast() const;
+  // Moves the view so far in that direction from where the player stands.
   void LeanTowards(int direction, int distance);
+  void StandStraight();
+  // A script may take an item away while an action is using it.
+  bool IsStillCarried(const SItem* item) const;
 
   GameParts& game_;
 };
@@ -38,14 +45,11 @@ class StepTimer {
   static constexpr int kUsualGap = 20;
 
   bool HasStarted() const { return last_.has_value(); }
-  bool IsDue(uint32_t now, int gap) const {
-    return !last_ || static_cast<int32_t>(now - *last_) >= gap;
-  }
   // The time may lie ahead.
   void Stamp(uint32_t time) { last_ = time; }
   // Takes the step if it is due.
   bool TakeStep(uint32_t now, int gap = kUsualGap) {
-    if (!IsDue(now, gap)) return false;
+    if (last_ && static_cast<int32_t>(now - *last_) < gap) return false;
     Stamp(now);
     return true;
   }

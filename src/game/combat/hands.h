@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct HandLook {
   // 0 for a frame that it lacks.
   uint16_t GetFrame(int frame) const;
   void ShowOn(ViewHand& hand, int frame) const;
+  // How much less of it shows at rest than of other hands, in percent of each axis.
+  Point GetOffset() const;
+  bool IsMissing() const { return GetFrameCount() == 0; }
 };
 
 // The player's two hands in the view: what they look like, where they rest and how they bob.
@@ -51,6 +55,6 @@ class Hands {
   GameParts& game_;
   Point weaponHandRest_;
   Point offHandRest_;
-  int bobPhase_ = 0;
-  int bobIndex_ = 0;
+  size_t bobCount_ = 0;
+  size_t bobIndex_ = 0;
 };

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-
-class SMap;
 struct GameParts;
 struct SItem;
 struct SSpell;
@@ -10,8 +7,7 @@ struct SSpell;
 // The command buttons beside the view: what each checks, and what it starts.
 class PlayerCommands {
  public:
-  explicit PlayerCommands(GameParts& game);
-  ~PlayerCommands();
+  explicit PlayerCommands(GameParts& game) : game_(game) {}
 
   // These do nothing while the screen is busy.
   void CmdAttack();
@@ -24,15 +20,10 @@ class PlayerCommands {
   void CastFromItem(SItem& item);
   void DrinkPotion(SItem& potion);
 
-  // Tells the object of the script engine's context that its items have changed.
-  void RunItemEvents(SMap& map);
-
  private:
-  struct Dialogs;
-
   bool MayCast(const SSpell& spell);
   void SpendTurn();
+  bool MayDrink(const SItem& potion);
 
   GameParts& game_;
-  std::unique_ptr<Dialogs> dialogs_;
 };

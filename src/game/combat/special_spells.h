@@ -1,27 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
+#include "core/geometry/geometry.h"
 #include "data/roles/spell_services.h"
 
 class SMap;
-struct GameContent;
 struct GameParts;
 struct SMonster;
-
-// What Detect mind of that strength tells about a monster or a person.
-std::string DescribeCreature(const GameContent& content, const SMap& map, const SMonster& monster,
-                             int magnitude);
 
 // The spell effects that open a dialog, move the player or show a text. Each waits for its turn
 // among the game's events.
 class SpecialSpells final : public SpellServices {
  public:
-  explicit SpecialSpells(GameParts& game);
-  ~SpecialSpells() override;
-
-  void Reset() { creatureInfoWaits_ = false; }
+  explicit SpecialSpells(GameParts& game) : game_(game) {}
 
   void CastSpellAtSkill(const SSpell& spell, int skill) override;
   void CalmMonstersAround(int distance) override;
@@ -30,16 +20,13 @@ class SpecialSpells final : public SpellServices {
   void QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude);
 
  private:
-  struct Dialogs;
-
   void CastMark();
   void CastRecall();
   void CastTownPortal();
   void CastRechargeWand();
   void CastEnchantItem(int magnitude);
   bool MayTeleport();
+  bool TeleportToTownPortal(Point section);
 
   GameParts& game_;
-  std::unique_ptr<Dialogs> dialogs_;
-  bool creatureInfoWaits_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/geometry/geometry.h"
 
 class SMap;
+class Victim;
 struct GameParts;
 struct SMonster;
 struct SSpell;
@@ -39,13 +40,15 @@ class SpellCasting {
   bool IsPlayerCast() const { return playerCast_; }
 
  private:
+  void CastOnPlayer(const SpellCast& cast);
   void StrikeWithPlayerSpell(const SpellCast& cast, Point at, int side);
   void CastOnOwnSquare(const SpellCast& cast, const SMonster& caster, Point at, int direction);
   // `source` is the direction that the player takes it to come from.
   void ApplySpellToSquare(const SpellCast& cast, Point at, int side, int source);
   void ApplySpellAround(const SpellCast& cast, Point centre, int source);
   void StrikeMonsters(const SpellCast& cast, Point at);
-  void StrikeMonster(const SpellCast& cast, Point at, int id);
+  void StrikeMonster(const SpellCast& cast, const Victim& victim);
+  void AnnounceToScripts(const SpellCast& cast, int damage);
 
   GameParts& game_;
   bool playerCast_ = false;

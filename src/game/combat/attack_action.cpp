@@ -1,0 +1,300 @@
+#include "game/combat/attack_action.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/random/random.h"
+#include "data/items/item_pictures.h"
+#include "data/player/percent_roll.h"
+#include "data/player/player.h"
+#include "game/combat/action_list.h"
+#include "game/combat/hands.h"
+#include "game/combat/missiles.h"
+#include "game/combat/reactions.h"
+#include "game/combat/weapon_hits.h"
+#include "game/events/event_queue.h"
+#include "game/game_parts.h"
+#include "game/motion/player_position.h"
+#include "graphics/view/view_grid.h"
+
+namespace {
+
+constexpr std::string_view kThrowingHand = "bres_fpsthrow";
+
+// What one hand does in an attack: it goes out frame by frame, and comes back.
+struct Swing {
+  HandLook look;
+  bool armed = false;     // It holds an item.
+  bool animated = false;  // It plays its frames in place; otherwise one of them is moved about.
+  int frame = 0;
+  bool returning = false;
+  StepTimer timer;
+
+  int StillFrame() const { return std::max<int>(look.picture->stillFrame, 0); }
+  // Where an animated swing turns back.
+  int LastFrame(bool fast) const { return look.GetFrameCount() + (fast ? 0 : 1); }
+  bool IsAtRest() const { return frame <= look.picture->actionFrame; }
+  // The height of a hand that stays in place.
+  int Height() const { return returning && armed ? 80 : 100; }
+
+  void Show(ViewHand& hand, bool playsFrames) const {
+    if (frame < look.GetFrameCount()) look.ShowOn(hand, playsFrames ? frame : StillFrame());
+  }
+  void Advance(bool fast) { frame += returning ? -1 : fast ? 2 : 1; }
+};
+
+// A reach that has fallen below 0 counts as too large as well.
+int HoldTo(int reach, int most) { return reach < 0 ? most : std::min(reach, most); }
+
+enum class AttackStyle { Melee, Bow, Crossbow, Throw };
+
+AttackStyle StyleOf(const SItem* weapon) {
+  if (weapon == nullptr) return AttackStyle::Melee;
+  if (weapon->type->Is(WeaponType::Throwing)) return AttackStyle::Throw;
+  if (weapon->type->Is(WeaponType::Crossbow)) return AttackStyle::Crossbow;
+  return weapon->type->IsLauncher() ? AttackStyle::Bow : AttackStyle::Melee;
+}
+
+bool IsShot(AttackStyle style) {
+  return style == AttackStyle::Bow || style == AttackStyle::Crossbow;
+}
+
+// A blow, a shot or a throw. The weapon hand leads, and only it strikes.
+class AttackAction final : public SGameAction {
+ public:
+  // `ammunition` is null for a blow.
+  AttackAction(GameParts& game, AttackStyle style, HandLook look, SItem* ammunition)
+      : SGameAction(game),
+        style_(style),
+        direction_(game.position.Direction()),
+        ammunition_(ammunition) {
+    BeginWeaponHand(look);
+    if (IsShot(style)) {
+      arrow_ = game.hands.LookOf(*ammunition->type);
+    } else {
+      BeginOffHand();
+    }
+  }
+
+  bool Step() override {
+    if (weaponHandSwings_) StepWeaponHand();
+    if (offHandRole_ == OffHandRole::Follows) FollowWeaponHand();
+    if (offHandRole_ == OffHandRole::Swings) StepOffHand();
+    return !weaponHandSwings_ && offHandRole_ == OffHandRole::None;
+  }
+
+ private:
+  enum class OffHandRole { None, Swings, Follows };
+
+  // The frames of a swing that is not animated.
+  static constexpr int kAimFrame = 1;
+  static constexpr int kReleaseFrame = 2;
+  static constexpr int kFarthestFrame = 5;
+  static constexpr int kMovementSpan = 6;
+
+  static constexpr int kAimMilliseconds = 60;
+  static constexpr int kOffHandLagMilliseconds = 40;
+
+  void ChooseStyle(Swing& swing, bool mayAnimate) {
+    constexpr int kChanceOfAnimation = 50;
+    const SFpsItem& picture = *swing.look.picture;
+    swing.animated = picture.stillFrame < 0 || (picture.bothStyles && mayAnimate &&
+                                                RollsBelow(game_.random, kChanceOfAnimation));
+    if (!swing.animated) swing.frame = swing.StillFrame();
+  }
+
+  void BeginWeaponHand(HandLook look) {
+    weaponHand_.look = look;
+    weaponHand_.armed = game_.player.GetFirstHandItem() != nullptr;
+    if (!weaponHand_.armed) {
+      weaponHand_.animated = true;
+    } else if (style_ == AttackStyle::Melee) {
+      ChooseStyle(weaponHand_, true);
+    } else if (IsShot(style_)) {
+      weaponHand_.frame = weaponHand_.StillFrame();
+    }
+  }
+
+  void BeginOffHand() {
+    const SItem* item = game_.player.GetEquipped(EquipSlot::OffHand);
+    offHand_.look = game_.hands.LookOfHeld(item);
+    if (offHand_.look.IsMissing()) return;
+    offHand_.armed = item != nullptr;
+    offHandHasShield_ = offHand_.armed && !item->type->Is(ItemCategory::Weapon);
+    if (!offHand_.armed || offHandHasShield_ || style_ != AttackStyle::Melee) {
+      offHandRole_ = OffHandRole::Follows;
+      return;
+    }
+    offHandRole_ = OffHandRole::Swings;
+    offHand_.timer.Stamp(Now() + kOffHandLagMilliseconds);
+    ChooseStyle(offHand_, !weaponHand_.animated);
+  }
+
+  void StepWeaponHand() {
+    Swing& swing = weaponHand_;
+    const bool aiming = IsShot(style_) && swing.frame == kAimFrame;
+    if (!swing.timer.TakeStep(Now(), aiming ? kAimMilliseconds : StepTimer::kUsualGap)) return;
+
+    if (!delivered_ && IsTimeToStrike()) Strike();
+    if (swing.frame >= (swing.animated ? swing.LastFrame(IsFast()) : kFarthestFrame)) {
+      swing.returning = true;
+    }
+    if (swing.returning && (swing.IsAtRest() || (!swing.animated && swing.frame <= 1))) {
+      return EndWeaponHand();
+    }
+
+    game_.hands.SetReach(game_.grid.weaponHand, WeaponHandReach());
+    swing.Show(game_.grid.weaponHand, swing.animated || style_ == AttackStyle::Throw);
+    if (style_ == AttackStyle::Melee) {
+      LeanTowards(direction_, swing.frame * kLungePerFrame);
+    } else if (!delivered_) {
+      StepMissile();
+    }
+    swing.Advance(IsFast());
+  }
+
+  bool IsTimeToStrike() const {
+    const int animatedBlowFrame = IsFast() ? 2 : 3;
+    return style_ == AttackStyle::Melee &&
+           weaponHand_.frame >= (weaponHand_.animated ? animatedBlowFrame : kFarthestFrame);
+  }
+
+  void Strike() {
+    delivered_ = true;
+    const SFpsItem* second = offHandRole_ == OffHandRole::Swings ? offHand_.look.picture : nullptr;
+    HitSquareAt(game_, game_.position.SquareAhead(), {weaponHand_.look.picture, second});
+  }
+
+  Point WeaponHandReach() const {
+    const Swing& swing = weaponHand_;
+    if (swing.animated || style_ != AttackStyle::Melee) {
+      return {style_ == AttackStyle::Bow ? 80 : 96, swing.Height()};
+    }
+    const auto share = [&](int whole) { return swing.frame * whole / kMovementSpan; };
+    if (!swing.returning) return {26 + share(65), share(100)};
+    const int offset = swing.look.GetOffset().x;
+    return {HoldTo(95 - offset + share(offset), 85), 80 + share(20)};
+  }
+
+  void StepMissile() {
+    SViewGrid& grid = game_.grid;
+    if (weaponHand_.frame == 0) weaponHand_.look.picture->PlaySound(game_.sounds);
+    if (style_ == AttackStyle::Throw) return Release();
+
+    if (weaponHand_.frame == 0 && !arrow_.IsMissing()) {
+      grid.arrowShown = true;
+      arrow_.ShowOn(grid.offHand, 0);
+      game_.hands.SetReach(grid.offHand, {arrow_.picture->arrowPercent, arrow_.picture->arrowPercent});
+    } else if (weaponHand_.frame >= kReleaseFrame) {
+      Release();
+      grid.arrowShown = false;
+      grid.offHand = {};
+    }
+  }
+
+  void Release() {
+    delivered_ = true;
+    if (IsStillCarried(ammunition_)) QueuePlayerMissile(game_, *ammunition_);
+  }
+
+  void EndWeaponHand() {
+    weaponHandSwings_ = false;
+    game_.hands.RestWeaponHand();
+    if (offHandRole_ == OffHandRole::Follows) EndOffHand();
+    StandStraight();
+  }
+
+  void EndOffHand() {
+    offHandRole_ = OffHandRole::None;
+    game_.hands.RestOffHand();
+  }
+
+  // The other hand sinks as the weapon hand goes out.
+  void FollowWeaponHand() {
+    const auto share = [&](int whole) {
+      return weaponHand_.frame * whole / weaponHand_.look.GetFrameCount();
+    };
+    const Point reach = offHand_.armed
+                            ? Point{(offHandHasShield_ ? 70 : 100) - share(5), 80 - share(10)}
+                            : Point{100 - share(20), 100 - share(50)} - offHand_.look.GetOffset();
+    game_.hands.SetReach(game_.grid.offHand, {reach.x, HoldTo(reach.y, 100)});
+    game_.grid.offHandMirrored = !offHandHasShield_;
+    offHand_.look.ShowOn(game_.grid.offHand, 0);
+  }
+
+  void StepOffHand() {
+    Swing& swing = offHand_;
+    if (!swing.timer.TakeStep(Now())) return;
+    if (swing.returning && swing.IsAtRest()) return EndOffHand();
+    if (!swing.returning && swing.frame > swing.LastFrame(IsFast())) {
+      swing.returning = true;
+      swing.frame -= 2;
+    }
+
+    const int count = swing.look.GetFrameCount();
+    const auto share = [&](int whole) { return std::min(swing.frame, count) * whole / count; };
+    game_.hands.SetReach(game_.grid.offHand,
+                         swing.animated ? Point{100 - swing.look.GetOffset().x, swing.Height()}
+                                        : Point{80 + share(20), 40 + share(60)});
+    swing.Show(game_.grid.offHand, swing.animated);
+    swing.Advance(IsFast());
+  }
+
+  AttackStyle style_;
+  int direction_;
+  SItem* ammunition_;
+  HandLook arrow_;
+  bool delivered_ = false;  // The blow has been struck, or the missile has left.
+
+  Swing weaponHand_;
+  bool weaponHandSwings_ = true;
+  Swing offHand_;
+  OffHandRole offHandRole_ = OffHandRole::None;
+  bool offHandHasShield_ = false;
+};
+
+// What a bow or a crossbow shoots from, and what it says when that is lacking.
+struct QuiverNeed {
+  WeaponType type;
+  std::string_view noneSelected;
+  std::string_view wrongKind;
+};
+
+constexpr QuiverNeed kArrows{WeaponType::Quiver, "You need to select a quiver.",
+                             "You need to select arrows for the bow."};
+constexpr QuiverNeed kBolts{WeaponType::BoltQuiver, "You need to select a bolt quiver.",
+                            "You need to select a bolt quiver for the crossbow."};
+
+SItem* TakeQuiver(GameParts& game, const QuiverNeed& need) {
+  SItem* quiver = game.player.GetEquipped(EquipSlot::Quiver);
+  if (quiver != nullptr && !quiver->type->Is(need.type)) {
+    game.events.QueueMessage(need.wrongKind);
+    return nullptr;
+  }
+  if (quiver == nullptr || game.player.RemoveItemIfSpent(*quiver)) {
+    game.events.QueueMessage(need.noneSelected);
+    return nullptr;
+  }
+  return quiver;
+}
+
+}  // namespace
+
+void StartAttack(GameParts& game) {
+  if (game.player.IsParalyzed()) return StartStruggle(game);
+
+  SItem* weapon = game.player.GetFirstHandItem();
+  const AttackStyle style = StyleOf(weapon);
+  SItem* ammunition = nullptr;
+  if (IsShot(style)) {
+    ammunition = TakeQuiver(game, style == AttackStyle::Bow ? kArrows : kBolts);
+    if (ammunition == nullptr) return;
+  } else if (style == AttackStyle::Throw) {
+    if (game.player.RemoveItemIfSpent(*weapon)) return;
+    ammunition = weapon;
+  }
+
+  const HandLook look = style == AttackStyle::Throw ? game.hands.LookNamed(kThrowingHand)
+                                                    : game.hands.LookOfHeld(weapon);
+  if (!look.IsMissing()) game.actions.Start<AttackAction>(style, look, ammunition);
+}

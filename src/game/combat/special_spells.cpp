@@ -1,0 +1,127 @@
+#include "game/combat/special_spells.h"
+
+#include <string>
+#include <vector>
+
+#include "data/player/player.h"
+#include "game/actors/monster_handle.h"
+#include "game/actors/monster_rounds.h"
+#include "game/actors/nearby_monsters.h"
+#include "game/combat/creature_info.h"
+#include "game/combat/spell_casting.h"
+#include "game/dialogs/game_dialogs.h"
+#include "game/events/event_queue.h"
+#include "game/events/prompts.h"
+#include "game/game_parts.h"
+#include "game/travel/travel.h"
+#include "game/window/square_window.h"
+#include "world/database/world_db.h"
+
+namespace {
+
+// The sections in which the town portal looks for a town, as offsets: ring by ring, the upper and
+// lower rows of each before its sides. The centre comes after the first ring.
+std::vector<Point> PortalSearchOrder() {
+  constexpr int kFarthestRing = 19;
+  std::vector<Point> order;
+  for (int ring = 1; ring <= kFarthestRing; ++ring) {
+    for (const int y : {-ring, ring}) {
+      for (int x = -ring; x <= ring; ++x) order.push_back({x, y});
+    }
+    for (const int x : {-ring, ring}) {
+      for (int y = 1 - ring; y < ring; ++y) order.push_back({x, y});
+    }
+    if (ring == 1) order.push_back({0, 0});
+  }
+  return order;
+}
+
+}  // namespace
+
+void SpecialSpells::CastSpellAtSkill(const SSpell& spell, int skill) {
+  game_.casting.CastPlayerSpell({spell, skill});
+}
+
+void SpecialSpells::CalmMonstersAround(int distance) {
+  game_.nearby.SetMoodAround(distance, false);
+}
+
+void SpecialSpells::QueueSpellEvent(SpellEvent event, int skill) {
+  game_.events.Queue([this, event, skill] {
+    switch (event) {
+      case SpellEvent::Mark: return CastMark();
+      case SpellEvent::Recall: return CastRecall();
+      case SpellEvent::TownPortal: return CastTownPortal();
+      case SpellEvent::RechargeWand: return CastRechargeWand();
+      case SpellEvent::Enchant: return CastEnchantItem(skill);
+    }
+  });
+}
+
+void SpecialSpells::QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude) {
+  if (game_.events.HasEventOfKind(EventKind::CreatureInfo)) return;
+  const auto show = [this, creature = MonsterHandle(map, monster), magnitude] {
+    if (const SMonster* found = creature.Find()) {
+      game_.events.QueueMessage(DescribeCreature(game_.content, creature.Map(), *found, magnitude));
+    }
+  };
+  game_.events.Queue(show, EventKind::CreatureInfo);
+}
+
+bool SpecialSpells::MayTeleport() {
+  const bool denied = game_.window.GetMap()->Has(MapFlag::NoTeleport);
+  if (denied) game_.events.QueueMessage("Teleport magic is denied on this map.");
+  return !denied;
+}
+
+void SpecialSpells::CastMark() {
+  if (game_.window.GetMap()->Has(MapFlag::NoMark)) {
+    return game_.events.QueueMessage("Mark is denied on this map.");
+  }
+  if (!MayTeleport()) return;
+  game_.dialogs.markRecall.Open(SDialogMarkRecall::Mode::Mark);
+  game_.prompts.Show(game_.dialogs.markRecall, GameMode::MarkRecall);
+}
+
+void SpecialSpells::CastRecall() {
+  if (!MayTeleport()) return;
+  if (!game_.player.HasMarkedPosition()) {
+    return game_.events.QueueMessage("You haven't marked any positions to recall.");
+  }
+  game_.dialogs.markRecall.Open(SDialogMarkRecall::Mode::Recall);
+  game_.prompts.Show(game_.dialogs.markRecall, GameMode::MarkRecall);
+}
+
+void SpecialSpells::CastTownPortal() {
+  if (!MayTeleport()) return;
+  // Cells count from 0 and sections from 1, so this is the section north-west of the player's.
+  const Point centre = game_.window.GetWorld()->GetMapCoords();
+  for (const Point offset : PortalSearchOrder()) {
+    if (TeleportToTownPortal(centre + offset)) return;
+  }
+  game_.events.QueueMessage("Teleport failed.");
+}
+
+bool SpecialSpells::TeleportToTownPortal(Point section) {
+  const SWorldDb& world = *game_.window.GetWorld();
+  const SMap* town = world.MapAt(section.x, section.y);
+  if (town == nullptr || !town->Has(MapFlag::Town)) return false;
+  const std::string portal = town->name.GetText() + "townportal";
+  if (world.FindObjectByName(portal).map != town) return false;
+  game_.travel.TeleportTo(portal, MoveMode::Teleport);
+  return true;
+}
+
+void SpecialSpells::CastRechargeWand() {
+  if (game_.rounds.IsFighting()) {
+    return game_.events.QueueMessage(
+        "You cannot recharge wands when there might be immediate threat.");
+  }
+}
+
+void SpecialSpells::CastEnchantItem(int /*magnitude*/) {
+  if (game_.rounds.IsFighting()) {
+    return game_.events.QueueMessage(
+        "You cannot enchant items when there might be immediate threat.");
+  }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/magic/spell_school.h"
+#include "ui/skin/picture_ids.h"
+
+// The tab of a school's page, in the spellbook and in the list of spells.
+constexpr ButtonId SchoolButton(SpellSchool school) {
+  constexpr ButtonId kFirst{3310, 3855};
+  return kFirst + (static_cast<int>(school) - static_cast<int>(SpellSchool::Heal));
+}

@@ -95,7 +95,7 @@ TEST_F(PlayerCombatTest, AShieldBlocksOnlyFromTheFrontAndInAMovingHand) {
   const SItem& shield = WearArmor(ArmorType::Shield, 10);
   const SItem& mail = WearArmor(ArmorType::Body, 0);
   SetSkill(Skill::Block, 60);
-  audience.facing = 2;
+  audience.facing = 0;
 
   dice.WillRoll({51, 29});
   Suffer(40, 0);

@@ -13,7 +13,7 @@ constexpr int kFirstVersionWithSpareText = 62;
 constexpr int kLastVersionWithSpareText = 72;
 constexpr int kVersionWithOutfit = 64;
 constexpr int kVersionWithLootWeight = 85;
-constexpr int kVersionWithPotionSpell = 114;
+constexpr int kVersionWithAuxText2 = 114;
 
 // From half condition upward an item gets one point more than its share.
 int ScaleByCondition(int base, int64_t value, int maxValue) {
@@ -136,7 +136,7 @@ void SItemType::Serialize(SStream& stream, int version) {
   stream.String(readText);
   stream.String(iconPalette);
   stream.String(fpsPalette);
-  if (version >= kVersionWithPotionSpell) stream.String(potionSpell);
+  if (version >= kVersionWithAuxText2) stream.String(auxText2);
 
   bool hasEffects = effects.has_value();
   stream.Value8(hasEffects);

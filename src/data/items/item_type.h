@@ -41,8 +41,8 @@ struct SItemType {
   std::string readText;
   std::string iconPalette;
   std::string fpsPalette;
-  std::string auxText;  // Stored, but no rule reads it.
-  std::string potionSpell;  // The spell whose look and sound go with drinking it.
+  std::string auxText;                 // Stored, but no rule reads it.
+  std::string auxText2;                // The spell whose look and sound go with drinking a potion.
   std::optional<SEffectList> effects;  // An empty list is not the same as none: see GetValue.
   int32_t price = 0;
   uint16_t weight = 0;  // In hundredths.

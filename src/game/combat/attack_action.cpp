@@ -184,7 +184,8 @@ class AttackAction final : public SGameAction {
     if (weaponHand_.frame == 0 && !arrow_.IsMissing()) {
       grid.arrowShown = true;
       arrow_.ShowOn(grid.offHand, 0);
-      game_.hands.SetReach(grid.offHand, {arrow_.picture->arrowPercent, arrow_.picture->arrowPercent});
+      game_.hands.SetReach(grid.offHand,
+                           {arrow_.picture->arrowPercent, arrow_.picture->arrowPercent});
     } else if (weaponHand_.frame >= kReleaseFrame) {
       Release();
       grid.arrowShown = false;

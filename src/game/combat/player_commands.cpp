@@ -119,7 +119,7 @@ void PlayerCommands::DrinkPotion(SItem& potion) {
   if (!MayDrink(potion)) return;
   if (potion.HasPermanentAttribute()) game_.player.NotePermanentPotion();
   game_.sounds.PlaySound("bsnd_drink");
-  if (const SSpell* spell = game_.content.spells.FindByName(potion.type->potionSpell)) {
+  if (const SSpell* spell = game_.content.spells.FindByName(potion.type->auxText2)) {
     game_.casting.ShowOnPortrait(*spell);
   }
   game_.player.ApplyItemEffects(potion);

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "game/dialogs/dialog_mark_recall.h"
+#include "game/dialogs/dialog_potion.h"
+#include "game/dialogs/dialog_spellbook.h"
 #include "game/game_context.h"
 
 // The dialogs that open over the game screen, apart from the message and choice boxes. A component
 // opens one and hands it to Prompts::Show.
 struct GameDialogs {
-  explicit GameDialogs(GameContext& /*context*/) {}
+  explicit GameDialogs(GameContext& context) : context(context) {}
+
+  GameContext& context;
+  SDialogSpellbook spellbook{context};
+  SDialogPotion potions{context};
+  SDialogMarkRecall markRecall{context};
 };

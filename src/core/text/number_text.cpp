@@ -60,3 +60,7 @@ std::string ToNumberGlyphs(std::string text) { return Rewrite(std::move(text), k
 std::string ToNumberGlyphsLarge(std::string text) { return Rewrite(std::move(text), kLargeGlyphs); }
 
 std::string GoldText(std::int64_t gold) { return std::to_string(gold) + kCoinGlyph; }
+
+std::string WeightText(int hundredths) {
+  return std::to_string(hundredths / 100) + '.' + std::to_string(hundredths % 100 / 10);
+}

@@ -16,3 +16,6 @@ std::string FormatBigNumber(std::uint32_t value);
 
 // The amount followed by the coin.
 std::string GoldText(std::int64_t gold);
+
+// A weight in hundredths with one decimal, cut off: 1299 is "12.9".
+std::string WeightText(int hundredths);

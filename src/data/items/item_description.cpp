@@ -75,7 +75,7 @@ class ItemDescription {
 
   std::string Weight() const {
     if (type_.Is(ItemCategory::Money)) return "";
-    return FormatText("Weight: %u.%u\r", type_.weight / 100, type_.weight % 100 / 10);
+    return FormatText("Weight: %s\r", WeightText(type_.weight));
   }
 
   std::string Requirement() const {

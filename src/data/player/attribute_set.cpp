@@ -26,6 +26,11 @@ void AttributeSet::SpendPoint(Attribute attribute) {
   points_ = SaturateTo<uint16_t>(points_ - 1);
 }
 
+void AttributeSet::RefundPoint(Attribute attribute) {
+  values_[Index(attribute)].TakeBackRaise();
+  points_ = SaturateTo<uint16_t>(points_ + 1);
+}
+
 void AttributeSet::GrantLevel() {
   points_ = SaturateTo<uint16_t>(points_ + kPointsPerLevel);
   for (const Attribute attribute : kAllAttributes) values_[Index(attribute)].AllowRaisesForLevel();

@@ -23,6 +23,7 @@ class AttributeSet {
   // At most 10 at a time, and not below 1. Answers the change that took place.
   int Change(Attribute attribute, int delta);
   void SpendPoint(Attribute attribute);
+  void RefundPoint(Attribute attribute);
   void GrantLevel();
 
   void Serialize(SStream& stream, int version);

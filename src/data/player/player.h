@@ -146,6 +146,8 @@ class SPlayer {
   void ChangeAttributeByName(std::string_view name, int delta, Report report = Report::No);
   // The caller makes sure that a point and a raise are left.
   void SpendAttributePoint(Attribute attribute);
+  // Undoes that.
+  void RefundAttributePoint(Attribute attribute);
   int GetAlcoholLevel() const { return state_.effects.GetAlcoholLevel(); }
   bool IsDrunk() const;
 
@@ -162,6 +164,8 @@ class SPlayer {
   bool CanTrainSkill(Skill skill) const;
   // Answers the cost. The caller makes sure that the points and a raise are left.
   int UseTrainingPoint(Skill skill);
+  // Undoes that.
+  void RefundTrainingPoint(Skill skill);
   // The most used skills rise by themselves at the next level.
   void CountSkillUse(Skill skill);
 

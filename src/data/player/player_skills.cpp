@@ -66,6 +66,10 @@ void SPlayer::SpendAttributePoint(Attribute attribute) {
   if (IsValid(attribute)) state_.attributes.SpendPoint(attribute);
 }
 
+void SPlayer::RefundAttributePoint(Attribute attribute) {
+  if (IsValid(attribute)) state_.attributes.RefundPoint(attribute);
+}
+
 Stat SPlayer::GetSkillParts(Skill skill) const {
   if (!CanHaveSkill(skill)) return {};
   return Fortified(
@@ -114,6 +118,10 @@ int SPlayer::UseTrainingPoint(Skill skill) {
   if (!CanHaveSkill(skill)) return 0;
   state_.skills.SpendPoints(skill);
   return state_.skills.GetTrainingCost(skill);
+}
+
+void SPlayer::RefundTrainingPoint(Skill skill) {
+  if (CanHaveSkill(skill)) state_.skills.RefundPoints(skill);
 }
 
 void SPlayer::CountSkillUse(Skill skill) {

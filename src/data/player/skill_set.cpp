@@ -50,6 +50,11 @@ void SkillSet::SpendPoints(Skill skill) {
   points_ = SaturateTo<uint16_t>(points_ - GetTrainingCost(skill));
 }
 
+void SkillSet::RefundPoints(Skill skill) {
+  values_[Index(skill)].TakeBackRaise();
+  points_ = SaturateTo<uint16_t>(points_ + GetTrainingCost(skill));
+}
+
 void SkillSet::GrantLevel(Skill barred) {
   points_ = SaturateTo<uint16_t>(points_ + kPointsPerLevel);
   for (const Skill skill : kAllSkills) values_[Index(skill)].AllowRaisesForLevel();

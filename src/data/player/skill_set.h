@@ -38,6 +38,7 @@ class SkillSet {
   void Change(Skill skill, int delta) { values_[Index(skill)].Change(delta); }
   void CountUse(Skill skill);
   void SpendPoints(Skill skill);
+  void RefundPoints(Skill skill);
   void GrantLevel(Skill barred);
   // Raises by one the three most used of `candidates` and forgets their uses. Answers them, the
   // most used first; among equals the earlier candidate wins.

@@ -17,6 +17,11 @@ struct TrainedValue {
     raises = SaturateTo<uint16_t>(raises - 1);
   }
 
+  void TakeBackRaise() {
+    Change(-1);
+    raises = SaturateTo<uint16_t>(raises + 1);
+  }
+
   void AllowRaisesForLevel() {
     constexpr uint16_t kRaisesPerLevel = 2;
     constexpr uint16_t kMostThatStillGrows = 252;

@@ -64,9 +64,11 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   void StopMusicStream() override;
 
  private:
-  void BuildControls();
+  void SetUpScreen();
   void StartNewGame();
   void ContinueGame();
+  void GiveUp();
+  void RedrawAfterInput();
   void ActOnKey(Key key);
   void TouchView(Point at);
   void CmdMap();
@@ -74,4 +76,6 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   std::unique_ptr<GameComponents> components_;
   GameParts& game_;
   bool gameRunning_ = false;
+  // A pen that is held on this screen is reported as a fresh touch in every frame.
+  bool penIsHeld_ = false;
 };

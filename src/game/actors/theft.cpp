@@ -86,5 +86,5 @@ std::string_view DescribeStealChance(int chance) {
 void QueueStealQuestion(GameParts& game, SMap& map, const SMonster& person) {
   if (game.walkers.FindWalker(person) == nullptr) return;
   game.events.Queue([&game, victim = MonsterHandle(map, person)] { AskSteal(game, victim); },
-                    EventKind::StealQuestion);
+                    GameEventKind::StealQuestion);
 }

@@ -59,13 +59,13 @@ void SpecialSpells::QueueSpellEvent(SpellEvent event, int skill) {
 }
 
 void SpecialSpells::QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude) {
-  if (game_.events.HasEventOfKind(EventKind::CreatureInfo)) return;
+  if (game_.events.HasEventOfKind(GameEventKind::CreatureInfo)) return;
   const auto show = [this, creature = MonsterHandle(map, monster), magnitude] {
     if (const SMonster* found = creature.Find()) {
       game_.events.QueueMessage(DescribeCreature(game_.content, creature.Map(), *found, magnitude));
     }
   };
-  game_.events.Queue(show, EventKind::CreatureInfo);
+  game_.events.Queue(show, GameEventKind::CreatureInfo);
 }
 
 bool SpecialSpells::MayTeleport() {

@@ -14,7 +14,7 @@
 struct GameParts;
 
 // Marks the events that must not wait in the queue twice.
-enum class EventKind { Other, CreatureInfo, StealQuestion };
+enum class GameEventKind { Other, CreatureInfo, StealQuestion };
 
 // What is to happen to the player waits here, and the screen takes one event in each idle frame.
 class EventQueue final : public MessageBoxQueue, public GameOutput {
@@ -26,7 +26,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
 
   void Reset() { events_.clear(); }
 
-  void Queue(Handler handler, EventKind kind = EventKind::Other);
+  void Queue(Handler handler, GameEventKind kind = GameEventKind::Other);
   void QueueFirst(Handler handler);
   void QueueMessage(std::string_view text) { QueueMessage(text, kUsualSound); }
   void QueueMessage(std::string_view text, std::string_view soundName) override;
@@ -39,7 +39,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
 
   bool IsEmpty() const { return events_.empty(); }
   bool HasMessageQueued() const;
-  bool HasEventOfKind(EventKind kind) const;
+  bool HasEventOfKind(GameEventKind kind) const;
 
   // Takes the oldest event out, and then handles it. That may switch to another screen.
   void ProcessEvent();
@@ -47,7 +47,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
  private:
   struct Deferred {
     Handler handler;
-    EventKind kind = EventKind::Other;
+    GameEventKind kind = GameEventKind::Other;
   };
   using SGameEvent = std::variant<Message, Deferred>;
 

@@ -2,7 +2,10 @@
 
 #include "world/roles/object_actions.h"
 
+class SRandom;
 struct GameParts;
+
+[[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);
 
 // The question at a door that does not simply open, and what comes of its answers.
 class Doors {

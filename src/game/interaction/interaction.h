@@ -14,9 +14,13 @@ struct SMonster;
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
 class Interaction final : public ObjectActions {
  public:
+  static constexpr std::string_view kNoAnswer = "No answer";
+
   explicit Interaction(GameParts& game) : game_(game) {}
 
   void Reset();
+  // After a conversation.
+  void ForgetPasserBy() { passerBy_ = {}; }
 
   // Uses the next square in that direction. Of two monsters there, `slot` 1 means the second.
   void UseAhead(int direction, int slot);
@@ -25,7 +29,7 @@ class Interaction final : public ObjectActions {
   // Opens the inventory over the player's square.
   [[nodiscard]] StateCode CmdBag();
   // Tells the object of the script engine's context that the items of its container have changed.
-  void RunItemEvents();
+  void RunItemEvents(SMap& map);
 
   void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster);
   void StartConversationByName(std::string_view personName);
@@ -44,6 +48,7 @@ class Interaction final : public ObjectActions {
   void MarkEnteredByCityDoor() override { enteredByCityDoor_ = true; }
 
  private:
+  SItemContainer* PileHere() const;
   void PrepareInventory(SMap& map);
   bool PrepareMonsterTalk(const SMonster& monster);
   void SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object);

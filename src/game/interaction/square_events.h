@@ -4,9 +4,7 @@
 #include "data/script/trigger.h"
 #include "script/square_update.h"
 
-class SMap;
 struct GameParts;
-struct SMapSquare;
 
 // The parts of a square that may react to a trigger.
 using SquareLayers = unsigned;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "core/geometry/geometry.h"
@@ -28,8 +27,6 @@ class Motion {
   // A bump is a step too.
   bool IsStepping() const { return step_.has_value(); }
   bool IsMoving() const { return IsTurning() || IsStepping(); }
-  // The square last left.
-  std::optional<Point> GetPreviousSquare() const;
 
   void Turn(TurnSide side);
   void TurnTo(int facing);
@@ -41,10 +38,9 @@ class Motion {
   // Ends a turn at its goal and a step in the middle of the present square.
   void Halt();
 
-  // In the order in which a frame calls them. Advance answers whether a turn or a step has ended.
+  // Once a frame. Advance answers whether a turn or a step has ended.
   void TickFootstepEcho();
   [[nodiscard]] bool Advance();
-  void SwingBumpBack();
 
  private:
   struct Turning {
@@ -52,28 +48,29 @@ class Motion {
     int degreesPerTick = 0;
   };
   struct Stepping {
-    Point perTick;
+    int direction = 0;
+    int unitsPerTick = 0;
+    // A bump goes out, rests, and comes back to the middle of the square.
     bool isBump = false;
-    int bumpTicks = 0;  // left of the way out, or of the way back
-    int bumpPause = 0;  // left of the rest at the far point
+    int ticksOut = 0;
+    int ticksAtRest = 0;
   };
 
-  int TurnSpeed() const;
-  int BumpTicks() const;
-  void StartStep(int direction, Point target);
+  void StartStep(int direction);
   void StartBump(int direction);
-  void AdvanceTurn();
-  void AdvanceStep();
+  // Each answers whether its move is over.
+  bool AdvanceTurn();
+  bool AdvanceBump();
+  bool AdvanceStep();
   void CrossEdge(Point toward);
   void CrossIntoSection(Point toward);
   void FinishStep();
-  void RedrawDoorway(Point at);
 
   GameParts& game_;
   bool fastMoves_ = false;
   std::optional<Turning> turn_;
   std::optional<Stepping> step_;
-  Point previous_{-1, -1};
+  Point previous_;  // the square last left
   int lastStepDir_ = 0;
   int footstepDelay_ = 0;
 };

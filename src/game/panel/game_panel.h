@@ -24,6 +24,7 @@ class GamePanel {
 
   explicit GamePanel(GameParts& game) : game_(game) {}
 
+  void Reset() { faceCtrl_.SetHandle(nullptr); }
   // Lays everything out for the current screen type.
   void BuildControls();
 
@@ -51,7 +52,7 @@ class GamePanel {
   static constexpr size_t kOverlayButtonCount = 7;
 
   void AddOakPanel(int id);
-  void AddCompass();
+  void AddCharacter();
   void AddButtons();
 
   GameParts& game_;

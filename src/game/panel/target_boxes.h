@@ -51,6 +51,7 @@ class TargetBoxes {
   void NamePersonAtWall(Point at, int side);
   Target TargetOf(const SMonster& monster) const;
   Target FitNameToPanel(std::string_view name) const;
+  int BoxWidth() const;
   int TextWidth() const;
   Rect BoxRect(int box, int lines) const;
   void DrawBox(int box, const Target& target);

@@ -8,6 +8,7 @@
 #include "core/geometry/geometry.h"
 #include "core/sound/sound_player.h"
 #include "game/running_game.h"
+#include "script/square_update.h"
 
 class SMapObjectType;
 struct GameParts;
@@ -42,9 +43,8 @@ class Ambience {
   };
   enum class MusicState { Playing, Paused, Stopped };
 
-  void ListenToSquare(Point at);
-  void ListenToUpperStorey(Point at);
-  void OfferAmbientSound(const SMapObjectType& type, Point at);
+  void ListenTo(Point at, const SquareLayer& layer, Storey storey);
+  void OfferAmbientSound(const SMapObjectType* type, Point at);
   void StartAmbientLoop(std::string_view soundName, int volume);
   void StartRainSound();
   void PauseMusic();

@@ -35,6 +35,8 @@ class GameClock final : public WorldTime {
 
  private:
   void Skip(int64_t minutes);
+  // Answers the minutes by which the clock has gone forward.
+  int Advance(int64_t minutes);
   void ExpireEffects(int minutes);
   void TickSquareEffects(int minutes);
   void OnHourPassed();

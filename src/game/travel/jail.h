@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class SMap;
 class SStream;
 struct GameParts;
 
@@ -24,7 +25,7 @@ class Jail {
 
  private:
   bool TryPrisonOf(std::string_view mapName);
-  void Announce(std::string_view mapName);
+  void Announce(const SMap* town);
   void ServeSentence();
 
   GameParts& game_;

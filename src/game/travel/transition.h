@@ -13,8 +13,8 @@ class Transition {
   explicit Transition(GameParts& game) : game_(game) {}
 
   void Reset();
-  // `arrive` makes the move when the last frame has been shown.
-  void Begin(MoveMode mode, std::function<void()> arrive);
+  // `arrive` makes the move when the last frame has been shown, and answers whether it could.
+  void Begin(MoveMode mode, std::function<bool()> arrive);
 
   // In GameMode::Transition a frame calls these around its drawing.
   void BeforeDrawing();
@@ -36,5 +36,5 @@ class Transition {
   MoveMode mode_ = MoveMode::None;
   int framesLeft_ = 0;
   Fade fade_;
-  std::function<void()> arrive_;
+  std::function<bool()> arrive_;
 };

@@ -47,7 +47,8 @@ class Travel final : public PlayerMoves {
                        bool stepBackOnNo);
   bool MoveToObject(std::string_view target);
   void SetPositionEvent(Point onMap);
-  void EnterAt(SMap& map, Point square);
+  bool MoveToPlace(const WorldPlace& place);
+  void EnterAt(SWorldDb& world, SMap& map, Point square);
   void TakeArrivalFacing();
   void SettleIn(bool mapChanged);
   void RunArriveEvents();

@@ -1,0 +1,83 @@
+#include "game/frame_tick.h"
+
+#include "core/clock/clock.h"
+#include "game/game_components.h"
+#include "ui/state.h"
+
+namespace {
+
+// While the player thinks about robbing somebody, nobody stirs.
+bool ActorsStandStill(const GameParts& game) {
+  return game.prompts.GetMode() == GameMode::StealQuestion;
+}
+
+bool IsInTransition(const GameParts& game) {
+  return game.prompts.GetMode() == GameMode::Transition;
+}
+
+void AnimateSurroundings(GameParts& game, const FrameTimers& timers) {
+  game.weather.TickLightning();
+  if (timers.floors.Fired()) game.animator.TickKind3Frames();
+  if (timers.objects.Fired() || timers.sides.Fired()) {
+    game.animator.PrepareView(timers.objects.Fired(), timers.sides.Fired());
+  }
+  if ((timers.monstersIdle.Fired() || timers.monstersActing.Fired()) && !ActorsStandStill(game)) {
+    game.nearby.TickMonstersAround(timers.monstersIdle.Fired(), timers.monstersActing.Fired());
+  }
+  if (timers.doors.Fired()) game.animator.ScanObjectsAround();
+  if (timers.sky.Fired() && game.sky.IsDrifting()) game.sky.Drift();
+}
+
+void FollowChangesInSight(GameParts& game, bool moveEnded) {
+  const bool moving = game.motion.IsMoving();
+  if (!moving && (moveEnded || game.viewChanged || game.targets.IsDirty())) {
+    game.targets.UpdateTargetText();
+  }
+  if ((moving || game.viewChanged) && !game.rounds.IsStepRound()) {
+    game.viewChanged = false;
+    game.nearby.UpdateMonstersAround();
+  }
+  if (moving || moveEnded) game.panel.InvalidateMap();
+}
+
+void MoveWorld(GameParts& game, const FrameTimers& timers) {
+  game.ambience.TickVoices();
+  game.motion.TickFootstepEcho();
+  const bool moveEnded = timers.movement.Fired() && game.motion.Advance();
+  game.rounds.TickMonsters();
+  AnimateSurroundings(game, timers);
+  if (timers.movement.Fired()) FollowChangesInSight(game, moveEnded);
+  if (timers.walkers.Fired() && !ActorsStandStill(game)) game.walkers.TickWalkers();
+
+  if (IsInTransition(game)) game.travel.GetTransition().BeforeDrawing();
+  if (game.prompts.IsPlaying()) game.actions.RunPlayerAction();
+}
+
+void TakeNextEvent(GameParts& game) {
+  if (IsInTransition(game)) {
+    game.travel.GetTransition().AfterDrawing();
+  } else if (game.prompts.IsPlaying() && game.actions.IsEmpty()) {
+    game.events.ProcessEvent();
+  }
+}
+
+}  // namespace
+
+void RunFrame(GameParts& game) {
+  FrameTimers& timers = game.clock.Timers();
+  timers.Advance(game.ui.clock.GetMilliseconds());
+  MoveWorld(game, timers);
+  if (!game.IsOnScreen()) return;
+
+  DrawViewAndPanel(game);
+  TakeNextEvent(game);
+  if (!game.IsOnScreen()) return;
+
+  game.prompts.HandleTick();
+  if (game.IsOnScreen()) game.prompts.Draw();
+}
+
+void DrawViewAndPanel(GameParts& game) {
+  game.view.DrawView();
+  game.screen.Paint();
+}

@@ -1,0 +1,64 @@
+#include "game/game_components.h"
+
+#include "data/player/player.h"
+#include "graphics/display/display.h"
+#include "script/script_engine.h"
+#include "ui/state.h"
+#include "ui/state_switcher.h"
+
+GameComponents::GameComponents(const GameContext& context, SState& screen)
+    : parts{context,   screen,   context.ui.display.ViewGrid(),
+            world,     position, motion,
+            clock,     weather,  events,
+            prompts,   dialogs,  travel,
+            jail,      resting,  interaction,
+            doors,     ambience, panel,
+            view,      targets,  window,
+            placement, builder,  animator,
+            sky,       nearby,   walkers,
+            rounds,    actions,  hands,
+            commands,  casting,  specialSpells},
+      world{.content = context.content,
+            .objectTypes = context.objectTypes,
+            .resources = context.resources,
+            .sounds = context.sounds,
+            .random = context.random,
+            .player = context.player,
+            .surroundings = weather,
+            .messages = events,
+            .time = clock,
+            .window = windowRoles,
+            .placement = placement,
+            .objectActions = interaction,
+            .monsterActions = monsterRequests,
+            .scripts = context.scripts} {
+  context.player.Connect({.messages = &context.scripts,
+                          .boxes = &events,
+                          .view = &feedback,
+                          .surroundings = &weather,
+                          .spells = &specialSpells});
+  context.scripts.ConnectGame({.world = world,
+                               .worlds = context.worlds,
+                               .window = windowRoles,
+                               .clock = weather,
+                               .output = events,
+                               .moves = travel});
+}
+
+GameComponents::~GameComponents() { parts.player.Connect({}); }
+
+void GameComponents::Reset() {
+  const auto reset = [](auto&... components) { (components.Reset(), ...); };
+  reset(prompts, events, actions, motion, clock, weather, travel, jail, interaction, doors);
+  reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
+  reset(hands, casting);
+  world.glowCountdown = 0;
+  parts.viewChanged = false;
+}
+
+bool GameParts::IsBusy() const {
+  return motion.IsMoving() || !prompts.IsPlaying() || !actions.IsEmpty() || !events.IsEmpty() ||
+         rounds.IsBusy();
+}
+
+bool GameParts::IsOnScreen() const { return ui.states.CurrentState() == &screen; }

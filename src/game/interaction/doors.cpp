@@ -1,0 +1,84 @@
+#include "game/interaction/doors.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "core/random/random.h"
+#include "core/sound/sound_table.h"
+#include "data/content.h"
+#include "data/player/player.h"
+#include "game/combat/spell_casting.h"
+#include "game/events/event_queue.h"
+#include "game/events/prompts.h"
+#include "game/game_parts.h"
+#include "game/motion/player_position.h"
+#include "world/map/object_instance.h"
+#include "world/objects/door.h"
+
+namespace {
+
+struct TrapKind {
+  std::string_view spellName;
+  int strengthDivisor = 1;
+};
+
+// By DoorExtra::trapKind.
+constexpr std::array<TrapKind, 8> kTrapKinds{{{""},
+                                              {"base_spellfireball"},
+                                              {"base_spelllightningbolt", 2},
+                                              {"base_spellharmundead"},
+                                              {"base_spellplague"},
+                                              {"base_spellwarrt"},
+                                              {"base_spellpoisontouch"},
+                                              {"base_spellcurse"}}};
+
+}  // namespace
+
+bool RollDisarm(int skill, int trapStrength, SRandom& random) {
+  return skill * 9 / 10 + random.Next(skill / 5) > trapStrength;
+}
+
+void Doors::AskDoorQuestion(DoorQuestion question) {
+  if (!question.instance || !question.type) return;
+  door_ = std::move(question);
+  const MessageButtons buttons = kAnswerCancel | (door_.trapped ? kAnswerDisarm : 0) |
+                                 (door_.pickable ? kAnswerPick : 0) |
+                                 (door_.openable ? kAnswerOpen : 0);
+  game_.prompts.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
+    if (answer == kAnswerOpen) OpenInSpiteOfTrap();
+    if (answer == kAnswerDisarm) DisarmTrap();
+    if (answer == kAnswerPick) OpenLockpick();
+  });
+}
+
+void Doors::OpenInSpiteOfTrap() {
+  SpringTrap();
+  SMapObjectDoor::Open(game_.world, *door_.type, *door_.instance, game_.position.square);
+}
+
+void Doors::DisarmTrap() {
+  if (RollDisarm(game_.player.GetSkill(Skill::Disarm), door_.instance->GetTrap(), game_.random)) {
+    game_.events.AddMessageLine(
+        FormatText("You have disarmed the %s.", door_.type->IsDoor() ? "door" : "object"),
+        MessageStyle::Emphasised);
+    game_.sounds.PlaySound("bsnd_lockdisarmok");
+    door_.instance->SetTrap(0);
+  } else {
+    game_.sounds.PlaySound("bsnd_lockdisarmtry");
+    SpringTrap();
+  }
+  game_.player.CountSkillUse(Skill::Disarm);
+}
+
+void Doors::OpenLockpick() {}
+
+// The trap stays armed.
+void Doors::SpringTrap() {
+  if (!door_.square) return;
+  const TrapKind& trap =
+      kTrapKinds[static_cast<size_t>(DoorExtra::Unpack(door_.square->objectExtra).trapKind)];
+  if (const SSpell* spell = game_.content.spells.FindByName(trap.spellName)) {
+    game_.casting.SpellHitPlayerSquare({*spell, door_.instance->GetTrap() / trap.strengthDivisor});
+  }
+}

@@ -1,0 +1,178 @@
+#include "game/interaction/interaction.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/sound/sound_table.h"
+#include "data/content.h"
+#include "game/events/event_queue.h"
+#include "game/game_parts.h"
+#include "game/interaction/doors.h"
+#include "game/interaction/person_in_front.h"
+#include "game/interaction/square_events.h"
+#include "game/motion/player_position.h"
+#include "game/panel/game_view.h"
+#include "game/time/game_clock.h"
+#include "game/travel/travel.h"
+#include "game/window/placement.h"
+#include "game/window/square_window.h"
+#include "script/script_engine.h"
+#include "ui/state.h"
+#include "ui/state_switcher.h"
+#include "world/map/map.h"
+
+namespace {
+
+// What any creature says that has no more words of its own.
+constexpr std::string_view kCommonTalk = "bres_monster";
+
+bool HasSomethingToOffer(const SNpc& person) {
+  return person.talk || person.GetServices() != 0 || !person.interiorName.empty();
+}
+
+// Empty when the door opens.
+std::string_view RefusalAtDoor(const SNpc* person, bool night) {
+  if (!person || !HasSomethingToOffer(*person)) return Interaction::kNoAnswer;
+  if (person->interiorName.empty() || person->IsOpen(night)) return {};
+  return night ? "It's closed in the night-time." : "It's closed in the day-time.";
+}
+
+}  // namespace
+
+void Interaction::Reset() {
+  ForgetPasserBy();
+  enteredByCityDoor_ = false;
+}
+
+void Interaction::UseAhead(int direction, int slot) {
+  const Point here = game_.position.square;
+  if (PersonInFrontOnOwnSquare(game_)) {
+    RunSquareEvents(game_, {Trigger::Use, kFirstMonsterLayer, here});
+    return;
+  }
+  const SquareLayers layers = kObjectLayers | (slot == 0 ? kFirstMonsterLayer : kMonsterLayers);
+  RunSquareEvents(game_,
+                  {Trigger::Use, layers, here + StepOf(direction), OppositeDirection(direction)});
+}
+
+void Interaction::OpenContainer(SMap& map, SResourceEx* instance) {
+  SItemContainer* container = instance ? map.FindContainerById(instance->containerId) : nullptr;
+  if (!container) return;
+  PrepareInventory(map);
+  SwitchTo(StateCode::Inventory,
+           InventoryParams{InventoryParams::Mode::Container, container, instance, &map});
+}
+
+SItemContainer* Interaction::PileHere() const {
+  const Point here = game_.position.square;
+  const SMapSquare* square = game_.window.GetSquare(here);
+  return square ? game_.window.GetContainerAt(here, square->containerId) : nullptr;
+}
+
+bool Interaction::OpenPileHere() {
+  SItemContainer* pile = PileHere();
+  if (!pile) return false;
+  SMap& map = *game_.window.GetMap();
+  PrepareInventory(map);
+  SwitchTo(StateCode::Inventory,
+           InventoryParams{InventoryParams::Mode::Container, pile, nullptr, &map});
+  return true;
+}
+
+StateCode Interaction::CmdBag() {
+  SItemContainer* pile = PileHere();
+  if (!pile) pile = game_.placement.AddContainerAt(game_.position.square);
+  SMap& map = *game_.window.GetMap();
+  PrepareInventory(map);
+  return game_.screen.SuspendFor(StateCode::Inventory,
+                                 InventoryParams{InventoryParams::Mode::Bag, pile, nullptr, &map});
+}
+
+// What lies on the player's square, or on a shelf that faces it, is drawn anew on the way back.
+void Interaction::PrepareInventory(SMap& map) {
+  game_.view.CaptureViewThumbnail();
+  game_.sounds.PlaySound("bsnd_bagopen");
+  game_.scripts.AddSquareUpdate(&map, {game_.position.square});
+}
+
+void Interaction::RunItemEvents(SMap& map) {
+  const std::optional<WindowPlace> place = game_.scripts.GetContext().place;
+  if (!place || game_.window.GetMapOfSquare(place->at) != &map) return;
+  RunSquareEvents(game_, {Trigger::ItemChange, kObjectLayers, place->at, place->side});
+}
+
+bool Interaction::KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,
+                                Knock knock) {
+  SNpc* person = instance ? game_.content.people.FindByName(instance->text) : nullptr;
+  const std::string_view refusal = RefusalAtDoor(person, game_.clock.Now().IsNight());
+  if (!refusal.empty()) {
+    game_.events.QueueMessage(
+        refusal, knock == Knock::Quiet ? EventQueue::kNoSound : EventQueue::kUsualSound);
+    return false;
+  }
+  game_.scripts.SetContext(Trigger::Use, instance, map, nullptr, &type,
+                           game_.window.SquareOfObject(map, *instance), OutputMode::Conversation);
+  SwitchToConversation(&map, *person, instance);
+  return true;
+}
+
+void Interaction::TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster) {
+  SNpc* person = game_.content.people.FindByName(monster.type->talkName);
+  if (person && HasSomethingToOffer(*person)) {
+    game_.scripts.SetContextEx(Trigger::Use, instance, map, monster, person,
+                               OutputMode::Conversation);
+    SwitchToConversation(&map, *person, instance);
+  } else if (!person && PrepareMonsterTalk(monster)) {
+    game_.scripts.SetContextFromObject(Trigger::Use, instance, map, monster,
+                                       OutputMode::Conversation);
+    SwitchToConversation(&map, passerBy_, instance);
+  } else {
+    game_.events.QueueMessage(kNoAnswer);
+  }
+}
+
+bool Interaction::PrepareMonsterTalk(const SMonster& monster) {
+  const STalkTable& talks = game_.content.talks;
+  std::shared_ptr<STalk> own = talks.FindByName(monster.type->name.GetText());
+  if (!own) return false;
+  passerBy_.displayName = monster.type->displayName;
+  passerBy_.talk = std::make_unique<STalkTable>();
+  passerBy_.talk->openings.push_back(std::move(own));
+  if (std::shared_ptr<STalk> common = talks.FindByName(kCommonTalk)) {
+    passerBy_.talk->openings.push_back(std::move(common));
+  }
+  return true;
+}
+
+void Interaction::StartConversationByName(std::string_view personName) {
+  SNpc* person = game_.content.people.FindByName(personName);
+  if (!person) return;
+  game_.scripts.ResetContext(Trigger::Use, nullptr, person, OutputMode::Conversation);
+  SwitchToConversation(game_.window.GetMap(), *person, nullptr);
+}
+
+void Interaction::SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object) {
+  SwitchTo(person.interiorName.empty() ? StateCode::Conversation : StateCode::Interior,
+           PersonParams{&person, object, map});
+}
+
+void Interaction::SwitchTo(StateCode screen, const StateParams& params) {
+  // A script that runs for the inventory or a conversation cannot open a second one over it.
+  if (game_.IsOnScreen()) game_.ui.states.SwitchState(game_.screen.SuspendFor(screen, params));
+}
+
+bool Interaction::TakeCityDoorMark() { return std::exchange(enteredByCityDoor_, false); }
+
+void Interaction::TeleportTo(std::string_view target, MoveMode mode) {
+  game_.travel.TeleportTo(target, mode);
+}
+
+void Interaction::QueueMoveQuestion(std::string_view target, std::string_view question,
+                                    MoveMode mode, bool stepBackOnNo) {
+  game_.travel.QueueMoveQuestion(target, question, mode, stepBackOnNo);
+}
+
+void Interaction::QueueDoorEvent(DoorQuestion question) {
+  game_.events.Queue(
+      [this, question = std::move(question)] { game_.doors.AskDoorQuestion(question); });
+}

@@ -1,0 +1,249 @@
+#include "game/motion/motion.h"
+
+#include <utility>
+
+#include "core/stream/stream.h"
+#include "game/actors/monster_rounds.h"
+#include "game/actors/walkers.h"
+#include "game/combat/hands.h"
+#include "game/events/event_queue.h"
+#include "game/game_parts.h"
+#include "game/interaction/interaction.h"
+#include "game/interaction/square_events.h"
+#include "game/motion/player_position.h"
+#include "game/motion/step_rules.h"
+#include "game/panel/game_panel.h"
+#include "game/sound/ambience.h"
+#include "game/sound/footsteps.h"
+#include "game/time/game_clock.h"
+#include "game/travel/travel.h"
+#include "game/window/exploration.h"
+#include "game/window/map_entry.h"
+#include "game/window/square_window.h"
+#include "game/window/view_builder.h"
+#include "game/window/window_area.h"
+#include "script/script_engine.h"
+#include "world/database/world_db.h"
+#include "world/objects/map_object_type.h"
+
+namespace {
+
+// Per movement tick. Each divides its way evenly, for a move ends only exactly on its goal.
+struct Pace {
+  int turnDegrees;
+  int stepUnits;
+  int bumpTicks;
+  int bumpPause;
+};
+
+constexpr Pace kNormalPace{15, 0x2000, 3, 3};
+constexpr Pace kFastPace{18, 0x4000, 2, 1};
+constexpr int kBumpUnits = 0x1000;
+constexpr int kEchoTicks = 2;
+
+constexpr Point kMiddleOfSquare{PlayerPosition::kCentre, PlayerPosition::kCentre};
+constexpr Rect kMiddleSection{SquareWindow::kBorder, SquareWindow::kBorder, kSectionSize,
+                              kSectionSize};
+
+const Pace& PaceOf(bool fast) { return fast ? kFastPace : kNormalPace; }
+
+int Wrapped(int value, int period) { return (value % period + period) % period; }
+
+// These look different from inside.
+bool IsDoorway(const SMapSquare* square) {
+  const SMapObjectType* type = square ? square->objectType : nullptr;
+  return type && (type->IsDoor() || type->kind == ObjectKind::Web);
+}
+
+}  // namespace
+
+void Motion::Reset() {
+  game_.position = {};
+  turn_.reset();
+  step_.reset();
+  previous_ = {};
+  lastStepDir_ = 0;
+  footstepDelay_ = 0;
+}
+
+void Motion::Serialize(SStream& stream) {
+  PlayerPosition& position = game_.position;
+  stream.Value32s(position.angle);
+  stream.Value32s(position.square.x);
+  stream.Value32s(position.square.y);
+  stream.Value32s(previous_.x);
+  stream.Value32s(previous_.y);
+  stream.Value32s(lastStepDir_);
+  if (stream.IsWriting()) return;
+
+  if (!stream.Require(IsInWindow(position.square))) position.square = {};
+  position.angle = Wrapped(position.angle, kFullTurn) / kQuarterTurn * kQuarterTurn;
+  lastStepDir_ = Wrapped(lastStepDir_, kDirectionCount);
+}
+
+void Motion::Turn(TurnSide side) {
+  const int quarters = side == TurnSide::Left ? 1 : -1;
+  TurnTo(game_.position.Facing() + quarters);
+}
+
+// Only a quarter turn to the left goes left.
+void Motion::TurnTo(int facing) {
+  const int target = Wrapped(facing, kDirectionCount) * kQuarterTurn;
+  const bool left = (game_.position.angle + kQuarterTurn) % kFullTurn == target;
+  const int degrees = PaceOf(fastMoves_).turnDegrees;
+  turn_ = Turning{target, left ? degrees : -degrees};
+}
+
+void Motion::Walk(int direction) {
+  const Point from = game_.position.square;
+  StepTo(direction);
+  if (!step_ || step_->isBump || !IsDoorway(game_.window.GetSquare(from))) return;
+  // The doorway is built as if the player had left it already.
+  game_.position.square = from + StepOf(direction);
+  game_.builder.BuildSquareDraw(from);
+  game_.position.square = from;
+}
+
+void Motion::StepBack() { StepTo(OppositeDirection(lastStepDir_)); }
+
+void Motion::StepTo(int direction) {
+  if (step_) return;
+  const StepVerdict verdict = JudgeStep(game_, direction, previous_);
+  if (verdict.way == StepWay::None) return;
+  if (verdict.way == StepWay::Overloaded) {
+    game_.events.QueueMessage("You carry way too much - you can't move.");
+  }
+  if (verdict.use != StepUse::None) game_.interaction.UseAhead(direction, 0);
+  if (verdict.use == StepUse::Instead) return;
+
+  lastStepDir_ = direction;
+  if (verdict.way == StepWay::Free) {
+    StartStep(direction);
+  } else {
+    StartBump(direction);
+  }
+}
+
+void Motion::StartStep(int direction) {
+  const Point target = game_.position.square + StepOf(direction);
+  for (const SMonster* person :
+       {game_.window.GetMonsterInSlot(target, 0), game_.window.GetMonsterInSlot(target, 1)}) {
+    if (person) game_.walkers.MakeWay(*person);
+  }
+  step_ = Stepping{.direction = direction, .unitsPerTick = PaceOf(fastMoves_).stepUnits};
+  game_.hands.StartHandBob();
+  previous_ = game_.position.square;
+  if (!game_.window.IsSurface()) game_.rounds.WalkWithPlayer(target);
+  game_.walkers.UpdateWalkers();
+  // Last, for the end of a sentence takes the player away.
+  game_.clock.TickMinute();
+}
+
+void Motion::StartBump(int direction) {
+  const Pace& pace = PaceOf(fastMoves_);
+  step_ = Stepping{direction, kBumpUnits, true, pace.bumpTicks, pace.bumpPause};
+  game_.walkers.UpdateWalkers();
+}
+
+void Motion::Halt() {
+  if (turn_) game_.position.angle = turn_->targetAngle;
+  game_.position.within = kMiddleOfSquare;
+  turn_.reset();
+  step_.reset();
+}
+
+void Motion::TickFootstepEcho() {
+  if (footstepDelay_ != 0 && --footstepDelay_ == 0) PlayFootstep(game_, Footfall::Echo);
+}
+
+bool Motion::Advance() {
+  const bool turnEnded = turn_ && AdvanceTurn();
+  const bool stepEnded = step_ && (step_->isBump ? AdvanceBump() : AdvanceStep());
+  if (turnEnded) MarkExplored(game_.window, game_.position);
+  return turnEnded || stepEnded;
+}
+
+bool Motion::AdvanceTurn() {
+  int& angle = game_.position.angle;
+  if (angle == turn_->targetAngle) {
+    turn_.reset();
+    return true;
+  }
+  angle = Wrapped(angle + turn_->degreesPerTick, kFullTurn);
+  game_.panel.InvalidateCompass();
+  return false;
+}
+
+bool Motion::AdvanceBump() {
+  Stepping& bump = *step_;
+  Point& within = game_.position.within;
+  if (bump.ticksOut > 0) {
+    --bump.ticksOut;
+    within = within + StepOf(bump.direction) * bump.unitsPerTick;
+  } else if (bump.ticksAtRest > 0) {
+    --bump.ticksAtRest;
+  } else {
+    within = within - StepOf(bump.direction) * bump.unitsPerTick;
+  }
+  if (within != kMiddleOfSquare) return false;
+  step_.reset();
+  return true;
+}
+
+bool Motion::AdvanceStep() {
+  const Point toward = StepOf(step_->direction);
+  Point& within = game_.position.within;
+  within = within + toward * step_->unitsPerTick;
+  if (within == kMiddleOfSquare) {
+    step_.reset();
+    FinishStep();
+    return true;
+  }
+  if (within == kMiddleOfSquare + toward * PlayerPosition::kCentre) CrossEdge(toward);
+  game_.hands.StepHandBob();
+  return false;
+}
+
+void Motion::CrossEdge(Point toward) {
+  PlayerPosition& position = game_.position;
+  const bool surface = game_.window.IsSurface();
+  if (surface && kMiddleSection.Contains(position.square) &&
+      !kMiddleSection.Contains(position.square + toward)) {
+    CrossIntoSection(toward);
+  }
+  position.square = position.square + toward;
+  position.within = kMiddleOfSquare - toward * PlayerPosition::kCentre;
+  PlayFootstep(game_, Footfall::Step);
+  if (!surface) footstepDelay_ = kEchoTicks;
+}
+
+// Moves the window on by a section. The player stays on the same ground, now in the border.
+void Motion::CrossIntoSection(Point toward) {
+  SWorldDb& world = *game_.window.GetWorld();
+  SMap* next = world.NeighbourMap(toward.x, toward.y);
+  if (!next) return;
+  game_.walkers.SaveMonsterSpots();
+  world.SetCurrentMap(next);
+
+  Point& square = game_.position.square;
+  const Point sameGround = square - toward * kSectionSize;
+  square = sameGround + toward;
+  EnterMap(game_);
+  square = sameGround;
+  previous_ = sameGround;
+  game_.walkers.UpdateWalkers();
+  game_.scripts.AddSquareUpdate(next, {square});
+}
+
+void Motion::FinishStep() {
+  const Point here = game_.position.square;
+  MarkExplored(game_.window, game_.position);
+  RunSquareEvents(game_, {Trigger::StepOff, kObjectLayer, previous_});
+  if (IsDoorway(game_.window.GetSquare(here))) game_.builder.BuildSquareDraw(here);
+  RunSquareEvents(game_, {Trigger::StepOn, kObjectLayer, here});
+
+  game_.travel.NoteSurfacePosition();
+  game_.rounds.UpdateActiveMonsters();
+  game_.walkers.UpdateWalkers();
+  game_.ambience.UpdateSounds();
+}

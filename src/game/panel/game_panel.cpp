@@ -1,0 +1,127 @@
+#include "game/panel/game_panel.h"
+
+#include <algorithm>
+
+#include "data/player/player.h"
+#include "game/game_parts.h"
+#include "graphics/display/display.h"
+#include "ui/skin/skin.h"
+#include "ui/state.h"
+
+namespace {
+
+constexpr int kPortraitFrameId = 37;
+constexpr int kFirstPanelId = 534;
+constexpr int kSecondPanelId = 721;
+constexpr int kHpGaugeId = 544;
+constexpr int kManaGaugeId = 545;
+constexpr int kCompassId = 548;
+constexpr int kCompassFrameId = 549;
+constexpr int kMapFrameId = 551;
+
+constexpr PictureId kOakPicture{3346};
+constexpr FrameId kViewFrame{3180};
+constexpr FrameId kPanelFrame{3500};
+constexpr FrameId kCompassFrame{3510};
+constexpr int kViewFrameWidth = 8;
+
+constexpr ButtonId kFirstButton{3358, 3358, 3803};
+
+struct OverlayButton {
+  int id;
+  Key key;
+  ButtonId pictures;
+};
+
+constexpr std::array kOverlayButtons{
+    OverlayButton{542, Key::Hit, kFirstButton + 6},
+    OverlayButton{536, Key::TurnLeft, kFirstButton},
+    OverlayButton{537, Key::Forward, kFirstButton + 1},
+    OverlayButton{538, Key::TurnRight, kFirstButton + 2},
+    OverlayButton{539, Key::StrafeLeft, kFirstButton + 3},
+    OverlayButton{540, Key::Back, kFirstButton + 4},
+    OverlayButton{541, Key::StrafeRight, kFirstButton + 5},
+};
+constexpr ButtonId kMagicButton = kFirstButton + 7;
+constexpr ButtonId kPotionsButton = kFirstButton + 8;
+constexpr ButtonId kRestButton = kFirstButton + 9;
+
+}  // namespace
+
+void GamePanel::BuildControls() {
+  SState& screen = game_.screen;
+  screen.BeginLayout(Layout::Game);
+  screen.SetNoBackground();
+  AddOakPanel(kFirstPanelId);
+  AddOakPanel(kSecondPanelId);
+  screen.AddFrame(kMapFrameId);
+  screen.Place(mapCtrl_, kMapId).Setup(game_);
+  AddCharacter();
+  screen.AddBox(kCompassFrameId, kCompassFrame);
+  screen.Place(compass_, kCompassId).Setup(game_.position);
+  AddButtons();
+}
+
+void GamePanel::AddOakPanel(int id) {
+  game_.screen.Add<SFillBmpCtrl>(id).SetTilePicture(kOakPicture);
+  game_.screen.AddFrame(id, kPanelFrame);
+}
+
+void GamePanel::AddCharacter() {
+  SState& screen = game_.screen;
+  const SPlayer& player = game_.player;
+  screen.AddFrame(kPortraitFrameId);
+  screen.Place(faceCtrl_, kPortraitId).SetFromName(game_, player.GetFaceName());
+  screen.Place(hpGauge_, kHpGaugeId).SetValues(SHPSPCtrl::Kind::HitPoints);
+  screen.Place(manaGauge_, kManaGaugeId).SetValues(SHPSPCtrl::Kind::SpellPoints);
+  SetHpGauge(player.GetHpPercent());
+  SetManaGauge(player.GetManaPercent());
+}
+
+void GamePanel::AddButtons() {
+  static_assert(kOverlayButtons.size() == kOverlayButtonCount);
+  SState& screen = game_.screen;
+  screen.AddButton(kMagicId, kMagicButton);
+  screen.AddButton(kPotionsId, kPotionsButton);
+  screen.AddButton(kRestId, kRestButton);
+  for (size_t i = 0; i < kOverlayButtonCount; ++i) {
+    screen.Place(overlayButtons_[i], kOverlayButtons[i].id)
+        .SetupPicture(kOverlayButtons[i].pictures)
+        .SetRepeat()
+        .SetTransparent()
+        .Release();
+  }
+}
+
+Key GamePanel::KeyOfButton(int id) {
+  const auto* button = std::ranges::find(kOverlayButtons, id, &OverlayButton::id);
+  return button == kOverlayButtons.end() ? Key::None : button->key;
+}
+
+Key GamePanel::OfferPenToOverlayButtons(const PenEvent& pen) {
+  int taken = kNoCommand;
+  for (SButtonCtrl& button : overlayButtons_) {
+    if (button.IsShown() && button.HandlePen(pen) != kNoCommand) taken = button.Id();
+  }
+  return KeyOfButton(taken);
+}
+
+void GamePanel::PressOverlayButton(int id) {
+  for (SButtonCtrl& button : overlayButtons_) button.SetPressed(button.Id() == id);
+}
+
+void GamePanel::DrawOverlayButtons() {
+  for (SButtonCtrl& button : overlayButtons_) {
+    if (button.IsShown()) button.Draw();
+  }
+}
+
+void GamePanel::DrawViewSurround() {
+  UiContext& ui = game_.ui;
+  const Rect view = ui.ViewRect();
+  const Rect place = game_.screen.LayoutRectOf(kViewId).value_or(view);
+  if (view == place) return;
+  ui.display.FillRect(place, kBlackPixel);
+  DrawFrameEx(ui.display, ui.skin.Frame(kViewFrame), Transparency::Opaque,
+              view.Inset(-kViewFrameWidth), kAllSides);
+}

@@ -1,0 +1,192 @@
+// The game screen's life cycle, and what it does for others.
+
+#include "game/state_game.h"
+
+#include "core/stream/stream.h"
+#include "data/player/player.h"
+#include "game/frame_tick.h"
+#include "game/game_components.h"
+#include "game/window/exploration.h"
+#include "game/window/map_entry.h"
+#include "graphics/display/display.h"
+#include "graphics/view/view_grid.h"
+#include "script/script_engine.h"
+#include "ui/skin/skin.h"
+
+namespace {
+
+constexpr int kRecordTag = 87;
+constexpr int kFastestSlowDeviceMhz = 349;
+constexpr PictureId kFirstHitMark{3484};
+
+}  // namespace
+
+SStateGame::SStateGame(const GameServices& services, int processorMhz)
+    : SState(services.ui),
+      components_(std::make_unique<GameComponents>(GameContext{services, *this}, *this)),
+      game_(components_->parts) {
+  game_.motion.SetFastMoves(processorMhz <= kFastestSlowDeviceMhz);
+}
+
+SStateGame::~SStateGame() = default;
+
+GameContext& SStateGame::Context() { return game_; }
+
+GameParts& SStateGame::Parts() { return game_; }
+
+void SStateGame::Enter(const StateParams& params) {
+  SState::Enter({});
+  gameRunning_ = true;
+  SetUpScreen();
+  game_.grid.hitMarks = {Ui().skin.Picture(kFirstHitMark), Ui().skin.Picture(kFirstHitMark + 1)};
+  game_.view.RestartRainClock();
+
+  if (std::holds_alternative<NewGameParams>(params)) {
+    StartNewGame();
+  } else {
+    ContinueGame();
+  }
+  if (!GetCurrentMap()) {
+    GiveUp();
+    return;
+  }
+  game_.targets.MarkDirty();
+  game_.hands.SetHandPictures();
+  SState::Resume();
+}
+
+void SStateGame::Resume() {
+  game_.interaction.ForgetPasserBy();
+  SetUpScreen();
+  game_.viewChanged = true;
+  game_.builder.ApplySquareUpdates();
+  game_.ambience.UpdateSounds();
+  game_.hands.SetHandPictures();
+  SState::Resume();
+}
+
+// The settings may have changed the screen's orientation and the size of the view.
+void SStateGame::SetUpScreen() {
+  Ui().skin.TitlePictures().Release();
+  Ui().display.ComputeViewport();
+  Ui().display.Clear(kBlackPixel);
+  game_.panel.BuildControls();
+  game_.targets.LayOutTextPanel();
+  game_.scripts.SetOutputMode(OutputMode::Game);
+  penIsHeld_ = false;
+}
+
+void SStateGame::StartNewGame() {
+  game_.weather.ClearRain();
+  game_.travel.TeleportTo(game_.player.GetStartPlace(), MoveMode::None);
+}
+
+void SStateGame::ContinueGame() {
+  EnterMap(game_);
+  if (!GetCurrentMap()) return;
+  MarkExplored(game_.window, game_.position);
+  game_.walkers.UpdateWalkers();
+  game_.ambience.UpdateSounds();
+}
+
+void SStateGame::GiveUp() {
+  gameRunning_ = false;
+  RemoveAllCtrls();
+  SetBackgroundColor(kBlack);
+  ShowMessageBox("The world has no place for this game to begin.", kAnswerOk,
+                 [this](int /*answer*/) { return LeaveFor(StateCode::MainMenu); });
+  Draw();
+}
+
+void SStateGame::Draw() {
+  if (!gameRunning_) {
+    SState::Draw();
+    return;
+  }
+  if (!game_.prompts.CoversScreen()) DrawViewAndPanel(game_);
+  game_.prompts.Draw();
+}
+
+StateCode SStateGame::HandleTick() {
+  if (!gameRunning_) return SState::HandleTick();
+  if (game_.player.GetHp() == 0) {
+    game_.ambience.StopAmbientSounds(Music::Pauses);
+    gameRunning_ = false;
+    return LeaveFor(StateCode::Death);
+  }
+  if (!game_.prompts.CoversScreen()) RunFrame(game_);
+  return StateCode::Stay;
+}
+
+SDialog& SStateGame::FrontDialog() {
+  SDialog* open = game_.prompts.OpenDialog();
+  return open ? open->FrontDialog() : SState::FrontDialog();
+}
+
+std::string_view SStateGame::MusicName() const { return game_.ambience.GameMusicName(); }
+
+void SStateGame::ResetGameState() {
+  gameRunning_ = false;
+  components_->Reset();
+}
+
+void SStateGame::Serialize(SStream& stream, int version) {
+  stream.Tag(kRecordTag);
+  game_.motion.Serialize(stream);
+  game_.clock.Serialize(stream);
+  game_.weather.Serialize(stream, version);
+  // A loaded game has no dialog open, whatever the record says.
+  GameMode mode = game_.prompts.GetMode();
+  stream.Value32(mode);
+  game_.jail.Serialize(stream);
+}
+
+std::span<const Rgb565> SStateGame::Thumbnail() const { return game_.view.Thumbnail(); }
+
+bool SStateGame::IsGameInProgress() const { return gameRunning_ && game_.player.GetHp() > 0; }
+
+bool SStateGame::IsUnderThreat() const { return game_.rounds.IsFighting(); }
+
+SMap* SStateGame::GetCurrentMap() const { return game_.window.GetMap(); }
+
+const PlayerPosition& SStateGame::GetPosition() const { return game_.position; }
+
+const SMapSquare* SStateGame::GetSquare(Point at) const { return game_.window.GetSquare(at); }
+
+SResourceEx* SStateGame::GetObjectAt(Point at, int id) const {
+  return game_.window.GetObjectAt(at, id);
+}
+
+bool SStateGame::IsSquareExplored(Point at) const { return game_.window.IsSquareExplored(at); }
+
+void SStateGame::TeleportTo(std::string_view target, MoveMode mode) {
+  game_.travel.TeleportTo(target, mode);
+}
+
+void SStateGame::MoveToPosition(const WorldPlace& place, MoveMode mode) {
+  game_.travel.MoveToPosition(place, mode);
+}
+
+GameTime SStateGame::GetTime() const { return game_.clock.Now(); }
+
+void SStateGame::PassTime(int hours) { game_.clock.PassTime(hours); }
+
+void SStateGame::RefreshSurroundings() { game_.clock.RefreshSurroundings(); }
+
+void SStateGame::QueueMessage(std::string_view text) { game_.events.QueueMessage(text); }
+
+void SStateGame::AddMessageLine(std::string_view text) {
+  game_.events.AddMessageLine(text, MessageStyle::Emphasised);
+}
+
+bool SStateGame::HasMessageQueued() const { return game_.events.HasMessageQueued(); }
+
+void SStateGame::RunItemEvents(SMap& map) { game_.interaction.RunItemEvents(map); }
+
+bool SStateGame::TakeCityDoorMark() { return game_.interaction.TakeCityDoorMark(); }
+
+void SStateGame::StopAmbientSounds(Music music) { game_.ambience.StopAmbientSounds(music); }
+
+void SStateGame::ChooseMusic() { game_.ambience.ChooseMusic(); }
+
+void SStateGame::StopMusicStream() { game_.ambience.StopMusicStream(); }

@@ -1,8 +1,16 @@
 #include "app/app.h"
 
+#include <tuple>
+
 #include "core/device/device_info.h"
 #include "core/text/format.h"
+#include "game/state_game.h"
+#include "graphics/renderer/renderer.h"
 #include "platform/handheld.h"
+#include "screens/character/creation/state_generate.h"
+#include "screens/character/inventory/state_inventory.h"
+#include "screens/town/menus/state_load_save.h"
+#include "screens/town/menus/state_scene.h"
 #include "screens/town/menus/state_add_worlds.h"
 #include "screens/town/menus/state_death.h"
 #include "screens/town/menus/state_main.h"
@@ -44,8 +52,16 @@ SApp::SApp(Handheld& handheld, const DeviceInfo& device, const StackBlock* stack
 SApp::~SApp() {
   soundPlayer_.StopSounds();
   soundPlayer_.StopMusic();
-  states_.FreeStates();
+  if (game_) EndGame();
   soundPlayer_.Close();
+}
+
+// The screens point into the tables, so they go first.
+void SApp::EndGame() {
+  // Nobody is left to tell of a failure, which keeps the last automatic save.
+  if (game_->IsGameInProgress()) std::ignore = saveGames_->SaveGame(SavedGames::kAutoSaveSlot);
+  states_.FreeStates();
+  loader_->ResetTables();
 }
 
 std::optional<std::string> SApp::Start(ScreenType screenType) {
@@ -65,17 +81,31 @@ std::optional<std::string> SApp::Start(ScreenType screenType) {
 
   skin_.emplace(mainDb_, layouts_, soundPlayer_);
   ui_.emplace(UiContext{*display_, *fontSet_, layouts_, *skin_, sounds_, clock_, states_});
-  AddScreens();
+  const GameServices services{*ui_,    content_,     objectTypes_, resourceDir_, worlds_,
+                              sounds_, soundPlayer_, random_,      player_,      scripts_};
+  loader_.emplace(services);
+  AddScreens(services);
+  loader_->LoadMusicOnly();
+  display_->Renderer().SetView();
   states_.SwitchState(StateCode::Splash);
   return std::nullopt;
 }
 
-void SApp::AddScreens() {
+void SApp::AddScreens(const GameServices& services) {
+  game_ = &states_.Add<SStateGame>(StateCode::Game, services, device_.processorMhz);
+  GameContext& context = game_->Context();
+  SavedScreen& inventory = states_.Add<SStateInventory>(StateCode::Inventory, context);
+  SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
+  session_.emplace(context, saves, *loader_, *this);
+
   states_.Add<SStateDeath>(StateCode::Death, Ui());
   states_.Add<SStateQuorvale>(StateCode::Splash, Ui(), random_);
-  states_.Add<SStateMain>(StateCode::MainMenu, Ui(), session_, soundPlayer_);
+  states_.Add<SStateLoadSave>(StateCode::LoadSave, context, saves);
+  states_.Add<SStateMain>(StateCode::MainMenu, Ui(), *session_, soundPlayer_);
+  states_.Add<SStateGenerate>(StateCode::Creation, context, saves);
+  states_.Add<SStateScene>(StateCode::Scene, context);
   states_.Add<SStateSettings>(StateCode::Settings, Ui(), prefs_, soundPlayer_, device_);
-  states_.Add<SStateAddWorlds>(StateCode::AdditionalWorlds, Ui(), session_.AdditionalWorlds());
+  states_.Add<SStateAddWorlds>(StateCode::AdditionalWorlds, Ui(), worlds_.extraWorlds);
 }
 
 void SApp::DispatchPen(const PenEvent& pen) {
@@ -86,10 +116,7 @@ void SApp::EndDraw() {
   if (display_) display_->EndDraw();
 }
 
-bool SApp::IsQuestionOpen() const {
-  SState* current = states_.CurrentState();
-  return current && &current->FrontDialog() != current;
-}
+bool SApp::IsQuestionOpen() const { return game_ && &game_->FrontDialog() != game_; }
 
 bool SApp::LoadLayouts() {
   const auto record = mainDb_.GetRecord(kLayoutRecordId);

@@ -5,7 +5,9 @@
 
 #include "app/app_session.h"
 #include "app/loop/loop_client.h"
+#include "app/saves/save_games.h"
 #include "app/state_machine.h"
+#include "app/world_loader.h"
 #include "core/clock/system_clock.h"
 #include "core/layouts/layouts.h"
 #include "core/preferences/preferences.h"
@@ -15,11 +17,17 @@
 #include "core/sound/sound_player.h"
 #include "core/sound/sound_table.h"
 #include "core/storage/database.h"
+#include "data/content.h"
+#include "data/player/player.h"
 #include "graphics/display/display.h"
 #include "graphics/font/font_set.h"
+#include "script/script_engine.h"
 #include "ui/skin/skin.h"
 #include "ui/ui_context.h"
+#include "world/database/world_db_set.h"
+#include "world/objects/map_object_type_table.h"
 
+class SStateGame;
 struct DeviceInfo;
 
 // The application. It owns every long-lived object and hands each the others that it needs; a
@@ -52,11 +60,14 @@ class SApp final : public LoopClient {
   StateMachine& States() { return states_; }
   // Only once Start has succeeded.
   UiContext& Ui() { return *ui_; }
+  SStateGame& Game() { return *game_; }
+  SavedGames& Saves() { return *saveGames_; }
 
  private:
   bool LoadLayouts();
   void ShowStartText();
-  void AddScreens();
+  void AddScreens(const GameServices& services);
+  void EndGame();
 
   Handheld& handheld_;
   const DeviceInfo& device_;
@@ -70,14 +81,22 @@ class SApp final : public LoopClient {
   SResourceDir resourceDir_;
   SSoundPlayer soundPlayer_;
   SSoundTable sounds_;
-  AppSession session_{sounds_, *this};
+  GameContent content_;
+  SMapObjectTypeTable objectTypes_;
+  SWorldDbSet worlds_{storage_, {content_, objectTypes_, resourceDir_, sounds_}};
+  SPlayer player_{content_, random_};
+  SScriptEngine scripts_{content_};
 
   // These need the main database, so Start makes them.
   std::optional<SDisplay> display_;
   std::optional<SFontSet> fontSet_;
   std::optional<Skin> skin_;
   std::optional<UiContext> ui_;
+  std::optional<WorldLoader> loader_;
+  std::optional<SSaveGames> saveGames_;
+  std::optional<AppSession> session_;
 
   StateMachine states_;
+  SStateGame* game_ = nullptr;  // One of the screens.
   bool quitRequested_ = false;
 };

@@ -1,32 +1,32 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
-#include "app/loop/loop_client.h"
-#include "core/sound/sound_table.h"
 #include "screens/town/menus/game_session.h"
-#include "world/database/world_db_set.h"
 
-// The main menu's view of an application that holds no worlds, and so no game either.
+class LoopClient;
+class WorldLoader;
+struct GameContext;
+
+// The application as the main menu sees it.
 class AppSession final : public GameSession {
  public:
-  AppSession(SSoundTable& sounds, LoopClient& loop) : sounds_(sounds), loop_(loop) {}
+  AppSession(GameContext& context, SavedGames& savedGames, WorldLoader& loader, LoopClient& loop)
+      : context_(context), savedGames_(savedGames), loader_(loader), loop_(loop) {}
 
-  bool IsGameInProgress() const override { return false; }
-  bool HasAutoSave() override { return false; }
-  bool LoadAutoSave(SDialogLoading& /*progress*/) override { return false; }
-  bool AreWorldsLoaded() const override { return false; }
-  bool LoadWorlds(SDialogLoading& /*progress*/) override { return false; }
-  const SPicture* FindScene(std::string_view /*name*/) override { return nullptr; }
-  void ChooseMusic() override { sounds_.PlayMusicByName("bmus_main"); }
-  void StopMusicStream() override { sounds_.Player().StopMusic(); }
-  void RequestQuit() override { loop_.RequestQuit(); }
-
-  const std::vector<AdditionalWorld>& AdditionalWorlds() const { return additionalWorlds_; }
+  bool IsGameInProgress() const override;
+  bool HasAutoSave() override;
+  GameStart LoadAutoSave(SDialogLoading& progress) override;
+  bool AreWorldsLoaded() const override;
+  GameStart LoadWorlds(SDialogLoading& progress) override;
+  const SPicture* FindScene(std::string_view name) override;
+  void ChooseMusic() override;
+  void StopMusicStream() override;
+  void RequestQuit() override;
 
  private:
-  SSoundTable& sounds_;
+  GameContext& context_;
+  SavedGames& savedGames_;
+  WorldLoader& loader_;
   LoopClient& loop_;
-  std::vector<AdditionalWorld> additionalWorlds_;
 };

@@ -16,11 +16,11 @@ constexpr int kMenuId = 12;
 struct FakeSession : GameSession {
   bool IsGameInProgress() const override { return playing; }
   bool HasAutoSave() override { return autoSaved; }
-  bool LoadAutoSave(SDialogLoading& /*progress*/) override { return loads; }
+  GameStart LoadAutoSave(SDialogLoading& /*progress*/) override { return {error}; }
   bool AreWorldsLoaded() const override { return worldLoads > 0; }
-  bool LoadWorlds(SDialogLoading& /*progress*/) override {
-    if (loads) ++worldLoads;
-    return loads;
+  GameStart LoadWorlds(SDialogLoading& /*progress*/) override {
+    if (error.empty()) ++worldLoads;
+    return {error};
   }
   const SPicture* FindScene(std::string_view name) override {
     scenes.emplace_back(name);
@@ -32,7 +32,7 @@ struct FakeSession : GameSession {
 
   bool playing = false;
   bool autoSaved = false;
-  bool loads = true;
+  std::string error;
   int worldLoads = 0;
   std::vector<std::string> scenes;
   bool musicPlays = false;
@@ -97,15 +97,15 @@ TEST_F(MainMenuTest, TheAutoSaveIsOfferedOnEnteringButNotOnResuming) {
 
 TEST_F(MainMenuTest, AFailedLoadSaysSoAndEndsInTheMenu) {
   session_.autoSaved = true;
-  session_.loads = false;
+  session_.error = "It is damaged.";
   Enter();
   EXPECT_EQ(Press(Key::Use), StateCode::Stay);
   game_.Frames(1);
-  EXPECT_TRUE(game_.Shows("The saved game could not be loaded."));
+  EXPECT_TRUE(game_.Shows("It is damaged."));
   EXPECT_TRUE(session_.musicPlays);
   game_.TapText("Ok");
   game_.TapText("Start new game");
-  EXPECT_TRUE(game_.Shows("could not be loaded."));
+  EXPECT_TRUE(game_.Shows("It is damaged."));
 }
 
 TEST_F(MainMenuTest, ANewGameLoadsTheWorldsOnceAndAsksOnlyDuringAGame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,8 +14,12 @@
 #include "core/geometry/geometry.h"
 #include "core/input/key.h"
 #include "core/layouts/screen_type.h"
+#include "screens/character/creation/character_choices.h"
 #include "support/test_device.h"
 #include "ui/state.h"
+
+class SPlayer;
+struct GameParts;
 
 inline constexpr std::array kAllScreenTypes{ScreenType::Square, ScreenType::Portrait,
                                             ScreenType::Landscape, ScreenType::Small};
@@ -69,6 +74,22 @@ class GameDriver {
     return shown;
   }
 
+  // A short cut past the intro and the creation screen, always with the same luck.
+  void StartGame(const NewCharacter& character = CharacterChoices().Get());
+  // `place` names a map object. Both dismiss the messages on arrival.
+  void StartAt(std::string_view place);
+  void GoTo(std::string_view place);
+  // Lets the game run until the player may act, or is asked something, or another screen is up.
+  void Settle();
+  // A key, or a button of the open box by its caption; then Settle.
+  void Play(Key key, int times = 1);
+  void Answer(std::string_view button);
+  // Closes plain message boxes until none is left, and answers what they said.
+  std::string DismissMessages();
+  void SaveAndReload();
+  GameParts& Game();
+  SPlayer& Player();
+
   bool IsAt(StateCode code);
   SState& Screen();
   SDialog& Front() { return Screen().FrontDialog(); }
@@ -85,6 +106,8 @@ class GameDriver {
   UiContext& Ui();
 
  private:
+  static constexpr uint32_t kSeed = 1;
+
   void Start();
   void Stop();
   std::optional<Rect> FindText(std::string_view text);

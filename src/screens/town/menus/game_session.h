@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-class SDialogLoading;
+#include "game/saved_games.h"
+
 struct SPicture;
 
 // What the main menu needs of the application: the running game, the automatic save, the worlds
@@ -16,12 +17,12 @@ class GameSession {
 
   virtual bool HasAutoSave() = 0;
   // Sets the dialog's text and total, and steps it.
-  [[nodiscard]] virtual bool LoadAutoSave(SDialogLoading& progress) = 0;
+  [[nodiscard]] virtual GameStart LoadAutoSave(SDialogLoading& progress) = 0;
 
   // False while nothing but the music has been loaded.
   virtual bool AreWorldsLoaded() const = 0;
   // Steps the dialog after each database.
-  [[nodiscard]] virtual bool LoadWorlds(SDialogLoading& progress) = 0;
+  [[nodiscard]] virtual GameStart LoadWorlds(SDialogLoading& progress) = 0;
   // Null if no loaded world has a picture sequence of that name.
   virtual const SPicture* FindScene(std::string_view name) = 0;
 

@@ -141,10 +141,9 @@ StateCode SStateMain::ReportFailure(std::string_view message) {
 
 StateCode SStateMain::LoadAutoSave() {
   BeginLoading();
-  Ui().states.UnwindStates();
-  const bool loaded = session_.LoadAutoSave(loading_);
+  const GameStart start = session_.LoadAutoSave(loading_);
   CloseSubDialog();
-  return loaded ? LeaveFor(StateCode::Game) : ReportFailure("The saved game could not be loaded.");
+  return start.Ok() ? LeaveFor(StateCode::Game) : ReportFailure(start.error);
 }
 
 StateCode SStateMain::StartNewGame() {
@@ -152,9 +151,9 @@ StateCode SStateMain::StartNewGame() {
     BeginLoading();
     loading_.SetText("Loading...");
     loading_.SetProgressTotal(kWorldLoadingSteps);
-    const bool loaded = session_.LoadWorlds(loading_);
+    const GameStart start = session_.LoadWorlds(loading_);
     CloseSubDialog();
-    if (!loaded) return ReportFailure("The game's world could not be loaded.");
+    if (!start.Ok()) return ReportFailure(start.error);
   }
   return LeaveFor(StateCode::Scene,
                   SceneParams{SceneParams::Kind::Intro, session_.FindScene("bres_intro")});

@@ -1,0 +1,38 @@
+#include "app/app_session.h"
+
+#include <utility>
+
+#include "app/loop/loop_client.h"
+#include "app/world_loader.h"
+#include "data/content.h"
+#include "game/running_game.h"
+
+bool AppSession::IsGameInProgress() const { return context_.game.IsGameInProgress(); }
+
+bool AppSession::HasAutoSave() {
+  return savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot).has_value();
+}
+
+GameStart AppSession::LoadAutoSave(SDialogLoading& progress) {
+  return savedGames_.LoadSavedGame(SavedGames::kAutoSaveSlot, progress);
+}
+
+bool AppSession::AreWorldsLoaded() const { return loader_.AreWorldsLoaded(); }
+
+GameStart AppSession::LoadWorlds(SDialogLoading& progress) {
+  // The music is loaded again with the rest.
+  loader_.ResetTables();
+  WorldLoadResult loaded = loader_.LoadAll(progress);
+  if (!loaded.Ok()) loader_.LoadMusicOnly();
+  return {std::move(loaded.error)};
+}
+
+const SPicture* AppSession::FindScene(std::string_view name) {
+  return context_.content.pictures.FindByName(name);
+}
+
+void AppSession::ChooseMusic() { context_.game.ChooseMusic(); }
+
+void AppSession::StopMusicStream() { context_.game.StopMusicStream(); }
+
+void AppSession::RequestQuit() { loop_.RequestQuit(); }

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "app/app.h"
+#include "app/saves/save_format.h"
+#include "game/game_parts.h"
+#include "game/motion/player_position.h"
+#include "game/state_game.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kPortraitId = 36;
+constexpr int kActionId = 94;
+constexpr int kRemoveId = 95;
+constexpr int kFirstSlotId = 96;
+
+using Damage = std::function<void(PdbFile&)>;
+
+std::vector<uint8_t>& RecordOf(PdbFile& save, SaveRecord record) {
+  return std::ranges::find(save.records, static_cast<uint32_t>(record), &PdbRecord::uniqueId)->data;
+}
+
+Damage Without(SaveRecord record) {
+  return [record](PdbFile& save) {
+    std::erase_if(save.records, [&](const PdbRecord& entry) {
+      return entry.uniqueId == static_cast<uint32_t>(record);
+    });
+  };
+}
+
+Damage CutShort(SaveRecord record) {
+  return [record](PdbFile& save) { RecordOf(save, record).resize(3); };
+}
+
+class SaveGamesTest : public GameTest {
+ protected:
+  SavedGames& Saves() { return App().Saves(); }
+  std::filesystem::path PathOf(int slot) {
+    return Device().folders.home / (SlotDatabaseName(slot) + ".pdb");
+  }
+  PdbFile Stored(int slot) { return PdbFile::Read(PathOf(slot)).value(); }
+
+  void Spoil(int slot, const Damage& damage) {
+    PdbFile save = Stored(slot);
+    damage(save);
+    ASSERT_TRUE(save.Write(PathOf(slot)));
+  }
+
+  void OpenFirstSlot(std::string_view menuRow) {
+    if (IsAt(StateCode::Game)) {
+      Screen().SetStaySuspended(true);
+      SwitchTo(StateCode::MainMenu);
+    }
+    ChooseFromMenu(menuRow);
+    Tap(kFirstSlotId);
+  }
+};
+
+TEST_F(SaveGamesTest, ALoadedGameSavesTheSameBytes) {
+  StartGame();
+  Play(Key::TurnLeft);
+  Play(Key::Forward, 3);
+  ASSERT_TRUE(Saves().SaveGame(2));
+  SDialogLoading progress(Ui());
+  progress.Open();
+  ASSERT_TRUE(Saves().LoadSavedGame(2, progress).Ok());
+  ASSERT_TRUE(Saves().SaveGame(3));
+
+  const PdbFile before = Stored(2);
+  const PdbFile after = Stored(3);
+  ASSERT_EQ(before.records.size(), after.records.size());
+  for (size_t i = 0; i < before.records.size(); ++i) {
+    EXPECT_TRUE(before.records[i].data == after.records[i].data) << before.records[i].uniqueId;
+  }
+}
+
+TEST_F(SaveGamesTest, ALoadedGameShowsTheSameFrame) {
+  const auto frameAfterLoading = [&] {
+    Game().random.Seed(1);
+    SaveAndReload();
+    const auto pixels = Device().host.Picture().pixels;
+    return std::vector(pixels.begin(), pixels.end());
+  };
+  StartGame();
+  Play(Key::TurnRight);
+  const PlayerPosition position = Game().position;
+  const auto first = frameAfterLoading();
+  EXPECT_EQ(Game().position.square, position.square);
+  EXPECT_EQ(Game().position.angle, position.angle);
+  const auto second = frameAfterLoading();
+  // Flames, water and passers-by have moved on.
+  size_t same = 0;
+  for (size_t i = 0; i < first.size(); ++i) same += first[i] == second[i];
+  EXPECT_GT(same, first.size() * 9 / 10);
+}
+
+TEST_F(SaveGamesTest, SavingLoadingAndRemovingByTheMenu) {
+  StartGame();
+  Player().AddMoney(77);
+  const int money = Player().GetMoney();
+  OpenFirstSlot("Save Game");
+  EXPECT_EQ(Control(kRemoveId), nullptr);
+  Tap(kActionId);
+  EXPECT_TRUE(Shows("Game saved."));
+  TapText("Ok");
+
+  Player().AddMoney(1);
+  OpenFirstSlot("Save Game");
+  Tap(kActionId);
+  TapText("No");
+  Tap(kCancelId);
+  OpenFirstSlot("Load Game");
+  EXPECT_TRUE(Shows("Day 1,"));
+  Tap(kActionId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetMoney(), money);
+
+  OpenFirstSlot("Load Game");
+  Tap(kRemoveId);
+  TapText("Yes");
+  TapText("Ok");
+  EXPECT_EQ(Control(kActionId), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(PathOf(1)));
+}
+
+TEST_F(SaveGamesTest, LeavingSavesTheGameFromAnyScreen) {
+  StartGame();
+  Player().SetName("Wren");
+  Tap(kPortraitId);
+  ASSERT_TRUE(IsAt(StateCode::Inventory));
+  Restart();
+  SkipSplash();
+  EXPECT_TRUE(Shows("the auto-saved game?"));
+  TapText("Yes");
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetName(), "Wren");
+}
+
+TEST_F(SaveGamesTest, AFailedSaveIsToldAndKeepsTheOldOne) {
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(1));
+  const auto before = Stored(1).Serialize();
+  // No record can hold this.
+  Player().SetName(std::string(kLargestSaveRecord, 'x'));
+  OpenFirstSlot("Save Game");
+  Tap(kActionId);
+  TapText("Yes");
+  EXPECT_TRUE(Shows("could not be saved"));
+  EXPECT_TRUE(Stored(1).Serialize() == before);
+}
+
+TEST_F(SaveGamesTest, WhatIsNoSavedGameCountsAsEmpty) {
+  const Damage damages[] = {
+      Without(SaveRecord::SlotInfo),
+      CutShort(SaveRecord::SlotInfo),
+      [](PdbFile& save) { RecordOf(save, SaveRecord::SlotInfo)[2] = 254; },  // the third tag
+      [](PdbFile& save) { RecordOf(save, SaveRecord::SlotInfo)[4] = 2; },    // the picture's length
+      [](PdbFile& save) { save.header.type = kGameCreator; },
+  };
+  StartGame();
+  for (const Damage& damage : damages) {
+    ASSERT_TRUE(Saves().SaveGame(1));
+    ASSERT_TRUE(Saves().ReadSlotInfo(1));
+    Spoil(1, damage);
+    EXPECT_FALSE(Saves().ReadSlotInfo(1));
+  }
+}
+
+TEST_F(SaveGamesTest, ASaveThatLacksARecordLeavesTheRunningGameAlone) {
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(1));
+  Spoil(1, Without(SaveRecord::Player));
+  Player().SetName("Wren");
+  OpenFirstSlot("Load Game");
+  Tap(kActionId);
+  EXPECT_TRUE(Shows("is damaged"));
+  TapText("Ok");
+  ChooseFromMenu("Continue game");
+  EXPECT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetName(), "Wren");
+}
+
+TEST_F(SaveGamesTest, AHalfLoadedGameIsNeverSavedOverAGoodOne) {
+  using enum SaveRecord;
+  for (const SaveRecord record : {NameLists, FirstWorld, Globals, Player, GameScreen}) {
+    StartGame();
+    ASSERT_TRUE(Saves().SaveGame(SavedGames::kAutoSaveSlot));
+    const auto autoSave = Stored(SavedGames::kAutoSaveSlot).Serialize();
+    ASSERT_TRUE(Saves().SaveGame(1));
+    Spoil(1, CutShort(record));
+    OpenFirstSlot("Load Game");
+    Tap(kActionId);
+    EXPECT_TRUE(Shows("is damaged")) << static_cast<int>(record);
+    TapText("Ok");
+    EXPECT_TRUE(IsAt(StateCode::MainMenu));
+    Restart();
+    EXPECT_TRUE(Stored(SavedGames::kAutoSaveSlot).Serialize() == autoSave);
+  }
+}
+
+TEST_F(SaveGamesTest, ADamagedWorldIsNamed) {
+  Device().Install(GameDatabase("ValdruneBase", {{3000, {1, 2, 3}}}));
+  ChooseFromMenu("Start new game");
+  EXPECT_TRUE(Shows("ValdruneBase is damaged"));
+}
+
+}  // namespace

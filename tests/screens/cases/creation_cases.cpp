@@ -1,0 +1,53 @@
+#include "app/app.h"
+#include "data/content.h"
+#include "game/game_parts.h"
+#include "support/screen_cases.h"
+
+namespace {
+
+constexpr int kPortraitId = 36;
+constexpr int kFirstSkillId = 57;
+constexpr int kSecondSlotId = 97;
+
+void StartIntro(GameDriver& game) {
+  game.ChooseFromMenu("Start new game");
+  game.Wait(7000);
+}
+
+void OpenCreation(GameDriver& game) {
+  game.ChooseFromMenu("Start new game");
+  for (int page = 0; page < 20 && game.IsAt(StateCode::Scene); ++page) game.Press(Key::Use);
+}
+
+ScreenCase Chooser(const char* name, const char* button, std::vector<int> optionalIds = {}) {
+  const auto open = [button](GameDriver& game) {
+    OpenCreation(game);
+    game.TapText(button);
+  };
+  return {name, open, std::move(optionalIds)};
+}
+
+void OpenSkills(GameDriver& game) {
+  OpenCreation(game);
+  game.Tap(kFirstSkillId);
+}
+
+void OpenSlots(GameDriver& game) {
+  game.StartGame();
+  game.Tap(kPortraitId);
+  for (const int slot : {1, 2}) ASSERT_TRUE(game.App().Saves().SaveGame(slot));
+  game.SwitchTo(StateCode::LoadSave);
+  game.Tap(kSecondSlotId);
+}
+
+void ShowCredits(GameDriver& game) {
+  game.ChooseFromMenu("Credits");
+  game.Wait(7000);
+}
+
+}  // namespace
+
+// Which of the dividing lines there are depends on the shape of the screen.
+SCREEN_CASES(Beginning, {"intro", StartIntro}, {"credits", ShowCredits},
+             {"creation", OpenCreation, {552, 558, 559}}, Chooser("races", "Change", {205}),
+             Chooser("classes", "Select"), {"skills", OpenSkills}, {"slots", OpenSlots});

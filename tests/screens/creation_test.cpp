@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "data/player/player.h"
+#include "screens/character/creation/character_choices.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum Skill;
+using testing::ElementsAre;
+
+constexpr int kNextFaceId = 154;
+
+TEST(CharacterChoicesTest, TheRaceDecidesBetweenHealingAndUndeadMagic) {
+  CharacterChoices choices;
+  const MajorSkills& skills = choices.Get().majorSkills;
+  choices.SetRace(Race::Rasvim, "Rasvim");
+  EXPECT_EQ(choices.Get().faceName, "bres_head00_raceundead");
+  EXPECT_EQ(skills[3], UndeadMagic);
+  choices.ApplyClass(CharClass::Priest);
+  EXPECT_THAT(skills,
+              ElementsAre(LightWeapon, LightArmor, UndeadMagic, ProtectionMagic, Alchemy, Persuade));
+  choices.SetRace(Race::Derth, "Derth");
+  EXPECT_EQ(choices.Get().faceName, "bres_head00_racederth");
+  EXPECT_EQ(skills[2], HealMagic);
+}
+
+TEST(CharacterChoicesTest, NoSkillIsHeldTwice) {
+  CharacterChoices choices;
+  choices.SetPrimarySkill(0, UndeadMagic);
+  choices.SetPrimarySkill(1, LightArmor);
+  choices.SetPrimarySkill(5, Stealth);
+  EXPECT_THAT(choices.Get().majorSkills,
+              ElementsAre(HealMagic, LightArmor, Block, LightWeapon, Mercantile, Stealth));
+}
+
+class CreationTest : public GameTest {
+ protected:
+  void OpenCreation() {
+    ChooseFromMenu("Start new game");
+    for (int page = 0; page < 20 && IsAt(StateCode::Scene); ++page) Press(Key::Use);
+    ASSERT_TRUE(IsAt(StateCode::Creation));
+  }
+
+  void Choose(std::string_view button, std::string_view choice, int answer = kOkId) {
+    TapText(button);
+    TapText(choice);
+    Tap(answer);
+  }
+};
+
+TEST_F(CreationTest, TheGameStartsWithWhatWasChosen) {
+  OpenCreation();
+  TapText("Female");
+  Choose("Change", "Nogur");
+  Choose("Select", "Thief");
+  Choose("Select", "Mage", kCancelId);
+  Choose("Persuade", "Stealth");
+  Tap(kOkId);
+
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetName(), "Player");
+  EXPECT_FALSE(Player().IsMale());
+  EXPECT_EQ(Player().GetRace(), Race::Nogur);
+  EXPECT_EQ(Player().GetFaceName(), "bres_head00_racenogur");
+  EXPECT_THAT(Player().GetSkills().GetMajorSkills(),
+              ElementsAre(LightWeapon, LightArmor, Accuracy, Stealth, Lockpick, Disarm));
+}
+
+TEST_F(CreationTest, CancellingDropsTheChoices) {
+  OpenCreation();
+  Choose("Change", "Seiry");
+  Tap(kCancelId);
+  OpenCreation();
+  EXPECT_TRUE(Shows("Etherim"));
+  Tap(kNextFaceId);
+  Tap(kOkId);
+  EXPECT_EQ(Player().GetRace(), Race::Etherim);
+  EXPECT_GT(Player().GetFaceName(), "bres_head00_raceetherim");
+}
+
+}  // namespace

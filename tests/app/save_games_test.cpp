@@ -10,6 +10,7 @@
 #include "game/motion/player_position.h"
 #include "game/state_game.h"
 #include "support/game_test.h"
+#include "ui/dialogs/dialog_loading.h"
 
 namespace {
 

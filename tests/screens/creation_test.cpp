@@ -18,8 +18,8 @@ TEST(CharacterChoicesTest, TheRaceDecidesBetweenHealingAndUndeadMagic) {
   EXPECT_EQ(choices.Get().faceName, "bres_head00_raceundead");
   EXPECT_EQ(skills[3], UndeadMagic);
   choices.ApplyClass(CharClass::Priest);
-  EXPECT_THAT(skills,
-              ElementsAre(LightWeapon, LightArmor, UndeadMagic, ProtectionMagic, Alchemy, Persuade));
+  EXPECT_THAT(skills, ElementsAre(LightWeapon, LightArmor, UndeadMagic, ProtectionMagic, Alchemy,
+                                  Persuade));
   choices.SetRace(Race::Derth, "Derth");
   EXPECT_EQ(choices.Get().faceName, "bres_head00_racederth");
   EXPECT_EQ(skills[2], HealMagic);

@@ -4,6 +4,7 @@
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "game/widgets/magic_item_rows.h"
+#include "game/widgets/school_buttons.h"
 #include "screens/character/inventory/spell_texts.h"
 #include "ui/dialog.h"
 
@@ -15,8 +16,6 @@ constexpr int kHeadingId = 349;
 constexpr int kSchoolNameId = 353;
 constexpr int kDescriptionLabelId = 566;
 constexpr DescribedList::Ids kListIds{350, 215, 216, 351, 352, 241};
-
-constexpr ButtonId kFirstSchoolButton{3310, 3855};
 
 constexpr TextStyle kPageText{FontSlot::Normal, Colour{0x000078}, Colour{0x6F87AB}};
 constexpr DescribedList::Look kListLook{
@@ -45,7 +44,7 @@ void SpellsPage::AddSchools() {
       parts_.screen, [this](int school) { ShowSchool(static_cast<SpellSchool>(school)); },
       Click::Confirm);
   for (int i = 0; i < kSpellSchoolCount; ++i) {
-    schools_.Add(parts_.screen.AddButton(kFirstSchoolId + i, kFirstSchoolButton + i),
+    schools_.Add(parts_.screen.AddButton(kFirstSchoolId + i, SchoolButton(kAllSpellSchools[i])),
                  static_cast<int>(kAllSpellSchools[i]));
   }
 }

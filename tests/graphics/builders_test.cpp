@@ -156,6 +156,15 @@ TEST_F(BuildersTest, PileShowsEachItemAtAPlaceOfItsOwn) {
   for (Rgb565 colour = 1; colour <= 10; ++colour) EXPECT_GT(view.Count(colour), 20) << colour;
 }
 
+TEST_F(BuildersTest, AnItemUnderfootIsInViewWhicheverWayThePlayerFaces) {
+  here.pileIndex = 1;
+  stage.grid.piles[1].pictures[0] = stage.AddPlain({12, 8}, kRed);
+  for (const int angle : {0, 90, 180, 270}) {
+    stage.Look(17.5, 17.5, angle);
+    EXPECT_GT(stage.Render().Count(kRed), 20) << angle;
+  }
+}
+
 TEST_F(BuildersTest, ForcePlaneAndBridgeFaceThePlayerFromBothSides) {
   ahead.object = {.kind = Kind::ForcePlane, .parts = {{{Halves({336, 240})}}}};
   stage.grid.Cell2(17, 16).object = {Kind::Footbridge, {{{stage.AddPlain({336, 60}, kBlue)}}}};

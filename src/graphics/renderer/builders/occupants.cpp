@@ -1,21 +1,31 @@
 #include <array>
+#include <cstdlib>
 
 #include "graphics/renderer/builders/billboard.h"
 #include "graphics/renderer/builders/builders.h"
 
 namespace {
 
-// Where the items of a pile lie, from the middle of the square outward.
-constexpr std::array<Point, 10> kPilePoints = {{{512, 512},
-                                                {382, 592},
-                                                {650, 440},
-                                                {596, 644},
-                                                {424, 376},
-                                                {284, 468},
-                                                {744, 568},
-                                                {468, 740},
-                                                {560, 280},
-                                                {700, 716}}};
+// Where the items of a pile lie: so far to the right of the square's middle, and so far beyond it.
+// Only the far end of the square is in the view of a player who stands on it.
+constexpr std::array<Point, 10> kPilePlaces = {{{0, 430},
+                                                {-150, 460},
+                                                {160, 470},
+                                                {-90, 350},
+                                                {110, 360},
+                                                {-300, 480},
+                                                {310, 480},
+                                                {-250, 380},
+                                                {260, 390},
+                                                {20, 290}}};
+
+Point PilePoint(const Camera& camera, Point place) {
+  const Point view = camera.Direction();
+  const Point ahead = std::abs(view.x) > std::abs(view.y) ? Point{view.x < 0 ? -1 : 1, 0}
+                                                          : Point{0, view.y < 0 ? -1 : 1};
+  return {kHalfSquare + ahead.x * place.y - ahead.y * place.x,
+          kHalfSquare + ahead.y * place.y + ahead.x * place.x};
+}
 
 // Centred a third of the way down the monster.
 void AddHitMark(Scene& scene, SpriteSpot spot, const SViewMonster& monster, const Billboard& body) {
@@ -50,7 +60,8 @@ void BuildItemPile(Scene& scene, Point square) {
   const SViewPile& pile = scene.grid.piles[cell.pileIndex];
   for (size_t i = 0; i < pile.pictures.size(); ++i) {
     if (pile.pictures[i] == 0) continue;
-    if (const auto spot = FindSpot(scene, square, kPilePoints[i], kGround, SpriteSize::Natural)) {
+    const Point point = PilePoint(scene.camera, kPilePlaces[i]);
+    if (const auto spot = FindSpot(scene, square, point, kGround, SpriteSize::Natural)) {
       StandingBillboard(scene, *spot, pile.pictures[i], 0, cell.light)
           .AddTo(scene, Layer::LowerStorey);
     }

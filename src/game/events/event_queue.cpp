@@ -13,10 +13,6 @@ void EventQueue::Queue(Handler handler, GameEventKind kind) {
   events_.emplace_back(Deferred{std::move(handler), kind});
 }
 
-void EventQueue::QueueFirst(Handler handler) {
-  events_.emplace_front(Deferred{std::move(handler)});
-}
-
 void EventQueue::QueueMessage(std::string_view text, std::string_view soundName) {
   events_.emplace_back(Message{{{std::string(text)}}, kAnswerOk, std::string(soundName)});
 }

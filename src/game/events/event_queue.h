@@ -27,7 +27,6 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   void Reset() { events_.clear(); }
 
   void Queue(Handler handler, GameEventKind kind = GameEventKind::Other);
-  void QueueFirst(Handler handler);
   void QueueMessage(std::string_view text) { QueueMessage(text, kUsualSound); }
   void QueueMessage(std::string_view text, std::string_view soundName) override;
 

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int kPortraitFrameId = 37;
 constexpr int kFirstPanelId = 534;
 constexpr int kSecondPanelId = 721;
 constexpr int kHpGaugeId = 544;
 constexpr int kManaGaugeId = 545;
 constexpr int kCompassId = 548;
 constexpr int kCompassFrameId = 549;
-constexpr int kMapFrameId = 551;
+// Around the portrait, the map and the gauges, on the screens that have room for them.
+constexpr std::array kTrimIds{37, 551, 552, 553};
 
 constexpr PictureId kOakPicture{3346};
 constexpr FrameId kViewFrame{3180};
@@ -54,7 +54,9 @@ void GamePanel::BuildControls() {
   screen.SetNoBackground();
   AddOakPanel(kFirstPanelId);
   AddOakPanel(kSecondPanelId);
-  screen.AddFrame(kMapFrameId);
+  for (const int id : kTrimIds) {
+    if (screen.LayoutRectOf(id)) screen.AddFrame(id);
+  }
   screen.Place(mapCtrl_, kMapId).Setup(game_);
   AddCharacter();
   screen.AddBox(kCompassFrameId, kCompassFrame);
@@ -70,7 +72,6 @@ void GamePanel::AddOakPanel(int id) {
 void GamePanel::AddCharacter() {
   SState& screen = game_.screen;
   const SPlayer& player = game_.player;
-  screen.AddFrame(kPortraitFrameId);
   screen.Place(faceCtrl_, kPortraitId).SetFromName(game_, player.GetFaceName());
   screen.Place(hpGauge_, kHpGaugeId).SetValues(SHPSPCtrl::Kind::HitPoints);
   screen.Place(manaGauge_, kManaGaugeId).SetValues(SHPSPCtrl::Kind::SpellPoints);

@@ -65,10 +65,17 @@ void ReadSize(const YamlNode& size, const Scope& member, Rendering& rendering) {
   };
   rendering.width = side(0);
   rendering.height = side(1);
-  if ((kind.fixedWidth && (rendering.width != kind.width || rendering.height < kind.height)) ||
-      (kind.fixedHeight && rendering.height != kind.height)) {
-    size.Fail("a picture of kind '" + std::string(kind.name) + "' is " +
-              std::to_string(kind.width) + "x" + std::to_string(kind.height));
+}
+
+// What counts is what is left after cropping.
+void CheckSize(const YamlNode& place, const Rendering& rendering) {
+  const PictureKind& kind = *rendering.kind;
+  for (const Area& piece : rendering.pieces) {
+    if ((kind.fixedWidth && (piece.width != kind.width || piece.height < kind.height)) ||
+        (kind.fixedHeight && piece.height != kind.height)) {
+      place.Fail("a picture of kind '" + std::string(kind.name) + "' is " +
+                 std::to_string(kind.width) + "x" + std::to_string(kind.height));
+    }
   }
 }
 
@@ -143,6 +150,7 @@ Rendering ReadRendering(const Entry& entry, const Scope& member, DrawingLibrary&
   }
   ReadSize(entry["size"], member, rendering);
   rendering.pieces = ReadPieces(entry, member, {0, 0, rendering.width, rendering.height});
+  CheckSize(entry["size"] ? entry["size"] : svg, rendering);
   for (const auto& value : member.OwnValues()) {
     if (rendering.drawing->parameters.contains(value.first)) rendering.arguments.insert(value);
   }

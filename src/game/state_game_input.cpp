@@ -109,4 +109,6 @@ StateCode SStateGame::OnCommand(int id) {
 void SStateGame::CmdMap() {
   if (game_.motion.IsMoving() || !game_.actions.IsEmpty()) return;
   game_.sounds.PlaySound("bsnd_letteropenclose");
+  game_.dialogs.map.Open();
+  game_.prompts.Show(game_.dialogs.map, GameMode::Map);
 }

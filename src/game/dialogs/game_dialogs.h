@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/dialogs/dialog_game_map.h"
+#include "game/dialogs/dialog_lockpick.h"
 #include "game/dialogs/dialog_mark_recall.h"
 #include "game/dialogs/dialog_potion.h"
+#include "game/dialogs/dialog_rest.h"
 #include "game/dialogs/dialog_spellbook.h"
 #include "game/game_context.h"
 
@@ -14,4 +17,7 @@ struct GameDialogs {
   SDialogSpellbook spellbook{context};
   SDialogPotion potions{context};
   SDialogMarkRecall markRecall{context};
+  SDialogGameMap map{context};
+  SDialogLockpick lockpick{context};
+  SDialogRest rest{context};
 };

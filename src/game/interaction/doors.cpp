@@ -9,6 +9,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/combat/spell_casting.h"
+#include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
 #include "game/game_parts.h"
@@ -71,7 +72,13 @@ void Doors::DisarmTrap() {
   game_.player.CountSkillUse(Skill::Disarm);
 }
 
-void Doors::OpenLockpick() {}
+void Doors::OpenLockpick() {
+  SDialogLockpick& dialog = game_.dialogs.lockpick;
+  dialog.Open(*door_.instance);
+  game_.prompts.Show(dialog, GameMode::LockPicking, [this](int answer) {
+    if (answer == SDialogLockpick::kTrapSprung) SpringTrap();
+  });
+}
 
 // The trap stays armed.
 void Doors::SpringTrap() {

@@ -1,16 +1,20 @@
 #include "ui/helpers/page_arrows.h"
 
+#include "core/sound/sound_table.h"
 #include "ui/dialog.h"
 
 void PageArrows::Place(SDialog& dialog, int previousId, int nextId, const ArrowStyle& style,
                        const Handler<int>& turn) {
-  const auto place = [&](SButtonCtrl& button, int id, ButtonId pictures, int direction) {
-    dialog.Place(button, id).SetupPicture(pictures).SetTransparent();
+  const auto place = [&](SButtonCtrl& button, int id, ButtonId pictures, Key key, int direction) {
+    dialog.Place(button, id).SetupPicture(pictures, key).SetTransparent();
     if (style.repeats) button.SetRepeat();
-    dialog.On(id, style.click, [turn, direction] { return turn(direction); });
+    dialog.On(id, style.click, [&dialog, sound = style.sound, turn, direction] {
+      if (!sound.empty()) dialog.Ui().sounds.PlaySound(sound);
+      return turn(direction);
+    });
   };
-  place(previous_, previousId, style.previous, -1);
-  place(next_, nextId, style.next, 1);
+  place(previous_, previousId, style.previous, style.previousKey, -1);
+  place(next_, nextId, style.next, style.nextKey, 1);
   hiddenOnSinglePage_ = style.hiddenOnSinglePage;
 }
 

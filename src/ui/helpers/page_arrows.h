@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ui/controls/button_ctrl.h"
 #include "ui/handler.h"
 #include "ui/skin/click.h"
@@ -9,6 +11,9 @@ struct ArrowStyle {
   ButtonId previous = kPreviousPageButton;
   ButtonId next = kNextPageButton;
   Click click = Click::Select;
+  std::string_view sound = {};  // One of the world's, besides the click.
+  Key previousKey = Key::None;
+  Key nextKey = Key::None;
   bool repeats = false;
   bool hiddenOnSinglePage = false;
 };

@@ -1,21 +1,32 @@
 #include "screens/character/inventory/item_dialogs.h"
 
-#include <string>
 #include <utility>
 
-#include "ui/dialog.h"
+#include "game/game_context.h"
 
-ItemDialogs::ItemDialogs(const InventoryParts& parts, Action onClosed)
-    : parts_(parts), onClosed_(std::move(onClosed)) {}
+ItemDialogs::ItemDialogs(const InventoryParts& parts, Action onPackChanged)
+    : screen_(parts.screen),
+      onPackChanged_(std::move(onPackChanged)),
+      reading_(parts.context.ui),
+      alchemy_(parts.context),
+      repair_(parts.context) {}
 
-// TODO: open SDialogItemRead in place of the message box.
 void ItemDialogs::OpenItemReadDialog(const SItemType& type, std::string_view message) {
-  parts_.screen.ShowMessageBox(type.readText + kLineBreak + std::string(message), kAnswerOk,
-                               [this](int /*answer*/) { return onClosed_(); });
+  reading_.Open(type);
+  Show(reading_);
+  if (!message.empty()) reading_.ShowMessageBox(message);
 }
 
-// TODO: open SDialogAlchemy.
-void ItemDialogs::OpenAlchemyDialog(SItem& /*mortar*/) {}
+void ItemDialogs::OpenAlchemyDialog(const SItem& mortar) {
+  alchemy_.Open(mortar, onPackChanged_);
+  Show(alchemy_);
+}
 
-// TODO: open SDialogRepair.
-void ItemDialogs::OpenRepairDialog(SItem& /*hammer*/) {}
+void ItemDialogs::OpenRepairDialog(const SItem& hammer) {
+  repair_.Open(hammer);
+  Show(repair_);
+}
+
+void ItemDialogs::Show(SDialog& dialog) {
+  screen_.OpenSubDialog(dialog, [this](int /*answer*/) { return onPackChanged_(); });
+}

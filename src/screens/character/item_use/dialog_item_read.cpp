@@ -1,0 +1,74 @@
+#include "screens/character/item_use/dialog_item_read.h"
+
+#include <string_view>
+
+#include "core/sound/sound_table.h"
+#include "data/items/item_type.h"
+
+namespace {
+
+constexpr int kTextId = 40;
+constexpr int kPageId = 302;
+constexpr int kPreviousPageId = 303;
+constexpr int kNextPageId = 304;
+
+constexpr ButtonId kCloseButton{3347};
+constexpr Colour kInk{0x151C34};
+
+// What the text is written on.
+struct Medium {
+  Layout layout;
+  PanelId page;
+  Colour titleColour;
+  Colour pageColour;
+  bool hasTitle;
+  std::string_view openSound;
+  std::string_view closeSound;
+};
+
+constexpr Medium kBook{.layout = Layout::Book,
+                       .page = kBookPanel,
+                       .titleColour = Colour{0xA0DCFA},
+                       .pageColour = Colour{0x5A8A87},
+                       .hasTitle = true,
+                       .openSound = "bsnd_bookopen",
+                       .closeSound = "bsnd_bookclose"};
+constexpr Medium kSheet{.layout = Layout::Letter,
+                        .page = kPaperPanel,
+                        .titleColour = kInk,
+                        .pageColour = kPaperColour,
+                        .hasTitle = false,
+                        .openSound = "bsnd_letteropenclose",
+                        .closeSound = "bsnd_letteropenclose"};
+
+}  // namespace
+
+void SDialogItemRead::Open(const SItemType& type) {
+  const Medium& medium = type.Is(BookType::Letter) || type.Is(BookType::Map) ? kSheet : kBook;
+  const int margin = Ui().IsSmallScreen() ? 1 : 2;
+  Ui().sounds.PlaySound(medium.openSound);
+
+  BeginFramedLayout(medium.layout, Placement::TopLeft);
+  AddPanel(kPageId, medium.page, Transparency::SeeThrough);
+  Place(text_, kTextId)
+      .Setup({.titleColour = medium.titleColour,
+              .bodyColour = kInk,
+              .background = medium.pageColour,
+              .fills = false,
+              .margin = margin,
+              .topOffset = margin});
+  text_.PlaceArrows(kPreviousPageId, kNextPageId,
+                    {.previous = kUpButton,
+                     .next = kDownButton,
+                     .click = Click::None,
+                     .sound = "bsnd_bookpage",
+                     .previousKey = Key::Forward,
+                     .nextKey = Key::Back,
+                     .hiddenOnSinglePage = true});
+  AddButton(kOkId, kCloseButton, Key::Use);
+  On(kOkId, Click::None, [this, sound = medium.closeSound] {
+    Ui().sounds.PlaySound(sound);
+    return Answer(kOkId);
+  });
+  text_.SetText(medium.hasTitle ? type.displayName : "", type.readText);
+}

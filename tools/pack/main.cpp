@@ -52,7 +52,7 @@ std::filesystem::path CacheFolder() {
 
 void PackDatabases(Workshop& workshop, const std::filesystem::path& folder) {
   MakeMainDatabase(workshop).Write(folder);
-  for (const DatabaseFile& world : MakeWorldDatabases(workshop, Completeness::Any)) {
+  for (const DatabaseFile& world : MakeWorldDatabases(workshop, Completeness::Playable)) {
     world.Write(folder);
   }
 }

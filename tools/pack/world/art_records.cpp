@@ -94,7 +94,8 @@ AttackKind ReadAttackKind(const YamlNode& word, AttackKind fallback) {
 void ReadSky(const Record& record, WorldBuild& build) {
   record.source.AllowKeys({"time", "cloud", "fog", "view", "drift"});
   SSkyType sky{SName(build.names.Use(Kind::Picture, record.name, record.source.Where()))};
-  sky.timeOfDay = Choose(record["time"], kTimes);
+  // A sky without a time is shown only by name.
+  sky.timeOfDay = Choose(record["time"], kTimes, TimeOfDay{});
   ReadNumber(record["cloud"], sky.weather);
   sky.color = ReadColour(record["fog"]);
   ReadNumber(record["view"], sky.light);

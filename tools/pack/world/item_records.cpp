@@ -138,7 +138,7 @@ uint16_t ReadShopMask(const YamlNode& categories) {
 void ReadItem(const Record& record, WorldBuild& build) {
   record.source.AllowKeys({"name", "kind", "look", "palette", "hand palette", "price", "weight",
                            "damage", "armour", "outfit", "capacity", "durability", "class",
-                           "tickets", "flags", "alignment", "effects", "text"});
+                           "tickets", "flags", "alignment", "effects", "text", "shows"});
   Catalogue& names = build.names;
   SItemType item{SName(record.name)};
   item.lookName = names.Use(Kind::Look, record["look"].Text(), record["look"].Where());
@@ -146,6 +146,7 @@ void ReadItem(const Record& record, WorldBuild& build) {
   item.readText = ReadShownText(record["text"]);
   item.iconPalette = names.Use(Kind::Palette, record["palette"]);
   item.fpsPalette = names.Use(Kind::Palette, record["hand palette"]);
+  item.auxText2 = names.Use(Kind::Spell, record["shows"]);
   item.alignment = Choose(record["alignment"], kAlignments, Alignment::None);
   ReadKind(record, item);
   ReadFigures(record, item);

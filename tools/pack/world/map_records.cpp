@@ -139,6 +139,9 @@ class MapFiller {
     const bool seen = !IsWall(at + kSides[side].value, storey);
     const YamlNode* fitting =
         plan.Mentions(ownKey) || !seen ? plan.Find(ownKey) : plan.Find(prefix + "sides");
+    if (const YamlNode* faces = plan.Find(prefix + "faces"); faces != nullptr && seen) {
+      FillFace(*faces, side, layer);
+    }
     if (fitting != nullptr) {
       if (!IsKind(layer.objectType, ObjectKind::Wall)) fitting->Fail("only a wall has sides");
       const Thing thing(*fitting);
@@ -146,13 +149,14 @@ class MapFiller {
       layer.sideType[side] = painted.type;
       layer.sidePalette[side] = painted.palette;
       if (painted.type) layer.sideObjectId[side] = things_.AddInstance(thing, *painted.type, at);
+      if (thing["face"]) FillFace(thing["face"], side, layer);
     }
-    const YamlNode* faces = plan.Find(prefix + "faces");
-    if (faces != nullptr && seen) {
-      const Painted painted = Paint(Thing(*faces));
-      layer.side2Type[side] = painted.type;
-      layer.side2Palette[side] = painted.palette;
-    }
+  }
+
+  void FillFace(const YamlNode& face, int side, SquareLayer& layer) {
+    const Painted painted = things_.Paint(face.Text(), face);
+    layer.side2Type[side] = painted.type;
+    layer.side2Palette[side] = painted.palette;
   }
 
   MapDraft& draft_;

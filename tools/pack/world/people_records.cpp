@@ -20,9 +20,15 @@ constexpr auto kHours =
 constexpr auto kCompany = std::to_array<Choice<uint8_t>>({{"undead", 1}, {"living", 0}});
 
 std::shared_ptr<STalk> MakeTalk(const std::string& name, std::string caption,
-                                const YamlNode& topics, WorldBuild& build) {
-  return std::make_shared<STalk>(STalk{
-      .name = SName(name), .caption = std::move(caption), .topics = ReadTopics(topics, build)});
+                                const YamlNode& source, WorldBuild& build) {
+  auto talk = std::make_shared<STalk>(STalk{SName(name), std::move(caption)});
+  const bool hasHead = source.IsMap() && source["topics"];
+  if (hasHead) {
+    source.AllowKeys({"caption", "ask", "topics"});
+    talk->secondText = ReadShownText(source["ask"]);
+  }
+  talk->topics = ReadTopics(hasHead ? source["topics"] : source, build);
+  return talk;
 }
 
 void ReadShop(const YamlNode& shop, SNpc& person, Catalogue& names) {
@@ -73,10 +79,10 @@ std::unique_ptr<STalkTable> ReadConversation(const Record& record, WorldBuild& b
 }  // namespace
 
 void ReadTalk(const Record& record, WorldBuild& build) {
-  record.source.AllowKeys({"caption", "topics"});
+  if (!record["topics"]) record.source.Fail("'topics' is missing");
   STalkTable& talks = build.ContentOf(record).talks;
   (record["caption"] ? talks.subjects : talks.openings)
-      .push_back(MakeTalk(record.name, ReadShownText(record["caption"]), record["topics"], build));
+      .push_back(MakeTalk(record.name, ReadShownText(record["caption"]), record.source, build));
 }
 
 void ReadPerson(const Record& record, WorldBuild& build) {

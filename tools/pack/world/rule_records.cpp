@@ -104,8 +104,8 @@ void ReadMonster(const Record& record, WorldBuild& build) {
   record.source.AllowKeys(
       {"name",        "creature",   "palette",  "level",           "hp",        "damage",
        "armour",      "xp",         "strength", "dexterity",       "endurance", "intelligence",
-       "personality", "perception", "attack",   "missile picture", "effects",   "loot",
-       "peaceful",    "stays put",  "talk"});
+       "personality", "perception", "attack",   "missile palette", "effects",   "loot",
+       "peaceful",    "stays put",  "person"});
   Catalogue& names = build.names;
   SMonsterType monster;
   monster.name.Assign(record.name);
@@ -121,10 +121,10 @@ void ReadMonster(const Record& record, WorldBuild& build) {
   if (monster.attackKind == AttackKind::Missile && creature.missileItemName.empty()) {
     record.source.Fail(monster.baseTypeName + " has no missile to shoot");
   }
-  monster.missilePicture = names.Use(Kind::Picture, record["missile picture"]);
+  monster.missilePicture = names.Use(Kind::Palette, record["missile palette"]);
   monster.effects = ReadEffects(record["effects"], DescriptionMode::Creature, names);
   monster.loot = ReadLoot(record["loot"], names);
-  monster.talkName = names.Use(Kind::Talk, record["talk"]);
+  monster.talkName = names.Use(Kind::Person, record["person"]);
   if (record["peaceful"].Flag()) SetFlag(monster.flags, MonsterFlag::Hostile, false);
   SetFlag(monster.flags, MonsterFlag::StaysPut, record["stays put"].Flag());
   build.ContentOf(record).monsterTypes.monsterTypes.Insert(std::move(monster));

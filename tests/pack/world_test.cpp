@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/preferences/preferences.h"
 #include "core/resources/resource_dir.h"
 #include "core/sound/sound_player.h"
 #include "core/sound/sound_table.h"
@@ -26,7 +27,8 @@ class PackWorldTest : public ScratchContentTest {
  protected:
   PackWorldTest() {
     Put("world/pictures/dot.svg",
-        "<svg viewBox='0 0 1 1'><param tint='#a86'/><rect width='1' height='1' fill='{tint}'/></svg>");
+        "<svg viewBox='0 0 1 1'><param tint='#a86'/><rect width='1' height='1' "
+        "fill='{tint}'/></svg>");
     Put("world/pictures/dot.yaml",
         "- {name: bres_dot, svg: dot.svg, size: 6x4, palettes: {bres_blue: {tint: '#36c'}}}\n"
         "- {name: base_chart, svg: dot.svg, size: 42x21}");
@@ -116,9 +118,11 @@ maps:
 }
 
 TEST_F(PackWorldTest, MistakesNameTheirFileAndLine) {
-  const std::string map = "maps:\n  base_m:\n    {title: M, floor: bres_floor, ceiling: bres_floor,\n";
+  const std::string map =
+      "maps:\n  base_m:\n    {title: M, floor: bres_floor, ceiling: bres_floor,\n";
   const auto cases = std::to_array<std::pair<std::string, std::string>>({
-      {"items:\n  base_a: {name: A, kind: key,\n    look: bres_no}", ":3: there is no look 'bres_no'"},
+      {"items:\n  base_a: {name: A, kind: key,\n    look: bres_no}",
+       ":3: there is no look 'bres_no'"},
       {"items:\n  base_key1: {}", ":2: base_key1 is also defined at"},
       {"items:\n  base_a: {name: A, kind: spoon, look: bres_look}", ":2: 'spoon' is none of"},
       {"items:\n  base_a: {name: A, kind: key, look: bres_look, weight: -1}", ":2: -1 is out of"},
@@ -164,7 +168,9 @@ answers:
     say: after a
     answers: [{answer: c, say: after c}, {answer: d, say: after d}]
   - {answer: b, say: after b}
-)", "talk.yaml"), build);
+)",
+                                                                    "talk.yaml"),
+                                                    build);
   const auto reply = [](const std::string& text, int answer) {
     return testing::Truly([=](const STalkTopic& topic) {
       return topic.text == text && topic.conditions[0]->kind == TalkTest::Answer &&

@@ -65,10 +65,10 @@ int ScatterBits(const YamlNode& places) {
 
 Thing::Thing(const YamlNode& source)
     : source_(source), keys_(source.IsMap() ? source : YamlNode::Parse("", source.Where().file)) {
-  keys_.AllowKeys({"type", "with",      "under", "edges", "face",  "name",  "text",   "script",
-                   "runs", "on",        "hidden", "person", "to",    "ask",    "move",
-                   "down", "loot",      "kept",   "opens",  "leaf",  "lock",   "key",
-                   "trap", "trap kind", "damage", "facing", "spans", "scatter"});
+  keys_.AllowKeys({"type",   "with", "under",     "edges",  "face",   "name",  "text",
+                   "script", "runs", "on",        "hidden", "person", "to",    "ask",
+                   "move",   "down", "loot",      "kept",   "opens",  "leaf",  "lock",
+                   "key",    "trap", "trap kind", "damage", "facing", "spans", "scatter"});
 }
 
 bool Thing::HasInstanceKeys() const {

@@ -27,8 +27,9 @@ class PackWorldTest : public ScratchContentTest {
  protected:
   PackWorldTest() {
     Put("world/pictures/dot.svg",
-        "<svg viewBox='0 0 1 1'><param tint='#a86'/><rect width='1' height='1' "
-        "fill='{tint}'/></svg>");
+        R"(<svg viewBox="0 0 1 1">
+  <param tint="#a86"/><rect width="1" height="1" fill="{tint}"/>
+</svg>)");
     Put("world/pictures/dot.yaml",
         "- {name: bres_dot, svg: dot.svg, size: 6x4, palettes: {bres_blue: {tint: '#36c'}}}\n"
         "- {name: base_chart, svg: dot.svg, size: 42x21}");

@@ -57,7 +57,7 @@ bool Passes(QuestMark mark, QuestFilter filter) {
 
 void JournalPage::Build() {
   SDialog& screen = parts_.screen;
-  screen.AddPanel(kBackgroundId, kBookPanel);
+  screen.AddPanel(kBackgroundId, kBookPanel, Transparency::SeeThrough);
   screen.AddLabel(kHeadingId, "Quests", kPageText.Large());
   screen.AddLabel(kDescriptionLabelId, "Description:", kPageText.In(kLabelColour));
   quests_.Place(screen, kListIds, kListLook,

@@ -1,0 +1,97 @@
+#include <string>
+#include <vector>
+
+#include "game/game_parts.h"
+#include "support/sample_items.h"
+#include "support/screen_cases.h"
+
+namespace {
+
+constexpr int kShowEquipmentId = 321;
+constexpr int kSheetTabId = 326;
+constexpr int kJournalTabId = 327;
+constexpr int kSpellsTabId = 328;
+
+void GiveEquipment(GameContent& content, SPlayer& player) {
+  const auto wear = [&](std::string_view name, std::string_view look, ItemCategory category,
+                        auto subtype) {
+    SItemType& type = AddSampleItem(content, name, look, category, subtype);
+    type.minDamage = 12;
+    type.maxDamage = 24;
+    type.armorClass = 4;
+    type.outfit = 9;
+    player.SetEquipmentSlot(*player.AddItems(type, 1));
+  };
+  wear("Rune-graven long sword", "longsword_rune", ItemCategory::Weapon, WeaponType::LongSword);
+  wear("Kite shield", "shield_kite", ItemCategory::HeavyArmor, ArmorType::Shield);
+  wear("Iron helm", "helm_iron", ItemCategory::HeavyArmor, ArmorType::Helm);
+  wear("Chain mail", "mail_chain", ItemCategory::HeavyArmor, ArmorType::Body);
+  wear("Belt", "belt", ItemCategory::LightArmor, ArmorType::Belt);
+  wear("Boots", "boots_leather", ItemCategory::LightArmor, ArmorType::Boots);
+  wear("Ruby ring", "ring_ruby", ItemCategory::Accessory, AccessoryType::Ring);
+  for (const char* look : {"potion_heal", "potion_mana", "potion_cure", "potion_elixir"}) {
+    player.AddItems(AddSampleItem(content, look, look, ItemCategory::Potion), 12);
+  }
+  for (const char* look : {"herb", "root", "feather", "bone", "berries_red", "flower_gorse"}) {
+    player.AddItems(AddSampleItem(content, look, look, ItemCategory::Ingredient), 2);
+  }
+}
+
+void GiveHistory(GameContent& content, SPlayer& player) {
+  constexpr std::string_view kTale =
+      "The keeper of the mill has not been seen since the thaw. His sister asks you to look for "
+      "him along the river, and to bring back his lantern if there is nothing else to bring.";
+  for (const char* title : {"The Miller's Lantern", "Rats in the Cellar", "A Debt Unpaid"}) {
+    content.quests.Insert(SQuest{SName(title), title, std::string(kTale)});
+    player.AddQuest(title);
+  }
+  player.SetQuestState("Rats in the Cellar", QuestOutcome::Solved);
+  player.SetQuestState("A Debt Unpaid", QuestOutcome::Failed);
+
+  content.spells.Insert({.name = SName("mend"),
+                         .displayName = "Mend Wounds",
+                         .description = "Closes cuts and draws out venom.",
+                         .cost = 12,
+                         .effects = {{EffectKind::CurePoison}},
+                         .school = SpellSchool::Heal});
+  player.LearnSpell("mend");
+
+  const SEffect strength{.kind = EffectKind::FortifyAttribute, .magnitude = 5, .index = 1};
+  content.abilities.Insert(SAbility{SName("ox"), "Strength of the Ox", {strength}});
+  player.GainAbility("ox");
+  content.diseases.Insert(SDisease{SName("ague"), "Marsh Ague", {strength}});
+  player.Infect("ague");
+  player.AddEffect(EffectSourceType::Ailment, {}, 2, 9, EffectKind::Poison);
+}
+
+// With the longest texts that the pages have to hold.
+void OpenInventory(GameDriver& game, const std::vector<int>& taps) {
+  game.StartGame();
+  SPlayer& player = game.Player();
+  GiveEquipment(game.Game().content, player);
+  GiveHistory(game.Game().content, player);
+  player.AddXp(9000);
+  player.AddMoney(9000);
+  player.ChangeFame(55);
+  SetAttribute(player, Attribute::Strength, 100);
+  SetAttribute(player, Attribute::Intelligence, 100);
+  game.SwitchTo(StateCode::Inventory, InventoryParams{});
+  for (const int id : taps) game.Tap(id);
+}
+
+ScreenCase Page(std::string name, std::vector<int> taps, std::vector<int> optionalIds = {}) {
+  // The separators that some screens do without.
+  optionalIds.insert(optionalIds.end(), {324, 557, 562});
+  return {std::move(name), [taps](GameDriver& game) { OpenInventory(game, taps); }, optionalIds};
+}
+
+}  // namespace
+
+SCREEN_CASES(Inventory, Page("items", {}), Page("equipment", {kShowEquipmentId}),
+             Page("journal", {kJournalTabId}, {336, 343}),
+             Page("spell_list", {kSpellsTabId}, {566}),
+             Page("sheet_main", {kSheetTabId, 373}, {367, 368, 401, 563}),
+             Page("sheet_skills", {kSheetTabId, 361, 454}, {358, 564, 565}),
+             Page("sheet_abilities", {kSheetTabId, 363}, {358}),
+             Page("sheet_diseases", {kSheetTabId, 364}, {358}),
+             Page("sheet_effects", {kSheetTabId, 362, 509}, {358}));

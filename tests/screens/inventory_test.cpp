@@ -1,0 +1,364 @@
+#include <random>
+#include <set>
+
+#include "app/app.h"
+#include "game/game_parts.h"
+#include "game/panel/game_panel.h"
+#include "game/widgets/items_ctrl.h"
+#include "game/widgets/player_equip_ctrl.h"
+#include "screens/character/inventory/inventory_view.h"
+#include "support/game_test.h"
+#include "support/sample_items.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kGold = 22;
+constexpr int kGrid = 274;
+constexpr int kTake = 306;
+constexpr int kDrop = 307;
+constexpr int kFigure = 308;
+constexpr int kUse = 309;
+constexpr int kWeaponsFilter = 311;
+constexpr int kBooksFilter = 314;
+constexpr int kMagicFilter = 317;
+constexpr int kNextPage = 319;
+constexpr int kPreviousPage = 320;
+constexpr int kShowEquipment = 321;
+constexpr int kItemsTab = 325;
+constexpr int kSheetTab = 326;
+constexpr int kJournalTab = 327;
+constexpr int kSpellsTab = 328;
+constexpr int kMainMenu = 329;
+constexpr int kRename = 355;
+constexpr int kStrengthPlus = 373;
+constexpr int kFirstSkillPlus = 454;
+
+// The player starts with an empty pack, beside a chest of the test's own.
+class InventoryTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartGame();
+    while (const SItem* item = Player().GetInventoryItem(0)) Player().RemoveFromInventory(*item);
+  }
+
+  template <class Subtype = uint8_t>
+  SItemType& Define(std::string_view name, ItemCategory category, Subtype subtype = kOnlySubtype) {
+    return AddSampleItem(Game().content, name, "dagger", category, subtype);
+  }
+  SItemType& DefineDagger() {
+    return Define("Dagger", ItemCategory::Weapon, WeaponType::ShortSword);
+  }
+  void Open(InventoryParams::Mode mode, SItemContainer* container) {
+    Screen().SetStaySuspended(true);
+    Screen().SetParams(InventoryParams{mode, container});
+    App().States().SwitchState(StateCode::Inventory);
+    Frames(1);
+  }
+  void OpenBag() { Open(InventoryParams::Mode::Bag, &chest_); }
+  void OpenChest() { Open(InventoryParams::Mode::Container, &chest_); }
+  SItemsCtrl& Grid() { return static_cast<SItemsCtrl&>(*Control(kGrid)); }
+  void TapCell(int index) { TapAt(Grid().CellRect(index).Centre()); }
+  void TapMark(int index) { TapAt(Grid().MarkRect(index).Centre()); }
+  SItemContainer& Pack() { return Player().GetInventory(); }
+
+  SItemContainer chest_;
+};
+
+TEST_F(InventoryTest, TakingMovesItemsOneByOneAndMoneyIntoThePurse) {
+  chest_.AddItems(&DefineDagger(), 2, Game().random);
+  chest_.AddItems(&Define("Coins", ItemCategory::Money), 1, Game().random);
+  const int gold = Player().GetMoney();
+  OpenChest();
+  EXPECT_EQ(Control(kUse), nullptr);
+
+  Tap(kTake);
+  EXPECT_TRUE(Shows("You have taken an item of Dagger."));
+  EXPECT_THAT(TextOf(kGold), HasSubstr("Pack: 1.5/"));
+  Wait(3100);
+  EXPECT_TRUE(Shows("Weight: 1.5")) << "the description comes back";
+
+  Tap(kTake);
+  Tap(kTake);
+  EXPECT_TRUE(Shows("You have taken 25 gold."));
+  Tap(kTake);
+  EXPECT_EQ(Player().GetMoney(), gold + 25);
+  EXPECT_EQ(Pack().GetCount(), 2);
+  EXPECT_TRUE(chest_.IsEmpty());
+}
+
+TEST_F(InventoryTest, DroppingFromAStackLeavesTheWornOneAlone) {
+  const SItemType& dagger = DefineDagger();
+  SItem& worn = *Player().AddItems(dagger, 1);
+  Player().SetEquipmentSlot(worn);
+  const SItem& spare = *Player().AddItems(dagger, 1);
+  Player().AddItems(dagger, 1);
+  OpenBag();
+  Grid().SelectItem(spare);
+  Tap(kDrop);
+  Tap(kDrop);
+  EXPECT_EQ(chest_.GetCount(), 2);
+  EXPECT_EQ(Player().GetFirstHandItem(), &worn);
+
+  Tap(kDrop);
+  EXPECT_EQ(Player().GetFirstHandItem(), nullptr);
+  EXPECT_EQ(Control(kUse), nullptr);
+}
+
+TEST_F(InventoryTest, WithoutAContainerNothingMoves) {
+  Player().AddItems(DefineDagger(), 1);
+  Open(InventoryParams::Mode::Container, nullptr);
+  EXPECT_FALSE(Control(kTake)->IsEnabled());
+  EXPECT_FALSE(Control(kDrop)->IsEnabled());
+  Press(Key::Use);
+  EXPECT_NE(Player().GetFirstHandItem(), nullptr) << "it is the pack that is shown";
+}
+
+TEST_F(InventoryTest, OnlyAQuickSecondTapTakes) {
+  chest_.AddItems(&DefineDagger(), 5, Game().random);
+  OpenChest();
+  Press(Key::TurnLeft);
+  Press(Key::TurnLeft);
+  Wait(500);
+  TapCell(0);
+  Wait(500);
+  TapCell(0);
+  EXPECT_EQ(chest_.GetCount(), 5);
+  TapCell(0);
+  EXPECT_EQ(chest_.GetCount(), 4);
+  Press(Key::Use);
+  Press(Key::Use);
+  EXPECT_EQ(chest_.GetCount(), 3);
+}
+
+TEST_F(InventoryTest, ArrowsFollowTheKeysAndAShrinkingGrid) {
+  for (char letter = 'A'; letter <= 'Y'; ++letter) {
+    Player().AddItems(Define(std::string(1, letter), ItemCategory::Gem), 1);
+  }
+  OpenBag();
+  EXPECT_TRUE(Control(kNextPage)->IsEnabled());
+  for (int i = 0; i < 4; ++i) Press(Key::Back);
+  EXPECT_EQ(Grid().Selection(), 24);
+  EXPECT_FALSE(Control(kNextPage)->IsEnabled());
+  Tap(kPreviousPage);
+  EXPECT_EQ(Grid().Selection(), 0);
+  Tap(kNextPage);
+  Tap(kDrop);
+  EXPECT_EQ(Grid().Selection(), 23);
+  EXPECT_EQ(Grid().FirstVisible(), 0);
+  EXPECT_FALSE(Control(kNextPage)->IsEnabled());
+  EXPECT_FALSE(Control(kPreviousPage)->IsEnabled());
+}
+
+TEST_F(InventoryTest, ThirdDaggerAsksForTheHand) {
+  Player().AddItems(DefineDagger(), 2);
+  const SItem* knife =
+      Player().AddItems(Define("Knife", ItemCategory::Weapon, WeaponType::ShortSword), 1);
+  OpenBag();
+  TapMark(0);
+  EXPECT_TRUE(Shows("You have wielded an item of Dagger."));
+  TapMark(Grid().Cells()[0].mark == EquipMark::Equipped ? 1 : 0);
+  TapMark(2);
+  EXPECT_TRUE(Shows("On left or right hand?"));
+  TapText("Left");
+  EXPECT_TRUE(Shows("in your left hand."));
+  EXPECT_EQ(Player().GetEquipped(EquipSlot::OffHand), knife);
+}
+
+TEST_F(InventoryTest, FigureLeadsToTheWornItemAndTheViewOutlastsTheVisit) {
+  Player().AddItems(DefineDagger(), 1);
+  Player().AddItems(Define("Buckler", ItemCategory::LightArmor, ArmorType::Shield), 1);
+  SItem& helm = *Player().AddItems(Define("Cap", ItemCategory::LightArmor, ArmorType::Helm), 1);
+  Player().SetEquipmentSlot(helm);
+  OpenBag();
+  Tap(kShowEquipment);
+  TapAt(static_cast<SPlayerEquipCtrl*>(Control(kFigure))->SlotRect(EquipSlot::Helm).Centre());
+  EXPECT_EQ(Grid().CellCount(), 2);
+  EXPECT_EQ(&Grid().SelectedCell()->Item(), &helm);
+
+  Press(Key::Cancel);
+  chest_.AddItems(&Define("Pearl", ItemCategory::Gem), 1, Game().random);
+  OpenChest();
+  EXPECT_EQ(Control(kFigure), nullptr);
+  EXPECT_TRUE(Shows("Weight:"));
+  Tap(kDrop);
+  EXPECT_NE(Control(kFigure), nullptr);
+  EXPECT_EQ(Grid().CellCount(), 3);
+}
+
+TEST_F(InventoryTest, FiltersAreEnabledByCategory) {
+  Player().AddItems(DefineDagger(), 1);
+  Player().AddItems(Define("Tome", ItemCategory::Magic, MagicType::Spellbook), 1);
+  OpenBag();
+  EXPECT_FALSE(Control(kBooksFilter)->IsEnabled());
+  EXPECT_TRUE(Control(kMagicFilter)->IsEnabled());
+  Tap(kWeaponsFilter);
+  EXPECT_EQ(Grid().CellCount(), 1);
+  Tap(kItemsTab);
+  EXPECT_EQ(Grid().CellCount(), 2);
+}
+
+TEST_F(InventoryTest, UseKeyReadsASkillBook) {
+  SItemType& book = Define("On Shields", ItemCategory::Book, BookType::Book);
+  book.effects = SEffectList{{{.magnitude = 2, .index = static_cast<uint8_t>(Skill::Stealth)}}};
+  Player().AddItems(book, 1);
+  const int skill = Player().GetSkill(Skill::Stealth);
+  OpenBag();
+  Press(Key::Use);
+  EXPECT_TRUE(Shows("Your Stealth skill has been increased by 2."));
+  EXPECT_EQ(Player().GetSkill(Skill::Stealth), skill + 2);
+}
+
+TEST_F(InventoryTest, ClosingWarnsOfAHeavyLoadButTheMainMenuDoesNot) {
+  Player().AddItems(DefineDagger(), Player().GetCarryCapacity() / 150 + 1);
+  OpenBag();
+  Tap(kMainMenu);
+  ChooseFromMenu("Continue game");
+  EXPECT_EQ(DismissMessages(), "");
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  OpenBag();
+  Press(Key::Cancel);
+  EXPECT_THAT(DismissMessages(), HasSubstr("You carry too much"));
+}
+
+TEST_F(InventoryTest, RandomHandlingNeitherLosesNorCopiesItems) {
+  const SItemType* types[] = {&DefineDagger(),
+                              &Define("Bow", ItemCategory::Weapon, WeaponType::LongBow),
+                              &Define("Shield", ItemCategory::LightArmor, ArmorType::Shield),
+                              &Define("Ring", ItemCategory::Accessory, AccessoryType::Ring)};
+  for (const SItemType* type : types) {
+    Player().AddItems(*type, 3);
+    chest_.AddItems(type, 2, Game().random);
+  }
+  const auto allItems = [this] {
+    std::multiset<const SItem*> items;
+    for (const SItem& item : Pack()) items.insert(&item);
+    for (const SItem& item : chest_) items.insert(&item);
+    return items;
+  };
+  const auto before = allItems();
+  OpenBag();
+
+  constexpr Key kKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
+  std::minstd_rand dice;
+  for (int step = 0; step < 300; ++step) {
+    const size_t roll = dice() % 8;
+    if (!Control(kGrid)) {
+      TapText(roll % 2 ? "Left" : "Right");
+    } else if (roll < std::size(kKeys)) {
+      Press(kKeys[roll]);
+    } else {
+      Tap(roll % 2 ? kTake : kDrop);
+    }
+    ASSERT_EQ(allItems(), before) << "step " << step;
+    for (const EquipSlot slot : kAllEquipSlots) {
+      const SItem* worn = Player().GetEquipped(slot);
+      ASSERT_TRUE(!worn || Pack().IndexOf(worn) >= 0) << "step " << step;
+    }
+  }
+}
+
+TEST_F(GameTest, ItemDroppedFromTheBagStillLiesThereAfterLoading) {
+  StartGame();
+  const int carried = Player().GetInventory().GetCount();
+  Tap(GamePanel::kPortraitId);
+  Tap(kDrop);
+  Tap(kShowEquipment);
+  Press(Key::Cancel);
+  SaveAndReload();
+  EXPECT_EQ(Player().GetInventory().GetCount(), carried - 1);
+
+  Tap(GamePanel::kPortraitId);
+  EXPECT_NE(Control(kFigure), nullptr);
+  Tap(kTake);
+  Tap(kTake);
+  EXPECT_EQ(Player().GetInventory().GetCount(), carried);
+}
+
+TEST_F(InventoryTest, JournalFiltersQuestsAndKeysDescribeThem) {
+  for (const std::string name : {"Lantern", "Cellar", "Debt"}) {
+    Game().content.quests.Insert(SQuest{SName(name), name, "About the " + name});
+    Player().AddQuest(name);
+  }
+  Player().SetQuestState("Cellar", QuestOutcome::Solved);
+  Player().SetQuestState("Debt", QuestOutcome::Solved);
+  OpenBag();
+  Tap(kJournalTab);
+  TapText("Solved");
+  EXPECT_TRUE(Shows("About the Cellar"));
+  EXPECT_FALSE(Shows("Lantern"));
+  Press(Key::Back);
+  EXPECT_TRUE(Shows("About the Debt"));
+  TapText("Failed");
+  EXPECT_FALSE(Shows("About"));
+}
+
+TEST_F(InventoryTest, EmptyListOfMagicItemsDescribesNothing) {
+  Player().AddItems(DefineDagger(), 1);
+  OpenBag();
+  Tap(kSpellsTab);
+  Tap(214);
+  Press(Key::Back);
+  EXPECT_TRUE(Shows("Magic items"));
+  EXPECT_FALSE(Shows("Dagger"));
+}
+
+TEST_F(InventoryTest, RaisesCanBeUndoneUntilTheTabIsLeft) {
+  Player().AddXp(static_cast<int>(Player().GetNextLevelXp()));
+  const int strength = Player().GetAttribute(Attribute::Strength);
+  OpenBag();
+  Tap(kSheetTab);
+  const std::string load = TextOf(kGold);
+  Tap(kStrengthPlus);
+  Tap(kStrengthPlus);
+  EXPECT_EQ(Control(kStrengthPlus), nullptr);
+  EXPECT_NE(TextOf(kGold), load) << "strength carries more";
+  TapText("Undo");
+  EXPECT_EQ(Player().GetAttribute(Attribute::Strength), strength);
+
+  Tap(kStrengthPlus);
+  TapText("Skills");
+  TapText("Main");
+  EXPECT_FALSE(Shows("Undo"));
+  EXPECT_EQ(Player().GetAttribute(Attribute::Strength), strength + 1);
+}
+
+TEST_F(InventoryTest, SkillAtItsLimitExplainsItself) {
+  Player().AddXp(static_cast<int>(Player().GetNextLevelXp()));
+  const Skill skill = Player().GetSkills().GetMajorSkills().front();
+  SetAttribute(Player(), Game().content.skills.GetAt(skill)->attribute, 1);
+  const int points = Player().GetSkills().GetPoints();
+  OpenBag();
+  Tap(kSheetTab);
+  TapText("Skills");
+  Tap(kFirstSkillPlus);
+  EXPECT_TRUE(Shows("You can't improve this skill."));
+  EXPECT_EQ(Player().GetSkills().GetPoints(), points);
+}
+
+TEST_F(InventoryTest, RenamingNeedsOk) {
+  Player().SetName("Al");
+  OpenBag();
+  Tap(kSheetTab);
+  for (const int answer : {kCancelId, kOkId}) {
+    Tap(kRename);
+    TapText("f");
+    Tap(answer);
+  }
+  EXPECT_EQ(Player().GetName(), "Alf");
+  EXPECT_TRUE(Shows("Alf"));
+}
+
+TEST(InventoryViewTest, IsSavedAsATagAndEightWords) {
+  InventoryView view{
+      InventoryPage::Sheet, InventoryPage::Spells, SheetTab::Effects,   false,
+      ItemFilter::Other,    EffectFilter::All,     QuestFilter::Active, SpellSchool::MagicItems};
+  SStream stream = SStream::OpenWrite();
+  view.Serialize(stream);
+  EXPECT_THAT(stream.GetBuffer(),
+              testing::ElementsAreArray({88, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                         0,  0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0}));
+}
+
+}  // namespace

@@ -37,9 +37,10 @@ constexpr int kEyeOffset = kFocalDistance - kHalfSquare;
 constexpr Point kAxisDirections[] = {
     {0, -kSquareSize}, {-kSquareSize, 0}, {0, kSquareSize}, {kSquareSize, 0}};
 
+// A fog may start far behind the eye, and then veils what is near as well.
 int FogToDepth(int fog) {
   constexpr int kFarthest = SViewGrid::kSide * kFogUnitsPerSquare;
-  return kSquareSize * std::clamp(fog, 0, kFarthest) / kFogUnitsPerSquare + kFocalDistance;
+  return kSquareSize * std::clamp(fog, -kFarthest, kFarthest) / kFogUnitsPerSquare + kFocalDistance;
 }
 
 int Scaled(int length, int sine) { return length * sine >> kSquareBits; }
@@ -48,7 +49,7 @@ int Scaled(int length, int sine) { return length * sine >> kSquareBits; }
 
 void Camera::SetView(const SViewGrid& grid, Size view) {
   view_ = view;
-  far_ = FogToDepth(grid.fogEnd) - 1;
+  far_ = FogToDepth(std::max(grid.fogEnd, 0)) - 1;
   fogDepth_ = std::max(far_ - FogToDepth(grid.fogStart), 1);
   centre_ = {view.width * kSubpixels / 2,
              view.height * kSubpixels / 2 -

@@ -36,12 +36,6 @@ TEST(CharacterChoicesTest, NoSkillIsHeldTwice) {
 
 class CreationTest : public GameTest {
  protected:
-  void OpenCreation() {
-    ChooseFromMenu("Start new game");
-    for (int page = 0; page < 20 && IsAt(StateCode::Scene); ++page) Press(Key::Use);
-    ASSERT_TRUE(IsAt(StateCode::Creation));
-  }
-
   void Choose(std::string_view button, std::string_view choice, int answer = kOkId) {
     TapText(button);
     TapText(choice);
@@ -77,6 +71,32 @@ TEST_F(CreationTest, CancellingDropsTheChoices) {
   Tap(kOkId);
   EXPECT_EQ(Player().GetRace(), Race::Etherim);
   EXPECT_GT(Player().GetFaceName(), "bres_head00_raceetherim");
+}
+
+// The test of every screen sees only the first race and the first skill.
+TEST(CreationLayoutTest, EveryDescriptionFitsOnEveryScreen) {
+  constexpr int kFirstSlotId = 57;
+  constexpr int kSkillIdBase = 62;
+  for (const ScreenType type : kAllScreenTypes) {
+    GameDriver game(type);
+    const auto expectAllFits = [&] {
+      for (const SCtrl* ctrl : game.Front().Ctrls()) {
+        EXPECT_FALSE(ctrl->IsTextCut()) << ScreenName(type) << ": " << ctrl->ShownText();
+      }
+    };
+    game.OpenCreation();
+    game.TapText("Change");
+    for (size_t race = 0; race < kPlayerRaces.size(); ++race) {
+      game.Press(Key::Back);
+      expectAllFits();
+    }
+    game.Tap(kCancelId);
+    game.Tap(kFirstSlotId);
+    for (const Skill skill : kAllSkills) {
+      game.Tap(kSkillIdBase + static_cast<int>(skill));
+      expectAllFits();
+    }
+  }
 }
 
 }  // namespace

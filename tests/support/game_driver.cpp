@@ -165,6 +165,13 @@ void GameDriver::ChooseFromMenu(std::string_view row) {
   TapText(row);
 }
 
+void GameDriver::OpenCreation() {
+  constexpr int kMostPages = 20;
+  ChooseFromMenu("Start new game");
+  for (int page = 0; page < kMostPages && IsAt(StateCode::Scene); ++page) Press(Key::Use);
+  ASSERT_TRUE(IsAt(StateCode::Creation));
+}
+
 void GameDriver::SwitchTo(StateCode code, const StateParams& params) {
   Screen().SetParams(params);
   App().States().SwitchState(code);

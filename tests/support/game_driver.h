@@ -61,6 +61,8 @@ class GameDriver {
   // From the splash screen to the main menu; elsewhere nothing.
   void SkipSplash();
   void ChooseFromMenu(std::string_view row);
+  // Starts a new game and turns the intro's pages.
+  void OpenCreation();
   // Short cuts to what is not reached by playing.
   void SwitchTo(StateCode code, const StateParams& params = {});
   // Makes a dialog of the arguments and lays it over the current screen; the caller opens it.

@@ -14,21 +14,16 @@ void StartIntro(GameDriver& game) {
   game.Wait(7000);
 }
 
-void OpenCreation(GameDriver& game) {
-  game.ChooseFromMenu("Start new game");
-  for (int page = 0; page < 20 && game.IsAt(StateCode::Scene); ++page) game.Press(Key::Use);
-}
-
 ScreenCase Chooser(const char* name, const char* button, std::vector<int> optionalIds = {}) {
   const auto open = [button](GameDriver& game) {
-    OpenCreation(game);
+    game.OpenCreation();
     game.TapText(button);
   };
   return {name, open, std::move(optionalIds)};
 }
 
 void OpenSkills(GameDriver& game) {
-  OpenCreation(game);
+  game.OpenCreation();
   game.Tap(kFirstSkillId);
 }
 
@@ -49,5 +44,5 @@ void ShowCredits(GameDriver& game) {
 
 // Which of the dividing lines there are depends on the shape of the screen.
 SCREEN_CASES(Beginning, {"intro", StartIntro}, {"credits", ShowCredits},
-             {"creation", OpenCreation, {552, 558, 559}}, Chooser("races", "Change", {205}),
+             {"creation", &GameDriver::OpenCreation, {552, 558, 559}}, Chooser("races", "Change", {205}),
              Chooser("classes", "Select"), {"skills", OpenSkills}, {"slots", OpenSlots});

@@ -44,5 +44,6 @@ void ShowCredits(GameDriver& game) {
 
 // Which of the dividing lines there are depends on the shape of the screen.
 SCREEN_CASES(Beginning, {"intro", StartIntro}, {"credits", ShowCredits},
-             {"creation", &GameDriver::OpenCreation, {552, 558, 559}}, Chooser("races", "Change", {205}),
-             Chooser("classes", "Select"), {"skills", OpenSkills}, {"slots", OpenSlots});
+             {"creation", &GameDriver::OpenCreation, {552, 558, 559}},
+             Chooser("races", "Change", {205}), Chooser("classes", "Select"),
+             {"skills", OpenSkills}, {"slots", OpenSlots});

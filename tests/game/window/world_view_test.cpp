@@ -2,10 +2,10 @@
 
 #include "core/resources/resource_dir.h"
 #include "game/game_parts.h"
-#include "game/motion/player_position.h"
 #include "game/time/game_clock.h"
 #include "game/window/map_entry.h"
 #include "game/window/square_window.h"
+#include "game/window/terrain.h"
 #include "graphics/view/view_grid.h"
 #include "support/game_test.h"
 #include "world/database/world_db_set.h"
@@ -59,6 +59,11 @@ class NamedInView {
 
 class WorldViewTest : public GameTest {
  protected:
+  void Enter(const SMap& map) {
+    Game().worlds.GetCurrentWorld()->SetCurrentMap(Game().worlds.FindMap(map.name));
+    EnterMap(Game());
+  }
+
   void ExpectNothingMissing() {
     const GameParts& game = Game();
     EXPECT_NE(game.grid.skyPicture, 0);
@@ -78,14 +83,29 @@ class WorldViewTest : public GameTest {
 
 TEST_F(WorldViewTest, EveryMapHasAllThatItShowsLoadedByDayAndByNight) {
   StartGame();
-  SWorldDb& world = *Game().worlds.GetCurrentWorld();
+  const SWorldDb& world = *Game().worlds.GetCurrentWorld();
   for (const int hoursLater : {0, 12}) {
     Game().clock.PassTime(hoursLater);
     for (const SMap& map : world.Maps()) {
       SCOPED_TRACE(std::string_view(map.name));
-      world.SetCurrentMap(world.FindMapByName(map.name));
-      EnterMap(Game());
+      Enter(map);
       ExpectNothingMissing();
+    }
+  }
+}
+
+TEST_F(WorldViewTest, NoMapHasAGapUnderItsCeilingOrAnUnseenBridge) {
+  StartGame();
+  const SquareWindow& window = Game().window;
+  for (const SMap& map : Game().worlds.GetCurrentWorld()->Maps()) {
+    Enter(map);
+    for (const Point at : WindowArea::Whole()) {
+      const auto where = [&] {
+        return testing::Message() << map.title << ' ' << at.x << ' ' << at.y;
+      };
+      EXPECT_FALSE(IsWallSquare(window, at) && TestDecorAt(window, at)) << where();
+      if (map.IsSurface() || !IsVisibleWall(window, at)) continue;
+      EXPECT_TRUE(IsVisibleWall(window, at, Storey::Upper)) << where();
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "pack/world/fields.h"
 #include "pack/world/map_plan.h"
@@ -53,6 +54,7 @@ class MapFiller {
     const Painted ceiling = things_.Paint(record["ceiling"].Text(), record["ceiling"]);
     map.ceilingType = ceiling.type;
     map.ceilingPalette = ceiling.palette;
+    if (record["upper"]) usualUpper_ = record["upper"];
   }
 
   void Fill(Size size) {
@@ -67,8 +69,14 @@ class MapFiller {
   const SquarePlan& PlanAt(Point at) const { return plan_.At(origin_ + at); }
   Painted Paint(const Thing& thing) { return things_.Paint(thing.Type().Text(), thing.Source()); }
 
+  const YamlNode* FindObject(Point at, const Storey& storey) const {
+    const SquarePlan& plan = PlanAt(at);
+    const bool isUsual = &storey == &kUpper && usualUpper_ && !plan.Mentions(storey.object);
+    return isUsual ? &*usualUpper_ : plan.Find(storey.object);
+  }
+
   bool IsWall(Point at, const Storey& storey) {
-    const YamlNode* object = PlanAt(at).Find(storey.object);
+    const YamlNode* object = FindObject(at, storey);
     return object != nullptr && IsKind(Paint(Thing(*object)).type, ObjectKind::Wall);
   }
 
@@ -108,7 +116,7 @@ class MapFiller {
   }
 
   void FillStorey(Point at, const Storey& storey, SquareLayer& layer) {
-    if (const YamlNode* source = PlanAt(at).Find(storey.object)) {
+    if (const YamlNode* source = FindObject(at, storey)) {
       FillObject(Thing(*source), at, storey, layer);
     }
     for (int side = 0; side < kSideCount; ++side) FillSide(at, storey, side, layer);
@@ -164,6 +172,7 @@ class MapFiller {
   Point origin_;
   WorldBuild& build_;
   MapThings things_;
+  std::optional<YamlNode> usualUpper_;
 };
 
 MapDraft& AddMap(WorldDraft& world, const std::string& name, const YamlNode& source) {
@@ -181,7 +190,7 @@ void ReadLegend(const Record& record, WorldBuild& build) {
 }
 
 void ReadMap(const Record& record, WorldBuild& build) {
-  record.source.AllowKeys({"title", "flags", "floor", "ceiling", "fog", "view", "layers"});
+  record.source.AllowKeys({"title", "flags", "floor", "ceiling", "upper", "fog", "view", "layers"});
   const MapPlan plan(record["layers"], build);
   const Size size = plan.GetSize();
   if (size.width == 0 || size.width > kWindowSize || size.height > kWindowSize) {

@@ -72,7 +72,9 @@ Digest PictureJob::Key() const {
 }
 
 std::vector<Bytes> PictureJob::Run() const {
-  if (renderings[0].kind->edgeMasks) return MakeEdgeMasks(Render(renderings[0], {}));
+  if (renderings[0].kind->edgeMasks) {
+    return MakeEdgeMasks(Render(renderings[0], {}).Part(renderings[0].pieces[0]));
+  }
 
   std::vector<Area> areas;
   const std::vector<Image> images = RenderPieces(renderings, {}, areas);

@@ -3,6 +3,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/screen/play_test.h"
+#include "game/time/game_clock.h"
 #include "game/travel/sentence.h"
 #include "support/player_fixture.h"
 
@@ -36,6 +37,9 @@ TEST_F(TravelTest, EachWayTakesItsFrames) {
 }
 
 TEST_F(TravelTest, ATeleportToNowhereLeavesNoWhiteFog) {
+  // The haze of day is too pale to whiten in steps.
+  Game().clock.PassTime(9);
+  Game().clock.RefreshSurroundings();
   const Rgb565 fog = Game().grid.fogColour;
   const int sight = Game().grid.fogEnd;
   RunScript(R"("player".movemode("base_nowhere", "teleport");)");

@@ -16,6 +16,9 @@
 #include "screens/town/menus/state_quorvale.h"
 #include "screens/town/menus/state_scene.h"
 #include "screens/town/menus/state_settings.h"
+#include "screens/town/shop/state_shop.h"
+#include "screens/town/talk/state_dialog.h"
+#include "screens/town/talk/state_dialog_interior.h"
 #include "ui/state.h"
 
 namespace {
@@ -98,6 +101,9 @@ void SApp::AddScreens(const GameServices& services) {
   SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
   session_.emplace(context, saves, *loader_, *this);
 
+  states_.Add<SStateDialog>(StateCode::Conversation, context);
+  states_.Add<SStateDialogInterior>(StateCode::Interior, context);
+  states_.Add<SStateShop>(StateCode::Shop, context);
   states_.Add<SStateDeath>(StateCode::Death, Ui());
   states_.Add<SStateQuorvale>(StateCode::Splash, Ui(), random_);
   states_.Add<SStateLoadSave>(StateCode::LoadSave, context, saves);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kVersionWithCondition = 37;
 constexpr int kVersionWithCaption = 38;
-constexpr int kVersionWithSecondText = 60;
+constexpr int kVersionWithQuestion = 60;
 
 bool Allows(const OptionalTalkCondition& condition, const SNpc& person, TalkJudge& judge) {
   return !condition || judge.Evaluate(*condition, person);
@@ -77,6 +77,6 @@ void STalk::Serialize(SStream& stream, int version, TalkForm form) {
   if (form == TalkForm::SavedGame && ofWorld) return;
   if (version >= kVersionWithCaption) stream.String(caption);
   if (version >= kVersionWithCondition) SerializeIfPresent(stream, condition);
-  if (version >= kVersionWithSecondText) stream.String(secondText);
+  if (version >= kVersionWithQuestion) stream.String(question);
   stream.List16(topics, [&](STalkTopic& topic) { topic.Serialize(stream); });
 }

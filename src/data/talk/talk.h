@@ -51,7 +51,7 @@ enum class TalkForm { World, SavedGame };
 struct STalk {
   SName name;
   std::string caption;
-  std::string secondText;           // Stored, but no rule reads it.
+  std::string question;             // what the player says on raising it, if anything
   OptionalTalkCondition condition;  // tested only when the subject is taken up
   std::vector<STalkTopic> topics;
   // In a person's list, such a record only stands for the world's record of the same name.

@@ -5,6 +5,7 @@
 #include "game/dialogs/dialog_mark_recall.h"
 #include "game/dialogs/dialog_potion.h"
 #include "game/dialogs/dialog_rest.h"
+#include "game/dialogs/dialog_ship_travel.h"
 #include "game/dialogs/dialog_spellbook.h"
 #include "game/game_context.h"
 
@@ -17,6 +18,7 @@ struct GameDialogs {
   SDialogSpellbook spellbook{context};
   SDialogPotion potions{context};
   SDialogMarkRecall markRecall{context};
+  SDialogShipTravel shipTravel{context};
   SDialogGameMap map{context};
   SDialogLockpick lockpick{context};
   SDialogRest rest{context};

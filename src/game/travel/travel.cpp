@@ -6,6 +6,7 @@
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
 #include "game/combat/hands.h"
+#include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
 #include "game/game_parts.h"
@@ -221,8 +222,9 @@ void Travel::QueueShipTravel(std::string_view target, std::string_view text) {
 }
 
 void Travel::OpenShipTravel(std::string_view target, std::string_view text) {
-  game_.events.QueueMessage(text);
-  MoveToObject(target);
+  SDialogShipTravel& ship = game_.dialogs.shipTravel;
+  ship.Open(text, target);
+  game_.prompts.Show(ship, GameMode::ShipTravel, [&ship](int /*answer*/) { ship.Close(); });
   game_.clock.PassTime(kShipHours);
   game_.sky.SetUpSky();
 }

@@ -64,10 +64,11 @@ class SDialogTextCtrl : public SCtrl {
   int FillPosition() const { return fillPosition_; }
   void SetFillPosition(int line);
   int LineHeight() const { return lineHeight_; }
+  // The dash and the blank before the first line of a paragraph.
+  std::string_view BulletMark() const;
 
  private:
   void SelectColour(int colourIndex);
-  std::string_view BulletMark() const;
   void ShowLine(SDialogTextLine line);
   void MarkPause();
   void FinishRun();

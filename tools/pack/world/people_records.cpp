@@ -25,7 +25,7 @@ std::shared_ptr<STalk> MakeTalk(const std::string& name, std::string caption,
   const bool hasHead = source.IsMap() && source["topics"];
   if (hasHead) {
     source.AllowKeys({"caption", "ask", "topics"});
-    talk->secondText = ReadShownText(source["ask"]);
+    talk->question = ReadShownText(source["ask"]);
   }
   talk->topics = ReadTopics(hasHead ? source["topics"] : source, build);
   return talk;

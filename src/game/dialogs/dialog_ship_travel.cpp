@@ -1,0 +1,47 @@
+#include "game/dialogs/dialog_ship_travel.h"
+
+#include <string>
+
+#include "core/sound/sound_table.h"
+#include "game/game_context.h"
+#include "game/running_game.h"
+#include "ui/controls/pic_ctrl.h"
+
+namespace {
+
+constexpr int kPictureId = 227;
+constexpr int kTravelId = 228;
+constexpr int kBoxId = 229;
+constexpr int kTextId = 230;
+
+constexpr PictureId kShipPicture{3657};
+constexpr int kFrameMargin = 4;
+
+}  // namespace
+
+SDialogShipTravel::SDialogShipTravel(GameContext& context)
+    : SDialog(context.ui), context_(context), pictures_(context.ui.skin) {}
+
+void SDialogShipTravel::Open(std::string_view text, std::string_view destination) {
+  BeginFramedLayout(Layout::ShipTravel, Placement::TopLeft);
+  AddBox(kBoxId, kOuterFrame);
+  Add<SPicCtrl>(kPictureId)
+      .SetPicture(pictures_.Get(kShipPicture))
+      .SetFrame(kPictureFrame, kFrameMargin);
+  AddLabel(kTextId, text, kBodyText.On(kBlack).Centred().Middle());
+  AddButton(kTravelId, kOkButton);
+  On(kTravelId, Click::None, [this, target = std::string(destination)] {
+    context_.soundPlayer.StopSounds();
+    PlayClick(Click::Confirm);
+    context_.game.TeleportTo(target, MoveMode::None);
+    return Answer(kTravelId);
+  });
+
+  context_.game.StopAmbientSounds(Music::Pauses);
+  context_.sounds.PlayLoop("bsnd_shiptravel");
+}
+
+void SDialogShipTravel::Close() {
+  RemoveAllCtrls();
+  pictures_.Release();
+}

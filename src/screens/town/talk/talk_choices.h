@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/controls/button_ctrl.h"
+#include "ui/controls/dialog_list_ctrl.h"
+#include "ui/handler.h"
+
+
+class SDialog;
+class Transcript;
+
+// The list that a script offers in a conversation, with its buttons, at the end of the transcript.
+class TalkChoices {
+ public:
+  // The handler gets the chosen row's id and its words, after the list has gone. "Cancel" has no id.
+  using OnChoice = Handler<std::string_view, std::string_view>;
+
+  TalkChoices(SDialog& screen, Transcript& transcript, OnChoice onChoice);
+
+  // Begins an empty list. Rows count only while one is open.
+  void Open();
+  void Add(std::string_view id, std::string_view title);
+  bool IsOpen() const { return open_; }
+
+  void Show();
+  void Close();
+
+ private:
+  void SetUpList();
+  void PlacePageButtons();
+  void PlaceButtons();
+  StateCode Choose(std::string_view id, std::string_view words);
+
+  SDialog& screen_;
+  Transcript& transcript_;
+  OnChoice onChoice_;
+  bool open_ = false;
+
+  SDialogListCtrl list_;
+  SButtonCtrl pageUp_;
+  SButtonCtrl pageDown_;
+  SButtonCtrl ok_;
+  SButtonCtrl cancel_;
+};

@@ -1,5 +1,5 @@
-#include "screens/character/item_use/repair_rules.h"
 #include "screens/town/shop/dialog_repair_shop.h"
+#include "screens/character/item_use/repair_rules.h"
 
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"

@@ -13,7 +13,8 @@
 struct GameContext;
 
 // The conversation with one person. The player raises a subject; the person says one of its topics,
-// whose script runs; then come answers, a list to choose from, the next topic, or the subjects again.
+// whose script runs; then come answers, a list to choose from, the next topic, or the subjects
+// again.
 class SStateDialog final : public SState, public ConversationOutput {
  public:
   explicit SStateDialog(GameContext& context);

@@ -40,7 +40,8 @@ void TalkChoices::Open() {
 
 void TalkChoices::Add(std::string_view id, std::string_view title) {
   if (!open_) return;
-  list_.AddRow({.text = std::string(transcript_.BulletMark()).append(title), .key = std::string(id)});
+  list_.AddRow(
+      {.text = std::string(transcript_.BulletMark()).append(title), .key = std::string(id)});
 }
 
 void TalkChoices::Show() {

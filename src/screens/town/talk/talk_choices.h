@@ -6,14 +6,14 @@
 #include "ui/controls/dialog_list_ctrl.h"
 #include "ui/handler.h"
 
-
 class SDialog;
 class Transcript;
 
 // The list that a script offers in a conversation, with its buttons, at the end of the transcript.
 class TalkChoices {
  public:
-  // The handler gets the chosen row's id and its words, after the list has gone. "Cancel" has no id.
+  // The handler gets the chosen row's id and its words, after the list has gone. "Cancel" has no
+  // id.
   using OnChoice = Handler<std::string_view, std::string_view>;
 
   TalkChoices(SDialog& screen, Transcript& transcript, OnChoice onChoice);

@@ -35,6 +35,7 @@ void SDialogGameMap::Open() {
   AddPanel(kPaperId, kPaperPanel, Transparency::SeeThrough);
   Place(title_, kHeadingId).Setup({}, kMapText.Large().Centred());
   Place(selection_, kSelectionId).Setup({}, kMapText);
+  AddFrame(kOuterFrameId);
   Place(localMap_, kMapId).Setup(context_).SetFullMap();
   Place(worldMap_, kMapId).SetWorld(*context_.worlds.GetCurrentWorld());
 

@@ -25,6 +25,8 @@ constexpr int kPotionPromptId = 494;
 constexpr int kPotionBoxId = 495;
 constexpr int kIngredientBoxId = 496;
 constexpr int kMortarBoxId = 497;
+constexpr int kPageUpId = 498;
+constexpr int kPageDownId = 499;
 
 constexpr TextStyle kPromptText = kBodyText.In(kWhite).Centred();
 constexpr STitleTextCtrl::Style kIngredientText{.titleFont = FontSlot::Normal,
@@ -103,7 +105,7 @@ void SDialogAlchemy::AddPotionStep() {
            Ui().IsSmallScreen() ? "3. Select the potion" : "3. Select the potion to be created",
            kPromptText);
   Place(potions_, kPotionListId).Setup(kBodyText.On(kBlack)).SetNoFrame();
-  potions_.OnSelect([this] { MarkUsedIngredients(); });
+  potions_.PlaceArrows(kPageUpId, kPageDownId).OnSelect([this] { MarkUsedIngredients(); });
 }
 
 ItemStepper::Caption SDialogAlchemy::DescribeIngredient(const SItem& ingredient) const {

@@ -1,0 +1,68 @@
+#include <string>
+
+#include "game/game_components.h"
+#include "support/game_test.h"
+#include "world/database/world_db_set.h"
+
+namespace {
+
+constexpr int kHeading = 45;
+constexpr int kMap = 46;
+constexpr int kDay = 47;
+constexpr int kClose = 48;
+constexpr int kShowWorld = 49;
+constexpr int kShowLocal = 50;
+constexpr int kTime = 51;
+constexpr int kSelection = 52;
+
+class MapDialogTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartGame();
+    Tap(GamePanel::kMapId);
+  }
+
+  SWorldDb& World() { return *Game().worlds.GetCurrentWorld(); }
+
+  // The point counts from the corner of the world's picture, which lies in the middle. The pen
+  // reports even pixels only.
+  std::string Touch(Point at) {
+    const Size picture = SPictureData(World().GetWorldPicture()).GetSize();
+    const Rect area = Control(kMap)->GetRect();
+    TapAt(area.Origin() + at +
+          Point{(area.width - picture.width) / 2, (area.height - picture.height) / 2});
+    return TextOf(kSelection);
+  }
+};
+
+TEST_F(MapDialogTest, AlwaysOpensOnTheSurroundings) {
+  EXPECT_EQ(TextOf(kDay), "Day 1");
+  EXPECT_EQ(TextOf(kTime), Game().game.GetTime().FormatTime());
+  Tap(kShowWorld);
+  EXPECT_EQ(TextOf(kHeading), World().title);
+  Tap(kClose);
+  EXPECT_FALSE(Game().IsBusy());
+
+  Tap(GamePanel::kMapId);
+  EXPECT_EQ(TextOf(kHeading), Game().game.GetCurrentMap()->title);
+  EXPECT_EQ(Control(kShowLocal), nullptr);
+  EXPECT_EQ(Touch({10, 10}), "");
+}
+
+TEST_F(MapDialogTest, ATouchedSectionTellsItsName) {
+  Tap(kShowWorld);
+  EXPECT_EQ(Touch({19, 2}), "Selected: " + World().MapAt(1, 1)->title);
+  EXPECT_EQ(Touch({22, 22}), "Selected: " + World().MapAt(2, 2)->title);
+  EXPECT_EQ(Touch({-1, 2}), "");
+
+  Touch({2, 2});
+  Tap(kShowLocal);
+  EXPECT_EQ(TextOf(kSelection), "");
+
+  Tap(kShowWorld);
+  Touch({2, 2});
+  World().MapAt(2, 1)->name = SName("sunken");
+  EXPECT_EQ(Touch({22, 2}), "");
+}
+
+}  // namespace

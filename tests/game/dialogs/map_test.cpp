@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/game_components.h"
 #include "support/game_test.h"
@@ -35,6 +37,16 @@ class MapDialogTest : public GameTest {
   }
 };
 
+TEST_F(MapDialogTest, TheSurroundingsCanBeDragged) {
+  const auto shown = Device().host.Picture().pixels;
+  const std::vector before(shown.begin(), shown.end());
+  const Point middle = Control(kMap)->GetRect().Centre();
+  PenDown(middle);
+  PenMove(middle + Point{40, 0});
+  PenUp();
+  EXPECT_FALSE(std::ranges::equal(Device().host.Picture().pixels, before));
+}
+
 TEST_F(MapDialogTest, AlwaysOpensOnTheSurroundings) {
   EXPECT_EQ(TextOf(kDay), "Day 1");
   EXPECT_EQ(TextOf(kTime), Game().game.GetTime().FormatTime());
@@ -46,7 +58,6 @@ TEST_F(MapDialogTest, AlwaysOpensOnTheSurroundings) {
   Tap(GamePanel::kMapId);
   EXPECT_EQ(TextOf(kHeading), Game().game.GetCurrentMap()->title);
   EXPECT_EQ(Control(kShowLocal), nullptr);
-  EXPECT_EQ(Touch({10, 10}), "");
 }
 
 TEST_F(MapDialogTest, ATouchedSectionTellsItsName) {

@@ -40,6 +40,7 @@ void SStateGame::Enter(const StateParams& params) {
   SetUpScreen();
   game_.grid.hitMarks = {Ui().skin.Picture(kFirstHitMark), Ui().skin.Picture(kFirstHitMark + 1)};
   game_.view.RestartRainClock();
+  game_.dialogs.spellbook.ForgetPage();
 
   if (std::holds_alternative<NewGameParams>(params)) {
     StartNewGame();

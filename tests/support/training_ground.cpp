@@ -52,7 +52,7 @@ void TrainingGround::StripThePlayer() {
 }
 
 SItemType& TrainingGround::DefineItem(std::string_view name, ItemCategory category, int subtype,
-                             std::string_view look) {
+                                      std::string_view look) {
   SItemType type;
   type.name.Assign(name);
   type.displayName = name;
@@ -80,7 +80,8 @@ SItem& TrainingGround::WearShield() {
 }
 
 SItem& TrainingGround::GiveMagicItem(MagicType kind, const SSpell& spell, int charges) {
-  SItemType& type = DefineItem(spell.displayName, ItemCategory::Magic, static_cast<int>(kind), "wand");
+  SItemType& type =
+      DefineItem(spell.displayName, ItemCategory::Magic, static_cast<int>(kind), "wand");
   type.effects.emplace().Add({.kind = EffectKind::CastSpell,
                               .magnitude = static_cast<int16_t>(charges),
                               .magnitudePerLevel = 40,
@@ -95,7 +96,8 @@ SItemType& TrainingGround::DefinePotion(std::string_view name, const SEffect& ef
   return type;
 }
 
-SSpell& TrainingGround::Learn(std::string_view name, SpellDelivery delivery, const SEffect& effect) {
+SSpell& TrainingGround::Learn(std::string_view name, SpellDelivery delivery,
+                              const SEffect& effect) {
   SSpell spell;
   spell.name.Assign(name);
   spell.displayName = name;
@@ -117,7 +119,8 @@ void TrainingGround::Cast(std::string_view row, SpellSchool page) {
   driver_.Press(Key::Spell);
 }
 
-SMonsterType& TrainingGround::DefineMonster(std::string_view creature, AttackKind attack, int damage) {
+SMonsterType& TrainingGround::DefineMonster(std::string_view creature, AttackKind attack,
+                                            int damage) {
   SMonsterTypeTable& table = game_.content.monsterTypes;
   SMonsterType type;
   type.InitFromBaseType(*table.FindBaseType("bres_" + std::string(creature)));

@@ -37,7 +37,8 @@ class AttackTest : public FightTest {
   // On a slow device as on a fast one.
   void ExpectOneWoundAndHandsAtRest(const MonsterHandle& victim) {
     for (const bool fast : {false, true}) {
-      SCOPED_TRACE(testing::Message() << Player().GetInventory().GetCount() << " items, fast: " << fast);
+      SCOPED_TRACE(testing::Message()
+                   << Player().GetInventory().GetCount() << " items, fast: " << fast);
       Game().motion.SetFastMoves(fast);
       const auto rest = HandsShown();
       const int minutes = Game().clock.GetMinutes();
@@ -83,7 +84,8 @@ TEST_F(AttackTest, AShotOrAThrowUsesOneMissile) {
 
 TEST_F(AttackTest, TheLastMissileStillHurtsAndThenIsGone) {
   Wield(WeaponType::Throwing, "throwingknife").value = 1;
-  EXPECT_THAT(Attack(SummonDummy(Ahead(2))), ElementsAre(Gt(Player().GetAttribute(Attribute::Strength) / 4)));
+  EXPECT_THAT(Attack(SummonDummy(Ahead(2))),
+              ElementsAre(Gt(Player().GetAttribute(Attribute::Strength) / 4)));
   EXPECT_EQ(Player().GetFirstHandItem(), nullptr);
   EXPECT_TRUE(Player().GetInventory().IsEmpty());
 }
@@ -178,7 +180,8 @@ TEST_F(AttackTest, AMonsterStrikesBackAtARaisedShieldUntilThePlayerDies) {
 }
 
 TEST_F(AttackTest, AnArchersArrowIsHarmlessOnceTheArcherIsGone) {
-  const MonsterHandle archer = Summon(DefineMonster("goblinarcher", AttackKind::Missile, 9), Ahead(4));
+  const MonsterHandle archer =
+      Summon(DefineMonster("goblinarcher", AttackKind::Missile, 9), Ahead(4));
   const int hp = Player().GetHp();
   Play(Key::Hit);
   const int wounded = Player().GetHp();
@@ -198,7 +201,8 @@ TEST_F(AttackTest, AStrayArrowOwesNothingToThePlayer) {
   HitSquareAt(Game(), Ahead(-1), {});
   Settle();
   const MonsterHandle dummy = SummonDummy(Ahead(2), 50);
-  const MonsterHandle archer = Summon(DefineMonster("goblinarcher", AttackKind::Missile, 30), Ahead(4));
+  const MonsterHandle archer =
+      Summon(DefineMonster("goblinarcher", AttackKind::Missile, 30), Ahead(4));
   const uint32_t xp = Player().GetXp();
 
   ShootFrom(archer, Ahead(4));

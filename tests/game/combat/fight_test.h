@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/training_ground.h"
 #include "support/game_test.h"
+#include "support/training_ground.h"
 
 class FightTest : public GameTest, protected TrainingGround {
  protected:

@@ -1,6 +1,6 @@
 #include "game/panel/game_panel.h"
-#include "support/training_ground.h"
 #include "support/screen_cases.h"
+#include "support/training_ground.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "data/player/player.h"
 #include "game/game_parts.h"
-#include "game/interaction/interaction.h"
 #include "game/travel/travel.h"
 #include "support/screen_cases.h"
 
@@ -21,18 +20,18 @@ void Meet(GameDriver& game, const char* place) {
 }
 
 void ReadOn(GameDriver& game) {
+  game.Frames(1);
   for (int page = 0; page < 10 && game.Control(kContinueId); ++page) game.Tap(kContinueId);
 }
 
 void Converse(GameDriver& game) {
   Meet(game, "base_at_quill");
+  ASSERT_TRUE(game.IsAt(StateCode::Conversation));
   ReadOn(game);
 }
 
 void AskTheWay(GameDriver& game) {
-  game.StartGame();
-  game.Game().interaction.StartConversationByName("base_watchman");
-  game.Frames(2);
+  Meet(game, "base_at_watchman");
   game.TapText("Directions");
   ReadOn(game);
 }
@@ -40,7 +39,10 @@ void AskTheWay(GameDriver& game) {
 void TalkIndoors(GameDriver& game) {
   Meet(game, "base_at_tower");
   game.TapText("Talk");
-  game.Frames(2);
+  ReadOn(game);
+  game.TapText("Where do I start?");
+  ReadOn(game);
+  game.TapText("The lens");
 }
 
 void Browse(GameDriver& game) {

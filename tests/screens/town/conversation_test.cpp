@@ -178,18 +178,19 @@ TEST_F(ConversationTest, ScriptsAreHeardInEveryConversationOfAVisit) {
 TEST_F(ConversationTest, TheTalkIsAsItWasAfterAVisitToTheShop) {
   Visit("base_at_quill");
   const std::string before = Text();
-  EXPECT_THAT(before, HasSubstr("Buy/sell | Training | Repair | Enchant | Cards | Cards | Goodbye"));
+  EXPECT_THAT(before, HasSubstr("Buy/sell | Training | Repair | Enchant | Cards | The rules | Goodbye"));
   TapText("Buy/sell");
   ASSERT_TRUE(IsAt(StateCode::Shop));
   Press(Key::Cancel);
   EXPECT_EQ(Text(), before);
 }
 
+class TownspeopleTest : public testing::TestWithParam<ScreenType> {};
+
 // The column does not scroll, and names and welcomes are not paged.
-TEST(TownspeopleTest, EveryoneFitsOnEveryScreen) {
+TEST_P(TownspeopleTest, EveryoneFits) {
   constexpr int kColumnId = 291;
-  for (const ScreenType type : kAllScreenTypes) {
-    GameDriver game(type);
+    GameDriver game(GetParam());
     game.StartGame();
     const auto expectNothingCut = [&game] {
       for (const SCtrl* ctrl : game.Front().Ctrls()) {
@@ -197,7 +198,7 @@ TEST(TownspeopleTest, EveryoneFitsOnEveryScreen) {
       }
     };
     for (SNpc& person : game.Game().content.people) {
-      SCOPED_TRACE(person.displayName + " on " + ScreenName(type));
+      SCOPED_TRACE(person.displayName);
       if (!person.interiorName.empty()) {
         game.Game().interaction.SwitchTo(StateCode::Interior, PersonParams{&person});
         expectNothingCut();
@@ -219,7 +220,9 @@ TEST(TownspeopleTest, EveryoneFitsOnEveryScreen) {
       game.Press(Key::Back);
       ASSERT_TRUE(game.IsAt(StateCode::Game));
     }
-  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TownspeopleTest, testing::ValuesIn(kAllScreenTypes),
+                         [](const auto& instance) { return ScreenName(instance.param); });
 
 }  // namespace

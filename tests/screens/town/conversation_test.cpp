@@ -96,7 +96,8 @@ TEST_F(ConversationTest, ALongSpeechIsPagedAndStillLeadsOn) {
   EXPECT_TRUE(Control(kContinueId));
   EXPECT_FALSE(MayLeave());
   const std::string pages = ReadToTheEnd();
-  for (int line = 1; line <= 30; ++line) EXPECT_THAT(pages, HasSubstr(FormatText("Verse %u.", line)));
+  for (int line = 1; line <= 30; ++line)
+    EXPECT_THAT(pages, HasSubstr(FormatText("Verse %u.", line)));
   EXPECT_THAT(Said(), HasSubstr("And so to bed."));
   TapText("Good night.");
   EXPECT_TRUE(MayLeave());
@@ -178,7 +179,8 @@ TEST_F(ConversationTest, ScriptsAreHeardInEveryConversationOfAVisit) {
 TEST_F(ConversationTest, TheTalkIsAsItWasAfterAVisitToTheShop) {
   Visit("base_at_quill");
   const std::string before = Text();
-  EXPECT_THAT(before, HasSubstr("Buy/sell | Training | Repair | Enchant | Cards | The rules | Goodbye"));
+  EXPECT_THAT(before,
+              HasSubstr("Buy/sell | Training | Repair | Enchant | Cards | The rules | Goodbye"));
   TapText("Buy/sell");
   ASSERT_TRUE(IsAt(StateCode::Shop));
   Press(Key::Cancel);
@@ -190,36 +192,36 @@ class TownspeopleTest : public testing::TestWithParam<ScreenType> {};
 // The column does not scroll, and names and welcomes are not paged.
 TEST_P(TownspeopleTest, EveryoneFits) {
   constexpr int kColumnId = 291;
-    GameDriver game(GetParam());
-    game.StartGame();
-    const auto expectNothingCut = [&game] {
-      for (const SCtrl* ctrl : game.Front().Ctrls()) {
-        EXPECT_FALSE(ctrl->IsShown() && ctrl->IsTextCut()) << ctrl->ShownText();
-      }
-    };
-    for (SNpc& person : game.Game().content.people) {
-      SCOPED_TRACE(person.displayName);
-      if (!person.interiorName.empty()) {
-        game.Game().interaction.SwitchTo(StateCode::Interior, PersonParams{&person});
-        expectNothingCut();
-        game.Press(Key::Back);
-      }
-      // Without a greeting, and with every subject open.
-      if (person.talk) {
-        person.talk->openings.clear();
-        for (const auto& subject : person.talk->subjects) subject->topics = {Say("Yes.")};
-      }
-      game.Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{&person});
-      game.Frames(1);
-      expectNothingCut();
-      const int bottom = game.Screen().LayoutRectOf(kColumnId)->Bottom();
-      for (int id = kFirstTopicId; const SCtrl* topic = game.Control(id); ++id) {
-        EXPECT_LE(topic->GetRect().Bottom(), bottom);
-        EXPECT_TRUE(topic->GetRect().Intersection(game.Control(kGoodbyeId)->GetRect()).IsEmpty());
-      }
-      game.Press(Key::Back);
-      ASSERT_TRUE(game.IsAt(StateCode::Game));
+  GameDriver game(GetParam());
+  game.StartGame();
+  const auto expectNothingCut = [&game] {
+    for (const SCtrl* ctrl : game.Front().Ctrls()) {
+      EXPECT_FALSE(ctrl->IsShown() && ctrl->IsTextCut()) << ctrl->ShownText();
     }
+  };
+  for (SNpc& person : game.Game().content.people) {
+    SCOPED_TRACE(person.displayName);
+    if (!person.interiorName.empty()) {
+      game.Game().interaction.SwitchTo(StateCode::Interior, PersonParams{&person});
+      expectNothingCut();
+      game.Press(Key::Back);
+    }
+    // Without a greeting, and with every subject open.
+    if (person.talk) {
+      person.talk->openings.clear();
+      for (const auto& subject : person.talk->subjects) subject->topics = {Say("Yes.")};
+    }
+    game.Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{&person});
+    game.Frames(1);
+    expectNothingCut();
+    const int bottom = game.Screen().LayoutRectOf(kColumnId)->Bottom();
+    for (int id = kFirstTopicId; const SCtrl* topic = game.Control(id); ++id) {
+      EXPECT_LE(topic->GetRect().Bottom(), bottom);
+      EXPECT_TRUE(topic->GetRect().Intersection(game.Control(kGoodbyeId)->GetRect()).IsEmpty());
+    }
+    game.Press(Key::Back);
+    ASSERT_TRUE(game.IsAt(StateCode::Game));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TownspeopleTest, testing::ValuesIn(kAllScreenTypes),

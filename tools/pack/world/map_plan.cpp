@@ -10,13 +10,6 @@ namespace {
 
 using Legend = std::map<char, YamlNode>;
 
-Point ParsePoint(const std::string& text, const YamlNode& source) {
-  const std::vector<std::string> words = Words(text);
-  if (words.size() != 2) source.Fail("expected a column and a row, such as 12 5");
-  return {Narrowed<uint8_t>(ParseGrowth(words[0], source).base, source),
-          Narrowed<uint8_t>(ParseGrowth(words[1], source).base, source)};
-}
-
 const YamlNode& NamedLegend(const YamlNode& name, const WorldBuild& build) {
   const auto found = build.legends.find(name.Text());
   if (found == build.legends.end()) name.Fail(Catalogue::Missing(Kind::Legend, name.Text()));
@@ -35,6 +28,13 @@ Legend ReadLegends(const YamlNode& list, const WorldBuild& build) {
 }
 
 }  // namespace
+
+Point ParsePoint(const std::string& text, const YamlNode& source) {
+  const std::vector<std::string> words = Words(text);
+  if (words.size() != 2) source.Fail("expected a column and a row, such as 12 5");
+  return {Narrowed<uint8_t>(ParseGrowth(words[0], source).base, source),
+          Narrowed<uint8_t>(ParseGrowth(words[1], source).base, source)};
+}
 
 void SquarePlan::Apply(const YamlNode& entry) {
   if (!entry.IsMap()) {

@@ -10,6 +10,9 @@
 
 namespace pack {
 
+// "12 5": a column and a row.
+Point ParsePoint(const std::string& text, const YamlNode& source);
+
 // What the layers of a map say about one square. A later layer replaces the keys that it sets.
 class SquarePlan {
  public:

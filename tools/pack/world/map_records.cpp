@@ -206,7 +206,7 @@ void ReadMap(const Record& record, WorldBuild& build) {
 }
 
 void ReadSurface(const Record& record, WorldBuild& build) {
-  record.source.AllowKeys({"picture", "floor", "sections", "layers"});
+  record.source.AllowKeys({"picture", "floor", "first section", "sections", "layers"});
   World& world = build.WorldOf(record.name, record.source.Where());
   WorldHeader& header = world.draft.header;
   if (!header.mapPrefix.empty()) record.source.Fail("a world has one surface");
@@ -216,20 +216,22 @@ void ReadSurface(const Record& record, WorldBuild& build) {
     record["layers"].Fail("the surface is made of whole sections of 21 by 21 squares");
   }
   header.mapPrefix = record.name;
-  header.gridWidth = static_cast<uint16_t>(size.width / kSectionSize);
-  header.gridHeight = static_cast<uint16_t>(size.height / kSectionSize);
+  const Size grid{size.width / kSectionSize, size.height / kSectionSize};
+  const Point first = ParsePoint(record["first section"].Text("1 1"), record["first section"]);
+  header.gridWidth = static_cast<uint16_t>(first.x - 1 + grid.width);
+  header.gridHeight = static_cast<uint16_t>(first.y - 1 + grid.height);
   const auto picture = std::ranges::find(world.pictures, record["picture"].Text(), &Asset::name);
   if (picture == world.pictures.end()) record["picture"].Fail("this world has no such picture");
   world.draft.worldPicture = picture->data;
 
   const std::vector<YamlNode> sections = record["sections"].Items();
-  if (std::ssize(sections) != header.gridWidth * header.gridHeight) {
+  if (std::ssize(sections) != grid.width * grid.height) {
     record["sections"].Fail("expected one for each section, row by row");
   }
   for (int i = 0; i < std::ssize(sections); ++i) {
     sections[i].AllowKeys({"title", "flags"});
-    const Point cell{i % header.gridWidth, i / header.gridWidth};
-    const std::string name = header.GetSectionName(cell.x + 1, cell.y + 1);
+    const Point cell{i % grid.width, i / grid.width};
+    const std::string name = header.GetSectionName(first.x + cell.x, first.y + cell.y);
     build.names.Define(Kind::Map, name, sections[i].Where());
     MapDraft& draft = AddMap(world.draft, name, sections[i]);
     draft.map.flags |= static_cast<uint16_t>(MapFlag::Surface);

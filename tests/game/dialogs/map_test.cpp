@@ -17,6 +17,9 @@ constexpr int kShowLocal = 50;
 constexpr int kTime = 51;
 constexpr int kSelection = 52;
 
+// Where the island's first section, 0504, begins on its chart.
+constexpr Point kIsland{4 * kSectionSize, 3 * kSectionSize};
+
 class MapDialogTest : public GameTest {
  protected:
   void SetUp() override {
@@ -62,18 +65,18 @@ TEST_F(MapDialogTest, AlwaysOpensOnTheSurroundings) {
 
 TEST_F(MapDialogTest, ATouchedSectionTellsItsName) {
   Tap(kShowWorld);
-  EXPECT_EQ(Touch({19, 2}), "Selected: " + World().MapAt(1, 1)->title);
-  EXPECT_EQ(Touch({22, 22}), "Selected: " + World().MapAt(2, 2)->title);
+  EXPECT_EQ(Touch(kIsland + Point{19, 2}), "Selected: " + World().MapAt(5, 4)->title);
+  EXPECT_EQ(Touch(kIsland + Point{22, 22}), "Selected: " + World().MapAt(6, 5)->title);
   EXPECT_EQ(Touch({-1, 2}), "");
 
-  Touch({2, 2});
+  Touch(kIsland + Point{2, 2});
   Tap(kShowLocal);
   EXPECT_EQ(TextOf(kSelection), "");
 
   Tap(kShowWorld);
-  Touch({2, 2});
-  World().MapAt(2, 1)->name = SName("sunken");
-  EXPECT_EQ(Touch({22, 2}), "");
+  Touch(kIsland + Point{2, 2});
+  World().MapAt(6, 4)->name = SName("sunken");
+  EXPECT_EQ(Touch(kIsland + Point{22, 2}), "");
 }
 
 }  // namespace

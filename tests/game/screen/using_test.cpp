@@ -119,6 +119,20 @@ TEST_F(UsingTest, AHouseDoorKeepsItsHours) {
   EXPECT_EQ(Here(), kMiddle);
 }
 
+TEST_F(UsingTest, APasserBySpeaksTheTalkOfTheirTypeOrNotAtAll) {
+  SMonsterType& type = NewPersonType();
+  type.flags |= static_cast<uint8_t>(MonsterFlag::StaysPut);
+  Put(type, {17, 18});
+  Game().position.angle = 180;
+  Play(Key::Use);
+  EXPECT_THAT(DismissMessages(), HasSubstr("No answer"));
+
+  Game().content.talks.openings.push_back(MakeTalkReference(type.name.GetText()));
+  Play(Key::Use);
+  ASSERT_TRUE(IsAt(StateCode::Conversation));
+  EXPECT_EQ(Screen().ParamsAs<PersonParams>().person->displayName, type.displayName);
+}
+
 TEST_F(UsingTest, ALowTapOpensThePileUnderfootAndAHighOneDoesNot) {
   const SItemType& bone =
       Game().content.itemTypes.types.Insert(SampleItemType("bone", ItemCategory::Miscellaneous));

@@ -115,6 +115,9 @@ void ReadObjectType(const Record& record, WorldBuild& build) {
   build.HoldPalettes(*type, type->pictureNames);
   ReadPlaces(record, *type);
   type->placement |= ChooseFlags(record["flags"], kFlags);
+  if (type->kind == Teleport && type->Has(PlacementBit::Passage)) {
+    record["flags"].Fail("a teleport works by being stepped on, which 'passage' would prevent");
+  }
   type->linkedTypeName = names.Use(Kind::Object, record["linked"]);
   const std::vector<std::string> sounds = names.UseAll(Kind::Sound, record["sounds"]);
   if (sounds.size() > type->soundNames.size()) record["sounds"].Fail("at most three sounds");

@@ -125,7 +125,7 @@ Tested TestSubject(const FoundObject& subject, const STalkCondition& condition) 
     case TalkTest::ThisObjectState: return subject.instance ? subject.instance->state : 0;
     case TalkTest::NamedObjectIsOff: return IsOff(subject.instance);
     case TalkTest::NamedMonsterAggressive:
-    case TalkTest::ThisMonsterAggressive: return monster && monster->IsAggressive();
+    case TalkTest::ThisMonsterAggressive: return monster && monster->IsAngry();
     case TalkTest::NamedMonsterPoison:
     case TalkTest::ThisMonsterPoison:
       return monster ? subject.map->effects.GetPoison(monster->id) : 0;

@@ -53,8 +53,9 @@ int SMonster::HpPercent() const {
   return type->maxHp == 0 ? 0 : std::clamp(hp * 100 / type->maxHp, 0, 100);
 }
 
-bool SMonster::IsAggressive() const {
-  if (type->IsPerson()) return false;
+bool SMonster::IsAggressive() const { return !type->IsPerson() && IsAngry(); }
+
+bool SMonster::IsAngry() const {
   return Has(MonsterState::Aggressive) ||
          (Has(MonsterState::Provoked) && type->Has(MonsterFlag::Hostile));
 }

@@ -62,6 +62,8 @@ struct SMonster {
   void SetFullHp();
   int HpPercent() const;
 
+  // A person can be angry too, but never attacks.
+  bool IsAngry() const;
   bool IsAggressive() const;
   void SetAggressive();
   void SetPeaceful();

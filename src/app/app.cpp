@@ -9,6 +9,7 @@
 #include "platform/handheld.h"
 #include "screens/character/creation/state_generate.h"
 #include "screens/character/inventory/state_inventory.h"
+#include "screens/town/duel/state_card.h"
 #include "screens/town/menus/state_add_worlds.h"
 #include "screens/town/menus/state_death.h"
 #include "screens/town/menus/state_load_save.h"
@@ -104,6 +105,7 @@ void SApp::AddScreens(const GameServices& services) {
   states_.Add<SStateDialog>(StateCode::Conversation, context);
   states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   states_.Add<SStateShop>(StateCode::Shop, context);
+  states_.Add<SStateCard>(StateCode::Duel, context);
   states_.Add<SStateDeath>(StateCode::Death, Ui());
   states_.Add<SStateQuorvale>(StateCode::Splash, Ui(), random_);
   states_.Add<SStateLoadSave>(StateCode::LoadSave, context, saves);

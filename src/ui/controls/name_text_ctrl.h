@@ -15,8 +15,13 @@ class SNameTextCtrl : public SCtrl {
 
   void Draw() override;
   std::string ShownText() const override { return name_ + ' ' + description_; }
+  bool IsTextCut() const override;
 
  private:
+  // In the font that is selected. The name stands to its left.
+  Rect DescriptionBox() const;
+  int NameWidth() const;
+
   std::string name_;
   std::string description_;
   TextStyle style_;

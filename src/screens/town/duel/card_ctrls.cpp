@@ -82,7 +82,7 @@ void SDeckCtrl::Draw() {
   if (count_ == 1) return DrawFace(Ui(), top_, at);
   const int cardsPerLayer = Ui().IsSmallScreen() ? kCardsPerSmallLayer : kCardsPerLargeLayer;
   const int layers = std::max(1, count_ / cardsPerLayer);
-  // Every other layer is mirrored, which makes the lit and shaded edges alternate.
+  // Every other layer is mirrored, which makes pale and dark edges alternate.
   for (int layer = 0; layer < layers; ++layer) {
     const Point corner{at.x - layer, at.y - layer};
     if (layer % 2 == 1) {

@@ -19,6 +19,4 @@ CardFace CardPictures::Front(const SCard& card) {
   return {Get(card.IsLasting() ? kLastingFrame : kInstantFrame), PictureOf(card)};
 }
 
-CardFace CardPictures::Back(CardClass group) {
-  return {Get(kFirstBack + static_cast<int>(group))};
-}
+CardFace CardPictures::Back(CardClass group) { return {Get(kFirstBack + static_cast<int>(group))}; }

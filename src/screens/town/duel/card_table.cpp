@@ -14,38 +14,50 @@ constexpr int kShuffleSwaps = 100;
 // \v is a blank at which no line breaks.
 constexpr std::string_view kDamageText = "Inflicts %u damage to the enemy.";
 constexpr std::string_view kSplitDamageText = "Inflicts %u damage, half to the defense if apply.";
-constexpr std::string_view kBleedingText = "Inflicts %u damage and enemy loses %u Hp per turn. Turns:\v%u.";
+constexpr std::string_view kBleedingText =
+    "Inflicts %u damage and enemy loses %u Hp per turn. Turns:\v%u.";
 constexpr std::string_view kAssaultText = "Inflicts %u damage and removes a marker from the enemy.";
 constexpr std::string_view kPiercingText = "Inflicts %u damage, any kind of defense ignored.";
 constexpr std::string_view kResistanceText = "%u%% damage resistance. Turns:\v%u.";
-constexpr std::string_view kDoublingText = "Combo card, you can table another card which effect's doubled.";
+constexpr std::string_view kDoublingText =
+    "Combo card, you can table another card which effect's doubled.";
 constexpr std::string_view kArmourText = "%u%% damage reduction per turn. Durability:\v%u\vHp.";
 constexpr std::string_view kWeaponText = "%u%% damage bonus per turn. Attacks:\v%u.";
 constexpr std::string_view kBonusText = "%u%% damage bonus per turn. Turns:\v%u.";
 constexpr std::string_view kHealText = "Heals %u points.";
-constexpr std::string_view kHealOverTimeText = "Heals %u points plus %u point per turn. Turns:\v%u.";
+constexpr std::string_view kHealOverTimeText =
+    "Heals %u points plus %u point per turn. Turns:\v%u.";
 constexpr std::string_view kHealHalfText = "Heals half of the missing Hp.";
 constexpr std::string_view kRaiseText = "Increases both Hp and max Hp by %u.";
 constexpr std::string_view kDamagePerTurnText = "Inflicts %u damage per turn. Turns:\v%u.";
 constexpr std::string_view kRemoveText = "Removes a marker from the opponent.";
-constexpr std::string_view kBreachText = "Inflicts %u damage per turn only to the enemy defense. Turns:\v%u.";
+constexpr std::string_view kBreachText =
+    "Inflicts %u damage per turn only to the enemy defense. Turns:\v%u.";
 constexpr std::string_view kHealingComboText = "Combo card, and heals half of the missing Hp.";
-constexpr std::string_view kBerzerkText = "%u%% damage bonus but %u%% more damage taken per turn. Turns:\v%u.";
+constexpr std::string_view kBerzerkText =
+    "%u%% damage bonus but %u%% more damage taken per turn. Turns:\v%u.";
 constexpr std::string_view kRegenerationText = "Regenerates Hp by %u points per turn. Turns:\v%u.";
 constexpr std::string_view kAuraText = "Decreases the damage taken, by %u%% per turn. Turns:\v%u.";
-constexpr std::string_view kDeathNodeText = "Increases the damage inflicted, by %u%% per turn. Turns:\v%u.";
-constexpr std::string_view kMoonNodeText = "Increases the damage infilcted, by %u%% per turn. Turns:\v%u.";
-constexpr std::string_view kReflectionText = "Reflects %u%% of suffered damage, per turn. Turns:\v%u.";
-constexpr std::string_view kSunNodeText = "Increases the infilicted damage, by %u%% per turn. Turns:\v%u.";
-constexpr std::string_view kWhirlwindText = "Inflicts %u damage to the enemy and destroys one of its markers.";
+constexpr std::string_view kDeathNodeText =
+    "Increases the damage inflicted, by %u%% per turn. Turns:\v%u.";
+constexpr std::string_view kMoonNodeText =
+    "Increases the damage infilcted, by %u%% per turn. Turns:\v%u.";
+constexpr std::string_view kReflectionText =
+    "Reflects %u%% of suffered damage, per turn. Turns:\v%u.";
+constexpr std::string_view kSunNodeText =
+    "Increases the infilicted damage, by %u%% per turn. Turns:\v%u.";
+constexpr std::string_view kWhirlwindText =
+    "Inflicts %u damage to the enemy and destroys one of its markers.";
 constexpr std::string_view kClearText = "Destroys all of the enemy's markers.";
 constexpr std::string_view kWeakeningText = "Reduces enemy attack by %u per turn. Turns:\v%u.";
-constexpr std::string_view kEnemyDamagePerTurnText = "Inflicts %u damage to the enemy per turn. Turns:\v%u.";
+constexpr std::string_view kEnemyDamagePerTurnText =
+    "Inflicts %u damage to the enemy per turn. Turns:\v%u.";
 constexpr std::string_view kBacklashText = "Inflicts %u damage for suffering %u damage.";
 constexpr std::string_view kPlainDamageText = "Inflicts %u damage.";
 constexpr std::string_view kDrainText = "Drains %u Hp from the enemy.";
 constexpr std::string_view kWallText = "Defensive bone wall. Hp:\v%u.";
-constexpr std::string_view kMinionText = "Minion, inflicts %u damage to the enemy in each turn. Hp:\v%u.";
+constexpr std::string_view kMinionText =
+    "Minion, inflicts %u damage to the enemy in each turn. Hp:\v%u.";
 constexpr std::string_view kGraveyardText = "Regenerates %u Hp per turn. Turns:\v%u.";
 constexpr std::string_view kDrainingMinionText = "Minion, drains %u Hp in each turn. Turns:\v%u.";
 constexpr std::string_view kDrainPerTurnText = "Drains %u Hp per turn. Turns:\v%u.";
@@ -143,7 +155,8 @@ constexpr ClassCards kSorcererCards{{
     {"Blade storm", 3, Timed, 3, 0, 2, kDamagePerTurnText, kStrikesEachTurn, IfFull(40, 70)},
     {"Will-o'-the-wisp", 2, Timed, 2, 0, 3, kWeakeningText, kSoftens, IfFull(40, 70)},
     {"Wildfire", 2, Timed, 2, 0, 4, kEnemyDamagePerTurnText, kStrikesEachTurn, IfFull(40, 70)},
-    {"Rage of nature", 1, Timed, 4, 0, 3, kEnemyDamagePerTurnText, kStrikesEachTurn, IfFull(40, 70)},
+    {"Rage of nature", 1, Timed, 4, 0, 3, kEnemyDamagePerTurnText, kStrikesEachTurn,
+     IfFull(40, 70)},
     {"Healing shower", 3, Instant, 4, 0, 0, kHealText, kHeals, IfHurt(85, 45)},
     {"Healing scroll", 2, Instant, 7, 0, 0, kHealText, kHeals, IfHurt(85, 45)},
     {"Bless", 1, Instant, 15, 0, 0, kHealText, kHeals, IfHurt(85, 45)},

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "CLOCK"
+#include "core/clock/clock.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -71,8 +71,8 @@ void SStateCard::CreateControls() {
   BeginLayout(Layout::Duel);
   SetBackgroundBitmap(kTableCloth);
   Place(pile_, kPileId).Setup(pictures_.Get(kEmptyPilePicture));
-  AddButton(kGiveUpId, kGiveUpButton, CANCELKEY).SetTransparent();
-  AddBox(kCardTextFrameId);
+  AddButton(kGiveUpId, kGiveUpButton, Key::Cancel).SetTransparent();
+  AddFrame(kCardTextFrameId).SetFill(kDarkGrey);
   Place(cardText_, kCardTextId).SetStyle(kValueText, kLightGrey);
   for (const DuelSide side : kDuelSides) views_[side].Place(*this, side, pictures_);
   views_.computer.PlaceHand(*this, DuelSide::Computer);

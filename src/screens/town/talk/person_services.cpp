@@ -80,7 +80,20 @@ void PersonServices::OpenEnchant() {
   }
 }
 
-void PersonServices::OpenCardBet() {}
+void PersonServices::OpenCardBet() {
+  cardBet_.Open(Person());
+  screen_.OpenSubDialog(cardBet_, [this](int answer) {
+    return answer == kOkId ? StartDuel(cardBet_.Bet()) : StateCode::Stay;
+  });
+}
+
+StateCode PersonServices::StartDuel(int bet) {
+  if (context_.player.HasMoney(bet)) {
+    return screen_.SuspendFor(StateCode::Duel, DuelParams{bet, &Person()});
+  }
+  screen_.ShowMessageBox("You don't have enough money.");
+  return StateCode::Stay;
+}
 
 void PersonServices::RentRoom() {
   const int price = GetRoomPrice(Person(), context_.player, context_.content);

@@ -5,13 +5,14 @@
 
 #include "data/people/npc.h"
 #include "game/dialogs/dialog_rest.h"
+#include "game/game_context.h"
+#include "screens/town/duel/dialog_card_bet.h"
 #include "screens/town/shop/dialog_repair_shop.h"
 #include "screens/town/talk/dialog_training.h"
 #include "ui/state_code.h"
 #include "ui/state_params.h"
 
 class SState;
-struct GameContext;
 
 // A service and the caption of its button.
 struct ServiceOffer {
@@ -46,6 +47,7 @@ class PersonServices {
   void OpenRepair();
   void OpenEnchant();
   void OpenCardBet();
+  StateCode StartDuel(int bet);
   void RentRoom();
   void Sleep();
   // Lays a dialog over the screen until its first answer.
@@ -59,4 +61,5 @@ class PersonServices {
   SDialogTraining training_{context_};
   SDialogRepairShop repairShop_{context_};
   SDialogRest rest_{context_};
+  SDialogCardBet cardBet_{context_.ui};
 };

@@ -11,8 +11,9 @@ void StartDuel(GameDriver& game) {
 
 void PlayAWhile(GameDriver& game) {
   StartDuel(game);
-  for (int round = 0; round < 7; ++round) PlayFirstCard(game);
-  game.Tap(kBoardIds.player.hand[2]);
+  const Duel& duel = DuelScreen(game).GetDuel();
+  for (int round = 0; round < 7 && !duel.IsOver(); ++round) PlayFirstCard(game);
+  if (const int id = kBoardIds.player.hand[2]; game.Control(id)) game.Tap(id);
 }
 
 }  // namespace

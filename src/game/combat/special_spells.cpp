@@ -1,5 +1,6 @@
 #include "game/combat/special_spells.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
 #include "game/game_parts.h"
+#include "game/sound/ambience.h"
 #include "game/travel/travel.h"
 #include "game/window/square_window.h"
 #include "world/database/world_db.h"
@@ -117,11 +119,20 @@ void SpecialSpells::CastRechargeWand() {
     return game_.events.QueueMessage(
         "You cannot recharge wands when there might be immediate threat.");
   }
+  game_.dialogs.enchant.Open(nullptr, 0, SDialogEnchantItem::Mode::Recharge);
+  ShowEnchanting();
 }
 
-void SpecialSpells::CastEnchantItem(int /*magnitude*/) {
+void SpecialSpells::CastEnchantItem(int magnitude) {
   if (game_.rounds.IsFighting()) {
     return game_.events.QueueMessage(
         "You cannot enchant items when there might be immediate threat.");
   }
+  game_.dialogs.enchant.Open(nullptr, std::max(magnitude, 0), SDialogEnchantItem::Mode::Enchant);
+  ShowEnchanting();
+}
+
+void SpecialSpells::ShowEnchanting() {
+  game_.prompts.Show(game_.dialogs.enchant, GameMode::Enchanting,
+                     [this](int /*answer*/) { game_.ambience.UpdateSounds(); });
 }

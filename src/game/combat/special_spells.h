@@ -25,6 +25,7 @@ class SpecialSpells final : public SpellServices {
   void CastTownPortal();
   void CastRechargeWand();
   void CastEnchantItem(int magnitude);
+  void ShowEnchanting();
   bool MayTeleport();
   bool TeleportToTownPortal(Point section);
 

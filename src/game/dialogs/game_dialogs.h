@@ -7,6 +7,7 @@
 #include "game/dialogs/dialog_rest.h"
 #include "game/dialogs/dialog_ship_travel.h"
 #include "game/dialogs/dialog_spellbook.h"
+#include "game/dialogs/enchanting/dialog_enchant_item.h"
 #include "game/game_context.h"
 
 // The dialogs that open over the game screen, apart from the message and choice boxes. A component
@@ -22,4 +23,5 @@ struct GameDialogs {
   SDialogGameMap map{context};
   SDialogLockpick lockpick{context};
   SDialogRest rest{context};
+  SDialogEnchantItem enchant{context};
 };

@@ -12,9 +12,13 @@ Stepper& Stepper::Place(SDialog& dialog, int lowerId, int raiseId, Handler<int> 
   return *this;
 }
 
-Stepper& Stepper::PlaceJumps(SDialog& dialog, int minimumId, int maximumId) {
+Stepper& Stepper::PlaceJumps(SDialog& dialog, int minimumId, int maximumId,
+                             std::optional<int> stride) {
   jumps_.Place(dialog, minimumId, maximumId, {.previous = kMinimumButton, .next = kMaximumButton},
-               [this](int direction) { return ChangeTo(direction < 0 ? minimum_ : maximum_); });
+               [this, stride](int direction) {
+                 if (stride) return ChangeTo(value_ + direction * *stride);
+                 return ChangeTo(direction < 0 ? minimum_ : maximum_);
+               });
   SetValue(value_);
   return *this;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/handler.h"
 #include "ui/helpers/page_arrows.h"
 
@@ -10,7 +12,9 @@ class Stepper {
   // The style's "previous" arrow lowers the number. `onChange` gets the new one after a click.
   Stepper& Place(SDialog& dialog, int lowerId, int raiseId, Handler<int> onChange,
                  const ArrowStyle& style = {.previous = kDownButton, .next = kUpButton});
-  Stepper& PlaceJumps(SDialog& dialog, int minimumId, int maximumId);
+  // With a `stride` they go only that far towards the bounds.
+  Stepper& PlaceJumps(SDialog& dialog, int minimumId, int maximumId,
+                      std::optional<int> stride = {});
 
   // Neither calls the handler. Where the bounds cross, the minimum holds.
   void SetRange(int minimum, int maximum, int step = 1);
@@ -18,6 +22,7 @@ class Stepper {
   int Value() const { return value_; }
 
   PageArrows& Arrows() { return arrows_; }
+  PageArrows& Jumps() { return jumps_; }
 
  private:
   StateCode ChangeTo(int value);

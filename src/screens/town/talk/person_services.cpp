@@ -78,6 +78,8 @@ void PersonServices::OpenEnchant() {
   if (IsIndoors(Person()) && !context_.player.HasEnchantableItem()) {
     return screen_.ShowMessageBox("You don't have anything to enchant.");
   }
+  enchant_.Open(&Person(), 0, SDialogEnchantItem::Mode::Enchant);
+  Show(enchant_);
 }
 
 void PersonServices::OpenCardBet() {

@@ -5,6 +5,7 @@
 
 #include "data/people/npc.h"
 #include "game/dialogs/dialog_rest.h"
+#include "game/dialogs/enchanting/dialog_enchant_item.h"
 #include "game/game_context.h"
 #include "screens/town/duel/dialog_card_bet.h"
 #include "screens/town/shop/dialog_repair_shop.h"
@@ -60,6 +61,7 @@ class PersonServices {
 
   SDialogTraining training_{context_};
   SDialogRepairShop repairShop_{context_};
+  SDialogEnchantItem enchant_{context_};
   SDialogRest rest_{context_};
   SDialogCardBet cardBet_{context_.ui};
 };

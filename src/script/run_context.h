@@ -17,6 +17,7 @@ struct SResourceEx;
 // What a script runs for. It stays after the run, so that the script can run again with the
 // player's answer.
 struct RunContext {
+  uint32_t serial = 0;  // Tells one event's context from the next.
   Trigger trigger = Trigger::None;
   OutputMode mode = OutputMode::Game;
 
@@ -33,7 +34,6 @@ struct RunContext {
   // 0 for none yet, kAnswerYes or kAnswerNo, or the chosen line of a conversation from 1.
   int answer = 0;
   std::shared_ptr<ChoiceList> choiceList;  // the one being built on the map
-  bool hasAsked = false;                   // a question or a list has been queued
 
   static constexpr int kAnswerYes = 1;  // also "Ok"
   static constexpr int kAnswerNo = 2;   // also "Cancel"

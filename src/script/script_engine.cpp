@@ -22,10 +22,6 @@ constexpr std::string_view kUnknownPortrait = "bres_headunknown";
 
 std::string TypeNameOf(const SItem* item) { return item ? item->type->name.GetText() : ""; }
 
-bool AwaitsPlayer(const RunContext& context) {
-  return context.hasAsked || context.mode == OutputMode::Conversation;
-}
-
 }  // namespace
 
 void SScriptEngine::Reset() {
@@ -34,9 +30,9 @@ void SScriptEngine::Reset() {
 }
 
 RunContext& SScriptEngine::BeginContext(Trigger trigger, SMap* map, OutputMode mode) {
-  ++contextsBegun_;
   RunContext& context = state_.context;
   context = {};
+  context.serial = ++contextsBegun_;
   context.trigger = trigger;
   context.map = map;
   context.mode = mode;
@@ -77,6 +73,10 @@ void SScriptEngine::ResetContext(Trigger trigger, SMap* map, const SNpc* person,
   state_.hit.damage = 0;
 }
 
+void SScriptEngine::ReturnToContext(const RunContext& earlier) {
+  if (state_.context.serial != earlier.serial) state_.context = earlier;
+}
+
 const SNpc* SScriptEngine::PersonNamedBy(const SResourceEx* object) const {
   return object ? content_.people.FindByName(object->text) : nullptr;
 }
@@ -91,10 +91,7 @@ std::string_view SScriptEngine::NpcPortraitName() const {
 
 bool SScriptEngine::RunCode(std::span<const uint8_t> code) {
   lastOutcome_ = interpreter_.Run(code, *this);
-  if (nextContext_) {
-    state_.context = *std::exchange(nextContext_, std::nullopt);
-    ++contextsBegun_;
-  }
+  if (nextContext_) state_.context = *std::exchange(nextContext_, std::nullopt);
   if (lastOutcome_.Succeeded()) return true;
   links_->world.messages.QueueMessage("Script error!", MessageBoxQueue::kUsualSound);
   return false;
@@ -112,16 +109,15 @@ void SScriptEngine::RunScriptByName() {
   links_->window.ApplySquareUpdates();
 }
 
-// A command can make the game set another context: a teleport runs the events of the arrival, time
-// ends a sentence, a knock opens a conversation. The rest of the script needs its own back.
+// A command can make the game set another context: a teleport runs the events of the arrival, a
+// knock opens a conversation. The rest of the script needs its own back.
 ScriptError SScriptEngine::ExecCommand(std::string_view target, CommandCall& call) {
   const RunContext own = state_.context;
-  const uint32_t begunBefore = contextsBegun_;
   const ScriptError error = DispatchCommand(Scope(), target, call);
-  if (contextsBegun_ != begunBefore) {
-    if (own.mode == OutputMode::Game && AwaitsPlayer(state_.context)) nextContext_ = state_.context;
-    state_.context = own;
+  if (own.mode == OutputMode::Game && state_.context.mode == OutputMode::Conversation) {
+    nextContext_ = state_.context;
   }
+  ReturnToContext(own);
   return error;
 }
 

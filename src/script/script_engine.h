@@ -49,6 +49,9 @@ class SScriptEngine final : public CommandRunner,
   void ResetContext(Trigger trigger, SMap* map, const SNpc* person, OutputMode mode);
   void ClearContext(OutputMode mode) { ResetContext(Trigger::None, nullptr, nullptr, mode); }
 
+  // Back to the context that asked a question, if another event has replaced it in the meantime.
+  void ReturnToContext(const RunContext& earlier);
+
   const RunContext& GetContext() const { return state_.context; }
   void SetOutputMode(OutputMode mode) { state_.context.mode = mode; }
   void SetAnswer(int answer) { state_.context.answer = answer; }
@@ -110,6 +113,6 @@ class SScriptEngine final : public CommandRunner,
   ScriptState state_;
   RunOutcome lastOutcome_;
   uint32_t contextsBegun_ = 0;
-  // Set during a run for a conversation or a question that goes on after that run.
+  // Set during a run for a conversation that goes on after that run.
   std::optional<RunContext> nextContext_;
 };

@@ -271,13 +271,32 @@ TEST_F(EngineTest, TheScriptRunsAgainWithTheChosenRow) {
   Answer("Ok");
   EXPECT_EQ(Content().globals.GetText("word"), "p");
 
-  // The next event starts without a result, and its list outlives its context.
+  // The next event starts without a result.
   Meet("lever");
   Engine().RunScriptByName();
   EXPECT_EQ(Content().globals.GetText("word"), "");
-  Meet("wall");
+}
+
+TEST_F(EngineTest, AnAnswerGoesToTheScriptThatAskedWhateverRanSince) {
+  GiveScript(Content(), Object("wall"), "setstate(getstate() + 1);");
+  GiveScript(Content(), Object("lever"), R"(
+      if (answer() == 0) questionyesno("Well?");
+      else if (getobjectlistresult() == "a") setstate(5);
+      else { createobjectlist(""); addobjecttolist("a", "Apple"); showobjectlist(); })");
+  const auto hitTheWall = [&] {
+    Meet("wall", Trigger::Hit);
+    Engine().RunScriptByName();
+  };
+  Meet("lever");
+  Engine().RunScriptByName();
+  hitTheWall();
   Settle();
-  EXPECT_TRUE(Shows("Pear"));
+  Answer("Yes");
+  hitTheWall();
+  TapText("Apple");
+  Answer("Ok");
+  EXPECT_EQ(Object("lever").state, 5);
+  EXPECT_EQ(Object("wall").state, 2);
 }
 
 TEST_F(EngineTest, EveryCommandIsSafeOnEveryTargetWithAnyArguments) {

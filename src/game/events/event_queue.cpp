@@ -14,25 +14,26 @@ void EventQueue::Queue(Handler handler, GameEventKind kind) {
 }
 
 void EventQueue::QueueMessage(std::string_view text, std::string_view soundName) {
-  events_.emplace_back(Message{{{std::string(text)}}, kAnswerOk, std::string(soundName)});
+  events_.emplace_back(Box{Message{{{std::string(text)}}, kAnswerOk, std::string(soundName)}});
 }
 
 void EventQueue::AddMessageLine(std::string_view text, MessageStyle style) {
-  if (events_.empty() || !std::holds_alternative<Message>(events_.back())) {
-    events_.emplace_back(Message{});
+  if (events_.empty() || !std::holds_alternative<Box>(events_.back())) {
+    events_.emplace_back(Box{});
   }
-  std::get<Message>(events_.back()).paragraphs.push_back({std::string(text), style});
+  std::get<Box>(events_.back()).message.paragraphs.push_back({std::string(text), style});
 }
 
 void EventQueue::QueueQuestion(std::string_view text, QuestionButtons buttons) {
   const bool yesNo = buttons == QuestionButtons::YesNo;
-  events_.emplace_back(
-      Message{{{std::string(text)}}, yesNo ? kAnswerYesNo : kAnswerOk | kAnswerCancel});
+  const Message question{{{std::string(text)}}, yesNo ? kAnswerYesNo : kAnswerOk | kAnswerCancel};
+  events_.emplace_back(Box{question, game_.scripts.GetContext()});
 }
 
 void EventQueue::QueueChoice(std::shared_ptr<const ChoiceList> list) {
-  Queue([this, list = std::move(list)] {
-    game_.prompts.OfferChoice(*list, [this](std::string_view id) {
+  Queue([this, list = std::move(list), asker = game_.scripts.GetContext()] {
+    game_.prompts.OfferChoice(*list, [this, asker](std::string_view id) {
+      game_.scripts.ReturnToContext(asker);
       game_.scripts.SetChoiceResult(id);
       game_.scripts.RunScriptByName();
     });
@@ -55,7 +56,7 @@ void EventQueue::QueueScene(std::string_view sceneName) {
 
 bool EventQueue::HasMessageQueued() const {
   return std::ranges::any_of(
-      events_, [](const SGameEvent& event) { return std::holds_alternative<Message>(event); });
+      events_, [](const SGameEvent& event) { return std::holds_alternative<Box>(event); });
 }
 
 bool EventQueue::HasEventOfKind(GameEventKind kind) const {
@@ -69,20 +70,21 @@ void EventQueue::ProcessEvent() {
   if (events_.empty()) return;
   const SGameEvent event = std::move(events_.front());
   events_.pop_front();
-  if (const Message* message = std::get_if<Message>(&event)) {
-    OpenMessage(*message);
+  if (const Box* box = std::get_if<Box>(&event)) {
+    OpenMessage(*box);
   } else {
     std::get<Deferred>(event).handler();
   }
 }
 
-// Only a script queues a box with a choice of buttons, and it runs again with the answer.
-void EventQueue::OpenMessage(const Message& message) {
-  if (message.buttons == kAnswerOk) {
-    game_.prompts.ShowMessage(message, GameMode::Message);
+// A script that asks runs again with the answer.
+void EventQueue::OpenMessage(const Box& box) {
+  if (!box.asker) {
+    game_.prompts.ShowMessage(box.message, GameMode::Message);
     return;
   }
-  game_.prompts.ShowMessage(message, GameMode::Message, [this](int answer) {
+  game_.prompts.ShowMessage(box.message, GameMode::Message, [this, asker = *box.asker](int answer) {
+    game_.scripts.ReturnToContext(asker);
     const bool agreed = answer == kAnswerYes || answer == kAnswerOk;
     game_.scripts.SetAnswer(agreed ? RunContext::kAnswerYes : RunContext::kAnswerNo);
     game_.scripts.RunScriptByName();

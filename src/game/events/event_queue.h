@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "data/roles/message_box_queue.h"
 #include "game/events/message.h"
 #include "script/roles/script_outputs.h"
+#include "script/run_context.h"
 
 struct GameParts;
 
@@ -48,9 +50,14 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
     Handler handler;
     GameEventKind kind = GameEventKind::Other;
   };
-  using SGameEvent = std::variant<Message, Deferred>;
+  struct Box {
+    Message message;
+    // Of the script whose question it is. Other scripts may run before the answer comes.
+    std::optional<RunContext> asker;
+  };
+  using SGameEvent = std::variant<Box, Deferred>;
 
-  void OpenMessage(const Message& message);
+  void OpenMessage(const Box& box);
   void StartScene(std::string_view sceneName);
 
   GameParts& game_;

@@ -10,13 +10,11 @@
 namespace {
 
 void Ask(const ScriptScope& scope, std::string_view question, QuestionButtons buttons) {
-  scope.state.context.hasAsked = true;
   scope.output.QueueQuestion(scope.world.scripts.ExpandTextMacros(question), buttons);
 }
 
 void ExecOnMap(const ScriptScope& scope, const CommandCall& call) {
-  RunContext& context = scope.state.context;
-  std::shared_ptr<ChoiceList>& list = context.choiceList;
+  std::shared_ptr<ChoiceList>& list = scope.state.context.choiceList;
   switch (call.opcode) {
     case Opcode::QuestionYesNo: return Ask(scope, call.Text(0), QuestionButtons::YesNo);
     case Opcode::QuestionOkCancel: return Ask(scope, call.Text(0), QuestionButtons::OkCancel);
@@ -27,9 +25,8 @@ void ExecOnMap(const ScriptScope& scope, const CommandCall& call) {
       if (list) list->rows.push_back({std::string(call.Text(0)), std::string(call.Text(1))});
       return;
     case Opcode::ShowObjectList:
-      if (!list) return;
-      context.hasAsked = true;
-      return scope.output.QueueChoice(list);
+      if (list) scope.output.QueueChoice(list);
+      return;
     default: return;
   }
 }

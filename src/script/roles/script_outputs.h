@@ -24,7 +24,8 @@ struct ChoiceList {
 };
 
 // The game screen. All of these only queue an event. When the player has answered a question or a
-// list, the screen tells the engine (SetAnswer, SetChoiceResult) and calls RunScriptByName.
+// list, the screen returns to the context that asked, tells the engine (SetAnswer, SetChoiceResult)
+// and calls RunScriptByName.
 class GameOutput {
  public:
   virtual ~GameOutput() = default;

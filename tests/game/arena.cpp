@@ -9,6 +9,7 @@
 #include "game/window/map_entry.h"
 #include "game/window/placement.h"
 #include "game/window/view_builder.h"
+#include "support/test_world.h"
 #include "world/database/world_db_set.h"
 #include "world/database/world_draft.h"
 
@@ -23,11 +24,7 @@ SMap& AddMap(WorldDraft& world, std::string_view name, bool surface) {
 PdbFile DatabaseOf(WorldDraft& world) {
   WorldWriter writer;
   EXPECT_TRUE(world.Write(writer));
-  std::vector<PdbRecord> records;
-  for (const std::vector<uint8_t>& data : writer.Records()) {
-    records.push_back({static_cast<uint32_t>(WorldHeader::kRecordId + records.size()), data});
-  }
-  return GameDatabase(std::string(kBaseDatabase), std::move(records));
+  return BaseWorldDatabase(writer);
 }
 
 }  // namespace

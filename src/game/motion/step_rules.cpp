@@ -16,7 +16,8 @@ bool IsHeldBySpikes(const SquareWindow& window, Point at) {
   const SMapSquare* square = window.GetSquare(at);
   if (!square || !IsKind(square->objectType, ObjectKind::Trap)) return false;
   const SResourceEx* trap = window.GetObjectAt(at, square->objectObjectId);
-  return trap && trap->GetSpikePhase() != 0;
+  // The spikes of a hidden trap no longer move, and would never let go.
+  return trap && IsShown(trap) && trap->GetSpikePhase() != 0;
 }
 
 bool CarriesTooMuch(const SPlayer& player) {

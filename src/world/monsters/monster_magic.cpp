@@ -51,7 +51,8 @@ MonsterMagic::MonsterMagic(const MonsterInPlay& subject)
 
 void MonsterMagic::ApplyStrikeEffects(const SItem& weapon, int damage) {
   const SEffectList* effects = weapon.GetEffects();
-  if (effects == nullptr) return;
+  // A script can make the damage negative, and an ailment of no turns would never end.
+  if (effects == nullptr || damage < 0) return;
   for (const SEffect& effect : *effects) {
     if (effect.useClass == UseClass::OnStrike) ApplyStrikeEffect(effect, damage);
   }

@@ -65,6 +65,17 @@ TEST_F(WalkingTest, WhatBlocksTheWayCostsNoTime) {
   expectRefused("paralysis");
 }
 
+TEST_F(WalkingTest, SpikesHoldThePlayerUnlessAScriptHidesThem) {
+  SResourceEx& trap = PutObject(ObjectKind::Trap, kMiddle);
+  trap.SetSpikePhase(1);
+  Play(Key::Forward);
+  EXPECT_EQ(Here(), kMiddle);
+
+  trap.Clear(InstanceFlag::Visible);
+  Play(Key::Forward);
+  EXPECT_EQ(Here(), kAhead);
+}
+
 TEST_F(WalkingTest, HiddenWallsAndPeopleLetThePlayerPass) {
   PutObject(ObjectKind::Wall, kAhead).Clear(InstanceFlag::Visible);
   Play(Key::Forward);

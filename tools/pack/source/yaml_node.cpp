@@ -95,7 +95,7 @@ YamlNode YamlNode::operator[](std::string_view key) const {
   return YamlNode(std::make_shared<Data>(Data{.place = Where(), .text = std::string(key)}));
 }
 
-const std::vector<YamlNode::Field>& YamlNode::Fields() const {
+std::vector<YamlNode::Field> YamlNode::Fields() const {
   if (*this && !IsMap()) Fail("expected keys with values");
   return data_->fields;
 }

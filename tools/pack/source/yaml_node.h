@@ -31,7 +31,8 @@ class YamlNode {
   // The value of a key, which may be absent: reading an absent value says which key is missing.
   YamlNode operator[](std::string_view key) const;
   // The keys and values of a map in source order, merge keys (<<) resolved. None when absent.
-  const std::vector<Field>& Fields() const;
+  // A copy, since an absent value is a temporary of its own.
+  std::vector<Field> Fields() const;
   // The items of a list. An absent value has none; any other is a list of itself.
   std::vector<YamlNode> Items() const;
   // Refuses a map with any other key, which catches misspellings.

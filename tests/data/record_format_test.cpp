@@ -175,6 +175,56 @@ TEST(RecordFormatTest, SmallRecords) {
   EXPECT_FALSE(Exactly<SItemPicture>({23, 'n', 0, 0, 0, 0, 0, 0}, 46).onDemand);
 }
 
+TEST(RecordFormatTest, DiseaseKeepsItsSeverityBeforeItsEffectsAndAnAbilityHasNone) {
+  const auto disease = Exactly<SDisease>({
+      13, 'n', 0, 'D', 0, 3, 1, 0,
+      5, 'x', 0, 0, 130, 0, 0, 0, 0, 0, 0, 0, 0, 3, 17, 0}, kWorldVersion);
+  EXPECT_EQ(disease.displayName, "D");
+  EXPECT_EQ(disease.severity, 3);
+  EXPECT_THAT(disease.effects, ElementsAre(SEffect{.kind = EffectKind::ResistDisease,
+                                                   .magnitude = 130,
+                                                   .useClass = UseClass::Constant,
+                                                   .text = "x"}));
+
+  const auto ability = Exactly<SAbility>({
+      11, 'n', 0, 'A', 0, 0, 1, 0,
+      5, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 3, 2, 0}, kWorldVersion);
+  EXPECT_EQ(ability.displayName, "A");
+  EXPECT_THAT(ability.effects, ElementsAre(SEffect{.kind = EffectKind::FortifyAttribute,
+                                                   .magnitude = 2,
+                                                   .index = 1,
+                                                   .useClass = UseClass::Constant}));
+}
+
+TEST(RecordFormatTest, SpellEffectPassesOverItsSpareTextUpToVersion108) {
+  const auto older = RecordFrom<SSpellEffect>({
+      49, 'n', 0, 1, 's', 0, 1, 0, 'p', 0, 1, 0, 'q', 0}, 108);
+  EXPECT_THAT(older.pictureNames, ElementsAre("p"));
+  EXPECT_THAT(older.palettes, ElementsAre("q"));
+  EXPECT_EQ(older.animation, SpellAnimation::Looping);
+
+  const auto newer = Exactly<SSpellEffect>({49, 'n', 0, 2, 1, 0, 'p', 0, 0, 0}, 109);
+  EXPECT_THAT(newer.pictureNames, ElementsAre("p"));
+  EXPECT_EQ(newer.animation, SpellAnimation::HitFromFrameOne);
+  EXPECT_THAT(RecordFrom<SSpellEffect>({49, 'n', 0, 0, 0, 0, 0, 0}, 25).pictureNames,
+              testing::IsEmpty());
+}
+
+TEST(RecordFormatTest, NamedEntries) {
+  EXPECT_TRUE(Exactly<SFace>({38, 'n', 0, 1}, 11).selectable);
+  EXPECT_FALSE(RecordFrom<SFace>({38, 'n', 0}, 10).selectable);
+
+  const auto quest = Exactly<SQuest>({9, 'n', 0, 'T', 0, 'D', 0}, kWorldVersion);
+  EXPECT_EQ(quest.title + quest.description, "TD");
+
+  const auto race = Exactly<SRace>({79, 'n', 0, 'R', 0, 'a', 0, 'd', 0, 'x', 0}, 52);
+  EXPECT_EQ(race.displayName + race.abilityName + race.description + race.extraText, "Radx");
+  EXPECT_TRUE(RecordFrom<SRace>({79, 'n', 0, 'R', 0, 'a', 0, 'd', 0}, 51).extraText.empty());
+
+  const auto attribute = Exactly<SAttribute>({83, 'n', 0, 'L', 0, 'S', 0}, kWorldVersion);
+  EXPECT_EQ(attribute.name.GetText() + attribute.longName + attribute.shortName, "nLS");
+}
+
 TEST(RecordFormatTest, NumbersThatWouldIndexPastATableFailTheLoad) {
   EXPECT_TRUE(Loads<SEffect>({5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 58, 0}));
   EXPECT_FALSE(Loads<SEffect>({5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 59, 0}));

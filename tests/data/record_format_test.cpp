@@ -122,6 +122,21 @@ TEST(RecordFormatTest, BaseTypeGetsTheFramesOfItsKindAndLosesEmptyPalettes) {
   EXPECT_EQ(base.attackKind, AttackKind::Missile);
 }
 
+TEST(RecordFormatTest, PersonBaseTypeWritesItsTenFrames) {
+  const auto base = Exactly<SMonsterBaseType>({
+      29, 'n', 0, 'D', 0, 'P', 0, 0, 10, 0,
+      'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 'j', 0,
+      'z', 0, 'A', 0, 'H', 0, 'D', 0, 'V', 0,
+      0x2C, 1, 0x58, 2, 200, 0, 0xD0, 7, 0x10, 0x27, 200, 0, 0x2C, 1, 0x2C, 1, 0x2C, 1, 0x2C, 1,
+      4, 6, 1, 8, 9, 0, 1, 0, 'p', 0, 2, 'm', 0}, kWorldVersion);
+  EXPECT_EQ(base.kind, MonsterKind::Person);
+  EXPECT_EQ(base.GetPicture(), "j");
+  EXPECT_EQ(base.displayName + base.pluralName + base.paralysedPalette + base.missileItemName,
+            "DPzm");
+  EXPECT_EQ(base.hundredths.xp, 10000);
+  EXPECT_EQ(base.attackKind, AttackKind::Melee);
+}
+
 TEST(RecordFormatTest, MonsterType) {
   const auto type = Exactly<SMonsterType>({
       31, 'n', 0, 'b', 0, 'N', 0, 'p', 0, 't', 0, 0, 0, 0,

@@ -122,6 +122,21 @@ TEST(RecordFormatTest, BaseTypeGetsTheFramesOfItsKindAndLosesEmptyPalettes) {
   EXPECT_EQ(base.attackKind, AttackKind::Missile);
 }
 
+TEST(RecordFormatTest, PersonBaseTypeWritesItsTenFrames) {
+  const auto base = Exactly<SMonsterBaseType>({
+      29, 'n', 0, 'D', 0, 'P', 0, 0, 10, 0,
+      'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 'j', 0,
+      'z', 0, 'A', 0, 'H', 0, 'D', 0, 'V', 0,
+      0x2C, 1, 0x58, 2, 200, 0, 0xD0, 7, 0x10, 0x27, 200, 0, 0x2C, 1, 0x2C, 1, 0x2C, 1, 0x2C, 1,
+      4, 6, 1, 8, 9, 0, 1, 0, 'p', 0, 2, 'm', 0}, kWorldVersion);
+  EXPECT_EQ(base.kind, MonsterKind::Person);
+  EXPECT_EQ(base.GetPicture(), "j");
+  EXPECT_EQ(base.displayName + base.pluralName + base.paralysedPalette + base.missileItemName,
+            "DPzm");
+  EXPECT_EQ(base.hundredths.xp, 10000);
+  EXPECT_EQ(base.attackKind, AttackKind::Melee);
+}
+
 TEST(RecordFormatTest, MonsterType) {
   const auto type = Exactly<SMonsterType>({
       31, 'n', 0, 'b', 0, 'N', 0, 'p', 0, 't', 0, 0, 0, 0,
@@ -173,6 +188,56 @@ TEST(RecordFormatTest, SmallRecords) {
   EXPECT_THAT(Exactly<SScript>({40, 'n', 0, 0, 2, 0, 7, 8}, 51).code, ElementsAre(7, 8));
   EXPECT_EQ(Exactly<SSkill>({81, 'n', 0, 'L', 0, 'M', 0, 'S', 0, 4, 9, 'd', 0}, 110).shortName, "S");
   EXPECT_FALSE(Exactly<SItemPicture>({23, 'n', 0, 0, 0, 0, 0, 0}, 46).onDemand);
+}
+
+TEST(RecordFormatTest, DiseaseKeepsItsSeverityBeforeItsEffectsAndAnAbilityHasNone) {
+  const auto disease = Exactly<SDisease>({
+      13, 'n', 0, 'D', 0, 3, 1, 0,
+      5, 'x', 0, 0, 130, 0, 0, 0, 0, 0, 0, 0, 0, 3, 17, 0}, kWorldVersion);
+  EXPECT_EQ(disease.displayName, "D");
+  EXPECT_EQ(disease.severity, 3);
+  EXPECT_THAT(disease.effects, ElementsAre(SEffect{.kind = EffectKind::ResistDisease,
+                                                   .magnitude = 130,
+                                                   .useClass = UseClass::Constant,
+                                                   .text = "x"}));
+
+  const auto ability = Exactly<SAbility>({
+      11, 'n', 0, 'A', 0, 0, 1, 0,
+      5, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 3, 2, 0}, kWorldVersion);
+  EXPECT_EQ(ability.displayName, "A");
+  EXPECT_THAT(ability.effects, ElementsAre(SEffect{.kind = EffectKind::FortifyAttribute,
+                                                   .magnitude = 2,
+                                                   .index = 1,
+                                                   .useClass = UseClass::Constant}));
+}
+
+TEST(RecordFormatTest, SpellEffectPassesOverItsSpareTextUpToVersion108) {
+  const auto older = RecordFrom<SSpellEffect>({
+      49, 'n', 0, 1, 's', 0, 1, 0, 'p', 0, 1, 0, 'q', 0}, 108);
+  EXPECT_THAT(older.pictureNames, ElementsAre("p"));
+  EXPECT_THAT(older.palettes, ElementsAre("q"));
+  EXPECT_EQ(older.animation, SpellAnimation::Looping);
+
+  const auto newer = Exactly<SSpellEffect>({49, 'n', 0, 2, 1, 0, 'p', 0, 0, 0}, 109);
+  EXPECT_THAT(newer.pictureNames, ElementsAre("p"));
+  EXPECT_EQ(newer.animation, SpellAnimation::HitFromFrameOne);
+  EXPECT_THAT(RecordFrom<SSpellEffect>({49, 'n', 0, 0, 0, 0, 0, 0}, 25).pictureNames,
+              testing::IsEmpty());
+}
+
+TEST(RecordFormatTest, NamedEntries) {
+  EXPECT_TRUE(Exactly<SFace>({38, 'n', 0, 1}, 11).selectable);
+  EXPECT_FALSE(RecordFrom<SFace>({38, 'n', 0}, 10).selectable);
+
+  const auto quest = Exactly<SQuest>({9, 'n', 0, 'T', 0, 'D', 0}, kWorldVersion);
+  EXPECT_EQ(quest.title + quest.description, "TD");
+
+  const auto race = Exactly<SRace>({79, 'n', 0, 'R', 0, 'a', 0, 'd', 0, 'x', 0}, 52);
+  EXPECT_EQ(race.displayName + race.abilityName + race.description + race.extraText, "Radx");
+  EXPECT_TRUE(RecordFrom<SRace>({79, 'n', 0, 'R', 0, 'a', 0, 'd', 0}, 51).extraText.empty());
+
+  const auto attribute = Exactly<SAttribute>({83, 'n', 0, 'L', 0, 'S', 0}, kWorldVersion);
+  EXPECT_EQ(attribute.name.GetText() + attribute.longName + attribute.shortName, "nLS");
 }
 
 TEST(RecordFormatTest, NumbersThatWouldIndexPastATableFailTheLoad) {

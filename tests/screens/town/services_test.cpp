@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -115,6 +116,15 @@ TEST_F(ServicesTest, ATrainerSaysWhyThereIsNoLesson) {
   EXPECT_EQ(refusal(), "");
   stranger.trainingLimit = static_cast<uint8_t>(cap - 1);
   EXPECT_EQ(refusal(), "Stranger cannot train you anymore.");
+}
+
+// A trainer may teach beyond the last point of the table, which then holds.
+TEST(TrainingCost, FollowsTheTableBetweenItsPointsAndStaysAtItsLast) {
+  const std::pair<int, int> kCases[] = {{0, 50},     {5, 75},     {37, 405},  {99, 2900},
+                                        {100, 3000}, {101, 3000}, {255, 3000}};
+  for (const auto& [level, cost] : kCases) {
+    EXPECT_EQ(SSkillTable::Interpolate(level), cost) << level;
+  }
 }
 
 TEST_F(ServicesTest, TheSmithMendsWhatThePlayerCanPayFor) {

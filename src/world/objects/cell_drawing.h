@@ -17,7 +17,7 @@ uint16_t ObjectPicture(const CellView& view, int slot);
 uint16_t CurrentFrame(const WorldContext& world, const SMapObjectType* type, int ahead = 0);
 
 void SetSymbol(const CellView& view, MapSymbol symbol);
-// Part 0, in the object's palette and the middle of the square.
+// The object's first part, in its palette and the middle of the square.
 void DrawCentred(const CellView& view, ViewObjectKind kind, uint16_t picture);
 // Whether there is a wall both to the east and to the west.
 bool IsBetweenWalls(const CellView& view);

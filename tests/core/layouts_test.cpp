@@ -23,6 +23,13 @@ const std::vector<LayoutBlock> kShopBlocks = {
 TEST(Layouts, RecordIsReadAndWrittenWordForWord) {
   EXPECT_EQ(ReadLayoutRecord(kShopRecord), kShopBlocks);
   EXPECT_EQ(WriteLayoutRecord(kShopBlocks), kShopRecord);
+
+  const std::vector<uint8_t> shiftedRecord =
+      Words({1, 6, 42, 1, 12, 4, 300, 200, 1, 7, -10, -20, 30, 40});
+  const std::vector<LayoutBlock> shiftedBlocks = {
+      {kShop, ScreenType::Landscape, {300, 200}, {{7, {-10, -20, 30, 40}}}}};
+  EXPECT_EQ(ReadLayoutRecord(shiftedRecord), shiftedBlocks);
+  EXPECT_EQ(WriteLayoutRecord(shiftedBlocks), shiftedRecord);
 }
 
 TEST(Layouts, OddOffsetsMeanTheEvenOnesBelow) {

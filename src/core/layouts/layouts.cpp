@@ -1,6 +1,7 @@
 #include "core/layouts/layouts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -19,6 +20,9 @@ class WordReader {
     position_ += 2;
     return record_[position_ - 2] | record_[position_ - 1] << 8;
   }
+
+  // A control may lie left of or above its dialog's corner.
+  int NextSigned() { return static_cast<int16_t>(Next()); }
 
   // A reader at the offset that the next word holds.
   WordReader Follow() {
@@ -66,7 +70,7 @@ LayoutBlock ReadBlock(WordReader reader, Layout layout, ScreenType screenType) {
   LayoutBlock block{layout, screenType, {reader.Next(), reader.Next()}};
   for (int rows = reader.Next(); rows > 0 && reader.IsGood(); --rows) {
     block.items.push_back(
-        {reader.Next(), {reader.Next(), reader.Next(), reader.Next(), reader.Next()}});
+        {reader.Next(), {reader.NextSigned(), reader.NextSigned(), reader.Next(), reader.Next()}});
   }
   return block;
 }

@@ -267,6 +267,16 @@ TEST_F(BuildersTest, HandsAreCroppedIntoTheBottomCorners) {
   EXPECT_EQ(stage.Render().BoundsOf(kRed), (Rect{355, 147, 25, 93}));
 }
 
+TEST_F(BuildersTest, HeldItemReachesAboveTheViewButStopsAtTheTopOfTheScreen) {
+  SViewGrid& grid = stage.grid;
+  grid.weaponHand = {.picture = stage.AddPlain({100, 300}, kBlue), .effX = 100, .effY = 100};
+  grid.offHand = {.picture = stage.AddPlain({20, 400}, kRed), .scaleX = 10, .scaleY = 20};
+  grid.arrowShown = true;
+  stage.Render();
+  // The weapon's top is 60 rows above the view, which starts on row 10 of the screen.
+  EXPECT_EQ(stage.screen.BoundsOf(kRed), (Rect{300, 0, 20, 250}));
+}
+
 TEST_F(BuildersTest, HandsShrinkInASmallViewAndNeverExceedTheirPicture) {
   SViewGrid& grid = stage.grid;
   grid.weaponHand = {.scaleX = 100, .scaleY = 104};

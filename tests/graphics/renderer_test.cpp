@@ -26,6 +26,7 @@ void LookAnywhere(ViewStage& stage, SRandom& random, double low, double high) {
   stage.Look(x, y, alongAxis ? random.Next(4) * 90 : Between(random, 0, 360));
 }
 
+// Only an item held in the hand may reach above the view.
 bool MarginIsUntouched(const ViewStage& stage) {
   const Rect view = stage.grid.view;
   const auto unpainted = [&](int y, int from, int to) {
@@ -33,7 +34,8 @@ bool MarginIsUntouched(const ViewStage& stage) {
     return std::count(row + from, row + to, ViewStage::kUnpainted) == to - from;
   };
   for (int y = 0; y < stage.screen.size.height; ++y) {
-    const int gapEnd = y >= view.y && y < view.Bottom() ? view.Right() : view.x;
+    const bool besideView = y < view.Bottom() && (y >= view.y || stage.grid.arrowShown);
+    const int gapEnd = besideView ? view.Right() : view.x;
     if (!unpainted(y, 0, view.x) || !unpainted(y, gapEnd, stage.screen.size.width)) return false;
   }
   return true;

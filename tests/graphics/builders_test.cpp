@@ -277,13 +277,17 @@ TEST_F(BuildersTest, HeldItemReachesAboveTheViewButStopsAtTheTopOfTheScreen) {
   EXPECT_EQ(stage.screen.BoundsOf(kRed), (Rect{300, 0, 20, 250}));
 }
 
-TEST_F(BuildersTest, HandsShrinkInASmallViewAndNeverExceedTheirPicture) {
+// Only a full-sized view passes a share above the whole picture on; drawing then keeps to it.
+TEST_F(BuildersTest, HandsShrinkByLessThanASmallView) {
   SViewGrid& grid = stage.grid;
   grid.weaponHand = {.scaleX = 100, .scaleY = 104};
-  grid.view = {0, 0, 240, 320};
-  grid.RecomputeSizes();
-  EXPECT_EQ(grid.weaponHand.effX, 84);
-  EXPECT_EQ(grid.weaponHand.effY, 100);
+  const auto sharesIn = [&](Size view) {
+    grid.view = Rect::At({}, view);
+    grid.RecomputeSizes();
+    return std::pair<int, int>(grid.weaponHand.effX, grid.weaponHand.effY);
+  };
+  EXPECT_EQ(sharesIn({240, 320}), std::pair(84, 104));
+  EXPECT_EQ(sharesIn({380, 200}), std::pair(100, 81));
 }
 
 }  // namespace

@@ -156,6 +156,24 @@ TEST_F(BuildersTest, PileShowsEachItemAtAPlaceOfItsOwn) {
   for (Rgb565 colour = 1; colour <= 10; ++colour) EXPECT_GT(view.Count(colour), 20) << colour;
 }
 
+// Squares are visited from the north, so a frame that ran out of room would lose the nearest ones.
+TEST_F(BuildersTest, DenseWoodAsFarAsTheEyeCanSeeKeepsItsNearestPlants) {
+  const auto wood = [](uint16_t plant) {
+    SViewObject group = {Kind::Group};
+    for (size_t i = 0; i < group.parts.size(); ++i) {
+      group.parts[i] = {plant, 0, static_cast<uint16_t>(0x1800 + i * 0x2000),
+                        static_cast<uint16_t>(0xE000 - i * 0x1C00)};
+    }
+    return group;
+  };
+  const SViewObject far = wood(stage.AddPlain({30, 60}, kGreen));
+  for (SViewCell& cell : stage.grid.cells) cell.object = far;
+  here.object = {};
+  ahead.object = wood(stage.AddPlain({30, 60}, kRed));
+  stage.SetFog(14, 15, kGrey);
+  EXPECT_GT(stage.Render().Count(kRed), 7 * 30 * 20);
+}
+
 TEST_F(BuildersTest, AnItemUnderfootIsInViewWhicheverWayThePlayerFaces) {
   here.pileIndex = 1;
   stage.grid.piles[1].pictures[0] = stage.AddPlain({12, 8}, kRed);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "counted_new.h"
 #include "graphics/picture/blit.h"
 #include "support/sample_scenes.h"
 #include "support/view_stage.h"
@@ -24,12 +25,15 @@ void RenderFrames(benchmark::State& state, ViewStage& stage) {
   constexpr int kAngles[] = {0, 20, 90, 125, 180, 230, 270, 335};
   constexpr int kFrameTime = 0x10000 / 25;
   size_t frame = 0;
+  const long allocationsBefore = AllocationCount();
   for ([[maybe_unused]] auto iteration : state) {
     stage.Look(17.5, 17.5, kAngles[frame++ % std::size(kAngles)]);
     stage.renderer.UpdateParticles(kFrameTime);
     stage.renderer.RenderFrame();
     benchmark::ClobberMemory();
   }
+  // A frame allocates nothing.
+  if (AllocationCount() != allocationsBefore) state.SkipWithError("a frame allocated memory");
 }
 
 void FrameOf(benchmark::State& state, void (*build)(ViewStage&), int drops) {

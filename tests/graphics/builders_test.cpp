@@ -156,6 +156,24 @@ TEST_F(BuildersTest, PileShowsEachItemAtAPlaceOfItsOwn) {
   for (Rgb565 colour = 1; colour <= 10; ++colour) EXPECT_GT(view.Count(colour), 20) << colour;
 }
 
+// Squares are visited from the north, so a frame that ran out of room would lose the nearest ones.
+TEST_F(BuildersTest, DenseWoodAsFarAsTheEyeCanSeeKeepsItsNearestPlants) {
+  const auto wood = [](uint16_t plant) {
+    SViewObject group = {Kind::Group};
+    for (size_t i = 0; i < group.parts.size(); ++i) {
+      group.parts[i] = {plant, 0, static_cast<uint16_t>(0x1800 + i * 0x2000),
+                        static_cast<uint16_t>(0xE000 - i * 0x1C00)};
+    }
+    return group;
+  };
+  const SViewObject far = wood(stage.AddPlain({30, 60}, kGreen));
+  for (SViewCell& cell : stage.grid.cells) cell.object = far;
+  here.object = {};
+  ahead.object = wood(stage.AddPlain({30, 60}, kRed));
+  stage.SetFog(14, 15, kGrey);
+  EXPECT_GT(stage.Render().Count(kRed), 7 * 30 * 20);
+}
+
 TEST_F(BuildersTest, AnItemUnderfootIsInViewWhicheverWayThePlayerFaces) {
   here.pileIndex = 1;
   stage.grid.piles[1].pictures[0] = stage.AddPlain({12, 8}, kRed);
@@ -267,13 +285,27 @@ TEST_F(BuildersTest, HandsAreCroppedIntoTheBottomCorners) {
   EXPECT_EQ(stage.Render().BoundsOf(kRed), (Rect{355, 147, 25, 93}));
 }
 
-TEST_F(BuildersTest, HandsShrinkInASmallViewAndNeverExceedTheirPicture) {
+TEST_F(BuildersTest, HeldItemReachesAboveTheViewButStopsAtTheTopOfTheScreen) {
+  SViewGrid& grid = stage.grid;
+  grid.weaponHand = {.picture = stage.AddPlain({100, 300}, kBlue), .effX = 100, .effY = 100};
+  grid.offHand = {.picture = stage.AddPlain({20, 400}, kRed), .scaleX = 10, .scaleY = 20};
+  grid.arrowShown = true;
+  stage.Render();
+  // The weapon's top is 60 rows above the view, which starts on row 10 of the screen.
+  EXPECT_EQ(stage.screen.BoundsOf(kRed), (Rect{300, 0, 20, 250}));
+}
+
+// Only a full-sized view passes a share above the whole picture on; drawing then keeps to it.
+TEST_F(BuildersTest, HandsShrinkByLessThanASmallView) {
   SViewGrid& grid = stage.grid;
   grid.weaponHand = {.scaleX = 100, .scaleY = 104};
-  grid.view = {0, 0, 240, 320};
-  grid.RecomputeSizes();
-  EXPECT_EQ(grid.weaponHand.effX, 84);
-  EXPECT_EQ(grid.weaponHand.effY, 100);
+  const auto sharesIn = [&](Size view) {
+    grid.view = Rect::At({}, view);
+    grid.RecomputeSizes();
+    return std::pair<int, int>(grid.weaponHand.effX, grid.weaponHand.effY);
+  };
+  EXPECT_EQ(sharesIn({240, 320}), std::pair(84, 104));
+  EXPECT_EQ(sharesIn({380, 200}), std::pair(100, 81));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "graphics/renderer/camera.h"
 #include "graphics/renderer/square_walk.h"
+#include "support/png_writer.h"
 #include "support/sample_scenes.h"
 #include "support/view_stage.h"
 
@@ -21,6 +26,7 @@ void LookAnywhere(ViewStage& stage, SRandom& random, double low, double high) {
   stage.Look(x, y, alongAxis ? random.Next(4) * 90 : Between(random, 0, 360));
 }
 
+// Only an item held in the hand may reach above the view.
 bool MarginIsUntouched(const ViewStage& stage) {
   const Rect view = stage.grid.view;
   const auto unpainted = [&](int y, int from, int to) {
@@ -28,7 +34,8 @@ bool MarginIsUntouched(const ViewStage& stage) {
     return std::count(row + from, row + to, ViewStage::kUnpainted) == to - from;
   };
   for (int y = 0; y < stage.screen.size.height; ++y) {
-    const int gapEnd = y >= view.y && y < view.Bottom() ? view.Right() : view.x;
+    const bool besideView = y < view.Bottom() && (y >= view.y || stage.grid.arrowShown);
+    const int gapEnd = besideView ? view.Right() : view.x;
     if (!unpainted(y, 0, view.x) || !unpainted(y, gapEnd, stage.screen.size.width)) return false;
   }
   return true;
@@ -96,6 +103,32 @@ TEST_P(SampleScene, VisibilityPassChangesNoPixelAndNothingLeavesTheView) {
     stage.renderer.SetVisibilityPass(true);
     ASSERT_TRUE(stage.Render().pixels == everything.pixels) << "round " << round;
     ASSERT_TRUE(MarginIsUntouched(stage)) << "round " << round;
+  }
+}
+
+// From every open square and in many directions a busy scene leaves no pixel unpainted. With
+// VALDRUNE_SCREENSHOTS set to a folder, the views along the axes are left there to be looked at.
+TEST_P(SampleScene, IsPaintedAllOverFromEveryOpenSquare) {
+  ViewStage stage;
+  GetParam()(stage);
+  const char* folder = std::getenv("VALDRUNE_SCREENSHOTS");
+  const std::string name = GetParam() == BuildSampleTown ? "town" : "dungeon";
+  for (int y = 12; y <= 22; ++y) {
+    for (int x = 12; x <= 22; ++x) {
+      const SViewCell& cell = stage.grid.Cell(x, y);
+      if (cell.object.kind != ViewObjectKind::None || cell.floor.sunken) continue;
+      for (int degrees = 0; degrees < 360; degrees += 30) {
+        stage.Look(x + 0.5, y + 0.5, degrees);
+        const Canvas view = stage.Render();
+        ASSERT_EQ(view.Count(ViewStage::kUnpainted), 0) << x << "," << y << " at " << degrees;
+        if (folder && degrees % 90 == 0) {
+          const std::string file = name + "_" + std::to_string(x) + "_" + std::to_string(y) + "_" +
+                                   std::to_string(degrees) + ".png";
+          EXPECT_TRUE(WritePng(std::filesystem::path(folder) / file,
+                               {{view.size.width, view.size.height}, view.pixels}));
+        }
+      }
+    }
   }
 }
 

@@ -28,7 +28,11 @@ void DrawHands(const SSurface& view, const SViewGrid& grid, TextureCache& textur
   BlitPictureTransparent(view, weaponAt, weapon, weaponPart);
   if (grid.arrowShown && !weapon.IsEmpty()) {
     const Point offset = {grid.offHand.scaleX, grid.offHand.scaleY};
-    BlitPictureTransparent(view, weaponAt + offset, other, other.Bounds());
+    // It may reach above the view, up to the top of the screen, but not below or beside it.
+    const int viewTop = std::max(grid.view.y, 0);
+    const SSurface held =
+        grid.screen.Part({std::max(grid.view.x, 0), 0, view.Width(), viewTop + view.Height()});
+    BlitPictureTransparent(held, weaponAt + offset + Point{0, viewTop}, other, other.Bounds());
     return;
   }
 

@@ -4,11 +4,13 @@
 
 namespace {
 
-// In a view of this size or larger, the hands show as much as was asked for.
+// In a view of this size or larger, the hands show as much as was asked for, even beyond the
+// whole picture: drawing keeps to the picture.
 constexpr Size kFullHandView = {380, 320};
 
-uint16_t FitPercent(int percent, int room, int fullRoom) {
-  return static_cast<uint16_t>(std::min(percent, 100) * std::min(room, fullRoom) / fullRoom);
+uint16_t FitPercent(uint16_t percent, int viewLength, int room, int fullLength) {
+  if (viewLength >= fullLength) return percent;
+  return static_cast<uint16_t>(std::min<int>(percent, 100) * room / fullLength);
 }
 
 }  // namespace
@@ -25,7 +27,7 @@ void SViewGrid::RecomputeSizes() {
   const int roomX = view.width + 7 * (kFullHandView.width - view.width) / 12;
   const int roomY = view.height + (kFullHandView.height - view.height) / 2;
   for (ViewHand* hand : {&offHand, &weaponHand}) {
-    hand->effX = FitPercent(hand->scaleX, roomX, kFullHandView.width);
-    hand->effY = FitPercent(hand->scaleY, roomY, kFullHandView.height);
+    hand->effX = FitPercent(hand->scaleX, view.width, roomX, kFullHandView.width);
+    hand->effY = FitPercent(hand->scaleY, view.height, roomY, kFullHandView.height);
   }
 }

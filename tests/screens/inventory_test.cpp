@@ -35,6 +35,9 @@ constexpr int kRename = 355;
 constexpr int kStrengthPlus = 373;
 constexpr int kFirstSkillPlus = 454;
 
+// What the random handling presses besides taking and dropping.
+constexpr Key kHandlingKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
+
 // The player starts with an empty pack, beside a chest of the test's own.
 class InventoryTest : public GameTest {
  protected:
@@ -240,14 +243,13 @@ TEST_F(InventoryTest, RandomHandlingNeitherLosesNorCopiesItems) {
   const auto before = allItems();
   OpenBag();
 
-  constexpr Key kKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
   std::minstd_rand dice;
   for (int step = 0; step < 300; ++step) {
     const size_t roll = dice() % 8;
     if (!Control(kGrid)) {
       TapText(roll % 2 ? "Left" : "Right");
-    } else if (roll < std::size(kKeys)) {
-      Press(kKeys[roll]);
+    } else if (roll < std::size(kHandlingKeys)) {
+      Press(kHandlingKeys[roll]);
     } else {
       Tap(roll % 2 ? kTake : kDrop);
     }
@@ -257,6 +259,74 @@ TEST_F(InventoryTest, RandomHandlingNeitherLosesNorCopiesItems) {
       ASSERT_TRUE(!worn || Pack().IndexOf(worn) >= 0) << "step " << step;
     }
   }
+}
+
+// Each brew takes one Sage and one Mint and makes one potion, whatever else has been moved.
+TEST_F(InventoryTest, BrewingAmongRandomHandlingSpendsOnlyWhatThePotionsNeed) {
+  constexpr int kPotionList = 226;
+  // Mostly forward, so that both slots fill before OK comes up.
+  constexpr int kAlchemyTaps[] = {482, 486, 483, 483, 487, 487, kOkId, kOkId, kOkId, kCancelId};
+  for (const char* name : {"Sage", "Mint"}) {
+    SItemType& plant = Define(name, ItemCategory::Ingredient);
+    plant.effects = SEffectList{{{EffectKind::Dispel}, {EffectKind::CureParalysis}}};
+    Player().AddItems(plant, 4);
+    chest_.AddItems(&plant, 2, Game().random);
+  }
+  for (const auto& [potion, from] :
+       {std::pair{"calm", EffectKind::Dispel}, {"vigour", EffectKind::CureParalysis}}) {
+    Define(potion, ItemCategory::Potion);
+    Game().content.recipes.Insert(
+        SPotionRecipe{.name = SName(potion), .slots = {{{from}, {from}}}, .resultName = potion});
+  }
+  Player().ChangeSkill(Skill::Alchemy, 30 - Player().GetSkill(Skill::Alchemy));
+  const SItem& mortar = *Player().AddItems(Define("Mortar", ItemCategory::Alchemy), 1);
+  Player().AddItems(DefineDagger(), 2);
+  chest_.AddItems(&Define("Ring", ItemCategory::Accessory, AccessoryType::Ring), 2, Game().random);
+
+  struct Census {
+    std::multiset<const SItem*> kept;
+    int ingredients = 0;
+    int potions = 0;
+  };
+  const auto count = [this] {
+    Census census;
+    for (const SItemContainer* container : {&Pack(), static_cast<SItemContainer*>(&chest_)}) {
+      for (const SItem& item : *container) {
+        if (item.type->Is(ItemCategory::Ingredient)) {
+          ++census.ingredients;
+        } else if (item.type->Is(ItemCategory::Potion)) {
+          ++census.potions;
+        } else {
+          census.kept.insert(&item);
+        }
+      }
+    }
+    return census;
+  };
+  const Census before = count();
+  OpenBag();
+
+  std::minstd_rand dice;
+  for (int step = 0; step < 400; ++step) {
+    const size_t roll = dice() % std::size(kAlchemyTaps);
+    if (Control(kPotionList)) {
+      Tap(kAlchemyTaps[roll]);
+    } else if (!Control(kGrid)) {
+      TapText(Shows("On left or right hand?") ? (roll % 2 ? "Left" : "Right") : "Ok");
+    } else if (roll < std::size(kHandlingKeys)) {
+      Press(kHandlingKeys[roll]);
+    } else if (roll < 6) {
+      Tap(roll % 2 ? kTake : kDrop);
+    } else if (Pack().IndexOf(&mortar) >= 0) {
+      Tap(kItemsTab);
+      Grid().SelectItem(mortar);
+      Press(Key::Use);
+    }
+    const Census now = count();
+    ASSERT_EQ(now.kept, before.kept) << "step " << step;
+    ASSERT_EQ(before.ingredients - now.ingredients, 2 * now.potions) << "step " << step;
+  }
+  EXPECT_GT(count().potions, 0);
 }
 
 TEST_F(GameTest, ItemDroppedFromTheBagStillLiesThereAfterLoading) {

@@ -420,15 +420,49 @@ TEST_F(InventoryTest, RenamingNeedsOk) {
   EXPECT_TRUE(Shows("Alf"));
 }
 
+// A view and the record that it is saved as.
+constexpr InventoryView kSavedView{
+    InventoryPage::Sheet, InventoryPage::Spells, SheetTab::Effects,   false,
+    ItemFilter::Other,    EffectFilter::All,     QuestFilter::Active, SpellSchool::MagicItems};
+constexpr uint8_t kSavedRecord[] = {88, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                    0,  0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0};
+
+bool Read(std::span<const uint8_t> record, InventoryView& view) {
+  SStream reader = SStream::OpenRead(record);
+  view.Serialize(reader);
+  return reader.Ok();
+}
+
 TEST(InventoryViewTest, IsSavedAsATagAndEightWords) {
-  InventoryView view{
-      InventoryPage::Sheet, InventoryPage::Spells, SheetTab::Effects,   false,
-      ItemFilter::Other,    EffectFilter::All,     QuestFilter::Active, SpellSchool::MagicItems};
+  InventoryView view = kSavedView;
   SStream stream = SStream::OpenWrite();
   view.Serialize(stream);
-  EXPECT_THAT(stream.GetBuffer(),
-              testing::ElementsAreArray({88, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0, 0,
-                                         0,  0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0}));
+  EXPECT_THAT(stream.GetBuffer(), testing::ElementsAreArray(kSavedRecord));
+  InventoryView read;
+  ASSERT_TRUE(Read(kSavedRecord, read));
+  EXPECT_EQ(read.tab, SheetTab::Effects);
+  EXPECT_EQ(read.school, SpellSchool::MagicItems);
+}
+
+// A record without its tag, cut short or naming a tab, filter or school that does not exist is
+// refused whole, and nothing of it is taken.
+TEST(InventoryViewTest, ADamagedRecordLeavesTheViewAsItWas) {
+  struct Damage {
+    size_t at;
+    uint8_t byte;
+  };
+  for (const auto [at, byte] : {Damage{0, 87}, {12, 5}, {20, 9}, {32, 8}}) {
+    std::vector<uint8_t> record(std::begin(kSavedRecord), std::end(kSavedRecord));
+    record[at] = byte;
+    InventoryView view;
+    EXPECT_FALSE(Read(record, view)) << "byte " << at;
+    EXPECT_EQ(view.tab, SheetTab::Main) << "byte " << at;
+    EXPECT_EQ(view.school, SpellSchool::None) << "byte " << at;
+    EXPECT_TRUE(view.showsInfo) << "byte " << at;
+  }
+  InventoryView view;
+  EXPECT_FALSE(Read(std::span(kSavedRecord).first(20), view));
+  EXPECT_EQ(view.tab, SheetTab::Main);
 }
 
 }  // namespace

@@ -133,6 +133,10 @@ TEST_F(InventoryTest, OnlyAQuickSecondTapTakes) {
   Press(Key::Use);
   Press(Key::Use);
   EXPECT_EQ(chest_.GetCount(), 3);
+  Press(Key::TurnRight);
+  Wait(100);
+  TapCell(0);
+  EXPECT_EQ(chest_.GetCount(), 3) << "a move is no first tap";
 }
 
 TEST_F(InventoryTest, ArrowsFollowTheKeysAndAShrinkingGrid) {

@@ -35,6 +35,9 @@ constexpr int kRename = 355;
 constexpr int kStrengthPlus = 373;
 constexpr int kFirstSkillPlus = 454;
 
+// What the random handling presses besides taking and dropping.
+constexpr Key kHandlingKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
+
 // The player starts with an empty pack, beside a chest of the test's own.
 class InventoryTest : public GameTest {
  protected:
@@ -130,6 +133,10 @@ TEST_F(InventoryTest, OnlyAQuickSecondTapTakes) {
   Press(Key::Use);
   Press(Key::Use);
   EXPECT_EQ(chest_.GetCount(), 3);
+  Press(Key::TurnRight);
+  Wait(100);
+  TapCell(0);
+  EXPECT_EQ(chest_.GetCount(), 3) << "a move is no first tap";
 }
 
 TEST_F(InventoryTest, ArrowsFollowTheKeysAndAShrinkingGrid) {
@@ -240,14 +247,13 @@ TEST_F(InventoryTest, RandomHandlingNeitherLosesNorCopiesItems) {
   const auto before = allItems();
   OpenBag();
 
-  constexpr Key kKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
   std::minstd_rand dice;
   for (int step = 0; step < 300; ++step) {
     const size_t roll = dice() % 8;
     if (!Control(kGrid)) {
       TapText(roll % 2 ? "Left" : "Right");
-    } else if (roll < std::size(kKeys)) {
-      Press(kKeys[roll]);
+    } else if (roll < std::size(kHandlingKeys)) {
+      Press(kHandlingKeys[roll]);
     } else {
       Tap(roll % 2 ? kTake : kDrop);
     }
@@ -257,6 +263,74 @@ TEST_F(InventoryTest, RandomHandlingNeitherLosesNorCopiesItems) {
       ASSERT_TRUE(!worn || Pack().IndexOf(worn) >= 0) << "step " << step;
     }
   }
+}
+
+// Each brew takes one Sage and one Mint and makes one potion, whatever else has been moved.
+TEST_F(InventoryTest, BrewingAmongRandomHandlingSpendsOnlyWhatThePotionsNeed) {
+  constexpr int kPotionList = 226;
+  // Mostly forward, so that both slots fill before OK comes up.
+  constexpr int kAlchemyTaps[] = {482, 486, 483, 483, 487, 487, kOkId, kOkId, kOkId, kCancelId};
+  for (const char* name : {"Sage", "Mint"}) {
+    SItemType& plant = Define(name, ItemCategory::Ingredient);
+    plant.effects = SEffectList{{{EffectKind::Dispel}, {EffectKind::CureParalysis}}};
+    Player().AddItems(plant, 4);
+    chest_.AddItems(&plant, 2, Game().random);
+  }
+  for (const auto& [potion, from] :
+       {std::pair{"calm", EffectKind::Dispel}, {"vigour", EffectKind::CureParalysis}}) {
+    Define(potion, ItemCategory::Potion);
+    Game().content.recipes.Insert(
+        SPotionRecipe{.name = SName(potion), .slots = {{{from}, {from}}}, .resultName = potion});
+  }
+  Player().ChangeSkill(Skill::Alchemy, 30 - Player().GetSkill(Skill::Alchemy));
+  const SItem& mortar = *Player().AddItems(Define("Mortar", ItemCategory::Alchemy), 1);
+  Player().AddItems(DefineDagger(), 2);
+  chest_.AddItems(&Define("Ring", ItemCategory::Accessory, AccessoryType::Ring), 2, Game().random);
+
+  struct Census {
+    std::multiset<const SItem*> kept;
+    int ingredients = 0;
+    int potions = 0;
+  };
+  const auto count = [this] {
+    Census census;
+    for (const SItemContainer* container : {&Pack(), static_cast<SItemContainer*>(&chest_)}) {
+      for (const SItem& item : *container) {
+        if (item.type->Is(ItemCategory::Ingredient)) {
+          ++census.ingredients;
+        } else if (item.type->Is(ItemCategory::Potion)) {
+          ++census.potions;
+        } else {
+          census.kept.insert(&item);
+        }
+      }
+    }
+    return census;
+  };
+  const Census before = count();
+  OpenBag();
+
+  std::minstd_rand dice;
+  for (int step = 0; step < 400; ++step) {
+    const size_t roll = dice() % std::size(kAlchemyTaps);
+    if (Control(kPotionList)) {
+      Tap(kAlchemyTaps[roll]);
+    } else if (!Control(kGrid)) {
+      TapText(Shows("On left or right hand?") ? (roll % 2 ? "Left" : "Right") : "Ok");
+    } else if (roll < std::size(kHandlingKeys)) {
+      Press(kHandlingKeys[roll]);
+    } else if (roll < 6) {
+      Tap(roll % 2 ? kTake : kDrop);
+    } else if (Pack().IndexOf(&mortar) >= 0) {
+      Tap(kItemsTab);
+      Grid().SelectItem(mortar);
+      Press(Key::Use);
+    }
+    const Census now = count();
+    ASSERT_EQ(now.kept, before.kept) << "step " << step;
+    ASSERT_EQ(before.ingredients - now.ingredients, 2 * now.potions) << "step " << step;
+  }
+  EXPECT_GT(count().potions, 0);
 }
 
 TEST_F(GameTest, ItemDroppedFromTheBagStillLiesThereAfterLoading) {
@@ -350,15 +424,49 @@ TEST_F(InventoryTest, RenamingNeedsOk) {
   EXPECT_TRUE(Shows("Alf"));
 }
 
+// A view and the record that it is saved as.
+constexpr InventoryView kSavedView{
+    InventoryPage::Sheet, InventoryPage::Spells, SheetTab::Effects,   false,
+    ItemFilter::Other,    EffectFilter::All,     QuestFilter::Active, SpellSchool::MagicItems};
+constexpr uint8_t kSavedRecord[] = {88, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                    0,  0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0};
+
+bool Read(std::span<const uint8_t> record, InventoryView& view) {
+  SStream reader = SStream::OpenRead(record);
+  view.Serialize(reader);
+  return reader.Ok();
+}
+
 TEST(InventoryViewTest, IsSavedAsATagAndEightWords) {
-  InventoryView view{
-      InventoryPage::Sheet, InventoryPage::Spells, SheetTab::Effects,   false,
-      ItemFilter::Other,    EffectFilter::All,     QuestFilter::Active, SpellSchool::MagicItems};
+  InventoryView view = kSavedView;
   SStream stream = SStream::OpenWrite();
   view.Serialize(stream);
-  EXPECT_THAT(stream.GetBuffer(),
-              testing::ElementsAreArray({88, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0, 0,
-                                         0,  0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0}));
+  EXPECT_THAT(stream.GetBuffer(), testing::ElementsAreArray(kSavedRecord));
+  InventoryView read;
+  ASSERT_TRUE(Read(kSavedRecord, read));
+  EXPECT_EQ(read.tab, SheetTab::Effects);
+  EXPECT_EQ(read.school, SpellSchool::MagicItems);
+}
+
+// A record without its tag, cut short or naming a tab, filter or school that does not exist is
+// refused whole, and nothing of it is taken.
+TEST(InventoryViewTest, ADamagedRecordLeavesTheViewAsItWas) {
+  struct Damage {
+    size_t at;
+    uint8_t byte;
+  };
+  for (const auto [at, byte] : {Damage{0, 87}, {12, 5}, {20, 9}, {32, 8}}) {
+    std::vector<uint8_t> record(std::begin(kSavedRecord), std::end(kSavedRecord));
+    record[at] = byte;
+    InventoryView view;
+    EXPECT_FALSE(Read(record, view)) << "byte " << at;
+    EXPECT_EQ(view.tab, SheetTab::Main) << "byte " << at;
+    EXPECT_EQ(view.school, SpellSchool::None) << "byte " << at;
+    EXPECT_TRUE(view.showsInfo) << "byte " << at;
+  }
+  InventoryView view;
+  EXPECT_FALSE(Read(std::span(kSavedRecord).first(20), view));
+  EXPECT_EQ(view.tab, SheetTab::Main);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ enum class InventoryPage : int32_t { Items, Sheet, Journal, Spells };
 enum class SheetTab : int32_t { Main, Skills, Abilities, Diseases, Effects };
 enum class EffectFilter : int32_t { Dynamic, Constant, All };
 enum class QuestFilter : int32_t { All, Active, Solved, Failed };
+inline constexpr int kInventoryPageCount = 4;
+inline constexpr int kSheetTabCount = 5;
+inline constexpr int kEffectFilterCount = 3;
+inline constexpr int kQuestFilterCount = 4;
 
 // What the inventory screen is showing. All of it is saved, but a visit starts with only
 // `showsInfo` as it was.
@@ -29,6 +33,9 @@ struct InventoryView {
 
   void StartVisit();
   void Serialize(SStream& stream);
+
+ private:
+  bool IsValid() const;
 };
 
 // What the pages and tabs of the inventory screen work with.

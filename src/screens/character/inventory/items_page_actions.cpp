@@ -35,8 +35,10 @@ void ItemsPage::OnItemActivated() {
     lastTap_.reset();
     showsContainer_ ? TakeItem() : UseItem();
   } else {
+    // A move of the selection is no tap, so neither half of a double tap.
     screen_.PlayClick(Click::Select);
-    lastTap_ = Tap{grid_.Selection(), now};
+    lastTap_.reset();
+    if (grid_.LastReport().tapped) lastTap_ = Tap{grid_.Selection(), now};
     ShowSelectedItem();
     if (grid_.LastReport().wantsUse) UseItem();
   }

@@ -22,8 +22,6 @@ constexpr int kFirstTabId = 325;
 constexpr int kMainMenuId = 329;
 constexpr int kCloseId = 330;
 
-constexpr int kPageCount = 4;
-
 constexpr ButtonId kFirstTabButton{3240, 3699, 3699, 4037};
 constexpr ButtonId kMainMenuButton{3248, 3707, 3707, 4045};
 constexpr ButtonId kCloseButton{3224, 3685, 3685, 4047};
@@ -90,7 +88,7 @@ void SStateInventory::AddButtons() {
     ShowPage();
   };
   pageTabs_.Begin(*this, showPage, Click::Confirm);
-  for (int page = 0; page < kPageCount; ++page) {
+  for (int page = 0; page < kInventoryPageCount; ++page) {
     pageTabs_.Add(AddButton(kFirstTabId + page, kFirstTabButton + page), page);
   }
   pageTabs_.Select(static_cast<int>(view_.page));

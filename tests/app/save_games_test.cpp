@@ -79,24 +79,33 @@ TEST_F(SaveGamesTest, ALoadedGameSavesTheSameBytes) {
   }
 }
 
+// Whatever was played since, nothing of it shows through a loaded game.
 TEST_F(SaveGamesTest, ALoadedGameShowsTheSameFrame) {
+  constexpr int kSlot = SavedGames::kFirstPlayerSlot;
   const auto frameAfterLoading = [&] {
+    SwitchTo(StateCode::MainMenu);
+    SDialogLoading progress(Ui());
+    progress.Open();
     Game().random.Seed(1);
-    SaveAndReload();
+    EXPECT_TRUE(Saves().LoadSavedGame(kSlot, progress).Ok());
+    SwitchTo(StateCode::Game);
+    Frames(3);
     const auto pixels = Device().host.Picture().pixels;
     return std::vector(pixels.begin(), pixels.end());
   };
   StartGame();
   Play(Key::TurnRight);
+  Play(Key::Forward);
   const PlayerPosition position = Game().position;
+  ASSERT_TRUE(Saves().SaveGame(kSlot));
+  Play(Key::TurnRight);
+  Play(Key::Forward, 2);
   const auto first = frameAfterLoading();
   EXPECT_EQ(Game().position.square, position.square);
   EXPECT_EQ(Game().position.angle, position.angle);
-  const auto second = frameAfterLoading();
-  // Flames, water and passers-by have moved on.
-  size_t same = 0;
-  for (size_t i = 0; i < first.size(); ++i) same += first[i] == second[i];
-  EXPECT_GT(same, first.size() * 9 / 10);
+  Play(Key::TurnLeft);
+  Player().AddMoney(5);
+  EXPECT_TRUE(frameAfterLoading() == first);
 }
 
 TEST_F(SaveGamesTest, SavingLoadingAndRemovingByTheMenu) {

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "data/script/move_mode.h"
+#include "game/game_parts.h"
+#include "game/running_game.h"
+#include "game/saved_games.h"
+#include "screens/character/creation/character_choices.h"
+#include "support/game_driver.h"
+#include "ui/dialogs/dialog_loading.h"
+#include "ui/state_params.h"
+
+// Each of these has to fit in a frame. The handheld's clock is virtual, so the pauses for silence
+// cost nothing; writing to disk waits for the disk, which no frame can help.
+namespace {
+
+constexpr int kSlot = SavedGames::kFirstPlayerSlot;
+constexpr std::array<std::string_view, 2> kPlacesInOtherMaps{"base_cellarlock", "base_at_inn"};
+
+// The game as it is when the player has just begun.
+GameDriver& StartedGame() {
+  static GameDriver game;
+  static const bool started = (game.StartGame(), true);
+  benchmark::DoNotOptimize(started);
+  return game;
+}
+
+// As the creation screen and the load screen leave it, for the game to start behind them.
+void LeaveTheGame(benchmark::State& state, GameDriver& game) {
+  state.PauseTiming();
+  game.SwitchTo(StateCode::MainMenu);
+  state.ResumeTiming();
+}
+
+void Fail(benchmark::State& state, std::string_view what) {
+  state.SkipWithError(std::string(what).c_str());
+}
+
+// From the creation screen's OK to the first frame of the game.
+void NewGame(benchmark::State& state) {
+  GameDriver& game = StartedGame();
+  SDialogLoading progress(game.Ui());
+  progress.Open();
+  for ([[maybe_unused]] auto iteration : state) {
+    LeaveTheGame(state, game);
+    if (!game.App().Saves().NewGame(CharacterChoices().Get(), progress).Ok()) {
+      return Fail(state, "no new game");
+    }
+    game.SwitchTo(StateCode::Game, NewGameParams{});
+    game.Frames(1);
+  }
+}
+
+// The player is carried into another map and sees it.
+void EnterMap(benchmark::State& state) {
+  GameDriver& game = StartedGame();
+  size_t next = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    game.Game().game.TeleportTo(kPlacesInOtherMaps[next++ % kPlacesInOtherMaps.size()],
+                                MoveMode::None);
+    game.Frames(1);
+  }
+}
+
+void Save(benchmark::State& state) {
+  GameDriver& game = StartedGame();
+  for ([[maybe_unused]] auto iteration : state) {
+    if (!game.App().Saves().SaveGame(kSlot)) return Fail(state, "not saved");
+  }
+}
+
+void Load(benchmark::State& state) {
+  GameDriver& game = StartedGame();
+  if (!game.App().Saves().SaveGame(kSlot)) return Fail(state, "not saved");
+  SDialogLoading progress(game.Ui());
+  progress.Open();
+  for ([[maybe_unused]] auto iteration : state) {
+    LeaveTheGame(state, game);
+    if (!game.App().Saves().LoadSavedGame(kSlot, progress).Ok()) return Fail(state, "not loaded");
+    game.SwitchTo(StateCode::Game);
+    game.Frames(1);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(NewGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load)->Unit(benchmark::kMillisecond);

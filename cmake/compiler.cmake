@@ -15,6 +15,11 @@ add_compile_options(-Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wno-missing-f
                     -Werror -fno-rtti -ffunction-sections -fdata-sections)
 add_link_options(-fuse-ld=lld -Wl,--gc-sections)
 
+option(VALDRUNE_FUZZING "Build the fuzz targets for libFuzzer, with coverage everywhere" OFF)
+if(VALDRUNE_FUZZING)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 set(VALDRUNE_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=; any report is fatal")
 if(VALDRUNE_SANITIZERS)
   add_compile_options(-fsanitize=${VALDRUNE_SANITIZERS} -fno-sanitize=vptr

@@ -49,6 +49,17 @@ TEST_F(PreferencesTest, OddBlocksAreTakenAsFarAsTheyMakeSense) {
   EXPECT_EQ(LoadedFrom({0, 1}), expected);
   EXPECT_EQ(LoadedFrom({0, 3}).orientation, Orientation::Portrait);
   EXPECT_EQ(LoadedFrom(std::vector<uint32_t>(100, 1)).musicVolume, 1);
+
+  std::vector<uint32_t> wild(43, 0);
+  wild[38] = 99;                         // sound volume
+  wild[39] = static_cast<uint32_t>(-4);  // music volume
+  wild[40] = 1801675124;                 // the portrait view's size
+  wild[42] = 3;
+  const SPreferences tamed = LoadedFrom(wild);
+  EXPECT_EQ(tamed.soundVolume, SPreferences::kLoudest);
+  EXPECT_EQ(tamed.musicVolume, 0);
+  EXPECT_THAT(tamed.viewSizes,
+              ElementsAre(SPreferences::kSmallestView, 0, SPreferences::kSmallestView));
 }
 
 TEST(DefaultKeysTest, ATapwaveHasOneSet) {

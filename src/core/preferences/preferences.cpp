@@ -1,5 +1,6 @@
 #include "core/preferences/preferences.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/device/creator.h"
@@ -68,6 +69,10 @@ void SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
   auto stream = SStream::OpenRead(block);
   Serialize(stream, *this);
   if (static_cast<size_t>(orientation) >= kOrientations) orientation = Orientation::Portrait;
+  // An older or damaged block may hold anything; the screens index and multiply by these.
+  soundVolume = std::clamp(soundVolume, 0, kLoudest);
+  musicVolume = std::clamp(musicVolume, 0, kLoudest);
+  for (int& size : viewSizes) size = std::clamp(size, 0, kSmallestView);
 }
 
 bool SPreferences::Save(PreferenceManager& manager) const {

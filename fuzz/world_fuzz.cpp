@@ -1,0 +1,85 @@
+// A world database may come from a memory card, damaged or made by someone else. Loading it either
+// succeeds or fails with a message, and the tables are then as loading left them, safe to reset. A
+// world that loads is then played a little: a new game in it, a few steps and a turn.
+
+#include <cstdint>
+#include <span>
+
+#include "app/app.h"
+#include "core/preferences/preferences.h"
+#include "core/resources/resource_dir.h"
+#include "core/sound/sound_player.h"
+#include "core/sound/sound_table.h"
+#include "data/content.h"
+#include "screens/character/creation/character_choices.h"
+#include "support/game_driver.h"
+#include "support/test_device.h"
+#include "ui/dialogs/dialog_loading.h"
+#include "world/database/world_db_set.h"
+#include "world/objects/map_object_type_table.h"
+
+namespace {
+
+// All that a world loads into, as the application holds it.
+struct WorldTablesOfAGame {
+  WorldTablesOfAGame() { preferences.SetDefaults(false); }
+
+  void Reset() {
+    resources.Reset();
+    content.Reset();
+    objectTypes.Reset();
+    sounds.Reset();
+    worlds.Reset();
+  }
+
+  TestDevice device;
+  SPreferences preferences;
+  SSoundPlayer soundPlayer{device.handheld.sound, preferences, device.clock};
+  SSoundTable sounds{soundPlayer};
+  SResourceDir resources;
+  GameContent content;
+  SMapObjectTypeTable objectTypes;
+  SWorldDbSet worlds{device.storage, {content, objectTypes, resources, sounds}};
+};
+
+GameDriver& Driver() {
+  static GameDriver* const driver = new GameDriver();
+  return *driver;
+}
+
+void PlayIn(const PdbFile& world) {
+  GameDriver& game = Driver();
+  game.Device().Install(world);
+  game.SkipSplash();
+  game.SwitchTo(StateCode::MainMenu);
+  SDialogLoading progress(game.Ui());
+  progress.Open();
+  if (!game.App().Saves().NewGame(CharacterChoices().Get(), progress).Ok()) return;
+  game.SwitchTo(StateCode::Game, NewGameParams{});
+  game.Settle();
+  game.Play(Key::Forward, 2);
+  game.Play(Key::TurnLeft);
+}
+
+WorldTablesOfAGame& Tables() {
+  static WorldTablesOfAGame* const tables = new WorldTablesOfAGame();
+  return *tables;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto file = PdbFile::Parse(std::span(data, size));
+  if (!file) return 0;
+  file->header.name = kBaseDatabase;
+  WorldTablesOfAGame& tables = Tables();
+  tables.device.Install(*file);
+  const bool loaded = tables.worlds.OpenAndLoad(kBaseDatabase) == WorldLoad::Loaded;
+  if (loaded) {
+    tables.resources.RebuildSlots();
+    tables.objectTypes.ResolvePictures(tables.resources);
+  }
+  tables.Reset();
+  if (loaded) PlayIn(*file);
+  return 0;
+}

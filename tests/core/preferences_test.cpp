@@ -58,8 +58,7 @@ TEST_F(PreferencesTest, OddBlocksAreTakenAsFarAsTheyMakeSense) {
   const SPreferences tamed = LoadedFrom(wild);
   EXPECT_EQ(tamed.soundVolume, SPreferences::kLoudest);
   EXPECT_EQ(tamed.musicVolume, 0);
-  EXPECT_THAT(tamed.viewSizes,
-              ElementsAre(SPreferences::kSmallestView, 0, SPreferences::kSmallestView));
+  EXPECT_THAT(tamed.viewSizes, ElementsAre(0, 0, 0));
 }
 
 TEST(DefaultKeysTest, ATapwaveHasOneSet) {

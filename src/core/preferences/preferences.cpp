@@ -72,7 +72,8 @@ void SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
   // An older or damaged block may hold anything; the screens index and multiply by these.
   soundVolume = std::clamp(soundVolume, 0, kLoudest);
   musicVolume = std::clamp(musicVolume, 0, kLoudest);
-  for (int& size : viewSizes) size = std::clamp(size, 0, kSmallestView);
+  // A size that means nothing is the largest view, as the settings show it.
+  for (int& size : viewSizes) size = size >= 0 && size <= kSmallestView ? size : 0;
 }
 
 bool SPreferences::Save(PreferenceManager& manager) const {

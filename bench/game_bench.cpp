@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -86,8 +88,45 @@ void Load(benchmark::State& state) {
   }
 }
 
+// From nothing to the first frame of the splash screen: the application, its main database, its
+// fonts, layouts and pictures. Starting the process and opening the window come on top.
+void Launch(benchmark::State& state) {
+  std::optional<GameDriver> game;
+  for ([[maybe_unused]] auto iteration : state) {
+    game.emplace();
+    benchmark::DoNotOptimize(game->IsAt(StateCode::Splash));
+    // Ending the run, as the system would, is no part of starting.
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// What the game holds in play, without a window or a video driver: the worlds, the view and the
+// screens, after a walk through two maps. Reported as a counter; the time means nothing.
+void Resident(benchmark::State& state) {
+  GameDriver& game = StartedGame();
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const std::string_view place : kPlacesInOtherMaps) {
+      game.GoTo(place);
+      game.Play(Key::TurnLeft, 4);
+    }
+  }
+  state.counters["resident_MB"] = static_cast<double>(ResidentKilobytes()) / 1024;
+}
+
 }  // namespace
 
+BENCHMARK(Launch)->Unit(benchmark::kMillisecond);
+BENCHMARK(Resident)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NewGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond);

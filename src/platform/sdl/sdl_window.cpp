@@ -102,8 +102,8 @@ void SdlWindow::Paint(SDL_Surface& surface) {
   // Each row of the picture is widened once and then copied as often as it is tall.
   const auto rowBytes = static_cast<size_t>(size_.width) * scale_ * sizeof(uint32_t);
   row_.resize(static_cast<size_t>(size_.width) * scale_);
-  auto* target = static_cast<uint8_t*>(surface.pixels) + origin_.y * surface.pitch +
-                 origin_.x * sizeof(uint32_t);
+  auto* target = static_cast<uint8_t*>(surface.pixels) +
+                 static_cast<ptrdiff_t>(origin_.y) * surface.pitch + origin_.x * sizeof(uint32_t);
   for (auto source = picture_.begin(); source != picture_.end(); source += size_.width) {
     auto widened = row_.begin();
     for (const uint16_t colour : std::span(source, source + size_.width)) {

@@ -200,6 +200,9 @@ TEST_F(SoundTest, SoundsComeAndGoWhileTheMixerRuns) {
     player.Speaker().ResumeSounds();
     sounds.PlayMusicByName("song");
     player.SetVolumes(9, 9);
+    // As the handheld does when it goes to sleep and wakes up again.
+    player.Speaker().PauseStream();
+    player.Speaker().ResumeStream();
     sounds.UnloadUnneeded();
   }
   player.StopMusic();

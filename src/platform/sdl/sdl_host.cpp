@@ -54,6 +54,8 @@ std::optional<std::string> SdlHost::OpenDisplay() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The window scales its picture itself (see SdlWindow).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // This also turns SIGINT and SIGTERM into the quit event.
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !window_.Create(kTitle)) return SDL_GetError();
   SDL_StopTextInput();
@@ -115,7 +117,7 @@ void SdlHost::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return TranslateClick(event);
     case SDL_MOUSEMOTION:
-      return input_.push_back({Kind::PenMove, {event.motion.x, event.motion.y}});
+      return input_.push_back({Kind::PenMove, window_.ToPicture(event.motion.x, event.motion.y)});
     case SDL_WINDOWEVENT: return FollowWindow();
     default: return;
   }
@@ -130,7 +132,7 @@ void SdlHost::TranslateKey(const SDL_Event& event) {
 
 void SdlHost::TranslateClick(const SDL_Event& event) {
   if (event.button.button != SDL_BUTTON_LEFT) return;
-  const ScreenPoint point{event.button.x, event.button.y};
+  const ScreenPoint point = window_.ToPicture(event.button.x, event.button.y);
   if (event.type == SDL_MOUSEBUTTONUP) {
     input_.push_back({Kind::PenUp, point});
   } else if (window_.Contains(point)) {

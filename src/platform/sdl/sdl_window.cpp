@@ -3,61 +3,79 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 namespace {
 
 // Left free for the title bar, whose height is not known before the window is shown.
 constexpr int kTitleBarHeight = 40;
+constexpr uint32_t kPictureColours = 1 << 16;
+
+// A channel of five or six bits spread over eight, so that white stays white.
+uint8_t Widen(uint32_t value, int bits) {
+  return static_cast<uint8_t>(value << (8 - bits) | value >> (2 * bits - 8));
+}
+
+// Rounds towards minus infinity, so that a point just left of the picture is outside it.
+int FloorDivide(int value, int divisor) {
+  return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor);
+}
 
 }  // namespace
 
 void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-void SdlWindow::Destroy::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-void SdlWindow::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 bool SdlWindow::Create(const char* title) {
-  window_.reset(
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  return renderer_ != nullptr;
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+  return window_ != nullptr;
 }
 
 void SdlWindow::Show(const HostPicture& picture) {
+  const auto pixelCount = static_cast<size_t>(picture.size.width) * picture.size.height;
+  if (pixelCount == 0 || picture.pixels.size() < pixelCount) return;
+  picture_.assign(picture.pixels.begin(), picture.pixels.begin() + pixelCount);
   if (picture.size != size_) FitTo(picture.size);
-  SDL_UpdateTexture(texture_.get(), nullptr, picture.pixels.data(),
-                    size_.width * static_cast<int>(sizeof(uint16_t)));
   Redraw();
 }
 
 void SdlWindow::Redraw() {
   if (!IsOpen()) return;
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  // Until the window manager has made the window as large as the picture, there is nothing to do.
+  if (!surface || surface->w < size_.width || surface->h < size_.height) return;
+  PlaceIn(*surface);
+  ClearBorders(*surface);
+  // A window's surface never needs locking.
+  if (surface->format->BytesPerPixel == sizeof(uint32_t)) {
+    Paint(*surface);
+  } else {
+    PaintScaled(*surface);
+  }
+  SDL_UpdateWindowSurface(window_.get());
 }
 
 bool SdlWindow::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-bool SdlWindow::Contains(ScreenPoint point) const {
-  return point.x >= 0 && point.y >= 0 && point.x < size_.width && point.y < size_.height;
+ScreenPoint SdlWindow::ToPicture(int x, int y) const {
+  return {FloorDivide(x - origin_.x, scale_), FloorDivide(y - origin_.y, scale_)};
+}
+
+bool SdlWindow::Contains(ScreenPoint onPicture) const {
+  return onPicture.x >= 0 && onPicture.y >= 0 && onPicture.x < size_.width &&
+         onPicture.y < size_.height;
 }
 
 void SdlWindow::FitTo(ScreenExtent size) {
   size_ = size;
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
-                                   SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
-  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
-
   const int scale = LargestScale(size);
   const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get()));
   SDL_SetWindowMinimumSize(window_.get(), size.width, size.height);
   SDL_SetWindowSize(window_.get(), size.width * scale, size.height * scale);
   SDL_SetWindowPosition(window_.get(), centred, centred);
-  // From here on SDL keeps the aspect, and gives mouse positions in the picture's pixels.
-  SDL_RenderSetLogicalSize(renderer_.get(), size.width, size.height);
   SDL_ShowWindow(window_.get());
 }
 
@@ -65,4 +83,57 @@ int SdlWindow::LargestScale(ScreenExtent size) const {
   SDL_Rect desktop{};
   SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &desktop);
   return std::max(1, std::min(desktop.w / size.width, (desktop.h - kTitleBarHeight) / size.height));
+}
+
+void SdlWindow::PlaceIn(const SDL_Surface& surface) {
+  scale_ = std::max(1, std::min(surface.w / size_.width, surface.h / size_.height));
+  origin_ = {(surface.w - size_.width * scale_) / 2, (surface.h - size_.height * scale_) / 2};
+}
+
+void SdlWindow::Paint(SDL_Surface& surface) {
+  if (coloursFormat_ != surface.format->format) {
+    colours_.resize(kPictureColours);
+    for (uint32_t colour = 0; colour < kPictureColours; ++colour) {
+      colours_[colour] = SDL_MapRGB(surface.format, Widen(colour >> 11, 5),
+                                    Widen(colour >> 5 & 0x3F, 6), Widen(colour & 0x1F, 5));
+    }
+    coloursFormat_ = surface.format->format;
+  }
+  // Each row of the picture is widened once and then copied as often as it is tall.
+  const auto rowBytes = static_cast<size_t>(size_.width) * scale_ * sizeof(uint32_t);
+  row_.resize(static_cast<size_t>(size_.width) * scale_);
+  auto* target = static_cast<uint8_t*>(surface.pixels) +
+                 static_cast<ptrdiff_t>(origin_.y) * surface.pitch + origin_.x * sizeof(uint32_t);
+  for (auto source = picture_.begin(); source != picture_.end(); source += size_.width) {
+    auto widened = row_.begin();
+    for (const uint16_t colour : std::span(source, source + size_.width)) {
+      widened = std::fill_n(widened, scale_, colours_[colour]);
+    }
+    for (int copy = 0; copy < scale_; ++copy, target += surface.pitch) {
+      std::memcpy(target, row_.data(), rowBytes);
+    }
+  }
+}
+
+// For a window of a depth other than 32 bits, which is rare enough for SDL's slower way.
+void SdlWindow::PaintScaled(SDL_Surface& surface) {
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      picture_.data(), size_.width, size_.height, 16,
+      size_.width * static_cast<int>(sizeof(uint16_t)), SDL_PIXELFORMAT_RGB565);
+  if (!source) return;
+  SDL_Rect placed{origin_.x, origin_.y, size_.width * scale_, size_.height * scale_};
+  SDL_BlitScaled(source, nullptr, &surface, &placed);
+  SDL_FreeSurface(source);
+}
+
+void SdlWindow::ClearBorders(SDL_Surface& surface) {
+  const int right = origin_.x + size_.width * scale_;
+  const int bottom = origin_.y + size_.height * scale_;
+  const int height = bottom - origin_.y;
+  const std::array<SDL_Rect, 4> borders{{{0, 0, surface.w, origin_.y},
+                                         {0, bottom, surface.w, surface.h - bottom},
+                                         {0, origin_.y, origin_.x, height},
+                                         {right, origin_.y, surface.w - right, height}}};
+  SDL_FillRects(&surface, borders.data(), static_cast<int>(borders.size()),
+                SDL_MapRGB(surface.format, 0, 0, 0));
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/host.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Window;
 
-// The desktop window that shows the handheld's screen. It stays hidden until it has a picture.
+// The desktop window that shows the handheld's screen: centred, at the largest whole scale that
+// the window holds, each pixel a crisp square. It stays hidden until it has a picture.
+//
+// The window's own surface takes the picture, scaled here, so no graphics driver is needed: a
+// desktop without one would otherwise emulate it at a great cost on every frame.
 class SdlWindow {
  public:
   [[nodiscard]] bool Create(const char* title);
@@ -17,23 +23,32 @@ class SdlWindow {
   // Draws the last picture again, for a window that was uncovered or resized.
   void Redraw();
 
-  bool IsOpen() const { return texture_ != nullptr; }
+  bool IsOpen() const { return !picture_.empty(); }
   bool IsMinimised() const;
-  bool Contains(ScreenPoint point) const;
+  // Where a point of the window lies on the picture, which it may be outside of.
+  ScreenPoint ToPicture(int x, int y) const;
+  bool Contains(ScreenPoint onPicture) const;
   SDL_Window* Handle() const { return window_.get(); }
 
  private:
   struct Destroy {
     void operator()(SDL_Window* window) const;
-    void operator()(SDL_Renderer* renderer) const;
-    void operator()(SDL_Texture* texture) const;
   };
 
   void FitTo(ScreenExtent size);
   int LargestScale(ScreenExtent size) const;
+  void PlaceIn(const SDL_Surface& surface);
+  void Paint(SDL_Surface& surface);
+  void PaintScaled(SDL_Surface& surface);
+  void ClearBorders(SDL_Surface& surface);
 
   std::unique_ptr<SDL_Window, Destroy> window_;
-  std::unique_ptr<SDL_Renderer, Destroy> renderer_;
-  std::unique_ptr<SDL_Texture, Destroy> texture_;
+  std::vector<uint16_t> picture_;
   ScreenExtent size_;
+  int scale_ = 1;
+  ScreenPoint origin_;
+  // The window's colour of each picture colour, for the surface format that it was made for.
+  std::vector<uint32_t> colours_;
+  uint32_t coloursFormat_ = 0;
+  std::vector<uint32_t> row_;
 };

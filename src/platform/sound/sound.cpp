@@ -54,6 +54,7 @@ class hssSound::SampleVoice : public Voice {
 
   size_t Render(std::span<int16_t> frames) override {
     const size_t count = sample_.FrameCount();
+    if (count == 0) return 0;
     for (size_t i = 0; i < frames.size(); ++i, position_ += step_) {
       if (loop_) position_ %= count * kWholeFrame;
       const size_t index = position_ / kWholeFrame;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "app/app.h"
@@ -65,6 +66,11 @@ TEST(KilledSaveTest, TheSlotAlwaysLoads) {
     ASSERT_TRUE(loaded.Ok()) << "after kill " << round << ": " << loaded.error;
     game.SwitchTo(StateCode::Game);
     game.Settle();
+  }
+  // What the killed savers left half written goes with the next save.
+  ASSERT_TRUE(game.App().Saves().SaveGame(kSlot));
+  for (const auto& entry : std::filesystem::directory_iterator(game.Device().folders.home)) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -86,9 +88,31 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
   return bytes;
 }
 
+namespace {
+
+// "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
+// are left alone, in case another game writes to the same folder.
+void RemoveAbandonedCopies(const fs::path& path) {
+  std::error_code error;
+  const std::string prefix = path.filename().string() + ".";
+  for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long writer = std::strtol(pid.c_str(), nullptr, 10);
+    if (writer != getpid() && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) {
+      unlink(entry.path().c_str());
+    }
+  }
+}
+
+}  // namespace
+
 bool WriteWholeFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::error_code error;
   fs::create_directories(FolderOf(path), error);
+  RemoveAbandonedCopies(path);
   const fs::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
   if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
     unlink(temporary.c_str());

@@ -5,22 +5,17 @@
 #include <span>
 
 #include "core/device/creator.h"
-#include "support/game_driver.h"
+#include "lasting_game.h"
 
 namespace {
 
 constexpr uint16_t kBlockId = 0;
 constexpr uint16_t kBlockVersion = 1;
 
-GameDriver& Driver() {
-  static GameDriver* const driver = new GameDriver();
-  return *driver;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  GameDriver& game = Driver();
+  GameDriver& game = LastingGame();
   if (game.Device().handheld.preferences.PrefSetAppPreferences(
           kGameCreator, kBlockId, kBlockVersion, std::span(data, size)) != SysError::None) {
     return 0;

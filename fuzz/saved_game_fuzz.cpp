@@ -4,19 +4,12 @@
 #include <cstdint>
 #include <span>
 
-#include "app/app.h"
 #include "app/saves/save_format.h"
-#include "support/game_driver.h"
-#include "ui/dialogs/dialog_loading.h"
+#include "lasting_game.h"
 
 namespace {
 
 constexpr int kSlot = SavedGames::kFirstPlayerSlot;
-
-GameDriver& Driver() {
-  static GameDriver* const driver = new GameDriver();
-  return *driver;
-}
 
 }  // namespace
 
@@ -24,14 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto file = PdbFile::Parse(std::span(data, size));
   if (!file) return 0;
   file->header.name = SlotDatabaseName(kSlot);
-  GameDriver& game = Driver();
+  GameDriver& game = LastingGame();
   game.Device().Install(*file);
-  game.SkipSplash();
-  game.SwitchTo(StateCode::MainMenu);
   (void)game.App().Saves().ReadSlotInfo(kSlot);
-  SDialogLoading progress(game.Ui());
-  progress.Open();
-  if (!game.App().Saves().LoadSavedGame(kSlot, progress).Ok()) return 0;
+  const auto load = [](SavedGames& saves, SDialogLoading& progress) {
+    return saves.LoadSavedGame(kSlot, progress);
+  };
+  if (!StartFromTheMenu(game, load)) return 0;
   game.SwitchTo(StateCode::Game);
   game.Settle();
   game.Play(Key::Forward);

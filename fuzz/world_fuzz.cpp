@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <span>
 
-#include "app/app.h"
 #include "core/preferences/preferences.h"
 #include "core/resources/resource_dir.h"
 #include "core/sound/sound_player.h"
 #include "core/sound/sound_table.h"
 #include "data/content.h"
+#include "lasting_game.h"
 #include "screens/character/creation/character_choices.h"
-#include "support/game_driver.h"
 #include "support/test_device.h"
-#include "ui/dialogs/dialog_loading.h"
 #include "world/database/world_db_set.h"
 #include "world/objects/map_object_type_table.h"
 
@@ -42,19 +40,13 @@ struct WorldTablesOfAGame {
   SWorldDbSet worlds{device.storage, {content, objectTypes, resources, sounds}};
 };
 
-GameDriver& Driver() {
-  static GameDriver* const driver = new GameDriver();
-  return *driver;
-}
-
 void PlayIn(const PdbFile& world) {
-  GameDriver& game = Driver();
+  GameDriver& game = LastingGame();
   game.Device().Install(world);
-  game.SkipSplash();
-  game.SwitchTo(StateCode::MainMenu);
-  SDialogLoading progress(game.Ui());
-  progress.Open();
-  if (!game.App().Saves().NewGame(CharacterChoices().Get(), progress).Ok()) return;
+  const auto newGame = [](SavedGames& saves, SDialogLoading& progress) {
+    return saves.NewGame(CharacterChoices().Get(), progress);
+  };
+  if (!StartFromTheMenu(game, newGame)) return;
   game.SwitchTo(StateCode::Game, NewGameParams{});
   game.Settle();
   game.Play(Key::Forward, 2);

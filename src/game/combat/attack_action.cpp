@@ -254,6 +254,15 @@ class AttackAction final : public SGameAction {
   bool offHandHasShield_ = false;
 };
 
+// An attack that came to nothing. It keeps the screen busy until the next frame, as an attack
+// does, so that whatever it has to say comes after that.
+class CalledOffAttack final : public SGameAction {
+ public:
+  using SGameAction::SGameAction;
+
+  bool Step() override { return true; }
+};
+
 // What a bow or a crossbow shoots from, and what it says when that is lacking.
 struct QuiverNeed {
   WeaponType type;
@@ -289,13 +298,14 @@ void StartAttack(GameParts& game) {
   SItem* ammunition = nullptr;
   if (IsShot(style)) {
     ammunition = TakeQuiver(game, style == AttackStyle::Bow ? kArrows : kBolts);
-    if (ammunition == nullptr) return;
+    if (ammunition == nullptr) return game.actions.Start<CalledOffAttack>();
   } else if (style == AttackStyle::Throw) {
-    if (game.player.RemoveItemIfSpent(*weapon)) return;
+    if (game.player.RemoveItemIfSpent(*weapon)) return game.actions.Start<CalledOffAttack>();
     ammunition = weapon;
   }
 
   const HandLook look = style == AttackStyle::Throw ? game.hands.LookNamed(kThrowingHand)
                                                     : game.hands.LookOfHeld(weapon);
-  if (!look.IsMissing()) game.actions.Start<AttackAction>(style, look, ammunition);
+  if (look.IsMissing()) return game.actions.Start<CalledOffAttack>();
+  game.actions.Start<AttackAction>(style, look, ammunition);
 }

@@ -102,8 +102,9 @@ void PlayerCommands::CmdPotions() {
   if (!potions.HasPotions()) return game_.events.QueueMessage("You don't have any potions.");
   game_.ui.skin.Play(Click::Confirm);
   game_.prompts.Show(potions, GameMode::Potions, [this, &potions](int answer) {
-    SItem* potion = potions.SelectedPotion();
-    if (answer == SDialogPotion::kDrink && potion != nullptr) DrinkPotion(*potion);
+    if (answer != SDialogPotion::kDrink) return;
+    if (SItem* potion = potions.SelectedPotion()) return DrinkPotion(*potion);
+    game_.rounds.UpdateActiveMonsters();
   });
 }
 

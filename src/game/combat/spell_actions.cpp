@@ -13,6 +13,7 @@
 #include "game/combat/line_of_fire.h"
 #include "game/game_parts.h"
 #include "game/panel/game_panel.h"
+#include "game/window/window_area.h"
 #include "world/monsters/monster_stats.h"
 
 namespace {
@@ -57,6 +58,7 @@ class Flash final : public SGameAction {
       const Point at = spot_ ? spot_->at : game_.position.square;
       game_.sounds.PlaySound(spell_.hitSound, game_.position.DistanceVolume(at));
     }
+    if (spot_ && !IsInWindow(spot_->at)) return true;
     if (frames_.IsOver()) {
       Hide();
       return true;

@@ -13,6 +13,7 @@
 #include "game/interaction/square_events.h"
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
+#include "graphics/view/view_records.h"
 #include "script/script_engine.h"
 #include "world/monsters/monster_stats.h"
 
@@ -22,8 +23,9 @@ constexpr std::string_view kLaunchSound = "bsnd_spellcast0";
 
 // Just inside the square before `at`, so that neither a wall nor a monster there hides it.
 AirSpot InFrontOf(Point at, int direction) {
-  constexpr int kAlmostHalfASquare = 32'233;
-  return AirSpot{at - StepOf(direction)}.Shifted(direction, kAlmostHalfASquare);
+  const Point back = StepOf(OppositeDirection(direction));
+  const auto edge = [](int step) { return step < 0 ? 65'000 : step > 0 ? 535 : kSquareCentre; };
+  return {at + back, {edge(back.x), edge(back.y)}};
 }
 
 }  // namespace

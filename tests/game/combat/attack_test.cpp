@@ -1,7 +1,9 @@
 #include <set>
 #include <tuple>
 
+#include "app/app.h"
 #include "fight_test.h"
+#include "game/combat/action_list.h"
 #include "game/combat/line_of_fire.h"
 #include "game/combat/missiles.h"
 #include "game/combat/weapon_hits.h"
@@ -107,6 +109,12 @@ TEST_F(AttackTest, ALauncherAsksForItsOwnKindOfQuiver) {
     return DismissMessages();
   };
   Wield(WeaponType::ShortBow, "shortbow");
+  // The refused attack holds the screen for a frame, like any other.
+  App().DispatchKey(Key::Hit);
+  EXPECT_FALSE(Game().actions.IsEmpty());
+  Frames(1);
+  EXPECT_TRUE(Game().actions.IsEmpty());
+  EXPECT_THAT(DismissMessages(), HasSubstr("You need to select a quiver."));
   EXPECT_THAT(refusal(), HasSubstr("You need to select a quiver."));
   Wield(WeaponType::BoltQuiver, "bolts").value = 0;
   EXPECT_THAT(refusal(), HasSubstr("You need to select arrows for the bow."));

@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include "fight_test.h"
 #include "game/actors/monster_rounds.h"
 #include "game/combat/creature_info.h"
@@ -50,6 +53,30 @@ TEST_F(SpellTest, EachDeliveryReachesAsFarAsItShould) {
   EXPECT_EQ(Player().GetMana(), mana - 4 * kSpellCost);
   EXPECT_EQ(Player().GetSkills().GetUses(Skill::AttackMagic), 4);
   for (const SViewCell& cell : Game().grid.cells) ASSERT_EQ(cell.missile.picture, 0);
+}
+
+TEST_F(SpellTest, ASpellOnAWallShowsOnTheFaceTurnedToThePlayer) {
+  Learn("Touch", SpellDelivery::Touch, SpellEffect(kPlainDamage, 10));
+  const struct {
+    int angle;
+    Point wall;
+    Point spot;  // In the player's own square.
+  } cases[] = {{0, Ahead(1), {0x8000, 535}},
+               {180, Ahead(-1), {0x8000, 65'000}},
+               {90, Ahead(0, -1), {535, 0x8000}},
+               {270, Ahead(0, 1), {65'000, 0x8000}}};
+  for (const auto& [angle, wall, spot] : cases) {
+    SCOPED_TRACE(angle);
+    Game().position.angle = angle;
+    Build(ObjectKind::Wall, wall);
+    std::set<std::pair<int, int>> shown;
+    Cast("Touch");
+    Watch([&] {
+      const ViewMissile& flash = Game().grid.Cell(Ahead(0).x, Ahead(0).y).missile;
+      if (flash.picture != 0) shown.insert({flash.x, flash.y});
+    });
+    EXPECT_THAT(shown, ElementsAre(std::pair(spot.x, spot.y)));
+  }
 }
 
 TEST_F(SpellTest, ASpellReachesADoor) {

@@ -118,6 +118,17 @@ TEST_F(BuildersTest, ObjectOnTheMiddleOfTheNextSquareIsShownAtItsOwnSizeWithItsO
   EXPECT_TRUE(Shows(view, kBlue, {145, 83, 10, 10}));
 }
 
+// Seen along its own column, a pillar mirrors the two pictures on its west side only.
+TEST_F(BuildersTest, PillarStandsOnItsNearCornersAndMirrorsItsLeftSide) {
+  ahead.object = {Kind::Pillar, {{{Halves({56, 100})}}}};
+  const Canvas view = stage.Render();
+  EXPECT_EQ(view.At(30, 200), kGreen);
+  EXPECT_EQ(view.At(70, 200), kRed);
+  EXPECT_EQ(view.At(310, 200), kRed);
+  EXPECT_EQ(view.At(350, 200), kGreen);
+  EXPECT_NE(view.At(30, 115), kGreen);
+}
+
 TEST_F(BuildersTest, TallTreeIsHiddenByTheUpperStoreyOfANearerHouse) {
   const ViewPart tree = {stage.AddPlain({60, 400}, kGreen), 0, kSquareCentre, kSquareCentre};
   stage.grid.Cell(17, 12).object = {Kind::Standing, {{tree}}};
@@ -139,6 +150,9 @@ TEST_F(BuildersTest, ThingsOnAWallSeenHeadOnComeBeforeItAndShelfItemsBeforeThem)
   EXPECT_GT(flat.Count(1), 0);
 
   here.sides[2].decoration.flat = false;
+  EXPECT_TRUE(Shows(stage.Render(), kRed, {140, 40, 50, 60}));
+  // The top bit of a placement is no part of it.
+  here.sides[2].decoration.point |= 0x8000;
   EXPECT_TRUE(Shows(stage.Render(), kRed, {140, 40, 50, 60}));
 }
 

@@ -224,7 +224,11 @@ void Travel::QueueShipTravel(std::string_view target, std::string_view text) {
 void Travel::OpenShipTravel(std::string_view target, std::string_view text) {
   SDialogShipTravel& ship = game_.dialogs.shipTravel;
   ship.Open(text, target);
-  game_.prompts.Show(ship, GameMode::ShipTravel, [&ship](int /*answer*/) { ship.Close(); });
+  // The passage silenced the place, and may not have led anywhere.
+  game_.prompts.Show(ship, GameMode::ShipTravel, [this, &ship](int /*answer*/) {
+    ship.Close();
+    game_.ambience.UpdateSounds();
+  });
   game_.clock.PassTime(kShipHours);
   game_.sky.SetUpSky();
 }

@@ -51,6 +51,23 @@ TEST_F(AmbienceTest, FiresThatSoundAlikeShareALoopAndRainHasItsOwn) {
   EXPECT_EQ(CountLoops(), 0);
 }
 
+// The passage stops every sound of the place while it is shown.
+TEST_F(AmbienceTest, ThePlaceIsHeardAgainAfterAPassageThatLedNowhere) {
+  constexpr int kTravelId = 228;
+  SMapObjectType& fire = NewType(ObjectKind::BlockAnim, 2);
+  fire.soundNames[0] = "bsnd_fire";
+  fire.frameCount1 = 2;
+  Square({15, 17}).objectType = &fire;
+  Game().ambience.UpdateSounds();
+
+  Game().travel.QueueShipTravel("arena_nowhere", "Cast off?");
+  Frames(2);
+  ASSERT_EQ(Game().prompts.GetMode(), GameMode::ShipTravel);
+  Tap(kTravelId);
+  ASSERT_TRUE(Game().prompts.IsPlaying());
+  EXPECT_EQ(CountLoops(), 1);
+}
+
 TEST_F(AmbienceTest, PausedOrStoppedMusicComesBackWhenItIsChosenAgain) {
   Ambience& ambience = Game().ambience;
   Game().soundPlayer.StopSounds();

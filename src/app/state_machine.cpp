@@ -1,6 +1,7 @@
 #include "app/state_machine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/state.h"
 
@@ -51,7 +52,8 @@ void StateMachine::ClearStateStack() {
 
 void StateMachine::FreeStates() {
   ClearStateStack();
-  current_ = nullptr;
+  // What the current screen holds goes back before the screens and the tables go.
+  if (current_) std::exchange(current_, nullptr)->Leave();
   while (!screens_.empty()) screens_.pop_back();
 }
 

@@ -37,7 +37,7 @@ class StateMachine final : public StateSwitcher {
   void UnwindToFirstState() override { UnwindTo(1); }
   // Leaves every suspended screen, the oldest first.
   void ClearStateStack();
-  // Clears the stack and destroys the screens, the last added first.
+  // Leaves every screen, the suspended ones first, and destroys them, the last added first.
   void FreeStates();
 
   void DispatchKey(Key key);

@@ -108,4 +108,14 @@ TEST_F(StateMachineTest, ClearingStartsAtTheBottomAndUnwindingAtTheTop) {
   EXPECT_THAT(TakeLog(), ElementsAre("leave A", "leave B", "resume C"));
 }
 
+// Screens hold pictures and records of the worlds, which go after them.
+TEST_F(StateMachineTest, FreeingLeavesEveryScreenTheCurrentOneLast) {
+  SuspendFor(kB);
+  SuspendFor(kC);
+  log_.clear();
+  states_.FreeStates();
+  EXPECT_THAT(TakeLog(), ElementsAre("leave A", "leave B", "leave C"));
+  EXPECT_EQ(states_.CurrentState(), nullptr);
+}
+
 }  // namespace

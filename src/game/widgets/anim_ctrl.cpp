@@ -23,7 +23,9 @@ SAnimCtrl& SAnimCtrl::SetAnimation(const SResourceDir& resources, const SAnim* a
                       {frame.x, frame.y},
                       frame.duration * kMillisecondsPerHundredth});
   }
-  return Start(resources.FindPicture(animation->frames.front().picture), std::move(frames));
+  Start(resources.FindPicture(animation->frames.front().picture), std::move(frames));
+  isRecord_ = true;
+  return *this;
 }
 
 SAnimCtrl& SAnimCtrl::SetFrames(std::span<const SResource* const> pictures,
@@ -35,6 +37,7 @@ SAnimCtrl& SAnimCtrl::SetFrames(std::span<const SResource* const> pictures,
 
 SAnimCtrl& SAnimCtrl::Start(const SResource* background, std::vector<Frame> frames) {
   background_ = background;
+  isRecord_ = false;
   frames_ = std::move(frames);
   shown_ = 0;
   lastChange_ = Ui().clock.GetMilliseconds();
@@ -47,11 +50,14 @@ int SAnimCtrl::HandleTick() {
   if (frames_.empty() || now - lastChange_ < frames_[shown_].milliseconds) return kNoCommand;
   shown_ = (shown_ + 1) % frames_.size();
   lastChange_ = now;
-  Draw();
+  DrawFrame(shown_);
   return kNoCommand;
 }
 
-void SAnimCtrl::Draw() {
+// A repaint of an animation starts it over in the picture; only the timer moves it on.
+void SAnimCtrl::Draw() { DrawFrame(isRecord_ ? 0 : shown_); }
+
+void SAnimCtrl::DrawFrame(size_t index) {
   const SPictureData background(background_);
   if (background.IsEmpty()) {
     Display().FillRect(GetRect(), kBlackPixel);
@@ -59,7 +65,7 @@ void SAnimCtrl::Draw() {
     DrawInPlace(background, GetRect());
   }
   if (frames_.empty()) return;
-  const Frame& frame = frames_[shown_];
+  const Frame& frame = frames_[index];
   DrawInPlace(frame.picture,
               background.IsEmpty() ? GetRect() : PlaceOver(background.GetSize(), frame));
 }

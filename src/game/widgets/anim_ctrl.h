@@ -34,10 +34,12 @@ class SAnimCtrl : public SCtrl {
   };
 
   SAnimCtrl& Start(const SResource* background, std::vector<Frame> frames);
+  void DrawFrame(size_t index);
   void DrawInPlace(const SPictureData& picture, const Rect& area);
   Rect PlaceOver(Size background, const Frame& frame) const;
 
   const SResource* background_ = nullptr;
+  bool isRecord_ = false;
   std::vector<Frame> frames_;
   size_t shown_ = 0;
   uint32_t lastChange_ = 0;

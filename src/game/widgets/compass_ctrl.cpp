@@ -37,14 +37,14 @@ void SCompassCtrl::Draw() {
   const SPictureData leftCap = skin.Picture(kLeftCap);
   const SPictureData rightCap = skin.Picture(kRightCap);
 
-  DrawStrip(skin.Picture(kStrip));
+  DrawStrip(skin.Picture(kStrip), Transparency::Opaque);
   Display().DrawPictureMode3(leftCap, rect.Origin(), ShownRows(Ui(), leftCap));
   Display().DrawPictureMode3(rightCap, {rect.Right() - rightCap.Width(), rect.y},
                              ShownRows(Ui(), rightCap));
-  DrawStrip(skin.Picture(kLetters));
+  DrawStrip(skin.Picture(kLetters), Transparency::SeeThrough);
 }
 
-void SCompassCtrl::DrawStrip(const SPictureData& strip) {
+void SCompassCtrl::DrawStrip(const SPictureData& strip, Transparency transparency) {
   if (strip.IsEmpty()) return;
   const Rect& rect = GetRect();
   const int heading = (kFullTurn - position_->angle) % kFullTurn / kDegreesPerPixel;
@@ -54,6 +54,10 @@ void SCompassCtrl::DrawStrip(const SPictureData& strip) {
   part.x = start < 0 ? start + strip.Width() : start;
   for (int x = rect.x; x < rect.Right(); x += part.width, part.x = 0) {
     part.width = std::min(strip.Width() - part.x, rect.Right() - x);
-    Display().DrawPictureScaledTransparent(strip, {x, rect.y}, part);
+    if (transparency == Transparency::Opaque) {
+      Display().DrawPictureScaled(strip, {x, rect.y}, part);
+    } else {
+      Display().DrawPictureScaledTransparent(strip, {x, rect.y}, part);
+    }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/picture/picture_data.h"
 #include "ui/ctrl.h"
+#include "ui/skin/frames.h"
 
 struct PlayerPosition;
 
@@ -13,7 +14,8 @@ class SCompassCtrl : public SCtrl {
   void Draw() override;
 
  private:
-  void DrawStrip(const SPictureData& strip);
+  // The directions are drawn whole, and their letters over them.
+  void DrawStrip(const SPictureData& strip, Transparency transparency);
 
   const PlayerPosition* position_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "game/widgets/face_ctrl.h"
 
-#include <algorithm>
-
 #include "core/resources/resource_dir.h"
 #include "data/content.h"
 #include "game/game_context.h"
@@ -76,15 +74,14 @@ void SFaceCtrl::Draw() {
   } else {
     Display().DrawPictureVariant(portrait, rect);
   }
-  if (size.width >= rect.width && size.height >= rect.height) DrawOverlay();
+  if (size.width >= rect.width && size.height >= rect.height) DrawOverlay(size);
 }
 
-// An overlay is never reduced: of one that is too large, the middle shows.
-void SFaceCtrl::DrawOverlay() {
+// An overlay is made for the portrait and is never reduced: over a portrait that is too large, the
+// part that lies over the portrait's middle shows.
+void SFaceCtrl::DrawOverlay(Size portrait) {
   const Rect& rect = GetRect();
-  const SPictureData picture(overlay_.picture);
-  const Point margin{std::max(picture.Width() - rect.width, 0) / 2,
-                     std::max(picture.Height() - rect.height, 0) / 2};
-  Display().DrawPictureFrameTransparent(picture, overlay_.palette, rect.Origin(),
-                                        Rect::At(margin, rect.GetSize()));
+  const Point margin{(portrait.width - rect.width) / 2, (portrait.height - rect.height) / 2};
+  Display().DrawPictureFrameTransparent(SPictureData(overlay_.picture), overlay_.palette,
+                                        rect.Origin(), Rect::At(margin, rect.GetSize()));
 }

@@ -40,7 +40,7 @@ class SFaceCtrl : public SCtrl {
     const SResource* palette = nullptr;
   };
 
-  void DrawOverlay();
+  void DrawOverlay(Size portrait);
 
   const SResource* portrait_ = nullptr;
   Colour background_;

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/clock/clock.h"
+#include "core/resources/resource_dir.h"
 #include "data/scenery/anim.h"
 #include "game/screen/play_test.h"
 #include "game/widgets/anim_ctrl.h"
@@ -35,9 +37,13 @@ class WidgetTest : public PlayTest {
 
   // What the control draws on a magenta screen, in that area.
   std::vector<Rgb565> Drawn(SCtrl& ctrl, const Rect& area) {
-    SDisplay& display = Ui().display;
-    display.Clear(kUntouched);
+    Ui().display.Clear(kUntouched);
     ctrl.Draw();
+    return Shown(area);
+  }
+  std::vector<Rgb565> Drawn(SCtrl& ctrl) { return Drawn(ctrl, ctrl.GetRect()); }
+  std::vector<Rgb565> Shown(const Rect& area) {
+    SDisplay& display = Ui().display;
     std::vector<Rgb565> pixels;
     for (int y = area.y; y < area.Bottom(); ++y) {
       const auto row = display.GetBackBuffer().subspan(y * display.Width() + area.x, area.width);
@@ -45,7 +51,6 @@ class WidgetTest : public PlayTest {
     }
     return pixels;
   }
-  std::vector<Rgb565> Drawn(SCtrl& ctrl) { return Drawn(ctrl, ctrl.GetRect()); }
 
   bool FillsJustItsPlace(SCtrl& ctrl) {
     const Rect rect = ctrl.GetRect();
@@ -91,6 +96,35 @@ TEST_F(WidgetTest, AnAnimationGoesRoundAtItsPace) {
   Ui().clock.TaskDelay(1000);
   anim.HandleTick();
   EXPECT_THAT(Drawn(anim), testing::Each(kBlackPixel));
+}
+
+// Each picture over the background for its own time, and a repaint shows the first one again.
+TEST_F(WidgetTest, AnAnimationOfTheWorldKeepsEachPictureForItsTime) {
+  const std::array<std::string, 3> names{"bres_head00_raceetherim", "bres_head00_raceseiry",
+                                         "bres_head00_racederth"};
+  std::vector<SResource*> pictures;
+  for (const std::string& name : names) {
+    pictures.push_back(Game().resources.FindPicture(name));
+    ASSERT_TRUE(pictures.back() && pictures.back()->Reload()) << name;
+  }
+  const SAnim room{.frames = {{.picture = names[0]},
+                              {.picture = names[1], .duration = 30},
+                              {.picture = names[2], .duration = 40}}};
+  SAnimCtrl anim;
+  Place(anim, Rect::At({50, 50}, GetSize(pictures[0]))).SetAnimation(Game().resources, &room);
+  const std::vector<Rgb565> first = Drawn(anim);
+  Ui().clock.TaskDelay(30);
+  anim.HandleTick();
+  EXPECT_NE(Shown(anim.GetRect()), first);
+  EXPECT_EQ(Drawn(anim), first);
+
+  Ui().display.Clear(kBlackPixel);
+  for (const auto& [ticks, changes] : {std::pair{39, false}, {1, true}}) {
+    Ui().clock.TaskDelay(ticks);
+    anim.HandleTick();
+    EXPECT_EQ(Shown(anim.GetRect()) == first, changes) << ticks;
+  }
+  for (SResource* picture : pictures) picture->Unlock();
 }
 
 TEST_F(WidgetTest, TheCompassSlidesThirtyPixelsInAQuarterTurn) {

@@ -60,6 +60,18 @@ TEST_F(MonsterActionTest, TheBlowFallsWhenTheWindUpEnds) {
   EXPECT_THAT(audience.TakeEvents(), ElementsAre("hit 7 from 3"));
 }
 
+TEST_F(MonsterActionTest, TheBlowIsRolledBeforeTheMonsterLeavesTheRound) {
+  type.attackKind = AttackKind::Melee;
+  type.minDamage = static_cast<uint16_t>(player.GetArmorClass() + 1);
+  type.maxDamage = static_cast<uint16_t>(type.minDamage + 3);
+  stage.stance = {kAt, 3};
+  // As the round ends, the squares are drawn anew, and a bush there takes a roll of its own.
+  stage.leavingRound = [&] { dice.Next(4); };
+  dice.WillRoll({2, 0});
+  MonsterAttack(Subject()).ResolveAttack();
+  EXPECT_THAT(audience.TakeEvents(), ElementsAre("hit 3 from 3"));
+}
+
 TEST_F(MonsterActionTest, APersonIsSeenFromBehindTheSidesOrTheFront) {
   type.kind = MonsterKind::Person;
   monster.SetFacing(1);

@@ -165,6 +165,17 @@ TEST_F(ObjectReactionsTest, SpikesHurtThenSinkBackOrResetWhenLeft) {
   stage.playerSquare = {};
   type->UpdateCell(View());
   EXPECT_EQ(instance.GetSpikePhase(), 0);
+
+  // The phase is stored with a sign: one below 0 counts up to rest.
+  instance.SetSpikePhase(-2);
+  EXPECT_EQ(instance.GetSpikeDamage(), 30);
+  stage.playerSquare = kAt;
+  elevations.clear();
+  while (instance.GetSpikePhase() != 0) {
+    type->UpdateCell(View());
+    elevations.push_back(cell.object.elevation);
+  }
+  EXPECT_THAT(elevations, ElementsAre(10000, 5000));
 }
 
 TEST_F(ObjectReactionsTest, PeopleAnswerAKnockAndReportHarm) {

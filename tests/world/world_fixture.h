@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ class WorldStage final : public WorldTime,
   int playerAngle = 0;
   SViewMonster sprite;  // Every monster's.
   std::optional<MonsterStance> stance;
+  std::function<void()> leavingRound;  // What the game does as a monster leaves the round.
   bool playerCast = true;
   bool isAtHome = true;
 
@@ -102,6 +104,7 @@ class WorldStage final : public WorldTime,
 
   std::optional<MonsterStance> FindActiveMonster(const SMonster&) const override { return stance; }
   int RemoveActiveMonster(const SMonster&) override {
+    if (leavingRound) leavingRound();
     return stance ? stance->side : PlayerView::kNoSide;
   }
   void QueueMonsterMissile(SMap&, SMonster&, Point, int direction, const SItemType& missile,

@@ -25,7 +25,12 @@ void SResourceEx::SetTrap(int strength) { kTrap.Set(lockTrap, strength / kStreng
 
 int SResourceEx::GetSpikeDamage() const { return kSpikeDamage.Get(lockTrap) * kStrengthStep; }
 void SResourceEx::SetSpikeDamage(int damage) { kSpikeDamage.Set(lockTrap, damage / kStrengthStep); }
-int SResourceEx::GetSpikePhase() const { return kSpikePhase.Get(lockTrap); }
+int SResourceEx::GetSpikePhase() const {
+  // Four bits with a sign.
+  constexpr int kSignBit = 1 << (kSpikePhase.width - 1);
+  const int phase = kSpikePhase.Get(lockTrap);
+  return phase >= kSignBit ? phase - 2 * kSignBit : phase;
+}
 void SResourceEx::SetSpikePhase(int phase) { kSpikePhase.Set(lockTrap, phase); }
 
 void SResourceEx::Serialize(SStream& stream, int version) {

@@ -51,7 +51,8 @@ struct SResourceEx {
   void SetTrap(int strength);
 
   // A floor trap uses the same word differently: the damage it deals, and how far its spikes have
-  // come (0 at rest; the player is held fast otherwise).
+  // come (0 at rest; the player is held fast otherwise). The phase is a signed field, -8 to 7: a
+  // stored negative phase counts up to rest.
   int GetSpikeDamage() const;
   void SetSpikeDamage(int damage);
   int GetSpikePhase() const;

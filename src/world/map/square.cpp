@@ -110,18 +110,28 @@ void SMapSquare2::Serialize(SStream& stream, int version, const WorldIndex& inde
 }
 
 void SMapSquare::Reset(bool full) {
-  SMapSquare rest;
-  if (!full && (objectType || floor2Type)) {
-    rest.floorType = floorType;
-    rest.floorPalette = floorPalette;
-    rest.floorEdgeType = floorEdgeType;
+  monsterSlot = {};
+  containerId = 0;
+  if (full) {
+    *this = {};
+  } else if (objectType != nullptr) {
+    // The object group: what stands on the square, its wall and its sides.
+    sideType = side2Type = {};
+    sidePalette = side2Palette = {};
+    sideObjectId = {};
+    objectType = nullptr;
+    objectPalette = 0;
+    objectExtra = 0;
+    objectObjectId = 0;
+    wallType = nullptr;
+    wallPalette = 0;
+  } else if (floor2Type != nullptr) {
+    floor2Type = floor2EdgeType = nullptr;
+    floor2Palette = 0;
+  } else {
+    floorType = floorEdgeType = nullptr;
+    floorPalette = 0;
   }
-  if (!full && objectType) {
-    rest.floor2Type = floor2Type;
-    rest.floor2Palette = floor2Palette;
-    rest.floor2EdgeType = floor2EdgeType;
-  }
-  *this = rest;
 }
 
 void SMapSquare::MarkTypesUsed(SSoundTable& sounds) const {

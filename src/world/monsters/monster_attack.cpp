@@ -65,15 +65,17 @@ int MonsterAttack::RollDamage() {
   return least + world.random.Next(most - least + 1);
 }
 
-void MonsterAttack::HitPlayer(int side, bool missile) {
-  monster.AddHp(world.player.OnHitByAttack({RollDamage(), side, missile, monster.type->effects}));
+void MonsterAttack::HitPlayer(int damage, int side, bool missile) {
+  monster.AddHp(world.player.OnHitByAttack({damage, side, missile, monster.type->effects}));
 }
 
 void MonsterAttack::Strike() {
-  HitPlayer(world.monsterActions.RemoveActiveMonster(monster), false);
+  // Rolled first: the monster's leaving the round may draw squares anew, and they roll too.
+  const int damage = RollDamage();
+  HitPlayer(damage, world.monsterActions.RemoveActiveMonster(monster), false);
 }
 
-void MonsterAttack::HitPlayerWithMissile(int side) { HitPlayer(side, true); }
+void MonsterAttack::HitPlayerWithMissile(int side) { HitPlayer(RollDamage(), side, true); }
 
 void MonsterAttack::ShootMissile() {
   const std::optional<MonsterStance> stance = world.monsterActions.FindActiveMonster(monster);

@@ -22,7 +22,7 @@ class MonsterAttack : MonsterInPlay {
   const SSpell* ChooseSpell(Point at, bool indirect);
 
  private:
-  void HitPlayer(int side, bool missile);
+  void HitPlayer(int damage, int side, bool missile);
   void Strike();
   void ShootMissile();
   void CastSpell();

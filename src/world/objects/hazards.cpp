@@ -13,7 +13,7 @@ namespace {
 
 // The spikes shoot up in the first phase, and sink back until the last.
 constexpr int kFirstPhase = 1;
-constexpr int kLastPhase = 6;
+constexpr int kRestingPhase = 7;  // The spikes are down again.
 constexpr int kFirstElevation = -8000;
 constexpr int kElevationPerPhase = -5000;
 
@@ -28,7 +28,9 @@ constexpr std::array<std::array<Point, 4>, 4> kSpikePlaces{{
 void DrawSpikes(const CellView& view, int phase) {
   SViewObject& object = view.cell.object;
   object.kind = ViewObjectKind::Trap;
-  object.elevation = phase == kFirstPhase ? kFirstElevation : kElevationPerPhase * phase;
+  // A word of the view record.
+  object.elevation =
+      phase == kFirstPhase ? kFirstElevation : static_cast<int16_t>(kElevationPerPhase * phase);
   const auto& places = kSpikePlaces[view.world.surroundings.GetFacing()];
   for (size_t i = 0; i < places.size(); ++i) {
     object.parts[i] = {ObjectPicture(view, 1), view.square.objectPalette, places[i].x, places[i].y};
@@ -55,7 +57,7 @@ void SMapObjectTrap::BuildCell(const CellView& view) const {
 void SMapObjectTrap::UpdateCell(const CellView& view) const {
   const int phase = view.instance != nullptr ? view.instance->GetSpikePhase() : 0;
   if (phase == 0) return;
-  if (!IsUnderPlayer(view) || phase > kLastPhase) {
+  if (!IsUnderPlayer(view) || phase == kRestingPhase) {
     view.instance->SetSpikePhase(0);
     BuildCell(view);
     return;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app.h"
+#include "support/temp_folder.h"
 #include "support/test_device.h"
 #include "ui/state.h"
 
@@ -50,10 +51,33 @@ TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamed) {
   EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is damaged");
 }
 
+TEST(EntryTest, WithoutItsMusicTheGameStillReachesTheSplashScreen) {
+  const TempFolder data;
+  std::filesystem::copy_file(std::filesystem::path(VALDRUNE_DATA_DIR) / "ValdruneData.pdb",
+                             data.Path() / "ValdruneData.pdb");
+  TestDevice device(NamedDevice("tall"), data.Path());
+  GameRun run(device.handheld);
+  ASSERT_EQ(run.Start(), std::nullopt);
+  EXPECT_TRUE(run.App().States().IsCurrent(StateCode::Splash));
+  EXPECT_THAT(device.host.alerts, testing::IsEmpty());
+}
+
+// A Tapwave is always held sideways, whatever orientation was stored.
 TEST(EntryTest, AClickLandsWhereItPointsInEveryOrientation) {
-  for (const Orientation orientation :
-       {Orientation::Portrait, Orientation::Clockwise, Orientation::CounterClockwise}) {
-    TestDevice device(NamedDevice("tall"), VALDRUNE_DATA_DIR);
+  const struct {
+    const char* device;
+    Orientation orientation;
+    int width;
+  } cases[] = {
+      {"tall", Orientation::Portrait, 320},
+      {"tall", Orientation::Clockwise, 480},
+      {"tall", Orientation::CounterClockwise, 480},
+      {"tapwave", Orientation::Clockwise, 480},
+      {"tapwave", Orientation::CounterClockwise, 480},
+  };
+  for (const auto& [name, orientation, width] : cases) {
+    SCOPED_TRACE(name);
+    TestDevice device(NamedDevice(name), VALDRUNE_DATA_DIR);
     ASSERT_TRUE(SPreferences{.orientation = orientation}.Save(device.handheld.preferences));
     GameRun run(device.handheld);
     ASSERT_EQ(run.Start(), std::nullopt);
@@ -63,7 +87,7 @@ TEST(EntryTest, AClickLandsWhereItPointsInEveryOrientation) {
 
     device.host.Tap(300, 20);
     run.Step();
-    EXPECT_EQ(device.host.Picture().size.width, orientation == Orientation::Portrait ? 320 : 480);
+    EXPECT_EQ(device.host.Picture().size.width, width);
     EXPECT_EQ(device.host.PixelAt(300, 20), DottingState::kDot);
   }
 }

@@ -167,6 +167,27 @@ TEST(Blit, IconReductionsWeighPixelsByTheShareTheyCover) {
   EXPECT_EQ(reduce(BlitScaled2).BoundsOf(kWhitePixel), (Rect{0, 0, 40, 40}));
 }
 
+TEST(Blit, ThumbnailTakesTheNearestPixelAndStaysInsideItsSource) {
+  Canvas source({200, 100});
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) source.pixels[y * 200 + x] = static_cast<Rgb565>(y * 200 + x);
+  }
+  Canvas halved({100, 50});
+  CopyImageScaled(halved.Surface(), halved.Surface().Bounds(), source.Surface());
+  for (int j = 0; j < 50; ++j) {
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(halved.At(i, j), source.At(2 * i, 2 * j)) << i;
+  }
+
+  // The source is the top-left 10 x 10 of a wider picture, whose column 10 must stay unread.
+  Canvas enlarged({25, 25});
+  CopyImageScaled(enlarged.Surface(), enlarged.Surface().Bounds(),
+                  source.Surface().Part({0, 0, 10, 10}));
+  std::vector<int> repeats(11);
+  for (const Rgb565 pixel : enlarged.Row(24)) ++repeats.at(pixel - 9 * 200);
+  EXPECT_THAT(repeats, ElementsAre(3, 3, 2, 3, 2, 3, 2, 3, 2, 2, 0));
+  EXPECT_EQ(enlarged.At(24, 24), source.At(9, 9));
+}
+
 TEST(Blit, IconSmallerThanItsBoxIsNotReadBeyondItsEdge) {
   const auto record = PlainPicture({3, 3}, 9);
   Canvas canvas({20, 20});

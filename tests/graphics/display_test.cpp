@@ -83,6 +83,21 @@ TEST(Display, EveryDeviceShowsThePictureUprightByItsOwnWay) {
   }
 }
 
+TEST(Display, AGarminKeepsTheUnseenPixelsAroundEachRow) {
+  Rig rig("garmin", ScreenType::Portrait);
+  constexpr Rgb565 kUnseen = 0x1234;
+  constexpr size_t kPitch = 336;
+  std::ranges::fill(rig.bits, kUnseen);
+  rig.display->Clear(kTopLeft);
+  rig.display->Present();
+  for (const size_t row : {size_t{0}, size_t{479}}) {
+    const auto line = rig.bits.subspan(row * kPitch, kPitch);
+    EXPECT_EQ(std::ranges::count(line.first(4), kUnseen), 4) << row;
+    EXPECT_EQ(std::ranges::count(line.subspan(4, 320), kTopLeft), 320) << row;
+    EXPECT_EQ(std::ranges::count(line.last(12), kUnseen), 12) << row;
+  }
+}
+
 TEST(Display, TurningTheScreenResizesTheSurfaceAndTheScene) {
   Rig rig("tall", ScreenType::Portrait);
   rig.display->SetOrientation(Orientation::Clockwise);

@@ -5,6 +5,7 @@
 
 #include "core/random/random.h"
 #include "graphics/fixed_math.h"
+#include "support/loaded_dice.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -41,6 +42,17 @@ TEST(FixedMath, SineMatchesItsKnownValues) {
   EXPECT_EQ(FixSinFull(102943), 65528);
   EXPECT_EQ(FixCosFull(0), 65528);
   EXPECT_EQ(FixCosFull(205886), -65528);
+}
+
+TEST(FixedMath, RandomRangeReachesItsTopOnlyOnTheHighestRoll) {
+  LoadedDice dice;
+  dice.WillRoll({32767, 32766, 0, 32767 + 32768, 16384});
+  EXPECT_EQ(RandomRange(dice, 0, 1), 1);
+  EXPECT_EQ(RandomRange(dice, 0, 1), 0);
+  EXPECT_EQ(RandomRange(dice, 5, 5), 5);
+  EXPECT_EQ(RandomRange(dice, -10, 10), 10);
+  EXPECT_EQ(RandomRange(dice, 0, 100), 50);
+  EXPECT_EQ(dice.RollsLeft(), 0U);
 }
 
 TEST(EdgeStep, StaysExactOverALongEdge) {

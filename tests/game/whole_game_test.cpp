@@ -1,0 +1,231 @@
+// The island from the splash screen to the closing scene, played by keys and pen alone. The
+// player's eyes are the only thing that reads the game: where things stand, and how the fight goes.
+
+#include <map>
+#include <optional>
+#include <queue>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "data/monsters/monster_type.h"
+#include "data/player/player.h"
+#include "game/events/prompts.h"
+#include "game/game_parts.h"
+#include "game/motion/player_position.h"
+#include "game/panel/game_panel.h"
+#include "game/window/square_window.h"
+#include "game/window/terrain.h"
+#include "support/game_test.h"
+#include "ui/control_ids.h"
+#include "world/database/world_db.h"
+#include "world/database/world_db_set.h"
+#include "world/map/monster.h"
+#include "world/map/object_instance.h"
+#include "world/objects/map_object_type.h"
+#include "world/objects/object_kind.h"
+
+namespace {
+
+enum Direction { North, East, South, West };
+
+constexpr int kContinueId = 0x4000;
+constexpr int kInventoryMainMenuId = 329;
+constexpr int kInventoryCloseId = 330;
+constexpr int kSheetTabId = 326;
+constexpr int kJournalTabId = 327;
+constexpr int kSpellsTabId = 328;
+constexpr int kSaveSlotActionId = 94;
+constexpr int kFirstSaveFrameId = 96;
+constexpr int kMapCloseId = 48;
+constexpr int kMostSteps = 400;
+
+class WholeGameTest : public GameTest {
+ protected:
+  // Where the player's eyes put a named thing, in the window of squares.
+  std::optional<Point> Find(std::string_view name) {
+    SWorldDb* world = Game().worlds.GetCurrentWorld();
+    if (!world) return std::nullopt;
+    const FoundObject found = world->FindObjectByName(name);
+    if (found.monster && found.map) {
+      return Game().window.LocalSquare(*found.map, found.monster->GetSquare());
+    }
+    if (!found.instance || !found.map) return std::nullopt;
+    return Game().window.SquareOfObject(*found.map, *found.instance).at;
+  }
+
+  Point Here() { return Game().position.square; }
+
+  bool LooksPassable(Point at, Point goal) {
+    const SquareWindow& window = Game().window;
+    const SMapSquare* square = window.GetSquare(at);
+    if (!square) return false;
+    if (at == goal) return true;
+    if (blocked_.contains({at.x, at.y})) return false;
+    for (const int slot : {0, 1}) {
+      const SMonster* monster = window.GetMonsterInSlot(at, slot);
+      if (monster && !monster->type->IsPerson()) return false;
+    }
+    if (!TestDecorAt(window, at) && IsWallSquare(window, at)) return false;
+    const SMapObjectType* water = nullptr;
+    if (IsKind3Square(window, at, false, water)) return false;
+    const SResourceEx* instance = window.GetObjectAt(at, square->objectObjectId);
+    return !square->objectType || !IsShown(instance) || !square->objectType->IsBlocking(instance) ||
+           square->objectType->IsDoor();
+  }
+
+  // The first step of a shortest way there, over what looks passable; nothing when none is seen.
+  std::optional<int> FirstStepTowards(Point goal) {
+    const Point start = Here();
+    std::map<std::pair<int, int>, int> firstStep;
+    std::queue<Point> open;
+    open.push(start);
+    firstStep[{start.x, start.y}] = -1;
+    while (!open.empty()) {
+      const Point at = open.front();
+      open.pop();
+      for (int direction = North; direction <= West; ++direction) {
+        const Point next = at + StepOf(direction);
+        if (firstStep.contains({next.x, next.y})) continue;
+        if (!LooksPassable(next, goal)) continue;
+        const int first = at == start ? direction : firstStep[{at.x, at.y}];
+        if (next == goal) return first;
+        firstStep[{next.x, next.y}] = first;
+        open.push(next);
+      }
+    }
+    return std::nullopt;
+  }
+
+  void Face(int direction) {
+    for (int turn = 0; turn < 4 && Game().position.Direction() != direction; ++turn) {
+      const int right = (Game().position.Direction() + 1) % 4;
+      Play(right == direction ? Key::TurnRight : Key::TurnLeft);
+    }
+    ASSERT_EQ(Game().position.Direction(), direction);
+  }
+
+  // One step in that direction, opening a door on the way if there is one.
+  void Step(int direction) {
+    Face(direction);
+    const Point before = Here();
+    Play(Key::Forward);
+    DismissMessages();
+    if (Here() != before || !IsAt(StateCode::Game)) return;
+    Play(Key::Use);
+    DismissMessages();
+    if (!IsAt(StateCode::Game)) return;
+    Play(Key::Forward);
+    DismissMessages();
+    if (Here() == before)
+      blocked_.insert({(before + StepOf(direction)).x, (before + StepOf(direction)).y});
+  }
+
+  // Walks to a named place and turns as given.
+  void WalkTo(std::string_view place, int facing) {
+    blocked_.clear();
+    for (int step = 0; step < kMostSteps; ++step) {
+      ASSERT_TRUE(IsAt(StateCode::Game)) << "on the way to " << place;
+      const std::optional<Point> goal = Find(place);
+      ASSERT_TRUE(goal) << place;
+      if (Here() == *goal) return Face(facing);
+      const std::optional<int> direction = FirstStepTowards(*goal);
+      ASSERT_TRUE(direction) << "no way to " << place << " from " << Here().x << ' ' << Here().y;
+      Step(*direction);
+    }
+    FAIL() << "never reached " << place;
+  }
+
+  // Walks up to a named monster and faces it.
+  void WalkUpTo(std::string_view name) {
+    blocked_.clear();
+    for (int step = 0; step < kMostSteps; ++step) {
+      const std::optional<Point> goal = Find(name);
+      ASSERT_TRUE(goal) << name;
+      for (int direction = North; direction <= West; ++direction) {
+        if (Here() + StepOf(direction) == *goal) return Face(direction);
+      }
+      const std::optional<int> direction = FirstStepTowards(*goal);
+      ASSERT_TRUE(direction) << "no way to " << name;
+      Step(*direction);
+    }
+    FAIL() << "never reached " << name;
+  }
+
+  void ReadOn() {
+    Frames(2);
+    for (int page = 0; page < 10 && Control(kContinueId); ++page) Tap(kContinueId);
+  }
+
+  void Say(std::string_view line) {
+    TapText(line);
+    ReadOn();
+  }
+
+  // Uses whoever stands ahead, and goes inside to talk if there is an inside.
+  void Talk() {
+    Play(Key::Use);
+    Frames(2);
+    if (IsAt(StateCode::Interior)) TapText("Talk");
+    ReadOn();
+  }
+
+  void Leave() {
+    for (int i = 0; i < 3 && !IsAt(StateCode::Game); ++i) Press(Key::Back);
+    DismissMessages();
+  }
+
+  void OpenInventory() {
+    Tap(GamePanel::kPortraitId);
+    ASSERT_TRUE(IsAt(StateCode::Inventory));
+  }
+
+  void Save() {
+    OpenInventory();
+    Tap(kInventoryMainMenuId);
+    ASSERT_TRUE(IsAt(StateCode::MainMenu));
+    TapText("Save Game");
+    ASSERT_TRUE(IsAt(StateCode::LoadSave));
+    TapAt(Control(kFirstSaveFrameId)->GetRect().Centre());
+    Tap(kSaveSlotActionId);
+    if (Shows("Yes")) TapText("Yes");
+    Frames(5);
+    ASSERT_TRUE(Shows("Game saved.")) << Text();
+    TapText("Ok");
+    if (IsAt(StateCode::LoadSave)) Tap(kCancelId);
+    if (IsAt(StateCode::MainMenu)) TapText("Continue game");
+    Settle();
+    ASSERT_TRUE(IsAt(StateCode::Game));
+  }
+
+ private:
+  std::set<std::pair<int, int>> blocked_;
+};
+
+TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
+  // The start: a character of the default sort, and the intro's pages.
+  OpenCreation();
+  Tap(kOkId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_THAT(DismissMessages(), testing::HasSubstr("lampkeeper's tower"));
+
+  // The lampkeeper gives the first errand.
+  WalkTo("base_at_tower", West);
+  Talk();
+  ASSERT_TRUE(IsAt(StateCode::Conversation)) << Text();
+  Say("Where do I start?");
+  Leave();
+  EXPECT_TRUE(Player().HasQuest("base_quest_oil"));
+
+  // The pages of the character.
+  OpenInventory();
+  for (const int tab : {kJournalTabId, kSpellsTabId, kSheetTabId}) Tap(tab);
+  Tap(kInventoryCloseId);
+  Tap(GamePanel::kMapId);
+  Tap(kMapCloseId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+
+  Save();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The island from the splash screen to the closing scene, played by keys and pen alone. The
 // player's eyes are the only thing that reads the game: where things stand, and how the fight goes.
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <queue>
@@ -39,6 +40,8 @@ constexpr int kSaveSlotActionId = 94;
 constexpr int kFirstSaveFrameId = 96;
 constexpr int kMapCloseId = 48;
 constexpr int kMostSteps = 400;
+constexpr int kTakeId = 306;
+constexpr int kTryPickId = 103;
 
 class WholeGameTest : public GameTest {
  protected:
@@ -152,6 +155,50 @@ class WholeGameTest : public GameTest {
     FAIL() << "never reached " << name;
   }
 
+  std::optional<Point> NearestCreature(int reach) {
+    std::optional<Point> nearest;
+    int best = reach + 1;
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const Point at = Here() + Point{dx, dy};
+        if (std::abs(dx) + std::abs(dy) >= best || !Game().window.GetSquare(at)) continue;
+        for (const int slot : {0, 1}) {
+          const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
+          if (monster && !monster->type->IsPerson() && monster->hp > 0 &&
+              Game().window.IsMonsterShown(at, *monster)) {
+            nearest = at;
+            best = std::abs(dx) + std::abs(dy);
+          }
+        }
+      }
+    }
+    return nearest;
+  }
+
+  // Fights whatever creatures are within reach, nearest first, until none is left.
+  void FightAround(int reach) {
+    for (int round = 0; round < kMostSteps; ++round) {
+      ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+      const std::optional<Point> foe = NearestCreature(reach);
+      if (!foe) return;
+      std::optional<int> beside;
+      for (int direction = North; direction <= West; ++direction) {
+        if (Here() + StepOf(direction) == *foe) beside = direction;
+      }
+      if (beside) {
+        Face(*beside);
+        Play(Key::Hit);
+        DismissMessages();
+        continue;
+      }
+      blocked_.clear();
+      const std::optional<int> direction = FirstStepTowards(*foe);
+      if (!direction) return;
+      Step(*direction);
+    }
+    FAIL() << "the fight never ends";
+  }
+
   void ReadOn() {
     Frames(2);
     for (int page = 0; page < 10 && Control(kContinueId); ++page) Tap(kContinueId);
@@ -226,6 +273,41 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   ASSERT_TRUE(IsAt(StateCode::Game));
 
   Save();
+
+  // The inn's cellar: rats to fight, a shelf to empty and a lock to pick.
+  WalkTo("base_innyard", East);
+  Face(West);
+  Play(Key::Forward);
+  ASSERT_TRUE(Shows("Climb down")) << Text();
+  Answer("Yes");
+  DismissMessages();
+  FightAround(12);
+  EXPECT_TRUE(Game().worlds.GetCurrentWorld()->FindObjectByName("base_whiskers").monster ==
+                  nullptr ||
+              Game().worlds.GetCurrentWorld()->FindObjectByName("base_whiskers").monster->hp <= 0);
+  WalkTo("base_at_cellarshelf", North);
+  Play(Key::Use);
+  ASSERT_TRUE(IsAt(StateCode::Inventory)) << Text();
+  for (int item = 0; item < 4; ++item) Tap(kTakeId);
+  Tap(kInventoryCloseId);
+  DismissMessages();
+  EXPECT_GT(Player().CountItemsNamed("base_key_lockpickbeginner"), 0);
+  WalkTo("base_cellarlock", South);
+  Play(Key::Use);
+  TapText("Pick");
+  for (int attempt = 0; attempt < 10 && Control(kTryPickId); ++attempt) {
+    Tap(kTryPickId);
+    Wait(1200);
+  }
+  DismissMessages();
+  const int gold = Player().GetMoney();
+  WalkTo("base_at_cellarchest", East);
+  Play(Key::Use);
+  ASSERT_TRUE(IsAt(StateCode::Inventory)) << Text();
+  for (int item = 0; item < 5; ++item) Tap(kTakeId);
+  Tap(kInventoryCloseId);
+  DismissMessages();
+  EXPECT_EQ(Player().GetMoney(), gold + 30);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
+#include "game/widgets/items_ctrl.h"
 #include "game/window/square_window.h"
 #include "game/window/terrain.h"
+#include "support/duel_play.h"
 #include "support/game_test.h"
 #include "ui/control_ids.h"
 #include "world/database/world_db.h"
@@ -42,6 +44,9 @@ constexpr int kMapCloseId = 48;
 constexpr int kMostSteps = 400;
 constexpr int kTakeId = 306;
 constexpr int kTryPickId = 103;
+constexpr int kGridId = 274;
+constexpr int kBuyId = 529;
+constexpr int kLeaveShopId = 531;
 
 class WholeGameTest : public GameTest {
  protected:
@@ -222,6 +227,10 @@ class WholeGameTest : public GameTest {
     DismissMessages();
   }
 
+  void TapCell(int index) {
+    TapAt(static_cast<SItemsCtrl&>(*Control(kGridId)).CellRect(index).Centre());
+  }
+
   void OpenInventory() {
     Tap(GamePanel::kPortraitId);
     ASSERT_TRUE(IsAt(StateCode::Inventory));
@@ -308,6 +317,41 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   Tap(kInventoryCloseId);
   DismissMessages();
   EXPECT_EQ(Player().GetMoney(), gold + 30);
+
+  // Up the ladder, to Marta for the reward, a meal and a game of cards.
+  WalkTo("base_cellarentry", North);
+  Play(Key::Forward, 2);
+  DismissMessages();
+  WalkTo("base_at_inn", West);
+  Talk();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_rats"));
+  Leave();
+  Play(Key::Use);
+  DismissMessages();
+  ASSERT_TRUE(IsAt(StateCode::Interior)) << Text();
+  TapText("Buy/sell");
+  ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
+  const int purse = Player().GetMoney();
+  Tap(kBuyId);
+  TapCell(0);
+  Tap(kBuyId);
+  EXPECT_LT(Player().GetMoney(), purse);
+  Tap(kLeaveShopId);
+  ASSERT_TRUE(IsAt(StateCode::Interior)) << Text();
+  TapText("Cards");
+  Tap(kOkId);
+  WaitForTurn(*this);
+  ASSERT_TRUE(IsAt(StateCode::Duel)) << Text();
+  for (int turn = 0; turn < 100 && !DuelScreen(*this).GetDuel().IsOver(); ++turn) {
+    PlayFirstCard(*this);
+  }
+  EXPECT_TRUE(DuelScreen(*this).GetDuel().IsOver());
+  for (int i = 0; i < 5 && IsAt(StateCode::Duel); ++i) {
+    Wait(1000);
+    if (Shows("Ok")) TapText("Ok");
+  }
+  Leave();
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ class WholeGameTest : public GameTest {
   // Fights whatever creatures are within reach, nearest first, until none is left.
   void FightAround(int reach) {
     for (int round = 0; round < kMostSteps; ++round) {
+      if (IsAt(StateCode::Death)) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
       const std::optional<Point> foe = NearestCreature(reach);
       if (!foe) return;
@@ -225,6 +226,17 @@ class WholeGameTest : public GameTest {
   void Leave() {
     for (int i = 0; i < 3 && !IsAt(StateCode::Game); ++i) Press(Key::Back);
     DismissMessages();
+  }
+
+  void Reload() {
+    ASSERT_TRUE(IsAt(StateCode::MainMenu)) << Text();
+    TapText("Load Game");
+    ASSERT_TRUE(IsAt(StateCode::LoadSave));
+    TapAt(Control(kFirstSaveFrameId)->GetRect().Centre());
+    Tap(kSaveSlotActionId);
+    Settle();
+    DismissMessages();
+    ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
   }
 
   void TapCell(int index) {
@@ -352,6 +364,21 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   }
   Leave();
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+
+  // Into the Gorsewood, where the goblins' chief has the lamp's oil.
+  WalkTo("base_woodpath", North);
+  for (int tries = 0; tries < 5 && !IsAt(StateCode::Death); ++tries) FightAround(16);
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_oil"));
+  EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
+
+  // Saved and loaded again by the menus, the game goes on where it was.
+  Save();
+  OpenInventory();
+  Tap(kInventoryMainMenuId);
+  Reload();
+  EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
+  EXPECT_TRUE(Player().HasQuest("base_quest_oilback"));
 }
 
 }  // namespace

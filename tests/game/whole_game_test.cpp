@@ -59,10 +59,18 @@ class WholeGameTest : public GameTest {
       return Game().window.LocalSquare(*found.map, found.monster->GetSquare());
     }
     if (!found.instance || !found.map) return std::nullopt;
-    return Game().window.SquareOfObject(*found.map, *found.instance).at;
+    return Game().window.LocalSquare(*found.map, {found.instance->x, found.instance->y});
   }
 
   Point Here() { return Game().position.square; }
+
+  bool HasCreature(Point at) {
+    for (const int slot : {0, 1}) {
+      const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
+      if (monster && !monster->type->IsPerson() && monster->hp > 0) return true;
+    }
+    return false;
+  }
 
   bool LooksPassable(Point at, Point goal) {
     const SquareWindow& window = Game().window;
@@ -70,10 +78,7 @@ class WholeGameTest : public GameTest {
     if (!square) return false;
     if (at == goal) return true;
     if (blocked_.contains({at.x, at.y})) return false;
-    for (const int slot : {0, 1}) {
-      const SMonster* monster = window.GetMonsterInSlot(at, slot);
-      if (monster && !monster->type->IsPerson()) return false;
-    }
+    if (!throughCreatures_ && HasCreature(at)) return false;
     if (!TestDecorAt(window, at) && IsWallSquare(window, at)) return false;
     const SMapObjectType* water = nullptr;
     if (IsKind3Square(window, at, false, water)) return false;
@@ -205,6 +210,34 @@ class WholeGameTest : public GameTest {
     FAIL() << "the fight never ends";
   }
 
+  bool IsAlive(std::string_view name) {
+    const FoundObject found = Game().worlds.GetCurrentWorld()->FindObjectByName(name);
+    return found.monster && found.monster->hp > 0;
+  }
+
+  // Goes after a named monster and fights it to the death, striking down whatever stands between.
+  void Hunt(std::string_view name) {
+    blocked_.clear();
+    for (int round = 0; round < kMostSteps && IsAlive(name); ++round) {
+      if (IsAt(StateCode::Death)) return;
+      ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+      const std::optional<Point> goal = Find(name);
+      ASSERT_TRUE(goal) << name;
+      throughCreatures_ = true;
+      const std::optional<int> direction = FirstStepTowards(*goal);
+      throughCreatures_ = false;
+      ASSERT_TRUE(direction) << "no way to " << name;
+      if (HasCreature(Here() + StepOf(*direction))) {
+        Face(*direction);
+        Play(Key::Hit);
+        DismissMessages();
+      } else {
+        Step(*direction);
+      }
+    }
+    EXPECT_FALSE(IsAlive(name));
+  }
+
   void ReadOn() {
     Frames(2);
     for (int page = 0; page < 10 && Control(kContinueId); ++page) Tap(kContinueId);
@@ -268,6 +301,7 @@ class WholeGameTest : public GameTest {
 
  private:
   std::set<std::pair<int, int>> blocked_;
+  bool throughCreatures_ = false;
 };
 
 TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
@@ -367,7 +401,7 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
 
   // Into the Gorsewood, where the goblins' chief has the lamp's oil.
   WalkTo("base_woodpath", North);
-  for (int tries = 0; tries < 5 && !IsAt(StateCode::Death); ++tries) FightAround(16);
+  Hunt("base_chiefgrub");
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_oil"));
   EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
@@ -379,6 +413,15 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   Reload();
   EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
   EXPECT_TRUE(Player().HasQuest("base_quest_oilback"));
+
+  // The oil goes home to Odile, who sends the player on to Little Mercy.
+  WalkTo("base_woodpath", South);
+  WalkTo("base_at_watchman", South);
+  WalkTo("base_at_tower", West);
+  Talk();
+  Leave();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_oilback"));
+  EXPECT_TRUE(Player().HasQuest("base_quest_key"));
 }
 
 }  // namespace

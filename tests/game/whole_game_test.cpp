@@ -11,6 +11,7 @@
 
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
+#include "game/dialogs/dialog_potion.h"
 #include "game/events/prompts.h"
 #include "game/game_parts.h"
 #include "game/motion/player_position.h"
@@ -47,6 +48,7 @@ constexpr int kTryPickId = 103;
 constexpr int kGridId = 274;
 constexpr int kBuyId = 529;
 constexpr int kLeaveShopId = 531;
+constexpr int kSailId = 228;
 
 class WholeGameTest : public GameTest {
  protected:
@@ -215,12 +217,27 @@ class WholeGameTest : public GameTest {
     return found.monster && found.monster->hp > 0;
   }
 
+  void DrinkHealing() {
+    for (const auto& [name, shown] :
+         {std::pair{"base_pheal", "Healing"}, {"base_phealsmall", "Small healing"}}) {
+      const int count = Player().CountItemsNamed(name);
+      if (count == 0) continue;
+      Tap(GamePanel::kPotionsId);
+      TapText(count > 1 ? std::string(shown) + " (" + std::to_string(count) + ")"
+                        : std::string(shown));
+      Tap(SDialogPotion::kDrink);
+      Settle();
+      return;
+    }
+  }
+
   // Goes after a named monster and fights it to the death, striking down whatever stands between.
-  void Hunt(std::string_view name) {
+  void Hunt(std::string_view name, bool careful) {
     blocked_.clear();
     for (int round = 0; round < kMostSteps && IsAlive(name); ++round) {
       if (IsAt(StateCode::Death)) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+      if (careful && Player().GetHpPercent() < 40) DrinkHealing();
       const std::optional<Point> goal = Find(name);
       ASSERT_TRUE(goal) << name;
       throughCreatures_ = true;
@@ -235,8 +252,24 @@ class WholeGameTest : public GameTest {
         Step(*direction);
       }
     }
-    EXPECT_FALSE(IsAlive(name));
+    if (!IsAt(StateCode::Death)) EXPECT_FALSE(IsAlive(name));
   }
+
+  // Saves, and rushes in. A newcomer who dies of it loads the game again, gets ready, and goes in
+  // with potions in hand.
+  template <typename GetReady>
+  void HuntCarelesslyFirst(std::string_view name, GetReady getReady) {
+    Save();
+    Hunt(name, false);
+    if (!IsAt(StateCode::Death)) return;
+    died_ = true;
+    Tap(kOkId);
+    Reload();
+    getReady();
+    Hunt(name, true);
+  }
+
+  bool died_ = false;
 
   void ReadOn() {
     Frames(2);
@@ -401,7 +434,7 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
 
   // Into the Gorsewood, where the goblins' chief has the lamp's oil.
   WalkTo("base_woodpath", North);
-  Hunt("base_chiefgrub");
+  Hunt("base_chiefgrub", true);
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_oil"));
   EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
@@ -422,6 +455,46 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   Leave();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_oilback"));
   EXPECT_TRUE(Player().HasQuest("base_quest_key"));
+
+  // By ship to Little Mercy, for the hermit's key and the sexton who keeps the other one.
+  WalkTo("base_at_captain", North);
+  Talk();
+  Say("Cast off.");
+  Leave();
+  ASSERT_TRUE(Control(kSailId)) << Text();
+  Tap(kSailId);
+  DismissMessages();
+  ASSERT_TRUE(Find("base_hermit"))
+      << Text() << IsAt(StateCode::Game) << IsAt(StateCode::Conversation)
+      << IsAt(StateCode::Interior) << static_cast<int>(Game().prompts.GetMode());
+  WalkTo("base_at_hermit", South);
+  Talk();
+  Leave();
+  EXPECT_EQ(Player().CountItemsNamed("base_key_chapel"), 1);
+  HuntCarelesslyFirst("base_sexton", [&] {
+    WalkTo("base_at_hermit", South);
+    Talk();
+    Say("A blessing");
+    Leave();
+    EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
+  });
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  DismissMessages();
+  EXPECT_EQ(Player().CountItemsNamed("base_key_bone"), 1);
+  EXPECT_TRUE(Player().HasQuest("base_quest_lens"));
+
+  // The hermit prays the player home, and it is off to the moor and Barrow Deep.
+  WalkTo("base_at_hermit", South);
+  Talk();
+  Say("A way home");
+  Say("Please do.");
+  Leave();
+  DismissMessages();
+  for (const char* waypoint :
+       {"base_at_watchman", "base_woodpath", "base_at_woodeast", "base_at_moorwest"}) {
+    WalkTo(waypoint, North);
+  }
+  WalkTo("base_barrowmouth", North);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ class WholeGameTest : public GameTest {
     if (IsKind3Square(window, at, false, water)) return false;
     const SResourceEx* instance = window.GetObjectAt(at, square->objectObjectId);
     return !square->objectType || !IsShown(instance) || !square->objectType->IsBlocking(instance) ||
-           square->objectType->IsDoor();
+           square->objectType->IsDoor() || square->objectType->kind == ObjectKind::Web;
   }
 
   // The first step of a shortest way there, over what looks passable; nothing when none is seen.
@@ -130,8 +130,16 @@ class WholeGameTest : public GameTest {
     Play(Key::Use);
     DismissMessages();
     if (!IsAt(StateCode::Game)) return;
+    Wait(1500);
     Play(Key::Forward);
     DismissMessages();
+    // A web is cut down.
+    for (int blow = 0; blow < 6 && Here() == before && IsAt(StateCode::Game); ++blow) {
+      Play(Key::Hit);
+      DismissMessages();
+      Play(Key::Forward);
+      DismissMessages();
+    }
     if (Here() == before)
       blocked_.insert({(before + StepOf(direction)).x, (before + StepOf(direction)).y});
   }
@@ -140,11 +148,18 @@ class WholeGameTest : public GameTest {
   void WalkTo(std::string_view place, int facing) {
     blocked_.clear();
     for (int step = 0; step < kMostSteps; ++step) {
+      if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << "on the way to " << place;
       const std::optional<Point> goal = Find(place);
       ASSERT_TRUE(goal) << place;
       if (Here() == *goal) return Face(facing);
-      const std::optional<int> direction = FirstStepTowards(*goal);
+      std::optional<int> direction = FirstStepTowards(*goal);
+      if (!direction) {
+        // Something stands in the way: it is fought.
+        FightAround(6);
+        if (Dead()) return;
+        direction = FirstStepTowards(*goal);
+      }
       ASSERT_TRUE(direction) << "no way to " << place << " from " << Here().x << ' ' << Here().y;
       Step(*direction);
     }
@@ -190,8 +205,9 @@ class WholeGameTest : public GameTest {
   // Fights whatever creatures are within reach, nearest first, until none is left.
   void FightAround(int reach) {
     for (int round = 0; round < kMostSteps; ++round) {
-      if (IsAt(StateCode::Death)) return;
+      if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
       const std::optional<Point> foe = NearestCreature(reach);
       if (!foe) return;
       std::optional<int> beside;
@@ -232,12 +248,12 @@ class WholeGameTest : public GameTest {
   }
 
   // Goes after a named monster and fights it to the death, striking down whatever stands between.
-  void Hunt(std::string_view name, bool careful) {
+  void Hunt(std::string_view name) {
     blocked_.clear();
     for (int round = 0; round < kMostSteps && IsAlive(name); ++round) {
-      if (IsAt(StateCode::Death)) return;
+      if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
-      if (careful && Player().GetHpPercent() < 40) DrinkHealing();
+      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
       const std::optional<Point> goal = Find(name);
       ASSERT_TRUE(goal) << name;
       throughCreatures_ = true;
@@ -252,24 +268,30 @@ class WholeGameTest : public GameTest {
         Step(*direction);
       }
     }
-    if (!IsAt(StateCode::Death)) EXPECT_FALSE(IsAlive(name));
+    if (!Dead()) EXPECT_FALSE(IsAlive(name));
   }
 
-  // Saves, and rushes in. A newcomer who dies of it loads the game again, gets ready, and goes in
-  // with potions in hand.
-  template <typename GetReady>
-  void HuntCarelesslyFirst(std::string_view name, GetReady getReady) {
+  bool Dead() { return IsAt(StateCode::Death) || IsAt(StateCode::MainMenu); }
+
+  // Saves, and rushes in without a thought for healing. A newcomer who dies of it loads the game
+  // again, gets ready, and goes in with potions in hand.
+  template <typename Deed, typename GetReady>
+  void CarelesslyFirst(Deed deed, GetReady getReady) {
     Save();
-    Hunt(name, false);
-    if (!IsAt(StateCode::Death)) return;
+    careful_ = false;
+    deed();
+    careful_ = true;
+    if (!Dead()) return;
     died_ = true;
-    Tap(kOkId);
+    if (IsAt(StateCode::Death)) Tap(kOkId);
     Reload();
     getReady();
-    Hunt(name, true);
+    deed();
+    ASSERT_FALSE(Dead());
   }
 
   bool died_ = false;
+  bool careful_ = true;
 
   void ReadOn() {
     Frames(2);
@@ -434,7 +456,7 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
 
   // Into the Gorsewood, where the goblins' chief has the lamp's oil.
   WalkTo("base_woodpath", North);
-  Hunt("base_chiefgrub", true);
+  Hunt("base_chiefgrub");
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_oil"));
   EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
@@ -471,13 +493,14 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   Talk();
   Leave();
   EXPECT_EQ(Player().CountItemsNamed("base_key_chapel"), 1);
-  HuntCarelesslyFirst("base_sexton", [&] {
-    WalkTo("base_at_hermit", South);
-    Talk();
-    Say("A blessing");
-    Leave();
-    EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
-  });
+  CarelesslyFirst([&] { Hunt("base_sexton"); },
+                  [&] {
+                    WalkTo("base_at_hermit", South);
+                    Talk();
+                    Say("A blessing");
+                    Leave();
+                    EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
+                  });
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
   DismissMessages();
   EXPECT_EQ(Player().CountItemsNamed("base_key_bone"), 1);
@@ -495,6 +518,26 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
     WalkTo(waypoint, North);
   }
   WalkTo("base_barrowmouth", North);
+
+  // Down into the crypt. A lever lifts the portcullis, and two braziers put out the wall of light.
+  Play(Key::Forward);
+  for (int page = 0; page < 5 && IsAt(StateCode::Scene); ++page) Press(Key::Use);
+  DismissMessages();
+  ASSERT_TRUE(Find("base_cryptentry")) << Text();
+
+  // A newcomer who rushes on through the crypt with no thought for healing is carried out of it,
+  // and begins again from the saved game.
+  Save();
+  careful_ = false;
+  WalkTo("base_cryptdoor", North);
+  FightAround(5);
+  WalkTo("base_cryptlever", North);
+  ASSERT_TRUE(Dead()) << Text();
+  died_ = true;
+  if (IsAt(StateCode::Death)) Tap(kOkId);
+  Reload();
+  EXPECT_EQ(Find("base_cryptentry"), Here());
+  EXPECT_TRUE(died_) << "a careless newcomer dies at least once";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
 #include "game/dialogs/dialog_potion.h"
+#include "game/dialogs/dialog_spellbook.h"
 #include "game/events/prompts.h"
 #include "game/game_parts.h"
 #include "game/motion/player_position.h"
@@ -381,6 +382,15 @@ TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
   Tap(GamePanel::kMapId);
   Tap(kMapCloseId);
   ASSERT_TRUE(IsAt(StateCode::Game));
+
+  // A spell of the race's own: the first in the book, cast on oneself.
+  const int spellPoints = Player().GetMana();
+  Press(Key::Spell);
+  ASSERT_TRUE(Control(SDialogSpellbook::kCast)) << Text();
+  Tap(SDialogSpellbook::kCast);
+  Settle();
+  DismissMessages();
+  EXPECT_LT(Player().GetMana(), spellPoints);
 
   Save();
 

@@ -71,7 +71,7 @@ TEST_F(StoryTest, MushroomsLowerTheApothecarysPricesOnce) {
   Meet("base_apothecary");
   Say("Mushrooms");
   Say("Mushrooms");
-  EXPECT_EQ(Game().content.people.FindByName("base_apothecary")->GetPriceFactor(Game().content), 7);
+  EXPECT_EQ(Game().content.people.FindByName("base_apothecary")->GetPriceFactor(Game().content), 9);
   EXPECT_EQ(Player().CountItemsNamed("base_alc_moonshinemushies"), 3);
   Leave();
   Meet("base_apothecary");

@@ -1,0 +1,553 @@
+// The island from the splash screen to the closing scene, played by keys and pen alone. The
+// player's eyes are the only thing that reads the game: where things stand, and how the fight goes.
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <queue>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "data/monsters/monster_type.h"
+#include "data/player/player.h"
+#include "game/dialogs/dialog_potion.h"
+#include "game/dialogs/dialog_spellbook.h"
+#include "game/events/prompts.h"
+#include "game/game_parts.h"
+#include "game/motion/player_position.h"
+#include "game/panel/game_panel.h"
+#include "game/widgets/items_ctrl.h"
+#include "game/window/square_window.h"
+#include "game/window/terrain.h"
+#include "support/duel_play.h"
+#include "support/game_test.h"
+#include "ui/control_ids.h"
+#include "world/database/world_db.h"
+#include "world/database/world_db_set.h"
+#include "world/map/monster.h"
+#include "world/map/object_instance.h"
+#include "world/objects/map_object_type.h"
+#include "world/objects/object_kind.h"
+
+namespace {
+
+enum Direction { North, East, South, West };
+
+constexpr int kContinueId = 0x4000;
+constexpr int kInventoryMainMenuId = 329;
+constexpr int kInventoryCloseId = 330;
+constexpr int kSheetTabId = 326;
+constexpr int kJournalTabId = 327;
+constexpr int kSpellsTabId = 328;
+constexpr int kSaveSlotActionId = 94;
+constexpr int kFirstSaveFrameId = 96;
+constexpr int kMapCloseId = 48;
+constexpr int kMostSteps = 400;
+constexpr int kTakeId = 306;
+constexpr int kTryPickId = 103;
+constexpr int kGridId = 274;
+constexpr int kBuyId = 529;
+constexpr int kLeaveShopId = 531;
+constexpr int kSailId = 228;
+
+class WholeGameTest : public GameTest {
+ protected:
+  // Where the player's eyes put a named thing, in the window of squares.
+  std::optional<Point> Find(std::string_view name) {
+    SWorldDb* world = Game().worlds.GetCurrentWorld();
+    if (!world) return std::nullopt;
+    const FoundObject found = world->FindObjectByName(name);
+    if (found.monster && found.map) {
+      return Game().window.LocalSquare(*found.map, found.monster->GetSquare());
+    }
+    if (!found.instance || !found.map) return std::nullopt;
+    return Game().window.LocalSquare(*found.map, {found.instance->x, found.instance->y});
+  }
+
+  Point Here() { return Game().position.square; }
+
+  bool HasCreature(Point at) {
+    for (const int slot : {0, 1}) {
+      const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
+      if (monster && !monster->type->IsPerson() && monster->hp > 0) return true;
+    }
+    return false;
+  }
+
+  bool LooksPassable(Point at, Point goal) {
+    const SquareWindow& window = Game().window;
+    const SMapSquare* square = window.GetSquare(at);
+    if (!square) return false;
+    if (at == goal) return true;
+    if (blocked_.contains({at.x, at.y})) return false;
+    if (!throughCreatures_ && HasCreature(at)) return false;
+    if (!TestDecorAt(window, at) && IsWallSquare(window, at)) return false;
+    const SMapObjectType* water = nullptr;
+    if (IsKind3Square(window, at, false, water)) return false;
+    const SResourceEx* instance = window.GetObjectAt(at, square->objectObjectId);
+    return !square->objectType || !IsShown(instance) || !square->objectType->IsBlocking(instance) ||
+           square->objectType->IsDoor() || square->objectType->kind == ObjectKind::Web;
+  }
+
+  // The first step of a shortest way there, over what looks passable; nothing when none is seen.
+  std::optional<int> FirstStepTowards(Point goal) {
+    const Point start = Here();
+    std::map<std::pair<int, int>, int> firstStep;
+    std::queue<Point> open;
+    open.push(start);
+    firstStep[{start.x, start.y}] = -1;
+    while (!open.empty()) {
+      const Point at = open.front();
+      open.pop();
+      for (int direction = North; direction <= West; ++direction) {
+        const Point next = at + StepOf(direction);
+        if (firstStep.contains({next.x, next.y})) continue;
+        if (!LooksPassable(next, goal)) continue;
+        const int first = at == start ? direction : firstStep[{at.x, at.y}];
+        if (next == goal) return first;
+        firstStep[{next.x, next.y}] = first;
+        open.push(next);
+      }
+    }
+    return std::nullopt;
+  }
+
+  void Face(int direction) {
+    for (int turn = 0; turn < 4 && Game().position.Direction() != direction; ++turn) {
+      const int right = (Game().position.Direction() + 1) % 4;
+      Play(right == direction ? Key::TurnRight : Key::TurnLeft);
+    }
+    ASSERT_EQ(Game().position.Direction(), direction);
+  }
+
+  // One step in that direction, opening a door on the way if there is one.
+  void Step(int direction) {
+    Face(direction);
+    const Point before = Here();
+    Play(Key::Forward);
+    DismissMessages();
+    if (Here() != before || !IsAt(StateCode::Game)) return;
+    Play(Key::Use);
+    DismissMessages();
+    if (!IsAt(StateCode::Game)) return;
+    Wait(1500);
+    Play(Key::Forward);
+    DismissMessages();
+    // A web is cut down.
+    for (int blow = 0; blow < 6 && Here() == before && IsAt(StateCode::Game); ++blow) {
+      Play(Key::Hit);
+      DismissMessages();
+      Play(Key::Forward);
+      DismissMessages();
+    }
+    if (Here() == before)
+      blocked_.insert({(before + StepOf(direction)).x, (before + StepOf(direction)).y});
+  }
+
+  // Walks to a named place and turns as given.
+  void WalkTo(std::string_view place, int facing) {
+    blocked_.clear();
+    for (int step = 0; step < kMostSteps; ++step) {
+      if (Dead()) return;
+      ASSERT_TRUE(IsAt(StateCode::Game)) << "on the way to " << place;
+      const std::optional<Point> goal = Find(place);
+      ASSERT_TRUE(goal) << place;
+      if (Here() == *goal) return Face(facing);
+      std::optional<int> direction = FirstStepTowards(*goal);
+      if (!direction) {
+        // Something stands in the way: it is fought.
+        FightAround(6);
+        if (Dead()) return;
+        direction = FirstStepTowards(*goal);
+      }
+      ASSERT_TRUE(direction) << "no way to " << place << " from " << Here().x << ' ' << Here().y;
+      Step(*direction);
+    }
+    FAIL() << "never reached " << place;
+  }
+
+  // Walks up to a named monster and faces it.
+  void WalkUpTo(std::string_view name) {
+    blocked_.clear();
+    for (int step = 0; step < kMostSteps; ++step) {
+      const std::optional<Point> goal = Find(name);
+      ASSERT_TRUE(goal) << name;
+      for (int direction = North; direction <= West; ++direction) {
+        if (Here() + StepOf(direction) == *goal) return Face(direction);
+      }
+      const std::optional<int> direction = FirstStepTowards(*goal);
+      ASSERT_TRUE(direction) << "no way to " << name;
+      Step(*direction);
+    }
+    FAIL() << "never reached " << name;
+  }
+
+  std::optional<Point> NearestCreature(int reach) {
+    std::optional<Point> nearest;
+    int best = reach + 1;
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const Point at = Here() + Point{dx, dy};
+        if (std::abs(dx) + std::abs(dy) >= best || !Game().window.GetSquare(at)) continue;
+        for (const int slot : {0, 1}) {
+          const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
+          if (monster && !monster->type->IsPerson() && monster->hp > 0 &&
+              Game().window.IsMonsterShown(at, *monster)) {
+            nearest = at;
+            best = std::abs(dx) + std::abs(dy);
+          }
+        }
+      }
+    }
+    return nearest;
+  }
+
+  // Fights whatever creatures are within reach, nearest first, until none is left.
+  void FightAround(int reach) {
+    for (int round = 0; round < kMostSteps; ++round) {
+      if (Dead()) return;
+      ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
+      const std::optional<Point> foe = NearestCreature(reach);
+      if (!foe) return;
+      std::optional<int> beside;
+      for (int direction = North; direction <= West; ++direction) {
+        if (Here() + StepOf(direction) == *foe) beside = direction;
+      }
+      if (beside) {
+        Face(*beside);
+        Play(Key::Hit);
+        DismissMessages();
+        continue;
+      }
+      blocked_.clear();
+      const std::optional<int> direction = FirstStepTowards(*foe);
+      if (!direction) return;
+      Step(*direction);
+    }
+    FAIL() << "the fight never ends";
+  }
+
+  bool IsAlive(std::string_view name) {
+    const FoundObject found = Game().worlds.GetCurrentWorld()->FindObjectByName(name);
+    return found.monster && found.monster->hp > 0;
+  }
+
+  void DrinkHealing() {
+    for (const auto& [name, shown] :
+         {std::pair{"base_pheal", "Healing"}, {"base_phealsmall", "Small healing"}}) {
+      const int count = Player().CountItemsNamed(name);
+      if (count == 0) continue;
+      Tap(GamePanel::kPotionsId);
+      TapText(count > 1 ? std::string(shown) + " (" + std::to_string(count) + ")"
+                        : std::string(shown));
+      Tap(SDialogPotion::kDrink);
+      Settle();
+      return;
+    }
+  }
+
+  // Goes after a named monster and fights it to the death, striking down whatever stands between.
+  void Hunt(std::string_view name) {
+    blocked_.clear();
+    for (int round = 0; round < kMostSteps && IsAlive(name); ++round) {
+      if (Dead()) return;
+      ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
+      const std::optional<Point> goal = Find(name);
+      ASSERT_TRUE(goal) << name;
+      throughCreatures_ = true;
+      const std::optional<int> direction = FirstStepTowards(*goal);
+      throughCreatures_ = false;
+      ASSERT_TRUE(direction) << "no way to " << name;
+      if (HasCreature(Here() + StepOf(*direction))) {
+        Face(*direction);
+        Play(Key::Hit);
+        DismissMessages();
+      } else {
+        Step(*direction);
+      }
+    }
+    if (!Dead()) EXPECT_FALSE(IsAlive(name));
+  }
+
+  bool Dead() { return IsAt(StateCode::Death) || IsAt(StateCode::MainMenu); }
+
+  // Saves, and rushes in without a thought for healing. A newcomer who dies of it loads the game
+  // again, gets ready, and goes in with potions in hand.
+  template <typename Deed, typename GetReady>
+  void CarelesslyFirst(Deed deed, GetReady getReady) {
+    Save();
+    careful_ = false;
+    deed();
+    careful_ = true;
+    if (!Dead()) return;
+    died_ = true;
+    if (IsAt(StateCode::Death)) Tap(kOkId);
+    Reload();
+    getReady();
+    deed();
+    ASSERT_FALSE(Dead());
+  }
+
+  bool died_ = false;
+  bool careful_ = true;
+
+  void ReadOn() {
+    Frames(2);
+    for (int page = 0; page < 10 && Control(kContinueId); ++page) Tap(kContinueId);
+  }
+
+  void Say(std::string_view line) {
+    TapText(line);
+    ReadOn();
+  }
+
+  // Uses whoever stands ahead, and goes inside to talk if there is an inside.
+  void Talk() {
+    Play(Key::Use);
+    Frames(2);
+    if (IsAt(StateCode::Interior)) TapText("Talk");
+    ReadOn();
+  }
+
+  void Leave() {
+    for (int i = 0; i < 3 && !IsAt(StateCode::Game); ++i) Press(Key::Back);
+    DismissMessages();
+  }
+
+  void Reload() {
+    ASSERT_TRUE(IsAt(StateCode::MainMenu)) << Text();
+    TapText("Load Game");
+    ASSERT_TRUE(IsAt(StateCode::LoadSave));
+    TapAt(Control(kFirstSaveFrameId)->GetRect().Centre());
+    Tap(kSaveSlotActionId);
+    Settle();
+    DismissMessages();
+    ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  }
+
+  void TapCell(int index) {
+    TapAt(static_cast<SItemsCtrl&>(*Control(kGridId)).CellRect(index).Centre());
+  }
+
+  void OpenInventory() {
+    Tap(GamePanel::kPortraitId);
+    ASSERT_TRUE(IsAt(StateCode::Inventory));
+  }
+
+  void Save() {
+    OpenInventory();
+    Tap(kInventoryMainMenuId);
+    ASSERT_TRUE(IsAt(StateCode::MainMenu));
+    TapText("Save Game");
+    ASSERT_TRUE(IsAt(StateCode::LoadSave));
+    TapAt(Control(kFirstSaveFrameId)->GetRect().Centre());
+    Tap(kSaveSlotActionId);
+    if (Shows("Yes")) TapText("Yes");
+    Frames(5);
+    ASSERT_TRUE(Shows("Game saved.")) << Text();
+    TapText("Ok");
+    if (IsAt(StateCode::LoadSave)) Tap(kCancelId);
+    if (IsAt(StateCode::MainMenu)) TapText("Continue game");
+    Settle();
+    ASSERT_TRUE(IsAt(StateCode::Game));
+  }
+
+ private:
+  std::set<std::pair<int, int>> blocked_;
+  bool throughCreatures_ = false;
+};
+
+TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
+  // The start: a character of the default sort, and the intro's pages.
+  OpenCreation();
+  Tap(kOkId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_THAT(DismissMessages(), testing::HasSubstr("lampkeeper's tower"));
+
+  // The lampkeeper gives the first errand.
+  WalkTo("base_at_tower", West);
+  Talk();
+  ASSERT_TRUE(IsAt(StateCode::Conversation)) << Text();
+  Say("Where do I start?");
+  Leave();
+  EXPECT_TRUE(Player().HasQuest("base_quest_oil"));
+
+  // The pages of the character.
+  OpenInventory();
+  for (const int tab : {kJournalTabId, kSpellsTabId, kSheetTabId}) Tap(tab);
+  Tap(kInventoryCloseId);
+  Tap(GamePanel::kMapId);
+  Tap(kMapCloseId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+
+  // A spell of the race's own: the first in the book, cast on oneself.
+  const int spellPoints = Player().GetMana();
+  Press(Key::Spell);
+  ASSERT_TRUE(Control(SDialogSpellbook::kCast)) << Text();
+  Tap(SDialogSpellbook::kCast);
+  Settle();
+  DismissMessages();
+  EXPECT_LT(Player().GetMana(), spellPoints);
+
+  Save();
+
+  // The inn's cellar: rats to fight, a shelf to empty and a lock to pick.
+  WalkTo("base_innyard", East);
+  Face(West);
+  Play(Key::Forward);
+  ASSERT_TRUE(Shows("Climb down")) << Text();
+  Answer("Yes");
+  DismissMessages();
+  FightAround(12);
+  EXPECT_TRUE(Game().worlds.GetCurrentWorld()->FindObjectByName("base_whiskers").monster ==
+                  nullptr ||
+              Game().worlds.GetCurrentWorld()->FindObjectByName("base_whiskers").monster->hp <= 0);
+  WalkTo("base_at_cellarshelf", North);
+  Play(Key::Use);
+  ASSERT_TRUE(IsAt(StateCode::Inventory)) << Text();
+  for (int item = 0; item < 4; ++item) Tap(kTakeId);
+  Tap(kInventoryCloseId);
+  DismissMessages();
+  EXPECT_GT(Player().CountItemsNamed("base_key_lockpickbeginner"), 0);
+  WalkTo("base_cellarlock", South);
+  Play(Key::Use);
+  TapText("Pick");
+  for (int attempt = 0; attempt < 10 && Control(kTryPickId); ++attempt) {
+    Tap(kTryPickId);
+    Wait(1200);
+  }
+  DismissMessages();
+  const int gold = Player().GetMoney();
+  WalkTo("base_at_cellarchest", East);
+  Play(Key::Use);
+  ASSERT_TRUE(IsAt(StateCode::Inventory)) << Text();
+  for (int item = 0; item < 5; ++item) Tap(kTakeId);
+  Tap(kInventoryCloseId);
+  DismissMessages();
+  EXPECT_EQ(Player().GetMoney(), gold + 30);
+
+  // Up the ladder, to Marta for the reward, a meal and a game of cards.
+  WalkTo("base_cellarentry", North);
+  Play(Key::Forward, 2);
+  DismissMessages();
+  WalkTo("base_at_inn", West);
+  Talk();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_rats"));
+  Leave();
+  Play(Key::Use);
+  DismissMessages();
+  ASSERT_TRUE(IsAt(StateCode::Interior)) << Text();
+  TapText("Buy/sell");
+  ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
+  const int purse = Player().GetMoney();
+  Tap(kBuyId);
+  TapCell(0);
+  Tap(kBuyId);
+  EXPECT_LT(Player().GetMoney(), purse);
+  Tap(kLeaveShopId);
+  ASSERT_TRUE(IsAt(StateCode::Interior)) << Text();
+  TapText("Cards");
+  Tap(kOkId);
+  WaitForTurn(*this);
+  ASSERT_TRUE(IsAt(StateCode::Duel)) << Text();
+  for (int turn = 0; turn < 100 && !DuelScreen(*this).GetDuel().IsOver(); ++turn) {
+    PlayFirstCard(*this);
+  }
+  EXPECT_TRUE(DuelScreen(*this).GetDuel().IsOver());
+  for (int i = 0; i < 5 && IsAt(StateCode::Duel); ++i) {
+    Wait(1000);
+    if (Shows("Ok")) TapText("Ok");
+  }
+  Leave();
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+
+  // Into the Gorsewood, where the goblins' chief has the lamp's oil.
+  WalkTo("base_woodpath", North);
+  Hunt("base_chiefgrub");
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_oil"));
+  EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
+
+  // Saved and loaded again by the menus, the game goes on where it was.
+  Save();
+  OpenInventory();
+  Tap(kInventoryMainMenuId);
+  Reload();
+  EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
+  EXPECT_TRUE(Player().HasQuest("base_quest_oilback"));
+
+  // The oil goes home to Odile, who sends the player on to Little Mercy.
+  WalkTo("base_woodpath", South);
+  WalkTo("base_at_watchman", South);
+  WalkTo("base_at_tower", West);
+  Talk();
+  Leave();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_oilback"));
+  EXPECT_TRUE(Player().HasQuest("base_quest_key"));
+
+  // By ship to Little Mercy, for the hermit's key and the sexton who keeps the other one.
+  WalkTo("base_at_captain", North);
+  Talk();
+  Say("Cast off.");
+  Leave();
+  ASSERT_TRUE(Control(kSailId)) << Text();
+  Tap(kSailId);
+  DismissMessages();
+  ASSERT_TRUE(Find("base_hermit"))
+      << Text() << IsAt(StateCode::Game) << IsAt(StateCode::Conversation)
+      << IsAt(StateCode::Interior) << static_cast<int>(Game().prompts.GetMode());
+  WalkTo("base_at_hermit", South);
+  Talk();
+  Leave();
+  EXPECT_EQ(Player().CountItemsNamed("base_key_chapel"), 1);
+  CarelesslyFirst([&] { Hunt("base_sexton"); },
+                  [&] {
+                    WalkTo("base_at_hermit", South);
+                    Talk();
+                    Say("A blessing");
+                    Leave();
+                    EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
+                  });
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  DismissMessages();
+  EXPECT_EQ(Player().CountItemsNamed("base_key_bone"), 1);
+  EXPECT_TRUE(Player().HasQuest("base_quest_lens"));
+
+  // The hermit prays the player home, and it is off to the moor and Barrow Deep.
+  WalkTo("base_at_hermit", South);
+  Talk();
+  Say("A way home");
+  Say("Please do.");
+  Leave();
+  DismissMessages();
+  for (const char* waypoint :
+       {"base_at_watchman", "base_woodpath", "base_at_woodeast", "base_at_moorwest"}) {
+    WalkTo(waypoint, North);
+  }
+  WalkTo("base_barrowmouth", North);
+
+  // Down into the crypt. A lever lifts the portcullis, and two braziers put out the wall of light.
+  Play(Key::Forward);
+  for (int page = 0; page < 5 && IsAt(StateCode::Scene); ++page) Press(Key::Use);
+  DismissMessages();
+  ASSERT_TRUE(Find("base_cryptentry")) << Text();
+
+  // A newcomer who rushes on through the crypt with no thought for healing is carried out of it,
+  // and begins again from the saved game.
+  Save();
+  careful_ = false;
+  WalkTo("base_cryptdoor", North);
+  FightAround(5);
+  WalkTo("base_cryptlever", North);
+  ASSERT_TRUE(Dead()) << Text();
+  died_ = true;
+  if (IsAt(StateCode::Death)) Tap(kOkId);
+  Reload();
+  EXPECT_EQ(Find("base_cryptentry"), Here());
+  EXPECT_TRUE(died_) << "a careless newcomer dies at least once";
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-// The island from the splash screen to the closing scene, played by keys and pen alone. The
+// The island from the splash screen down into the barrow's crypt, played by keys and pen alone. The
 // player's eyes are the only thing that reads the game: where things stand, and how the fight goes.
 
 #include <cstdlib>
@@ -360,7 +360,7 @@ class WholeGameTest : public GameTest {
   bool throughCreatures_ = false;
 };
 
-TEST_F(WholeGameTest, FromTheSplashToTheClosingScene) {
+TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   // The start: a character of the default sort, and the intro's pages.
   OpenCreation();
   Tap(kOkId);

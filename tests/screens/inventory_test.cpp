@@ -7,8 +7,7 @@
 #include "game/widgets/items_ctrl.h"
 #include "game/widgets/player_equip_ctrl.h"
 #include "screens/character/inventory/inventory_view.h"
-#include "support/game_test.h"
-#include "support/sample_items.h"
+#include "screens/pack_test.h"
 
 namespace {
 
@@ -39,17 +38,8 @@ constexpr int kFirstSkillPlus = 454;
 constexpr Key kHandlingKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
 
 // The player starts with an empty pack, beside a chest of the test's own.
-class InventoryTest : public GameTest {
+class InventoryTest : public PackTest {
  protected:
-  void SetUp() override {
-    StartGame();
-    while (const SItem* item = Player().GetInventoryItem(0)) Player().RemoveFromInventory(*item);
-  }
-
-  template <class Subtype = uint8_t>
-  SItemType& Define(std::string_view name, ItemCategory category, Subtype subtype = kOnlySubtype) {
-    return AddSampleItem(Game().content, name, "dagger", category, subtype);
-  }
   SItemType& DefineDagger() {
     return Define("Dagger", ItemCategory::Weapon, WeaponType::ShortSword);
   }

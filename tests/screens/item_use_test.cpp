@@ -7,8 +7,7 @@
 #include "game/game_parts.h"
 #include "game/widgets/item_ctrl.h"
 #include "game/widgets/items_ctrl.h"
-#include "support/game_test.h"
-#include "support/sample_items.h"
+#include "screens/pack_test.h"
 
 namespace {
 
@@ -19,17 +18,8 @@ constexpr int kPortrait = 36;
 constexpr int kGrid = 274;
 
 // The player starts with an empty pack.
-class ItemUseTest : public GameTest {
+class ItemUseTest : public PackTest {
  protected:
-  void SetUp() override {
-    StartGame();
-    while (const SItem* item = Player().GetInventoryItem(0)) Player().RemoveFromInventory(*item);
-  }
-
-  template <class Subtype = uint8_t>
-  SItemType& Define(std::string_view name, ItemCategory category, Subtype subtype = kOnlySubtype) {
-    return AddSampleItem(Game().content, name, "dagger", category, subtype);
-  }
   void SetSkill(Skill skill, int value) {
     Player().ChangeSkill(skill, value - Player().GetSkill(skill));
   }

@@ -104,6 +104,6 @@ std::optional<Integer> TokenReader::ReadAligned() {
 template <typename Integer>
 bool TokenReader::ReadNumber() {
   const auto number = ReadAligned<Integer>();
-  next_.number = number.value_or(0);
+  next_.number = number.value_or(0);  // NOLINT(bugprone-signed-char-misuse): signed on purpose
   return number.has_value();
 }

@@ -107,7 +107,9 @@ struct SquareGrid {
     return x >= 0 && x < kWindowSize && y >= 0 && y < kWindowSize;
   }
   // The square must lie in the grid.
-  static constexpr size_t IndexOf(int x, int y) { return static_cast<size_t>(y * kWindowSize + x); }
+  static constexpr size_t IndexOf(int x, int y) {
+    return static_cast<size_t>(y) * kWindowSize + static_cast<size_t>(x);
+  }
   SMapSquare& At(int x, int y) { return squares[IndexOf(x, y)]; }
   const SMapSquare& At(int x, int y) const { return squares[IndexOf(x, y)]; }
   SMapSquare2& UpperAt(int x, int y) { return squares2[IndexOf(x, y)]; }

@@ -82,7 +82,9 @@ void OpenInventory(GameDriver& game, const std::vector<int>& taps) {
 ScreenCase Page(std::string name, std::vector<int> taps, std::vector<int> optionalIds = {}) {
   // The separators that some screens do without.
   optionalIds.insert(optionalIds.end(), {324, 557, 562});
-  return {std::move(name), [taps](GameDriver& game) { OpenInventory(game, taps); }, optionalIds};
+  return {std::move(name),
+          [taps = std::move(taps)](GameDriver& game) { OpenInventory(game, taps); },
+          std::move(optionalIds)};
 }
 
 }  // namespace

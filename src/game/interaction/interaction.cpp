@@ -105,7 +105,8 @@ bool Interaction::KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObje
                                 Knock knock) {
   SNpc* person = instance ? game_.content.people.FindByName(instance->text) : nullptr;
   const std::string_view refusal = RefusalAtDoor(person, game_.clock.Now().IsNight());
-  if (!refusal.empty()) {
+  // Without a person there is always a refusal; the test says so to the reader as well.
+  if (!person || !refusal.empty()) {
     game_.events.QueueMessage(
         refusal, knock == Knock::Quiet ? EventQueue::kNoSound : EventQueue::kUsualSound);
     return false;

@@ -2,10 +2,10 @@
 // that was saved before or as the one being saved. VALDRUNE_SAVE_KILLS sets how many times.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>

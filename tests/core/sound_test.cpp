@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <utility>
 
 #include "core/preferences/preferences.h"
 #include "core/sound/sound_table.h"
@@ -70,7 +71,8 @@ class SoundTest : public testing::Test {
   }
 
   void AddBytes(Bytes bytes) {
-    records.push_back({.uniqueId = static_cast<uint32_t>(records.size() + 1), .data = bytes});
+    records.push_back(
+        {.uniqueId = static_cast<uint32_t>(records.size() + 1), .data = std::move(bytes)});
   }
 
   void AddSound(const char* name, void (*write)(SStream&)) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "app/app.h"
+#include "screens/town/menus/state_settings.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -91,6 +95,23 @@ TEST_F(TapwaveSettingsTest, HasTwelveKeysAndNoOrientations) {
   EXPECT_FALSE(game_.Shows("Orientation:"));
   game_.Tap(kLastTapwaveKeyPrevious);
   EXPECT_TRUE(game_.Shows("Nav press: | hit"));
+}
+
+// Only types 2 to 5 occur in play; the others are checked here against their lists.
+TEST(SettingsSectionsTest, FollowTheScreenType) {
+  const auto in = [](std::initializer_list<int> types, int type) {
+    return std::ranges::find(types, type) != types.end();
+  };
+  for (int type = 2; type <= 16; ++type) {
+    if (type == 12 || type == 13) continue;
+    SCOPED_TRACE(type);
+    const SettingsSections sections = GetSettingsSections(static_cast<ScreenType>(type));
+    EXPECT_EQ(sections.orientation, in({3, 4, 6, 7, 9, 10}, type));
+    EXPECT_EQ(sections.viewSize, in({2, 3, 4, 9, 10, 11, 14, 15}, type));
+    EXPECT_EQ(sections.plainKeysLabel, in({2, 5, 8, 11, 14, 15, 16}, type));
+    EXPECT_EQ(sections.plainViewSizeLabel, in({11, 14, 15, 16}, type));
+    EXPECT_EQ(sections.actionLabels, in({14, 15, 16}, type));
+  }
 }
 
 }  // namespace

@@ -89,6 +89,29 @@ constexpr KeyRow kKeyRows[] = {
 // The keys that every device has.
 constexpr size_t kCommonKeyRows = 9;
 
+// Where a screen names its rows by action, they show no choice and cannot be changed.
+constexpr std::string_view kActionLabels[kCommonKeyRows] = {
+    "Foward:", "Backward:", "Turn left:", "Turn right:",  "Use:",
+    "Spell:",  "Hit:",      "Strafe left:", "Strafe right:",
+};
+
+// No device chooses the types beyond 5.
+constexpr SettingsSections kSections[] = {
+    {ScreenType::Square, false, true, true, false, false},
+    {ScreenType::Portrait, true, true, false, false, false},
+    {ScreenType::Landscape, true, true, false, false, false},
+    {ScreenType::Small, false, false, true, false, false},
+    {ScreenType{6}, true, false, false, false, false},
+    {ScreenType{7}, true, false, false, false, false},
+    {ScreenType{8}, false, false, true, false, false},
+    {ScreenType{9}, true, true, false, false, false},
+    {ScreenType{10}, true, true, false, false, false},
+    {ScreenType{11}, false, true, true, true, false},
+    {ScreenType{14}, false, true, true, true, true},
+    {ScreenType{15}, false, true, true, true, true},
+    {ScreenType{16}, false, false, true, true, true},
+};
+
 // A key that is no action counts as "none".
 int FindActionIndex(Key key) {
   const auto* action = std::ranges::find(kKeyActions, key, &KeyAction::key);
@@ -100,6 +123,11 @@ const OrientationPage& PageOf(Orientation orientation) {
 }
 
 }  // namespace
+
+SettingsSections GetSettingsSections(ScreenType type) {
+  const auto* sections = std::ranges::find(kSections, type, &SettingsSections::type);
+  return sections == std::end(kSections) ? SettingsSections{type} : *sections;
+}
 
 SStateSettings::SStateSettings(UiContext& ui, PreferenceStore& preferences,
                                SSoundPlayer& soundPlayer, const DeviceInfo& device)
@@ -116,9 +144,10 @@ void SStateSettings::CreateControls() {
   BeginLayout(device_.isTapwave ? Layout::SettingsTwelveKeys : Layout::Settings);
   SetBackgroundBitmap(kStoneBackground);
   AddTitle("Settings", kBodyText.Large().Centred());
+  sections_ = GetSettingsSections(Ui().GetScreenType());
   AddVolumes();
-  if (!Ui().IsSmallScreen() && !device_.isTapwave && !device_.isGarmin) AddOrientations();
-  if (!Ui().IsTinyScreen()) AddViewSize();
+  if (sections_.orientation && !device_.isTapwave && !device_.isGarmin) AddOrientations();
+  if (sections_.viewSize) AddViewSize();
   AddKeyRows();
   AddButton(kOkId, kOkButton, Key::Use);
   On(kOkId, Click::Confirm, [this] { return Save(StateCode::Back); });
@@ -185,7 +214,9 @@ void SStateSettings::ChangeOrientation(Orientation orientation) {
 
 // The stepper counts up towards the largest view, the preference towards the smallest.
 void SStateSettings::AddViewSize() {
-  AddLabel(kViewSizeLabelId, PageOf(Page()).viewSizeLabel, kBodyText.Bottom());
+  const bool plainLabel = sections_.plainViewSizeLabel && Page() == Orientation::Portrait;
+  AddLabel(kViewSizeLabelId, plainLabel ? "View size:" : PageOf(Page()).viewSizeLabel,
+           kBodyText.Bottom());
   Place(viewSize_.value, kViewSizeId).Setup({}, kChoiceText);
   viewSize_.stepper.SetRange(0, SPreferences::kSmallestView);
   const auto change = [this](int step) {
@@ -217,7 +248,7 @@ KeyBindingSet& SStateSettings::KeysOfRow(size_t row) {
 }
 
 void SStateSettings::AddKeyRows() {
-  const bool plainLabel = Ui().IsSmallScreen() && Page() == Orientation::Portrait;
+  const bool plainLabel = sections_.plainKeysLabel && Page() == Orientation::Portrait;
   AddLabel(kKeysLabelId, plainLabel ? "Keys:" : PageOf(Page()).keysLabel);
   for (size_t row = 0; row < KeyRowCount(); ++row) {
     const KeyRow& ids = kKeyRows[row];
@@ -226,9 +257,9 @@ void SStateSettings::AddKeyRows() {
       KeysOfRow(row).Set(row, kKeyActions[action].key);
       ShowKeys();
     };
-    AddLabel(ids.labelId, device_.isTapwave ? ids.tapwaveLabel : ids.label);
+    AddLabel(ids.labelId, KeyRowLabel(row));
     Place(choice.value, ids.valueId).Setup({}, kChoiceText);
-    choice.stepper.SetRange(0, std::ssize(kKeyActions) - 1);
+    choice.stepper.SetRange(0, sections_.actionLabels ? 0 : std::ssize(kKeyActions) - 1);
     choice.stepper.Place(*this, ids.previousId, ids.nextId, change, kChoiceArrows);
   }
   Add<STopicButtonCtrl>(kDefaultKeysId).Setup("Default keys");
@@ -236,8 +267,17 @@ void SStateSettings::AddKeyRows() {
   ShowKeys();
 }
 
+std::string_view SStateSettings::KeyRowLabel(size_t row) const {
+  if (sections_.actionLabels && row < kCommonKeyRows) return kActionLabels[row];
+  return device_.isTapwave ? kKeyRows[row].tapwaveLabel : kKeyRows[row].label;
+}
+
 void SStateSettings::ShowKeys() {
   for (size_t row = 0; row < KeyRowCount(); ++row) {
+    if (sections_.actionLabels) {
+      keyRows_[row].value.SetText({});
+      continue;
+    }
     const int action = FindActionIndex(KeysOfRow(row).Get(row));
     keyRows_[row].stepper.SetValue(action);
     keyRows_[row].value.SetText(kKeyActions[action].name);

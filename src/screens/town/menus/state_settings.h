@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "core/layouts/screen_type.h"
 #include "core/preferences/preferences.h"
 #include "screens/town/menus/volume_bars.h"
 #include "ui/controls/topic_button_ctrl.h"
@@ -12,6 +14,20 @@
 
 class SSoundPlayer;
 struct DeviceInfo;
+
+// What the settings show on a screen type.
+struct SettingsSections {
+  ScreenType type;
+  bool orientation = false;
+  bool viewSize = false;
+  // On the portrait page, "Keys:" and "View size:" without the orientation's name.
+  bool plainKeysLabel = false;
+  bool plainViewSizeLabel = false;
+  // The key rows are named by action.
+  bool actionLabels = false;
+};
+
+SettingsSections GetSettingsSections(ScreenType type);
 
 // The settings: the volumes, the orientation, and the view size and keys of that orientation. It
 // edits the preferences in place. Single keys are saved on OK, everything else at once.
@@ -37,6 +53,7 @@ class SStateSettings : public SState {
 
   Orientation Page() const;
   size_t KeyRowCount() const;
+  std::string_view KeyRowLabel(size_t row) const;
   KeyBindingSet& KeysOfRow(size_t row);
   void ShowKeys();
   void ShowViewSize();
@@ -51,6 +68,7 @@ class SStateSettings : public SState {
   PreferenceStore& preferences_;
   SSoundPlayer& soundPlayer_;
   const DeviceInfo& device_;
+  SettingsSections sections_{ScreenType::Square};
 
   VolumeBars soundVolume_;
   VolumeBars musicVolume_;

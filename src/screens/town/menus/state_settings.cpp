@@ -91,7 +91,7 @@ constexpr size_t kCommonKeyRows = 9;
 
 // Where a screen names its rows by action, they show no choice and cannot be changed.
 constexpr std::string_view kActionLabels[kCommonKeyRows] = {
-    "Foward:", "Backward:", "Turn left:", "Turn right:",  "Use:",
+    "Foward:", "Backward:", "Turn left:",   "Turn right:",   "Use:",
     "Spell:",  "Hit:",      "Strafe left:", "Strafe right:",
 };
 

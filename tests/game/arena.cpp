@@ -36,6 +36,7 @@ void ArenaTest::SetUp() {
       .AddObject({.name = SName("base_startgameetherim"), .id = 1, .x = 10, .y = 10});
   AddMap(world, kEast, true);
   AddMap(world, kCellar, false);
+  AddToWorld(world);
   Device().Install(DatabaseOf(world));
   StartGame({.name = "Tester", .race = Race::Etherim});
   ASSERT_EQ(Window().GetMap(), &Map(kWest));

@@ -14,6 +14,8 @@
 #include "world/map/map.h"
 #include "world/objects/map_object_type.h"
 
+struct WorldDraft;
+
 // The types that a test makes up. They outlive the game that points at them.
 struct ArenaTypes {
   std::vector<std::unique_ptr<SMapObjectType>> objectTypes;
@@ -31,6 +33,8 @@ class ArenaTest : private ArenaTypes, public GameTest {
   static constexpr std::string_view kCellar = "arena_cellar";
 
   void SetUp() override;
+  // For a test that needs more of the world than its maps.
+  virtual void AddToWorld(WorldDraft& /*world*/) {}
 
   SMap& Map(std::string_view name);
   void Enter(std::string_view mapName, Point at = kMiddle, int facing = 0);

@@ -1,11 +1,16 @@
 #include <set>
+#include <string>
+#include <vector>
 
+#include "app/app.h"
 #include "core/random/random.h"
 #include "game/arena.h"
+#include "game/state_game.h"
 #include "game/window/exploration.h"
 #include "game/window/placement.h"
 #include "game/window/terrain.h"
 #include "game/window/view_builder.h"
+#include "world/database/world_draft.h"
 
 namespace {
 
@@ -156,6 +161,33 @@ TEST_F(SquareWindowTest, WallsHideWhatLiesBehindThemFromTheAutomap) {
             (Plan{".....", ".....", "xx...", ".....", "....."}));
   EXPECT_EQ(explore({"..#..", ".....", "..#..", "..#..", "....."}),
             (Plan{"..xx.", ".xxx.", "xxx..", ".xx..", "....."}));
+}
+
+class DropTypesTest : public ArenaTest {
+ protected:
+  void AddToWorld(WorldDraft& world) override {
+    for (const std::string_view name : {"bres_droprandomcheap", "bres_droprandomsuper"}) {
+      world.content.itemTypes.types.Insert(SItemType{.name = SName(name)});
+    }
+  }
+
+  std::vector<std::string> DropTypeNames() {
+    std::vector<std::string> names;
+    for (const SItemType* type : App().Game().DropItemTypes()) {
+      names.emplace_back(type ? type->name.GetText() : "");
+    }
+    return names;
+  }
+};
+
+TEST_F(DropTypesTest, TheRandomDropTypesAreFoundWhenTheWorldsAreLoaded) {
+  const std::vector<std::string> expected{"bres_droprandomcheap", "", "", "",
+                                          "bres_droprandomsuper"};
+  EXPECT_EQ(DropTypeNames(), expected);
+  SaveAndReload();
+  EXPECT_EQ(DropTypeNames(), expected);
+  App().Game().ResetGameState();
+  EXPECT_EQ(DropTypeNames(), std::vector<std::string>(5));
 }
 
 }  // namespace

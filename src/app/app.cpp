@@ -74,7 +74,12 @@ std::optional<std::string> SApp::Start(ScreenType screenType) {
     return MainDatabaseIs(DatabaseExists(storage_, kMainDatabaseName) ? "damaged" : "missing");
   }
   layouts_.SetScreenType(screenType);
-  if (device_.isTapwave) prefs_.Get().orientation = Orientation::Portrait;
+  // A Tapwave is held one way only; elsewhere the game starts from the preferences as stored.
+  if (device_.isTapwave) {
+    prefs_.Get().orientation = Orientation::Portrait;
+  } else {
+    prefs_.LoadPreferences();
+  }
   if (!LoadLayouts()) return MainDatabaseIs("damaged: its layouts cannot be read");
 
   display_.emplace(handheld_, device_, layouts_, prefs_.Get(), resourceDir_, random_);
@@ -95,23 +100,25 @@ std::optional<std::string> SApp::Start(ScreenType screenType) {
   return std::nullopt;
 }
 
+// The game screen comes first: the others share its context. The rest follow in the order of
+// their codes, but for the death screen, which comes before the splash screen.
 void SApp::AddScreens(const GameServices& services) {
   game_ = &states_.Add<SStateGame>(StateCode::Game, services, device_.processorMhz);
   GameContext& context = game_->Context();
+  states_.Add<SStateDialog>(StateCode::Conversation, context);
+  states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   SavedScreen& inventory = states_.Add<SStateInventory>(StateCode::Inventory, context);
   SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
   session_.emplace(context, saves, *loader_, *this);
 
-  states_.Add<SStateDialog>(StateCode::Conversation, context);
-  states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   states_.Add<SStateShop>(StateCode::Shop, context);
-  states_.Add<SStateCard>(StateCode::Duel, context);
   states_.Add<SStateDeath>(StateCode::Death, Ui());
   states_.Add<SStateQuorvale>(StateCode::Splash, Ui(), random_);
   states_.Add<SStateLoadSave>(StateCode::LoadSave, context, saves);
   states_.Add<SStateMain>(StateCode::MainMenu, Ui(), *session_, soundPlayer_);
   states_.Add<SStateGenerate>(StateCode::Creation, context, saves);
   states_.Add<SStateScene>(StateCode::Scene, context);
+  states_.Add<SStateCard>(StateCode::Duel, context);
   states_.Add<SStateSettings>(StateCode::Settings, Ui(), prefs_, soundPlayer_, device_);
   states_.Add<SStateAddWorlds>(StateCode::AdditionalWorlds, Ui(), worlds_.extraWorlds);
 }

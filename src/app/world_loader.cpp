@@ -28,9 +28,9 @@ std::vector<std::string_view> MapSounds(const GameServices& services) {
 }  // namespace
 
 void WorldLoader::ResetTables() {
+  services_.resources.Reset();
   services_.scripts.Reset();
   services_.player.DropContent();
-  services_.resources.Reset();
   services_.content.Reset();
   services_.objectTypes.Reset();
   services_.sounds.Reset();

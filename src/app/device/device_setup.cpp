@@ -51,6 +51,7 @@ DeviceSetup::~DeviceSetup() {
   handheld_.forms.FrmCloseAllForms();
   if (tapwaveInput_) handheld_.tapwaveInput.TapwaveInputClose(*tapwaveInput_);
   RestoreScreen();
+  backBuffer_ = std::vector<uint16_t>();
   FreeAllFeatureMemory(handheld_.features);
 }
 

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "core/preferences/preferences.h"
 #include "core/sound/sound_table.h"
 #include "pack/music/score.h"
@@ -27,6 +32,31 @@ TEST(ScoreTest, FiguresFollowTheChordsAndNotesKeepToTheirBars) {
               ElementsAre(rest, rest, note(46), Step{}));
   EXPECT_THAT([] { ScoreWith("notes: c4 . | d4"); },
               ThrowsMessage<SourceError>(HasSubstr("song.yaml:2: bar 2 has 1 rows")));
+}
+
+// A song is a tune with its own bass and harmony, and runs half a minute before it starts again.
+TEST(MusicTest, EverySongIsATuneOfHalfAMinuteOrMore) {
+  constexpr double kTicksPerRow = 12;
+  constexpr double kSecondsPerTempoTick = 2.5;
+  const std::set<std::string> unpitched{"drum", "tambourine"};
+  int songs = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(VALDRUNE_SOURCE_DIR "/content/world/music/songs")) {
+    const Score score = ReadScore(YamlNode::Load(entry.path()));
+    const double seconds = static_cast<double>(score.tracks.at(0).steps.size()) * kTicksPerRow *
+                           kSecondsPerTempoTick / (score.rowsPerMinute / 2);
+    EXPECT_GE(seconds, 30) << score.name;
+    std::set<std::string> voices;
+    for (const Track& track : score.tracks) {
+      const bool sounds = std::ranges::any_of(
+          track.steps, [](const Step& step) { return step.kind == Step::Kind::Note; });
+      if (sounds && !unpitched.contains(track.instrument)) voices.insert(track.instrument);
+    }
+    EXPECT_TRUE(voices.contains("bass")) << score.name;
+    EXPECT_GE(voices.size(), 3U) << score.name << " needs a tune and harmony over its bass";
+    ++songs;
+  }
+  EXPECT_EQ(songs, 6);
 }
 
 TEST(MusicTest, EverySongPlaysOnWithoutClipping) {

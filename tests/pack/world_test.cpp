@@ -32,7 +32,8 @@ class PackWorldTest : public ScratchContentTest {
 </svg>)");
     Put("world/pictures/dot.yaml",
         "- {name: bres_dot, svg: dot.svg, size: 6x4, palettes: {bres_blue: {tint: '#36c'}}}\n"
-        "- {name: base_chart, svg: dot.svg, size: 42x21}");
+        "- {name: base_chart, svg: dot.svg, size: 42x21}\n"
+        "- {name: bres_plain, svg: dot.svg, size: 2x2}");
     Put("world/records/art.yaml", R"(
 objects:
   bres_floor: {kind: texture, pictures: bres_dot}
@@ -145,6 +146,23 @@ TEST_F(PackWorldTest, APlayableWorldNeedsEveryNameThatTheGameLooksUp) {
   EXPECT_THAT(ErrorOf([&] { Pack("", Completeness::Playable); }),
               AllOf(HasSubstr("there is no sound 'bsnd_newlevel'"),
                     HasSubstr("there is no named object 'base_startgamenogur'")));
+}
+
+TEST_F(PackWorldTest, WhatTheGameLooksUpHasTheShapeThatItCountsOn) {
+  const auto cases = std::to_array<std::pair<std::string, std::string>>({
+      {"scenes:\n  bmus_credits: {pages: [{picture: bres_dot}]}",
+       "so 'bres_dot' must begin with bmus_"},
+      {"objects:\n  bres_doormain: {kind: resident, pictures: bres_dot}",
+       "bres_doormain needs three pictures"},
+      {"creatures:\n  bres_cyclops: {kind: creature, pictures: bres_plain none none none none "
+       "none bres_plain}",
+       "bres_cyclops needs a palette"},
+      {"faces:\n  bres_head00_raceseiry: {}", "bres_head00_raceseiry is a new character's"},
+  });
+  for (const auto& shape : cases) {
+    EXPECT_THAT(ErrorOf([&] { Pack(shape.first, Completeness::Playable); }),
+                HasSubstr(shape.second));
+  }
 }
 
 TEST(PackEffectTest, PercentagesAreOffsetEverywhereButInSpells) {

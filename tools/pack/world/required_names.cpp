@@ -1,7 +1,11 @@
 #include "pack/world/required_names.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "pack/source/source_error.h"
 #include "pack/source/words.h"
 #include "pack/world/fields.h"
 
@@ -47,9 +51,47 @@ constexpr auto kRequired = std::to_array<Required>({
      "base_alc_{moonshinemushies,powerberries,purplefairyring}"},
 });
 
+// The credits play from the main menu, when only the music world is loaded.
+constexpr std::string_view kCredits = "bmus_credits";
+constexpr std::string_view kMusicPrefix = "bmus_";
+
+void Require(bool holds, const Place& place, const std::string& reason) {
+  if (!holds) throw SourceError(place, reason);
+}
+
+// What the game asks of some of the records that it looks up, besides that they exist.
+void CheckLookedUpRecords(WorldBuild& build, const Place& place) {
+  const GameContent& music = build.WorldOf(std::string(kMusicPrefix), place).draft.content;
+  if (const SPicture* credits = music.pictures.FindByName(kCredits)) {
+    std::vector<std::string> names{credits->music};
+    for (const SPictureFrame& page : credits->pages) names.push_back(page.picture);
+    for (const std::string& name : names) {
+      Require(name.empty() || name.starts_with(kMusicPrefix), place,
+              "the credits play before the other worlds are loaded, so '" + name +
+                  "' must begin with bmus_");
+    }
+  }
+  const WorldDraft& art = build.WorldOf("bres_", place).draft;
+  if (const SMapObjectType* fittings = art.objectTypes.FindByName("bres_doormain")) {
+    Require(fittings->CountNonEmpty() == 3, place,
+            "bres_doormain needs three pictures: a keyhole, a handle and a turned handle");
+  }
+  if (const SMonsterBaseType* cyclops = art.content.monsterTypes.FindBaseType("bres_cyclops")) {
+    Require(!cyclops->palettes.empty(), place,
+            "bres_cyclops needs a palette, for the monsters that scripts make of it");
+  }
+  for (const std::string& name :
+       ExpandName("bres_head00_race{undead,etherim,seiry,derth,nogur}", place)) {
+    const SFace* face = art.content.faces.FindByName(name);
+    Require(face == nullptr || face->selectable, place,
+            name + " is a new character's first face, so it must be selectable");
+  }
+}
+
 }  // namespace
 
 void UseRequiredNames(WorldBuild& build, const Place& place) {
+  CheckLookedUpRecords(build, place);
   const auto use = [&](Kind kind, const std::string& pattern) {
     for (const std::string& name : ExpandName(pattern, place)) build.names.Use(kind, name, place);
   };

@@ -76,7 +76,6 @@ class SCtrl {
   void Disable() { SetEnabled(false); }
   bool IsChecked() const { return flags_.checked; }
   void SetChecked(bool checked) { Change(flags_.checked, checked); }
-  void ClearChecked() { SetChecked(false); }
   bool IsPressed() const { return flags_.pressed; }
   void SetPressed(bool pressed) { Change(flags_.pressed, pressed); }
   void Release() { SetPressed(false); }

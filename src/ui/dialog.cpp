@@ -49,10 +49,6 @@ void SDialog::RemoveAllCtrls() {
   Invalidate();
 }
 
-void SDialog::InvalidateCtrls() {
-  for (SCtrl* ctrl : ctrls_) ctrl->Invalidate();
-}
-
 void SDialog::Paint() {
   const bool everything = invalid_;
   if (everything && drawsBackground_) {

@@ -103,7 +103,6 @@ class SDialog {
   void CloseSubDialog();
   SDialog* SubDialog() const { return subDialog_; }
   // For an owner that feeds this dialog its events by itself; answers go to its OnCommand.
-  void SetOwner(SDialog* owner) { owner_ = owner; }
   // Tells the owner that this dialog is done. Without an owner the answer waits for TakeAnswer.
   StateCode Answer(int id);
   std::optional<int> TakeAnswer();
@@ -143,7 +142,6 @@ class SDialog {
   bool IsInvalid() const { return invalid_; }
   void Invalidate() { invalid_ = true; }
   void Validate() { invalid_ = false; }
-  void InvalidateCtrls();
   void Paint();
 
   // The gate that keeps the tap which opened or closed something from pressing what lies beneath.

@@ -91,6 +91,65 @@ TEST_F(ContentTableTest, WorldRenamesSkillsUntilTheReset) {
   EXPECT_EQ(content_.skills.GetName(Skill::Stealth), "Stealth");
 }
 
+TEST_F(ContentTableTest, AResetGivesBackEveryTableAndLeavesOnlyTheBuiltInEntries) {
+  GameContent& c = content_;
+  c.abilities.Insert(Named<SAbility>("a"));
+  c.recipes.Insert(Named<SPotionRecipe>("a"));
+  c.diseases.Insert(Named<SDisease>("a"));
+  c.globals.Insert(Named<SGlobal>("a"));
+  c.itemTypes.types.Insert(Named<SItemType>("a"));
+  c.itemTypes.looks.Insert(Named<SItemLook>("a"));
+  c.itemTypes.pictures.Insert(Named<SItemPicture>("a"));
+  c.itemTypes.fpsItems.Insert(Named<SFpsItem>("a"));
+  c.monsterTypes.baseTypes.Insert(Named<SMonsterBaseType>("a"));
+  c.monsterTypes.monsterTypes.Insert(Named<SMonsterType>("a"));
+  c.talks.subjects.push_back(MakeTalkReference("a"));
+  c.talks.openings.push_back(MakeTalkReference("a"));
+  c.faces.Insert(Named<SFace>("a"));
+  c.people.Insert(Named<SNpc>("a"));
+  c.quests.Insert(Named<SQuest>("a"));
+  c.pictures.Insert(Named<SPicture>("a"));
+  c.pictures.names.emplace_back("a");
+  c.skies.Insert(Named<SSkyType>("a"));
+  c.scripts.Insert(Named<SScript>("a"));
+  c.spellEffects.Insert(Named<SSpellEffect>("a"));
+  c.spells.Insert(Named<SSpell>("a"));
+  c.anims.Insert(Named<SAnim>("a"));
+  c.races.GetAt(Race::Nogur)->displayName = "Orc";
+  c.skills.GetAt(Skill::Stealth)->longName = "Sneaking";
+  c.attributes.GetAt(Attribute::Personality)->longName = "Charm";
+
+  c.Reset();
+  const size_t left[] = {
+      size_t(c.abilities.GetCount()),
+      size_t(c.recipes.GetCount()),
+      size_t(c.diseases.GetCount()),
+      size_t(c.globals.GetCount()),
+      size_t(c.itemTypes.types.GetCount()),
+      size_t(c.itemTypes.looks.GetCount()),
+      size_t(c.itemTypes.pictures.GetCount()),
+      size_t(c.itemTypes.fpsItems.GetCount()),
+      size_t(c.monsterTypes.baseTypes.GetCount()),
+      size_t(c.monsterTypes.monsterTypes.GetCount()),
+      c.talks.subjects.size(),
+      c.talks.openings.size(),
+      size_t(c.faces.GetCount()),
+      size_t(c.people.GetCount()),
+      size_t(c.quests.GetCount()),
+      size_t(c.pictures.GetCount()),
+      c.pictures.names.size(),
+      size_t(c.skies.GetCount()),
+      size_t(c.scripts.GetCount()),
+      size_t(c.spellEffects.GetCount()),
+      size_t(c.spells.GetCount()),
+      size_t(c.anims.GetCount()),
+  };
+  for (size_t i = 0; i < std::size(left); ++i) EXPECT_EQ(left[i], 0U) << "table " << i;
+  EXPECT_EQ(c.races.GetName(Race::Nogur), "Nogur");
+  EXPECT_EQ(c.skills.GetName(Skill::Stealth), "Stealth");
+  EXPECT_EQ(c.attributes.GetName(Attribute::Personality), "Personality");
+}
+
 TEST_F(ContentTableTest, ItemTypesGetARecordEachFromVersion48) {
   GameContent source;
   source.itemTypes.types.Insert(Named<SItemType>("axe"));

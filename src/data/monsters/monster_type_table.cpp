@@ -6,24 +6,15 @@
 
 namespace {
 
-struct KindNames {
-  std::string_view singular;
-  std::string_view plural;
-};
-
-const KindNames& NamesOf(MonsterKind kind) {
-  static constexpr std::array<KindNames, 4> kNames = {
-      {{"", ""}, {"humanoid", "humanoids"}, {"creature", "creatures"}, {"undead", "undeads"}}};
-  const auto number = static_cast<size_t>(kind);
-  return kNames[number < kNames.size() ? number : 0];
-}
+// The effect texts speak of kinds in the plural only.
+constexpr std::array<std::string_view, 4> kPluralKindNames = {"", "humanoids", "creatures",
+                                                              "undeads"};
 
 }  // namespace
 
-std::string_view SMonsterTypeTable::GetKindName(MonsterKind kind) { return NamesOf(kind).singular; }
-
 std::string_view SMonsterTypeTable::GetKindPluralName(MonsterKind kind) {
-  return NamesOf(kind).plural;
+  const auto number = static_cast<size_t>(kind);
+  return kPluralKindNames[number < kPluralKindNames.size() ? number : 0];
 }
 
 void SMonsterTypeTable::Reset() {

@@ -12,8 +12,7 @@ class SMonsterTypeTable {
   ContentTable<SMonsterBaseType, SectionTag::MonsterBaseTypes> baseTypes;
   ContentTable<SMonsterType, SectionTag::MonsterTypes> monsterTypes;
 
-  // "humanoid" and "humanoids", and so on. Empty for persons and for a number that is no kind.
-  static std::string_view GetKindName(MonsterKind kind);
+  // "humanoids", "creatures" and "undeads". Empty for persons and for a number that is no kind.
   static std::string_view GetKindPluralName(MonsterKind kind);
 
   void Reset();

@@ -83,7 +83,6 @@ class SPlayer {
   void SetName(std::string_view name) { state_.name = name; }
   const std::string& GetFaceName() const { return state_.faceName; }
   void SetFaceName(std::string_view faceName) { state_.faceName = faceName; }
-  Gender GetGender() const { return state_.gender; }
   bool IsMale() const { return state_.gender != Gender::Female; }
   Race GetRace() const { return state_.race; }
   bool IsRace(Race race) const { return state_.race == race; }

@@ -11,7 +11,6 @@ class SBorderCtrl : public SCtrl {
   // Without a fill, unless `sides` has kFillInside, which fills with black.
   SBorderCtrl& SetStyle(FrameId frame, FrameSides sides = kAllSides);
   SBorderCtrl& SetFill(Colour colour);
-  void ClearFill() { sides_ &= ~kFillInside; }
 
   void Draw() override;
 

@@ -24,13 +24,7 @@ SDialogListCtrl& SDialogListCtrl::Setup(const TextStyle& style) {
   selection_ = kNoSelection;
   drawsBackground_ = true;
   drawsFrame_ = true;
-  backgroundPicture_ = {};
   return SetTextColumn(0);
-}
-
-SDialogListCtrl& SDialogListCtrl::SetBackgroundPicture(PictureId picture) {
-  backgroundPicture_ = Ui().skin.Picture(picture);
-  return *this;
 }
 
 SDialogListCtrl& SDialogListCtrl::SetNoBackground() {
@@ -191,11 +185,7 @@ int SDialogListCtrl::HandlePen(const PenEvent& pen) {
 
 void SDialogListCtrl::Draw() {
   const Rect& rect = GetRect();
-  if (drawsBackground_ && backgroundPicture_.IsEmpty()) {
-    Display().FillRect(rect, style_.background.ToRgb565());
-  } else if (drawsBackground_) {
-    Display().DrawPictureClipped(rect, backgroundPicture_);
-  }
+  if (drawsBackground_) Display().FillRect(rect, style_.background.ToRgb565());
   if (drawsFrame_) {
     DrawFrameEx(Display(), Ui().skin.Frame(kListFrame), Transparency::Opaque,
                 rect.Inset(-kFrameOutset), kAllSides);

@@ -34,7 +34,6 @@ class SDialogListCtrl : public SCtrl {
   // Framed, on the style's background colour, with nothing selected; the rows stay. Of the
   // style's alignments only Centred counts.
   SDialogListCtrl& Setup(const TextStyle& style);
-  SDialogListCtrl& SetBackgroundPicture(PictureId picture);
   SDialogListCtrl& SetNoBackground();
   SDialogListCtrl& SetNoFrame();
   // Neither background nor frame: the dialog has to repaint when the selection changes.
@@ -126,7 +125,6 @@ class SDialogListCtrl : public SCtrl {
   TextStyle style_;
   bool drawsBackground_ = false;
   bool drawsFrame_ = false;
-  SPictureData backgroundPicture_;
   std::optional<Colour> outline_;
   std::optional<SelectionColours> selectionColours_;
   int rightColumnWidth_ = 0;

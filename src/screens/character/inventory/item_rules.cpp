@@ -120,7 +120,7 @@ std::string LearnSpell(SPlayer& player, const SItemType& book, const SEffect& le
   player.AddKnownName(book.name);
   const SSpell* spell = content.spells.FindByName(lesson.text);
   if (!spell) return {};
-  if (!player.CanUseSpellSchool(*spell)) {
+  if (!player.CanCastSpellByName(spell->name)) {
     return player.IsUndeadRace()
                ? "You can't learn Heal Magic spells, because you're undead."
                : "You can't learn Undead Magic spells, because you aren't undead.";

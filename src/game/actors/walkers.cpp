@@ -118,7 +118,13 @@ void Walkers::SaveMonsterSpots() {
 void Walkers::RestoreWalkerSpot(const SMonster& person) {
   const auto spot = std::ranges::find_if(
       savedSpots_, [&](const SSavedSpot& saved) { return saved.person.Is(person); });
-  if (spot != savedSpots_.end()) game_.grid.monsters[person.viewSlot] = spot->sprite;
+  if (spot == savedSpots_.end()) return;
+  // Its place and its step; the picture is the one the new window gave it.
+  SViewMonster& sprite = game_.grid.monsters[person.viewSlot];
+  sprite.SetPlace(spot->sprite.GetPlace());
+  sprite.mirrored = spot->sprite.mirrored;
+  sprite.secondHitMark = spot->sprite.secondHitMark;
+  sprite.frameCounter = spot->sprite.frameCounter;
 }
 
 void Walkers::TakePeopleOffSquares() {

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <array>
 #include <fstream>
@@ -102,16 +103,18 @@ void Launch(benchmark::State& state) {
   }
 }
 
-long ResidentKilobytes() {
+double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
 }
 
 // What the game holds in play, without a window or a video driver: the worlds, the view and the
-// screens, after a walk through two maps. Reported as a counter; the time means nothing.
+// screens, after a walk through two maps. "resident_MB" is the whole process, this program's own
+// share with it, once what earlier benchmarks freed has gone back to the system; "heap_MB" is what
+// is allocated and in use. The time means nothing.
 void Resident(benchmark::State& state) {
   GameDriver& game = StartedGame();
   for ([[maybe_unused]] auto iteration : state) {
@@ -120,7 +123,12 @@ void Resident(benchmark::State& state) {
       game.Play(Key::TurnLeft, 4);
     }
   }
-  state.counters["resident_MB"] = static_cast<double>(ResidentKilobytes()) / 1024;
+  if (!game.IsAt(StateCode::Game)) return Fail(state, "not in play");
+  malloc_trim(0);
+  const struct mallinfo2 heap = mallinfo2();
+  state.counters["resident_MB"] = ResidentMegabytes();
+  state.counters["heap_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  state.SetLabel("headless game in play: VmRSS of the process, and its heap in use");
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ TEST_F(StorageTest, ARecordThatIsLockedElsewhereIsHandedOutWithAnAlert) {
   EXPECT_THAT(host.alerts, ElementsAre("possible overlock. Db: Test id: 5 lockcount: 1"));
 }
 
+// A database in RAM keeps its file open and reads each record when it is taken: a save that
+// replaces the file meanwhile leaves it as it was opened, and bytes lost since give nothing.
+TEST_F(StorageTest, ARamRecordIsReadFromTheFileThatWasOpened) {
+  const auto database = OpenDatabaseOf({{1, {1, 2}}, {2, Bytes(50, 7)}}, "World");
+  Install(GameDatabase("World", {{1, {9}}}));
+  EXPECT_THAT(database->GetRecord(1)->Data(), ElementsAre(1, 2));
+  EXPECT_EQ(Read("World", 1), Bytes{9});
+
+  const auto cut = OpenDatabaseOf({{1, {1, 2}}, {2, Bytes(50, 7)}}, "Cut");
+  fs::resize_file(folders.home / "Cut.pdb", fs::file_size(folders.home / "Cut.pdb") - 10);
+  EXPECT_TRUE(cut->GetRecord(1));
+  EXPECT_FALSE(cut->GetRecord(2));
+  EXPECT_THAT(host.alerts, ElementsAre(testing::StartsWith("Rec notf. Db: Cut ID: 2 Idx: 1.")));
+}
+
 TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {
   const fs::path root = temp.Path();
   ASSERT_TRUE(GameDatabase("A", {}).Write(root / "one/Games/A.pdb"));

@@ -98,14 +98,8 @@ std::optional<DmOpenRef> DataManager::DmOpenDatabase(DatabaseId id, DmMode mode)
   if (unstored_.contains(id)) {
     database.header = unstored_.at(id);
     database.changed = mode == DmMode::Write;
-  } else {
-    const auto path = StoredPath(id);
-    auto file = path ? PdbFile::Read(*path) : std::nullopt;
-    if (!file) return std::nullopt;
-    database.header = file->header;
-    for (PdbRecord& record : file->records) {
-      database.records.push_back({record.uniqueId, HandleOf(std::move(record.data))});
-    }
+  } else if (!ReadStored(database, /*onDemand=*/mode == DmMode::ReadOnly)) {
+    return std::nullopt;
   }
   const DmOpenRef ref{++lastRef_};
   open_.emplace(ref, std::move(database));
@@ -143,6 +137,8 @@ std::optional<uint16_t> DataManager::DmFindRecordByID(DmOpenRef ref, uint32_t un
 MemHandle DataManager::DmGetRecord(DmOpenRef ref, uint16_t index) {
   Record* record = FindRecord(ref, index);
   if (!record || record->taken) return nullptr;
+  const std::optional<InputFile>& file = open_.at(ref).file;
+  if (!record->handle && !(file && ReadRecord(*file, *record))) return nullptr;
   record->taken = true;
   return record->handle;
 }
@@ -151,8 +147,10 @@ SysError DataManager::DmReleaseRecord(DmOpenRef ref, uint16_t index, bool dirty)
   Record* record = FindRecord(ref, index);
   if (!record) return SysError::InvalidParameter;
   record->taken = false;
-  if (!dirty) return SysError::None;
   OpenDatabase& database = open_.at(ref);
+  // What nobody holds locked is read again when it is next taken.
+  if (database.file && record->handle && record->handle->lockCount == 0) record->handle.reset();
+  if (!dirty) return SysError::None;
   if (database.mode != DmMode::Write) return SysError::ReadOnly;
   database.changed = true;
   return SysError::None;
@@ -223,6 +221,37 @@ DataManager::OpenDatabase* DataManager::FindOpen(DmOpenRef ref) {
 DataManager::Record* DataManager::FindRecord(DmOpenRef ref, uint16_t index) {
   OpenDatabase* database = FindOpen(ref);
   return database && index < database->records.size() ? &database->records[index] : nullptr;
+}
+
+bool DataManager::ReadRecord(const InputFile& file, Record& record) {
+  std::vector<uint8_t> bytes(record.place.size);
+  if (!file.ReadAt(record.place.offset, bytes)) return false;
+  record.handle = HandleOf(std::move(bytes));
+  return true;
+}
+
+bool DataManager::ReadStored(OpenDatabase& database, bool onDemand) const {
+  const auto path = StoredPath(database.id);
+  auto file = path ? InputFile::Open(*path) : std::nullopt;
+  const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
+  if (!summary) return false;
+  std::vector<uint8_t> entryBytes(summary->recordCount * kPdbEntrySize);
+  if (kPdbHeaderSize + entryBytes.size() > file->Size() ||
+      !file->ReadAt(kPdbHeaderSize, entryBytes)) {
+    return false;
+  }
+  const auto entries = ParsePdbEntries(entryBytes, file->Size());
+  if (!entries) return false;
+
+  database.header = summary->header;
+  database.records.reserve(entries->size());
+  for (const PdbEntry& entry : *entries) {
+    Record record{.uniqueId = entry.uniqueId, .place = entry};
+    if (!onDemand && !ReadRecord(*file, record)) return false;
+    database.records.push_back(std::move(record));
+  }
+  if (onDemand) database.file.emplace(std::move(*file));
+  return true;
 }
 
 bool DataManager::Store(const OpenDatabase& database) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/memory/memory_manager.h"
+#include "platform/storage/files.h"
 #include "platform/storage/pdb_file.h"
 #include "platform/system_types.h"
 
@@ -29,6 +30,8 @@ struct DmSearchState {
 // The record databases "in RAM": the ".pdb" files of the player's folder and, behind them, those of
 // the read-only data folder. What is written reaches the disk when the database is closed. Each
 // open reference has its own copy of the records, so what one has taken does not hinder another.
+// A database opened for reading keeps its file open and reads a record's bytes when the record is
+// taken; they are let go again when it is released unlocked. One opened for writing is read whole.
 class DataManager {
  public:
   DataManager(std::filesystem::path dataFolder, std::filesystem::path homeFolder,
@@ -74,8 +77,9 @@ class DataManager {
  private:
   struct Record {
     uint32_t uniqueId = 0;
-    MemHandle handle;
+    MemHandle handle;  // Null while the bytes are only in the file.
     bool taken = false;
+    PdbEntry place;  // Where the bytes lie in the file of a database opened for reading.
   };
 
   struct OpenDatabase {
@@ -83,6 +87,7 @@ class DataManager {
     DmMode mode = DmMode::ReadOnly;
     bool changed = false;
     PdbHeader header;
+    std::optional<InputFile> file;  // Of a stored database opened for reading.
     std::vector<Record> records;
     std::unordered_map<uint32_t, uint16_t> indexById;  // Empty when out of date.
   };
@@ -92,6 +97,10 @@ class DataManager {
   std::optional<std::filesystem::path> StoredPath(DatabaseId id) const;
   OpenDatabase* FindOpen(DmOpenRef ref);
   Record* FindRecord(DmOpenRef ref, uint16_t index);
+  // Reads the stored database's header and record list, and the records too unless `onDemand`.
+  bool ReadStored(OpenDatabase& database, bool onDemand) const;
+  // False when the file has lost bytes since its record list was read.
+  static bool ReadRecord(const InputFile& file, Record& record);
   bool Store(const OpenDatabase& database) const;
 
   std::filesystem::path dataFolder_;

@@ -12,6 +12,11 @@
 #include "game/game_parts.h"
 #include "game/running_game.h"
 #include "game/saved_games.h"
+#include "game/time/weather.h"
+#include "game/window/sky.h"
+#include "graphics/renderer/rain.h"
+#include "graphics/renderer/renderer.h"
+#include "graphics/view/view_grid.h"
 #include "screens/character/creation/character_choices.h"
 #include "support/game_driver.h"
 #include "ui/dialogs/dialog_loading.h"
@@ -131,6 +136,32 @@ void Resident(benchmark::State& state) {
   state.SetLabel("headless game in play: VmRSS of the process, and its heap in use");
 }
 
+// The starter world's own views, drawn by the renderer alone as the player turns on the spot, as
+// often along an axis as between two; "Blit/View" is their yardstick. The market by day, the crypt
+// by its torches, and the market in the heaviest rain.
+void FrameAt(benchmark::State& state, std::string_view place, int drops) {
+  GameDriver& game = StartedGame();
+  game.GoTo(place);
+  GameParts& parts = game.Game();
+  parts.weather.SetRainIntensity(drops);
+  parts.sky.SetViewParams(true);
+  game.Frames(2);
+  if (!game.IsAt(StateCode::Game)) return Fail(state, "not in play");
+  if (drops > 0 && !parts.grid.showsRain) return Fail(state, "no rain under this sky");
+  SRenderer& renderer = game.Ui().display.Renderer();
+  constexpr int kAngles[] = {0, 20, 90, 125, 180, 230, 270, 335};
+  constexpr int kFrameTime = 0x10000 / 25;
+  size_t frame = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    parts.grid.cameraAngle = kAngles[frame++ % std::size(kAngles)] * kViewDegree;
+    renderer.UpdateParticles(kFrameTime);
+    renderer.RenderFrame();
+    benchmark::ClobberMemory();
+  }
+  parts.weather.SetRainIntensity(0);
+  parts.sky.SetViewParams(true);
+}
+
 }  // namespace
 
 BENCHMARK(Launch)->Unit(benchmark::kMillisecond);
@@ -139,3 +170,12 @@ BENCHMARK(NewGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, town, "base_at_well", 0)
+    ->Name("Frame/Town")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAt, dungeon, "base_cryptentry", 0)
+    ->Name("Frame/Dungeon")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAt, rain, "base_at_well", Rain::kMostParticles)
+    ->Name("Frame/Rain")
+    ->Unit(benchmark::kMicrosecond);

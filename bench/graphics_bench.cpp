@@ -20,7 +20,8 @@ void BlitView(benchmark::State& state) {
   }
 }
 
-// The player looks all round, as often along an axis as between two.
+// Made-up scenes, for the renderer alone: the player looks all round, as often along an axis as
+// between two. The starter world's own views are the "Frame/" benchmarks of the game.
 void RenderFrames(benchmark::State& state, ViewStage& stage) {
   constexpr int kAngles[] = {0, 20, 90, 125, 180, 230, 270, 335};
   constexpr int kFrameTime = 0x10000 / 25;
@@ -48,11 +49,11 @@ void FrameOf(benchmark::State& state, void (*build)(ViewStage&), int drops) {
 
 BENCHMARK(BlitView)->Name("Blit/View")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameOf, town, BuildSampleTown, 0)
-    ->Name("Frame/Town")
+    ->Name("Sample/Town")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameOf, dungeon, BuildSampleDungeon, 0)
-    ->Name("Frame/Dungeon")
+    ->Name("Sample/Dungeon")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameOf, rain, BuildSampleTown, Rain::kMostParticles)
-    ->Name("Frame/Rain")
+    ->Name("Sample/Rain")
     ->Unit(benchmark::kMicrosecond);

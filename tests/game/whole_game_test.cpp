@@ -1,7 +1,7 @@
-// The island from the splash screen, through the town's every service, the wood, the islet and the
-// barrow's crypt, down into the caves, played by keys and pen alone. The player's eyes are the only
-// thing that reads the game: where things stand, what a grid or a dialog shows, and how the fight
-// goes.
+// The whole island, from the splash screen through the town's every service, the wood, the islet,
+// the barrow and its caves to the closing scene and the credits, played by keys and pen alone. The
+// player's eyes are the only thing that reads the game: where things stand, what a grid or a dialog
+// shows, and how the fight goes.
 
 #include <cstdlib>
 #include <map>
@@ -99,9 +99,11 @@ class WholeGameTest : public GameTest {
     if (at == goal) return true;
     if (blocked_.contains({at.x, at.y})) return false;
     if (!throughCreatures_ && HasCreature(at)) return false;
-    if (!TestDecorAt(window, at) && IsWallSquare(window, at)) return false;
+    // Stepping stones and the like make a square passable, be it wall or water.
+    const bool decoration = TestDecorAt(window, at);
+    if (!decoration && IsWallSquare(window, at)) return false;
     const SMapObjectType* water = nullptr;
-    if (IsKind3Square(window, at, false, water)) return false;
+    if (!decoration && IsKind3Square(window, at, false, water)) return false;
     const SResourceEx* instance = window.GetObjectAt(at, square->objectObjectId);
     return !square->objectType || !IsShown(instance) || !square->objectType->IsBlocking(instance) ||
            square->objectType->IsDoor() || square->objectType->kind == ObjectKind::Web;
@@ -169,6 +171,8 @@ class WholeGameTest : public GameTest {
       if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << "on the way to " << place;
       const std::optional<Point> goal = Find(place);
+      // A stair or a ring of light that the goal stands on has carried the player off.
+      if (!goal && step > 0) return;
       ASSERT_TRUE(goal) << place;
       if (Here() == *goal) return Face(facing);
       if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
@@ -474,6 +478,8 @@ class WholeGameTest : public GameTest {
   void LittleMercy();
   void Crypt();
   void DownToTheCaves();
+  void Caves();
+  void Home();
   void Menus();
 
  private:
@@ -771,6 +777,7 @@ void WholeGameTest::Crypt() {
   Save();
   careful_ = false;
   DownToTheCaves();
+  if (!Dead()) Caves();
   careful_ = true;
   ASSERT_TRUE(Dead()) << Text();
   died_ = true;
@@ -791,6 +798,10 @@ void WholeGameTest::Crypt() {
   DownToTheCaves();
   ASSERT_FALSE(Dead()) << Text();
   ASSERT_TRUE(Find("base_cavesentry")) << Text();
+  Caves();
+  ASSERT_FALSE(Dead()) << Text();
+  EXPECT_EQ(Player().CountItemsNamed("base_lens"), 1);
+  EXPECT_TRUE(Player().HasQuest("base_quest_relight"));
 }
 
 void WholeGameTest::DownToTheCaves() {
@@ -817,7 +828,15 @@ void WholeGameTest::DownToTheCaves() {
   }
   if (Dead()) return;
   if (careful_) {
-    // With the hall quiet, there is time to read what the surveyor left.
+    // With the hall quiet, there is time to look into the urn by the gate, and to read what the
+    // surveyor left.
+    WalkUpTo("base_hallurn");
+    Play(Key::Use);
+    if (IsAt(StateCode::Inventory)) {
+      for (int item = 0; item < 6; ++item) Tap(kTakeId);
+      Tap(kInventoryCloseId);
+    }
+    DismissMessages();
     UseItem("base_letter_surveyor");
     Tap(kOkId);
     Tap(kInventoryCloseId);
@@ -826,6 +845,45 @@ void WholeGameTest::DownToTheCaves() {
   if (Dead()) return;
   Play(Key::Forward, 2);
   DismissMessages();
+}
+
+void WholeGameTest::Caves() {
+  // Webs to cut, spiders to fight, stones that heal (for whoever thinks to touch them), and Lord
+  // Gorm at the end of it.
+  WalkTo("base_caveweb", East);
+  FightAround(6);
+  WalkTo("base_lairbridge", West);
+  FightAround(6);
+  if (Dead()) return;
+  if (careful_) {
+    WalkUpTo("base_healingstones");
+    Play(Key::Use);
+    DismissMessages();
+    EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
+  }
+  Hunt("base_gorm");
+  if (Dead()) return;
+  TurnScenePages();
+  DismissMessages();
+}
+
+void WholeGameTest::Home() {
+  // The ring of light goes home, and the lens up the tower.
+  // The fight may already have carried the player into the ring.
+  if (Find("base_lairteleport")) WalkTo("base_lairteleport", South);
+  DismissMessages();
+  ASSERT_TRUE(Find("base_at_tower")) << Text();
+  WalkTo("base_at_tower", West);
+  Talk();
+  for (int step = 0; step < 3 && !IsAt(StateCode::Scene); ++step) {
+    Press(Key::Back);
+    Frames(2);
+  }
+  ASSERT_TRUE(IsAt(StateCode::Scene)) << Text();
+  TurnScenePages();
+  DismissMessages();
+  Leave();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_relight"));
 }
 
 void WholeGameTest::Menus() {
@@ -846,7 +904,7 @@ void WholeGameTest::Menus() {
   BackToGame();
 }
 
-TEST_F(WholeGameTest, FromTheSplashScreenThroughTheCryptIntoTheCaves) {
+TEST_F(WholeGameTest, FromTheSplashScreenToTheClosingSceneAndTheCredits) {
   Begin();
   Cellar();
   Inn();
@@ -854,6 +912,7 @@ TEST_F(WholeGameTest, FromTheSplashScreenThroughTheCryptIntoTheCaves) {
   Gorsewood();
   LittleMercy();
   Crypt();
+  Home();
   Menus();
   EXPECT_TRUE(died_) << "a careless newcomer dies at least once";
 }

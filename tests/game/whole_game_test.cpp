@@ -785,6 +785,7 @@ void WholeGameTest::Crypt() {
   Reload();
   EXPECT_EQ(Find("base_cryptentry"), Here());
   Play(Key::Forward, 2);
+  DismissMessages();
   Face(East);
   Play(Key::Forward);
   Face(North);

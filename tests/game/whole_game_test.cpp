@@ -1,5 +1,7 @@
-// The island from the splash screen down into the barrow's crypt, played by keys and pen alone. The
-// player's eyes are the only thing that reads the game: where things stand, and how the fight goes.
+// The whole island, from the splash screen through the town's every service, the wood, the islet,
+// the barrow and its caves to the closing scene and the credits, played by keys and pen alone. The
+// player's eyes are the only thing that reads the game: where things stand, what a grid or a dialog
+// shows, and how the fight goes.
 
 #include <cstdlib>
 #include <map>
@@ -13,10 +15,12 @@
 #include "data/player/player.h"
 #include "game/dialogs/dialog_potion.h"
 #include "game/dialogs/dialog_spellbook.h"
+#include "game/dialogs/enchanting/dialog_enchant_item.h"
 #include "game/events/prompts.h"
 #include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
+#include "game/time/game_clock.h"
 #include "game/widgets/items_ctrl.h"
 #include "game/window/square_window.h"
 #include "game/window/terrain.h"
@@ -50,6 +54,19 @@ constexpr int kGridId = 274;
 constexpr int kBuyId = 529;
 constexpr int kLeaveShopId = 531;
 constexpr int kSailId = 228;
+constexpr int kUseItemId = 309;
+constexpr int kNextItemsId = 319;
+constexpr int kShowEquipmentId = 321;
+constexpr int kShowInfoId = 323;
+constexpr int kSheetTabIds[] = {360, 361, 363, 364, 362};
+constexpr int kShowWorldId = 49;
+constexpr int kTrainId = 17;
+constexpr int kTrainingCloseId = 18;
+constexpr int kRestDoneId = 5;
+constexpr int kFirstIngredientNextId = 483;
+constexpr int kSecondIngredientNextId = 487;
+constexpr int kFirstIngredientTextId = 481;
+constexpr int kSecondIngredientTextId = 485;
 
 class WholeGameTest : public GameTest {
  protected:
@@ -82,9 +99,11 @@ class WholeGameTest : public GameTest {
     if (at == goal) return true;
     if (blocked_.contains({at.x, at.y})) return false;
     if (!throughCreatures_ && HasCreature(at)) return false;
-    if (!TestDecorAt(window, at) && IsWallSquare(window, at)) return false;
+    // Stepping stones and the like make a square passable, be it wall or water.
+    const bool decoration = TestDecorAt(window, at);
+    if (!decoration && IsWallSquare(window, at)) return false;
     const SMapObjectType* water = nullptr;
-    if (IsKind3Square(window, at, false, water)) return false;
+    if (!decoration && IsKind3Square(window, at, false, water)) return false;
     const SResourceEx* instance = window.GetObjectAt(at, square->objectObjectId);
     return !square->objectType || !IsShown(instance) || !square->objectType->IsBlocking(instance) ||
            square->objectType->IsDoor() || square->objectType->kind == ObjectKind::Web;
@@ -152,9 +171,24 @@ class WholeGameTest : public GameTest {
       if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << "on the way to " << place;
       const std::optional<Point> goal = Find(place);
+      // A stair or a ring of light that the goal stands on has carried the player off.
+      if (!goal && step > 0) return;
       ASSERT_TRUE(goal) << place;
       if (Here() == *goal) return Face(facing);
+      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
       std::optional<int> direction = FirstStepTowards(*goal);
+      if (!direction) {
+        // A creature in the way is struck down.
+        throughCreatures_ = true;
+        direction = FirstStepTowards(*goal);
+        throughCreatures_ = false;
+        if (direction && HasCreature(Here() + StepOf(*direction))) {
+          Face(*direction);
+          Play(Key::Hit);
+          DismissMessages();
+          continue;
+        }
+      }
       if (!direction) {
         // Something stands in the way: it is fought.
         FightAround(6);
@@ -205,6 +239,7 @@ class WholeGameTest : public GameTest {
 
   // Fights whatever creatures are within reach, nearest first, until none is left.
   void FightAround(int reach) {
+    blocked_.clear();
     for (int round = 0; round < kMostSteps; ++round) {
       if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
@@ -221,7 +256,6 @@ class WholeGameTest : public GameTest {
         DismissMessages();
         continue;
       }
-      blocked_.clear();
       const std::optional<int> direction = FirstStepTowards(*foe);
       if (!direction) return;
       Step(*direction);
@@ -235,8 +269,9 @@ class WholeGameTest : public GameTest {
   }
 
   void DrinkHealing() {
-    for (const auto& [name, shown] :
-         {std::pair{"base_pheal", "Healing"}, {"base_phealsmall", "Small healing"}}) {
+    for (const auto& [name, shown] : {std::pair{"base_pheal", "Healing"},
+                                      {"base_phealsmall", "Small healing"},
+                                      {"base_pbrewheal", "healing"}}) {
       const int count = Player().CountItemsNamed(name);
       if (count == 0) continue;
       Tap(GamePanel::kPotionsId);
@@ -355,12 +390,104 @@ class WholeGameTest : public GameTest {
     ASSERT_TRUE(IsAt(StateCode::Game));
   }
 
+  // Taps the cell of the grid that shows an item of that type, turning its pages to find it.
+  bool TapItem(std::string_view type) {
+    auto& grid = static_cast<SItemsCtrl&>(*Control(kGridId));
+    for (int index = 0; index < grid.CellCount(); ++index) {
+      if (!grid.Cells()[static_cast<size_t>(index)].Type().name.EqualsText(type)) continue;
+      for (int page = 0; page < 6; ++page) {
+        TapAt(grid.CellRect(index).Centre());
+        if (grid.Selection() == index) return true;
+        if (!Control(kNextItemsId)) break;
+        Tap(kNextItemsId);
+      }
+    }
+    std::string shown;
+    for (const SItemSlotInfo& cell : grid.Cells()) shown += cell.Type().name.GetText() + ' ';
+    ADD_FAILURE() << "no " << type << " in the grid: " << shown;
+    return false;
+  }
+
+  // Goes from the interior to the merchant's goods.
+  void OpenShop() {
+    TapText("Buy/sell");
+    ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
+    Tap(kBuyId);
+  }
+
+  void Buy(std::string_view type, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      if (!TapItem(type)) return;
+      Tap(kBuyId);
+    }
+  }
+
+  // Closes the message boxes of a dialog, which the game's own messages are not.
+  void DismissDialogMessages() {
+    for (int i = 0; i < 5 && Shows("Ok") && !Control(kBuyId); ++i) TapText("Ok");
+  }
+
+  bool HasItemCalled(std::string_view name) {
+    for (const SItem& item : Player().GetInventory()) {
+      if (item.GetName(Game().content) == name) return true;
+    }
+    return false;
+  }
+
+  void UseItem(std::string_view type) {
+    OpenInventory();
+    ASSERT_TRUE(TapItem(type));
+    Tap(kUseItemId);
+  }
+
+  // Walks up to a door in town and goes in.
+  void Visit(std::string_view place, int facing) {
+    WalkTo(place, facing);
+    Play(Key::Use);
+    Frames(2);
+    ASSERT_TRUE(IsAt(StateCode::Interior)) << place << ": " << Text();
+  }
+
+  // Opens the main menu over the game.
+  void OpenMainMenu() {
+    OpenInventory();
+    Tap(kInventoryMainMenuId);
+    ASSERT_TRUE(IsAt(StateCode::MainMenu));
+  }
+
+  void BackToGame() {
+    TapText("Continue game");
+    Settle();
+    DismissMessages();
+    ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  }
+
+  void TurnScenePages() {
+    for (int page = 0; page < 10 && IsAt(StateCode::Scene); ++page) {
+      Wait(500);
+      Press(Key::Use);
+      Frames(2);
+    }
+  }
+
+  void Begin();
+  void Cellar();
+  void Inn();
+  void Town();
+  void Gorsewood();
+  void LittleMercy();
+  void Crypt();
+  void DownToTheCaves();
+  void Caves();
+  void Home();
+  void Menus();
+
  private:
   std::set<std::pair<int, int>> blocked_;
   bool throughCreatures_ = false;
 };
 
-TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
+void WholeGameTest::Begin() {
   // The start: a character of the default sort, and the intro's pages.
   OpenCreation();
   Tap(kOkId);
@@ -375,11 +502,24 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   Leave();
   EXPECT_TRUE(Player().HasQuest("base_quest_oil"));
 
-  // The pages of the character.
+  // The pages of the character: the pack and what is worn, the journal, the spells, and every page
+  // of the sheet.
   OpenInventory();
+  Tap(kShowEquipmentId);
+  Tap(kShowInfoId);
   for (const int tab : {kJournalTabId, kSpellsTabId, kSheetTabId}) Tap(tab);
+  for (const int page : kSheetTabIds) Tap(page);
   Tap(kInventoryCloseId);
+
+  // The race's own book, read from the pack.
+  UseItem("base_race_etherim_book");
+  ASSERT_TRUE(Control(kOkId)) << Text();
+  Tap(kOkId);
+  Tap(kInventoryCloseId);
+
+  // The chart, local and of the world.
   Tap(GamePanel::kMapId);
+  Tap(kShowWorldId);
   Tap(kMapCloseId);
   ASSERT_TRUE(IsAt(StateCode::Game));
 
@@ -393,7 +533,9 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   EXPECT_LT(Player().GetMana(), spellPoints);
 
   Save();
+}
 
+void WholeGameTest::Cellar() {
   // The inn's cellar: rats to fight, a shelf to empty and a lock to pick.
   WalkTo("base_innyard", East);
   Face(West);
@@ -428,11 +570,13 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   Tap(kInventoryCloseId);
   DismissMessages();
   EXPECT_EQ(Player().GetMoney(), gold + 30);
-
-  // Up the ladder, to Marta for the reward, a meal and a game of cards.
   WalkTo("base_cellarentry", North);
   Play(Key::Forward, 2);
   DismissMessages();
+}
+
+void WholeGameTest::Inn() {
+  // Marta pays for the rat, sells a meal and plays a game of cards.
   WalkTo("base_at_inn", West);
   Talk();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_rats"));
@@ -449,6 +593,7 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   EXPECT_LT(Player().GetMoney(), purse);
   Tap(kLeaveShopId);
   ASSERT_TRUE(IsAt(StateCode::Interior)) << Text();
+
   TapText("Cards");
   Tap(kOkId);
   WaitForTurn(*this);
@@ -463,7 +608,76 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   }
   Leave();
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+}
 
+void WholeGameTest::Town() {
+  // Fennick sells what goes into the cellar's mortar, and teaches a little alchemy.
+  Visit("base_at_apothecary", West);
+  OpenShop();
+  Buy("base_alc_criminivulgaris");
+  Buy("base_alc_ladyslipper");
+  Buy("base_phealsmall", 2);
+  Tap(kLeaveShopId);
+  const int alchemy = Player().GetSkill(Skill::Alchemy);
+  TapText("Training");
+  ASSERT_TRUE(Control(kTrainId)) << Text();
+  Tap(kTrainId);
+  DismissDialogMessages();
+  Tap(kTrainingCloseId);
+  EXPECT_GT(Player().GetSkill(Skill::Alchemy), alchemy);
+  Leave();
+
+  // A mushroom and a berry that both heal make a healing potion.
+  UseItem("base_alc_mortarbeginner");
+  for (int step = 0;
+       step < 12 && TextOf(kFirstIngredientTextId).find("Crimini") == std::string::npos; ++step) {
+    Tap(kFirstIngredientNextId);
+  }
+  for (int step = 0; step < 12 && TextOf(kSecondIngredientTextId).find("Lady") == std::string::npos;
+       ++step) {
+    Tap(kSecondIngredientNextId);
+  }
+  TapText("healing");
+  Tap(kOkId);
+  if (Shows("Yes")) TapText("Yes");
+  EXPECT_TRUE(Shows("potion")) << Text();
+  TapText("Ok");
+  Tap(kCancelId);
+  Tap(kInventoryCloseId);
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+
+  // Dame Brandt looks the newcomer over, and Hob looks for something to mend.
+  Visit("base_at_trainer", North);
+  TapText("Training");
+  if (Control(kTrainId)) Tap(kTrainId);
+  DismissDialogMessages();
+  Tap(kTrainingCloseId);
+  Leave();
+  Visit("base_at_smith", North);
+  TapText("Repair");
+  Tap(kCancelId);
+  Leave();
+
+  // Mistress Ilex sells a blank scroll and writes a spell on it.
+  Visit("base_at_enchanter", North);
+  OpenShop();
+  Buy("base_scrblank");
+  Tap(kLeaveShopId);
+  TapText("Enchant");
+  TapText("Blank scroll");
+  Tap(kOkId);
+  TapText("Add");
+  TapText("Spark");
+  Tap(kOkId);
+  Tap(kOkId);
+  if (Shows("Yes")) TapText("Yes");
+  DismissDialogMessages();
+  if (Control(SDialogEnchantItem::kClose)) Tap(SDialogEnchantItem::kClose);
+  EXPECT_TRUE(HasItemCalled("Scroll of Spark"));
+  Leave();
+}
+
+void WholeGameTest::Gorsewood() {
   // Into the Gorsewood, where the goblins' chief has the lamp's oil.
   WalkTo("base_woodpath", North);
   Hunt("base_chiefgrub");
@@ -473,13 +687,12 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
 
   // Saved and loaded again by the menus, the game goes on where it was.
   Save();
-  OpenInventory();
-  Tap(kInventoryMainMenuId);
+  OpenMainMenu();
   Reload();
   EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
   EXPECT_TRUE(Player().HasQuest("base_quest_oilback"));
 
-  // The oil goes home to Odile, who sends the player on to Little Mercy.
+  // The oil goes home to Odile, who sends the player on to Little Mercy with a letter.
   WalkTo("base_woodpath", South);
   WalkTo("base_at_watchman", South);
   WalkTo("base_at_tower", West);
@@ -487,7 +700,31 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
   Leave();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_oilback"));
   EXPECT_TRUE(Player().HasQuest("base_quest_key"));
+  UseItem("base_letter_passage");
+  Tap(kOkId);
+  Tap(kInventoryCloseId);
 
+  // Blows in the wood have worn the blade, and the hammer mends it.
+  UseItem("base_repair_hammerapprentice");
+  ASSERT_TRUE(Control(kOkId)) << Text();
+  Tap(kOkId);
+  DismissDialogMessages();
+  if (Control(kCancelId)) Tap(kCancelId);
+  Tap(kInventoryCloseId);
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+
+  // A night out on the quay, on bread and water, before the voyage.
+  const int minutes = Game().clock.GetMinutes();
+  Tap(GamePanel::kRestId);
+  if (Shows("Yes")) Answer("Yes");
+  for (int hours = 0; hours < 20 && !Control(kRestDoneId); ++hours) Wait(500);
+  ASSERT_TRUE(Control(kRestDoneId)) << Text();
+  Tap(kRestDoneId);
+  DismissMessages();
+  EXPECT_GT(Game().clock.GetMinutes(), minutes + 60);
+}
+
+void WholeGameTest::LittleMercy() {
   // By ship to Little Mercy, for the hermit's key and the sexton who keeps the other one.
   WalkTo("base_at_captain", North);
   Talk();
@@ -528,25 +765,156 @@ TEST_F(WholeGameTest, FromTheSplashScreenIntoTheBarrowAndBackFromDeath) {
     WalkTo(waypoint, North);
   }
   WalkTo("base_barrowmouth", North);
-
-  // Down into the crypt. A lever lifts the portcullis, and two braziers put out the wall of light.
   Play(Key::Forward);
-  for (int page = 0; page < 5 && IsAt(StateCode::Scene); ++page) Press(Key::Use);
+  TurnScenePages();
   DismissMessages();
   ASSERT_TRUE(Find("base_cryptentry")) << Text();
+}
 
+void WholeGameTest::Crypt() {
   // A newcomer who rushes on through the crypt with no thought for healing is carried out of it,
-  // and begins again from the saved game.
+  // and begins again from the saved game, with the urn by the door looked into this time.
   Save();
   careful_ = false;
-  WalkTo("base_cryptdoor", North);
-  FightAround(5);
-  WalkTo("base_cryptlever", North);
+  DownToTheCaves();
+  if (!Dead()) Caves();
+  careful_ = true;
   ASSERT_TRUE(Dead()) << Text();
   died_ = true;
   if (IsAt(StateCode::Death)) Tap(kOkId);
   Reload();
   EXPECT_EQ(Find("base_cryptentry"), Here());
+  Play(Key::Forward, 2);
+  DismissMessages();
+  Face(East);
+  Play(Key::Forward);
+  Face(North);
+  Play(Key::Use);
+  if (IsAt(StateCode::Inventory)) {
+    for (int item = 0; item < 4; ++item) Tap(kTakeId);
+    Tap(kInventoryCloseId);
+  }
+  DismissMessages();
+  EXPECT_EQ(Player().CountItemsNamed("base_key_iron"), 1);
+  DownToTheCaves();
+  ASSERT_FALSE(Dead()) << Text();
+  ASSERT_TRUE(Find("base_cavesentry")) << Text();
+  Caves();
+  ASSERT_FALSE(Dead()) << Text();
+  EXPECT_EQ(Player().CountItemsNamed("base_lens"), 1);
+  EXPECT_TRUE(Player().HasQuest("base_quest_relight"));
+}
+
+void WholeGameTest::DownToTheCaves() {
+  // A lever lifts the portcullis, and two braziers put out the wall of light.
+  WalkTo("base_cryptdoor", North);
+  FightAround(5);
+  WalkTo("base_cryptlever", North);
+  FightAround(4);
+  WalkTo("base_cryptlever", North);
+  if (Dead()) return;
+  Play(Key::Use);
+  DismissMessages();
+  WalkTo("base_cryptgatefront", North);
+  if (Dead()) return;
+  Play(Key::Forward);
+  DismissMessages();
+  FightAround(6);
+  for (const char* brazier : {"base_westbrazier", "base_eastbrazier"}) {
+    if (Dead()) return;
+    WalkUpTo(brazier);
+    Play(Key::Use);
+    DismissMessages();
+    FightAround(6);
+  }
+  if (Dead()) return;
+  if (careful_) {
+    // With the hall quiet, there is time to look into the urn by the gate, and to read what the
+    // surveyor left.
+    WalkUpTo("base_hallurn");
+    Play(Key::Use);
+    if (IsAt(StateCode::Inventory)) {
+      for (int item = 0; item < 6; ++item) Tap(kTakeId);
+      Tap(kInventoryCloseId);
+    }
+    DismissMessages();
+    UseItem("base_letter_surveyor");
+    Tap(kOkId);
+    Tap(kInventoryCloseId);
+  }
+  WalkTo("base_crypthall", North);
+  if (Dead()) return;
+  Play(Key::Forward, 2);
+  DismissMessages();
+}
+
+void WholeGameTest::Caves() {
+  // Webs to cut, spiders to fight, stones that heal (for whoever thinks to touch them), and Lord
+  // Gorm at the end of it.
+  WalkTo("base_caveweb", East);
+  FightAround(6);
+  WalkTo("base_lairbridge", West);
+  FightAround(6);
+  if (Dead()) return;
+  if (careful_) {
+    WalkUpTo("base_healingstones");
+    Play(Key::Use);
+    DismissMessages();
+    EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
+  }
+  Hunt("base_gorm");
+  if (Dead()) return;
+  TurnScenePages();
+  DismissMessages();
+}
+
+void WholeGameTest::Home() {
+  // The ring of light goes home, and the lens up the tower.
+  // The fight may already have carried the player into the ring.
+  if (Find("base_lairteleport")) WalkTo("base_lairteleport", South);
+  DismissMessages();
+  ASSERT_TRUE(Find("base_at_tower")) << Text();
+  WalkTo("base_at_tower", West);
+  Talk();
+  for (int step = 0; step < 3 && !IsAt(StateCode::Scene); ++step) {
+    Press(Key::Back);
+    Frames(2);
+  }
+  ASSERT_TRUE(IsAt(StateCode::Scene)) << Text();
+  TurnScenePages();
+  DismissMessages();
+  Leave();
+  EXPECT_TRUE(Player().IsQuestSolved("base_quest_relight"));
+}
+
+void WholeGameTest::Menus() {
+  // Then the settings, the other worlds and the credits, from the menu.
+  OpenMainMenu();
+  TapText("Settings");
+  ASSERT_TRUE(IsAt(StateCode::Settings));
+  Tap(kOkId);
+  ASSERT_TRUE(IsAt(StateCode::MainMenu));
+  TapText("Additional worlds");
+  DismissDialogMessages();
+  if (IsAt(StateCode::AdditionalWorlds)) Tap(kOkId);
+  ASSERT_TRUE(IsAt(StateCode::MainMenu)) << Text();
+  TapText("Credits");
+  ASSERT_TRUE(IsAt(StateCode::Scene));
+  TurnScenePages();
+  ASSERT_TRUE(IsAt(StateCode::MainMenu)) << Text();
+  BackToGame();
+}
+
+TEST_F(WholeGameTest, FromTheSplashScreenToTheClosingSceneAndTheCredits) {
+  Begin();
+  Cellar();
+  Inn();
+  Town();
+  Gorsewood();
+  LittleMercy();
+  Crypt();
+  Home();
+  Menus();
   EXPECT_TRUE(died_) << "a careless newcomer dies at least once";
 }
 

@@ -41,9 +41,6 @@ class SString {
   }
 
   void ToLower() { text_ = TextToLower(text_); }
-  void ToUpper() { text_ = TextToUpper(text_); }
-  void Reverse() { ReverseText(text_); }
-  void Trim() { TrimText(text_); }
 
   int Compare(std::string_view text) const { return CompareText(text_, text); }
   int CompareNoCase(std::string_view text) const { return CompareTextNoCase(text_, text); }
@@ -53,14 +50,10 @@ class SString {
 
   int Find(std::string_view wanted) const { return TextFind(text_, wanted); }
   int FindNoCase(std::string_view wanted) const { return TextFindNoCase(text_, wanted); }
-  int FindLast(std::string_view wanted) const { return TextFindLast(text_, wanted); }
   int FindChar(char wanted) const { return TextFindChar(text_, wanted); }
-  int FindLastChar(char wanted) const { return TextFindLastChar(text_, wanted); }
 
   void Replace(std::string_view old, std::string_view replacement);
   void ReplaceNoCase(std::string_view old, std::string_view replacement);
-  // Ignores the case of `old`.
-  void ReplaceWithNumber(std::string_view old, int32_t number);
 
   // As much of the wanted stretch as there is.
   SString Left(int count) const { return Mid(0, count); }

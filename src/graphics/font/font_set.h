@@ -52,7 +52,6 @@ class SFontSet {
   // The background is not painted: it only tints the edges of the glyphs.
   void SetFont(FontSlot slot, Colour text, Colour background);
   void SetLineSpacing(int pixels) { lineSpacing_ = pixels; }
-  void ResetLineSpacing() { lineSpacing_ = 0; }
 
   // Without the line spacing.
   int GetLineHeight() const { return Font().Height(); }

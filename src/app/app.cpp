@@ -46,7 +46,6 @@ SApp::SApp(Handheld& handheld, const DeviceInfo& device, const StackBlock* stack
       device_(device),
       clock_(handheld),
       prefs_(handheld.preferences, device.isTapwave),
-      stringResources_(handheld),
       storage_(handheld, stack),
       mainDb_(storage_),
       soundPlayer_(handheld.sound, prefs_.Get(), clock_),

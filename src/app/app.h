@@ -13,7 +13,6 @@
 #include "core/preferences/preferences.h"
 #include "core/random/random.h"
 #include "core/resources/resource_dir.h"
-#include "core/resources/string_resources.h"
 #include "core/sound/sound_player.h"
 #include "core/sound/sound_table.h"
 #include "core/storage/database.h"
@@ -74,7 +73,6 @@ class SApp final : public LoopClient {
   SystemClock clock_;
   PreferenceStore prefs_;
   SRandom random_;
-  SStringResources stringResources_;
   Storage storage_;
   SDatabase mainDb_;
   Layouts layouts_{ScreenType::Portrait};

@@ -16,7 +16,7 @@ std::vector<uint8_t> Words(std::initializer_list<int> words) {
 }
 
 const std::vector<uint8_t> kShopRecord =
-    Words({1, 6, 42, 1, 12, 4, 300, 200, 1, 7, 10, 20, 30, 40});
+    Words({1, 22, 42, 300, 200, 1, 7, 10, 20, 30, 40, 1, 6, 4});
 const std::vector<LayoutBlock> kShopBlocks = {
     {kShop, ScreenType::Landscape, {300, 200}, {{7, {10, 20, 30, 40}}}}};
 
@@ -25,11 +25,17 @@ TEST(Layouts, RecordIsReadAndWrittenWordForWord) {
   EXPECT_EQ(WriteLayoutRecord(kShopBlocks), kShopRecord);
 
   const std::vector<uint8_t> shiftedRecord =
-      Words({1, 6, 42, 1, 12, 4, 300, 200, 1, 7, -10, -20, 30, 40});
+      Words({1, 22, 42, 300, 200, 1, 7, -10, -20, 30, 40, 1, 6, 4});
   const std::vector<LayoutBlock> shiftedBlocks = {
       {kShop, ScreenType::Landscape, {300, 200}, {{7, {-10, -20, 30, 40}}}}};
   EXPECT_EQ(ReadLayoutRecord(shiftedRecord), shiftedBlocks);
   EXPECT_EQ(WriteLayoutRecord(shiftedBlocks), shiftedRecord);
+}
+
+TEST(Layouts, EqualBlocksAreStoredOnce) {
+  const std::vector<LayoutBlock> blocks = {{kShop, ScreenType::Landscape, {5, 5}, {}},
+                                           {kShop, ScreenType::Square, {5, 5}, {}}};
+  EXPECT_EQ(WriteLayoutRecord(blocks), Words({1, 12, 42, 5, 5, 0, 2, 6, 2, 6, 4}));
 }
 
 TEST(Layouts, OddOffsetsMeanTheEvenOnesBelow) {

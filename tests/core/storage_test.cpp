@@ -2,7 +2,6 @@
 
 #include "core/memory/memory.h"
 #include "core/resources/resource.h"
-#include "core/resources/string_resources.h"
 #include "core/storage/database_writer.h"
 #include "core/stream/stream.h"
 #include "support/test_device.h"
@@ -174,12 +173,6 @@ TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {
   EXPECT_EQ(listed.GetSize(), (Size{5, 6}));
   EXPECT_FALSE(SResource(SName("short"), *database, 3, 0, 2).Reload());
   EXPECT_THAT(host.alerts, IsEmpty());
-}
-
-TEST_F(StorageTest, AStringResourceEndsAtItsZero) {
-  handheld.data.InstallResource(kStringResourceType, 7, Bytes{'H', 'i', 0, 'x'});
-  EXPECT_EQ(SStringResources(handheld).Load(7), "Hi");
-  EXPECT_FALSE(SStringResources(handheld).Load(8));
 }
 
 }  // namespace

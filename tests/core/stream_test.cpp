@@ -41,7 +41,6 @@ TEST(StreamTest, LaysValuesOutAlignedAndLowByteFirst) {
   EXPECT_TRUE(reader.Ok());
   EXPECT_EQ(read.word, -2);
   EXPECT_EQ(read.name.GetHash(), 0x012A);
-  EXPECT_EQ(read.name.GetShortHash(), 0x0129);
   EXPECT_EQ(read.value.GetText(), "16909060");
   EXPECT_EQ(read.texts, sample.texts);
   EXPECT_EQ(read.bytes, sample.bytes);

@@ -67,7 +67,6 @@ TEST_F(TalkRecordTest, ARecordsOwnConditionOnlyGuardsItsBeginning) {
 
 TEST_F(TalkRecordTest, LinesKeepTheirSlots) {
   STalkTopic topic;
-  EXPECT_FALSE(topic.HasLines());
   topic.lines[0] = {Never(), "No"};
   topic.lines[2] = {std::nullopt, "Yes"};
   const STalkTopic::AvailableLines expected = {nullptr, nullptr, &*topic.lines[2], nullptr};
@@ -90,7 +89,7 @@ TEST(TalkFormatTest, AListIsStoredByteForByte) {
   SStream reader = SStream::OpenRead(bytes);
   table.SerializeList(reader, kWorldVersion, TalkForm::World);
   ASSERT_TRUE(reader.Ok());
-  const STalk& talk = *table.FindInFirstList("n");
+  const STalk& talk = *table.subjects.at(0);
   EXPECT_EQ(talk.condition->kind, TalkTest::Global);
   EXPECT_TRUE(talk.condition->Compare(-3));
   EXPECT_FALSE(talk.condition->Compare(-2));

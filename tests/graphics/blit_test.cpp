@@ -104,7 +104,7 @@ TEST_P(EveryFormat, TilesStartAtTheCornerAndAreCutAtTheFarEdges) {
 }
 
 TEST_P(EveryFormat, StretchingTakesTheNearestPixel) {
-  display.DrawPictureStretchedPart(picture, nullptr, {-1, 0, 6, 2}, {1, 1, 3, 1});
+  BlitPictureScaled(canvas.Surface(), {-1, 0, 6, 2}, picture, {1, 1, 3, 1});
   EXPECT_THAT(canvas.Row(1), ElementsAre(11, 12, 12, 13, 13));
 }
 
@@ -131,7 +131,7 @@ TEST(Blit, BlockOfCodeZeroIsSeeThroughButIndexZeroIsNot) {
 TEST(Blit, BlendAveragesEachChannel) {
   Canvas canvas({1, 1});
   const auto white = PlainPicture({1, 1}, kWhitePixel);
-  SDisplayCommon(canvas.Surface()).DrawPictureBlend(SPictureData(white), {});
+  SDisplayCommon(canvas.Surface()).DrawPictureMode3(SPictureData(white), {}, {0, 0, 1, 1});
   EXPECT_EQ(canvas.At(0, 0), 0x7BEF);
 }
 

@@ -127,19 +127,9 @@ TEST(Display, ViewShrinksAboutItsMiddleByTheSettingOfTheOrientation) {
   EXPECT_EQ(viewFor("small", ScreenType::Small, 2), (Rect{5, 5, 200, 150}));
 }
 
-TEST(Display, AnotherBackBufferTakesTheDrawingAndTheView) {
-  Rig rig("small", ScreenType::Small);
-  Canvas other({240, 240});
-  rig.display->SetViewMode(other.pixels);
-  rig.display->ViewGrid().fogColour = kTopLeft;
-  rig.display->Renderer().RenderFrame();
-  EXPECT_EQ(other.BoundsOf(kTopLeft), (Rect{5, 5, 200, 150}));
-}
-
-TEST(Display, UnknownPictureAndMissingViewDrawNothing) {
+TEST(Display, MissingViewDrawsNothing) {
   Rig rig("tall", ScreenType::Portrait);
   rig.display->Clear(kTopLeft);
-  rig.display->DrawNamedPictureWithPalette("bres_nothing", "bres_neither", {});
   rig.display->Renderer().RenderFrame();
   EXPECT_EQ(std::ranges::count(rig.backBuffer, kTopLeft), 320 * 480);
 }

@@ -133,11 +133,6 @@ TEST_F(FontTest, LinesAreAlignedInTheirBox) {
   EXPECT_EQ(fonts.LayOutText(box, "mmmmmmmm", kTextCentred).lineX, 10);
 }
 
-TEST_F(FontTest, SkippedCharactersLeaveTheirLinesEmpty) {
-  fonts.DrawTextFrom({0, 0, 100, 15}, "mm\rmi\ra", kTextWrapped, 4);
-  EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{0, 16, 2, 14}));
-}
-
 TEST_F(FontTest, TextThatLeavesTheScreenIsClipped) {
   fonts.DrawText({-5, 90, 2000, 100}, std::string(1200, 'a'), kTextOneLine);
   EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{0, 91, 99, 9}));

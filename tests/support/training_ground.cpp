@@ -82,17 +82,17 @@ SItem& TrainingGround::WearShield() {
 SItem& TrainingGround::GiveMagicItem(MagicType kind, const SSpell& spell, int charges) {
   SItemType& type =
       DefineItem(spell.displayName, ItemCategory::Magic, static_cast<int>(kind), "wand");
-  type.effects.emplace().Add({.kind = EffectKind::CastSpell,
-                              .magnitude = static_cast<int16_t>(charges),
-                              .magnitudePerLevel = 40,
-                              .useClass = UseClass::OnUse,
-                              .text = spell.name.GetText()});
+  type.effects.emplace().effects.push_back({.kind = EffectKind::CastSpell,
+                                            .magnitude = static_cast<int16_t>(charges),
+                                            .magnitudePerLevel = 40,
+                                            .useClass = UseClass::OnUse,
+                                            .text = spell.name.GetText()});
   return Give(type);
 }
 
 SItemType& TrainingGround::DefinePotion(std::string_view name, const SEffect& effect) {
   SItemType& type = DefineItem(name, ItemCategory::Potion, kOnlySubtype, {});
-  type.effects.emplace().Add(effect);
+  type.effects.emplace().effects.push_back(effect);
   return type;
 }
 

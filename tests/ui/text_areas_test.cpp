@@ -16,7 +16,7 @@ class TextAreaTest : public DialogTest {
  protected:
   void Write(int visibleLines, std::string_view text) {
     dialog_.PlaceAt(area_, 1, {0, 0, 100, visibleLines * kPitch}).Setup({});
-    area_.Clear();
+    area_.ClearPending();
     area_.WrapParagraph(text);
   }
 
@@ -44,8 +44,6 @@ TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {
   area_.ContinueRun();
   area_.Draw();
   EXPECT_EQ(area_.ShownText(), "...\r5\r6\r");
-  EXPECT_EQ(area_.FillPosition(), 3);
-  area_.Clear();
   EXPECT_EQ(area_.FillPosition(), 3);
 }
 

@@ -76,46 +76,6 @@ TEST_F(MapRecordFormatTest, TheStoreysOrderTheirSidesDifferently) {
   EXPECT_EQ(upper, SMapSquare2{sides});
 }
 
-TEST_F(MapRecordFormatTest, APartResetTakesOffOnlyTheTopmostGroup) {
-  SMapSquare full;
-  full.floorType = full.floorEdgeType = &one;
-  full.floorPalette = 1;
-  full.floor2Type = &two;
-  full.floor2Palette = 2;
-  full.objectType = full.wallType = &one;
-  full.objectObjectId = 4;
-  full.objectExtra = 3;
-  full.sideType[1] = &two;
-  full.sideObjectId[1] = 5;
-  full.monsterSlot = {1, 2};
-  full.containerId = 6;
-
-  SMapSquare square = full;
-  square.Reset(false);
-  SMapSquare expected;
-  expected.floorType = expected.floorEdgeType = &one;
-  expected.floorPalette = 1;
-  expected.floor2Type = &two;
-  expected.floor2Palette = 2;
-  EXPECT_EQ(square, expected);
-
-  // Without an object its wall and sides stay, and the second floor goes.
-  SMapSquare walled = full;
-  walled.objectType = nullptr;
-  walled.Reset(false);
-  EXPECT_EQ(walled.floor2Type, nullptr);
-  EXPECT_EQ(walled.floorType, &one);
-  EXPECT_EQ(walled.sideType[1], &two);
-  EXPECT_EQ(walled.wallType, &one);
-  walled.Reset(false);
-  EXPECT_EQ(walled.floorType, nullptr);
-  EXPECT_EQ(walled.sideObjectId[1], 5);
-
-  square = full;
-  square.Reset();
-  EXPECT_EQ(square, SMapSquare{});
-}
-
 TEST_F(MapRecordFormatTest, AMonsterIsReadInEveryVersionOfTheWorld) {
   struct Case {
     int version;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -39,33 +40,6 @@ class WordReader {
   size_t position_ = 0;
 };
 
-class WordWriter {
- public:
-  void Add(size_t word) {
-    bytes_.resize(bytes_.size() + 2);
-    Put(bytes_.size() - 2, word);
-  }
-
-  // Adds a directory entry, whose offset PointHere fills in later.
-  size_t AddEntry(size_t key) {
-    const size_t entry = bytes_.size();
-    Add(0);
-    Add(key);
-    return entry;
-  }
-  void PointHere(size_t entry) { Put(entry, bytes_.size()); }
-
-  std::vector<uint8_t> Take() { return std::move(bytes_); }
-
- private:
-  void Put(size_t offset, size_t word) {
-    bytes_[offset] = static_cast<uint8_t>(word);
-    bytes_[offset + 1] = static_cast<uint8_t>(word >> 8);
-  }
-
-  std::vector<uint8_t> bytes_;
-};
-
 LayoutBlock ReadBlock(WordReader reader, Layout layout, ScreenType screenType) {
   LayoutBlock block{layout, screenType, {reader.Next(), reader.Next()}};
   for (int rows = reader.Next(); rows > 0 && reader.IsGood(); --rows) {
@@ -75,34 +49,24 @@ LayoutBlock ReadBlock(WordReader reader, Layout layout, ScreenType screenType) {
   return block;
 }
 
-void WriteScreen(WordWriter& writer, std::span<const LayoutBlock> blocks) {
-  writer.Add(blocks.size());
-  std::vector<size_t> entries;
-  for (const LayoutBlock& block : blocks) {
-    entries.push_back(writer.AddEntry(static_cast<size_t>(block.screenType)));
-  }
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    writer.PointHere(entries[i]);
-    writer.Add(blocks[i].size.width);
-    writer.Add(blocks[i].size.height);
-    writer.Add(blocks[i].items.size());
-    for (const auto& [id, rect] : blocks[i].items) {
-      for (const int word : {id, rect.x, rect.y, rect.width, rect.height}) writer.Add(word);
-    }
-  }
+void AppendWord(std::vector<uint8_t>& bytes, int word) {
+  bytes.push_back(static_cast<uint8_t>(word));
+  bytes.push_back(static_cast<uint8_t>(word >> 8));
 }
 
-// Neighbouring blocks of one layout share an entry of the screen directory.
-std::vector<std::span<const LayoutBlock>> GroupByLayout(std::span<const LayoutBlock> blocks) {
-  std::vector<std::span<const LayoutBlock>> screens;
-  while (!blocks.empty()) {
-    size_t count = 1;
-    while (count < blocks.size() && blocks[count].layout == blocks.front().layout) ++count;
-    screens.push_back(blocks.first(count));
-    blocks = blocks.subspan(count);
+std::vector<uint8_t> EncodeBlock(const LayoutBlock& block) {
+  std::vector<uint8_t> bytes;
+  AppendWord(bytes, block.size.width);
+  AppendWord(bytes, block.size.height);
+  AppendWord(bytes, static_cast<int>(block.items.size()));
+  for (const auto& [id, rect] : block.items) {
+    for (const int word : {id, rect.x, rect.y, rect.width, rect.height}) AppendWord(bytes, word);
   }
-  return screens;
+  return bytes;
 }
+
+// A count, then an offset and a key for each entry.
+size_t DirectorySize(size_t entries) { return 2 + 4 * entries; }
 
 }  // namespace
 
@@ -123,20 +87,32 @@ std::optional<std::vector<LayoutBlock>> ReadLayoutRecord(std::span<const uint8_t
 }
 
 std::optional<std::vector<uint8_t>> WriteLayoutRecord(std::span<const LayoutBlock> blocks) {
-  const auto screens = GroupByLayout(blocks);
-  WordWriter writer;
-  writer.Add(screens.size());
-  std::vector<size_t> entries;
-  entries.reserve(screens.size());
-  for (const auto& screen : screens) {
-    entries.push_back(writer.AddEntry(static_cast<size_t>(screen.front().layout)));
+  std::map<int, std::map<int, const LayoutBlock*>> layouts;
+  for (const LayoutBlock& block : blocks) {
+    layouts[static_cast<int>(block.layout)].try_emplace(static_cast<int>(block.screenType), &block);
   }
-  for (size_t i = 0; i < screens.size(); ++i) {
-    writer.PointHere(entries[i]);
-    WriteScreen(writer, screens[i]);
+  // The directory of layouts, then each layout's new blocks followed by its list of screen types.
+  std::vector<uint8_t> record;
+  std::vector<uint8_t> body;
+  const size_t bodyStart = DirectorySize(layouts.size());
+  std::map<std::vector<uint8_t>, size_t> blockOffsets;  // Equal blocks are stored once.
+  AppendWord(record, static_cast<int>(layouts.size()));
+  for (const auto& [layout, byType] : layouts) {
+    std::vector<uint8_t> types;
+    AppendWord(types, static_cast<int>(byType.size()));
+    for (const auto& [screenType, block] : byType) {
+      const auto [stored, isNew] =
+          blockOffsets.try_emplace(EncodeBlock(*block), bodyStart + body.size());
+      if (isNew) body.insert(body.end(), stored->first.begin(), stored->first.end());
+      AppendWord(types, static_cast<int>(stored->second));
+      AppendWord(types, screenType);
+    }
+    AppendWord(record, static_cast<int>(bodyStart + body.size()));
+    AppendWord(record, layout);
+    body.insert(body.end(), types.begin(), types.end());
+    if (bodyStart + body.size() > std::numeric_limits<uint16_t>::max()) return std::nullopt;
   }
-  std::vector<uint8_t> record = writer.Take();
-  if (record.size() > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+  record.insert(record.end(), body.begin(), body.end());
   return record;
 }
 

@@ -36,7 +36,8 @@ struct LayoutBlock {
 [[nodiscard]] std::optional<std::vector<LayoutBlock>> ReadLayoutRecord(
     std::span<const uint8_t> record);
 
-// The layout record that holds `blocks`; nothing if it outgrows its 16-bit offsets.
+// The layout record that holds `blocks`, in the order of layout and screen type; nothing if it
+// outgrows its 16-bit offsets. Of blocks for the same layout and screen type the first is kept.
 [[nodiscard]] std::optional<std::vector<uint8_t>> WriteLayoutRecord(
     std::span<const LayoutBlock> blocks);
 

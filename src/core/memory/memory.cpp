@@ -1,6 +1,5 @@
 #include "core/memory/memory.h"
 
-#include <algorithm>
 #include <atomic>
 
 #include "core/device/creator.h"
@@ -54,12 +53,4 @@ void FreeAllFeatureMemory(FeatureManager& features) {
     const FeatureId id{kGameCreator, number};
     if (features.FtrGet(id)) features.FtrPtrFree(id);
   }
-}
-
-void FillBytes(std::span<std::byte> bytes, uint8_t value) {
-  std::fill_n(bytes.data(), bytes.size(), std::byte{value});
-}
-
-void CopyBytes(std::span<std::byte> destination, std::span<const std::byte> source) {
-  std::copy_n(source.data(), std::min(source.size(), destination.size()), destination.data());
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 class FeatureManager;
 
@@ -28,7 +27,3 @@ enum class HeapChoice { WhereThereIsRoom, StorageOnly };
 // The game's feature memory is numbered from 0 up to, but not including, this.
 inline constexpr uint16_t kFeatureNumberLimit = 30'000;
 void FreeAllFeatureMemory(FeatureManager& features);
-
-void FillBytes(std::span<std::byte> bytes, uint8_t value);
-// Copies as much as both sides hold. They must not overlap.
-void CopyBytes(std::span<std::byte> destination, std::span<const std::byte> source);

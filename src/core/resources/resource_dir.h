@@ -96,7 +96,6 @@ class SResourceDir {
   // 0 while the picture is not locked.
   Size GetEntrySize(int index) const { return GetSize(PictureAt(index)); }
   int GetPictureWidth(int index) const { return GetEntrySize(index).width; }
-  int GetPictureHeight(int index) const { return GetEntrySize(index).height; }
 
   // A byte that the type tables store for each picture, and the renderer reads as its anchor.
   void SetPictureFlag(int index, uint8_t flag);

@@ -68,12 +68,6 @@ bool SMusicBankRes::Read(SDatabase& database, uint16_t& recordId, int version) {
   return true;
 }
 
-size_t SMusicBankRes::TotalSampleBytes() const {
-  size_t words = 0;
-  for (size_t i = 0; i < samples_.size(); ++i) words += header_.module.samples[i].length.Get();
-  return words * sizeof(uint16_t);
-}
-
 bool SMusicRes::Read(SDatabase& database, uint16_t& recordId, int /*version*/) {
   if (!ReadNextRecord(database, recordId, [&](SStream& s) { header_.Serialize(s); }) ||
       !ReadNextRecord(database, recordId, [&](SStream& s) { SerializeMusicPart(module_, s); })) {

@@ -47,7 +47,6 @@ class SMusicBankRes {
 
   const SName& Name() const { return header_.name; }
   std::span<const ModuleSampleData> Samples() const { return samples_; }
-  size_t TotalSampleBytes() const;
 
  private:
   MusicBankHeader header_;

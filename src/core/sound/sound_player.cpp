@@ -40,7 +40,6 @@ void SSoundPlayer::SetVolumes(int soundVolume, int musicVolume) {
 }
 
 void SSoundPlayer::SetMuted(bool muted) {
-  muted_ = muted;
   if (muted) {
     speaker_.SetSoundVolume(0);
     speaker_.SetMusicVolume(0);

@@ -32,7 +32,6 @@ class SSoundPlayer {
   // Each from 0 to 10. They are stored in the preferences, but those are not saved.
   void SetVolumes(int soundVolume, int musicVolume);
   void SetMuted(bool muted);
-  bool IsMuted() const { return muted_; }
 
   // The sound must be loaded.
   ChannelHandle PlaySound(SSoundRes& sound, int level = kLoudestLevel);
@@ -57,6 +56,5 @@ class SSoundPlayer {
   hssSpeaker speaker_;
   SPreferences& preferences_;
   SClock& clock_;
-  bool muted_ = false;
   bool open_ = false;
 };

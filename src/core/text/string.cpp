@@ -26,10 +26,6 @@ void SString::ReplaceNoCase(std::string_view old, std::string_view replacement) 
   ReplaceAllTextNoCase(text_, old, replacement);
 }
 
-void SString::ReplaceWithNumber(std::string_view old, int32_t number) {
-  ReplaceAllWithNumberNoCase(text_, old, number);
-}
-
 SString SString::Right(int count) const { return Mid(std::max(0, Length() - count), count); }
 
 SString SString::Mid(int start, int count) const {

@@ -25,8 +25,6 @@ class SString {
   void Clear() { text_.clear(); }
   void Assign(std::string_view text) { text_ = text; }
   void Append(std::string_view text) { text_ += text; }
-  void AppendChar(char c) { text_ += c; }
-  void AppendNumber(int32_t number) { text_ += IntToText(number); }
   // A position past the end appends.
   void InsertChar(int position, char c) { InsertText(position, {&c, 1}); }
   void InsertText(int position, std::string_view text);
@@ -35,32 +33,16 @@ class SString {
   void Format(std::string_view format, const Arguments&... arguments) {
     text_ = FormatText(format, arguments...);
   }
-  template <typename... Arguments>
-  void AppendFormat(std::string_view format, const Arguments&... arguments) {
-    text_ += FormatText(format, arguments...);
-  }
-
-  void ToLower() { text_ = TextToLower(text_); }
-  void ToUpper() { text_ = TextToUpper(text_); }
-  void Reverse() { ReverseText(text_); }
-  void Trim() { TrimText(text_); }
 
   int Compare(std::string_view text) const { return CompareText(text_, text); }
-  int CompareNoCase(std::string_view text) const { return CompareTextNoCase(text_, text); }
   int ComparePrefix(std::string_view prefix) const;
   int ComparePrefixNoCase(std::string_view prefix) const;
   bool EqualsText(std::string_view text) const { return Compare(text) == 0; }
 
   int Find(std::string_view wanted) const { return TextFind(text_, wanted); }
-  int FindNoCase(std::string_view wanted) const { return TextFindNoCase(text_, wanted); }
-  int FindLast(std::string_view wanted) const { return TextFindLast(text_, wanted); }
-  int FindChar(char wanted) const { return TextFindChar(text_, wanted); }
-  int FindLastChar(char wanted) const { return TextFindLastChar(text_, wanted); }
 
   void Replace(std::string_view old, std::string_view replacement);
   void ReplaceNoCase(std::string_view old, std::string_view replacement);
-  // Ignores the case of `old`.
-  void ReplaceWithNumber(std::string_view old, int32_t number);
 
   // As much of the wanted stretch as there is.
   SString Left(int count) const { return Mid(0, count); }

@@ -9,7 +9,6 @@ constexpr char kCaseDistance = 'a' - 'A';
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetterOrDigit(char c) { return IsUpper(c) || IsLower(c) || IsDigit(c); }
 char Unfolded(char c) { return c; }
 
 char CharOrEnd(std::string_view text, size_t position) {
@@ -60,12 +59,6 @@ std::string TextToLower(std::string_view text) {
   return result;
 }
 
-std::string TextToUpper(std::string_view text) {
-  std::string result(text);
-  std::ranges::transform(result, result.begin(), CharToUpper);
-  return result;
-}
-
 int CompareText(std::string_view a, std::string_view b) { return CompareTextN(a, b, 0); }
 
 int CompareTextN(std::string_view a, std::string_view b, int count) {
@@ -92,26 +85,10 @@ int TextFindNoCase(std::string_view text, std::string_view wanted) {
   return TextFind(TextToLower(text), TextToLower(wanted));
 }
 
-int TextFindLast(std::string_view text, std::string_view wanted) {
-  return wanted.empty() ? kNotFound : Position(text.rfind(wanted));
-}
-
-int TextFindLastNoCase(std::string_view text, std::string_view wanted) {
-  return TextFindLast(TextToLower(text), TextToLower(wanted));
-}
-
 int TextFindChar(std::string_view text, char wanted) { return TextFind(text, {&wanted, 1}); }
 
 int TextFindCharNoCase(std::string_view text, char wanted) {
   return TextFindNoCase(text, {&wanted, 1});
-}
-
-int TextFindLastChar(std::string_view text, char wanted) {
-  return TextFindLast(text, {&wanted, 1});
-}
-
-int TextFindLastCharNoCase(std::string_view text, char wanted) {
-  return TextFindLastNoCase(text, {&wanted, 1});
 }
 
 int CountOccurrences(std::string_view text, std::string_view wanted) {
@@ -126,33 +103,12 @@ int CountOccurrencesNoCase(std::string_view text, std::string_view wanted) {
   return CountOccurrences(TextToLower(text), TextToLower(wanted));
 }
 
-int CountChar(std::string_view text, char wanted) { return CountOccurrences(text, {&wanted, 1}); }
-
-int CountCharNoCase(std::string_view text, char wanted) {
-  return CountOccurrencesNoCase(text, {&wanted, 1});
-}
-
 void ReplaceAllText(std::string& text, std::string_view old, std::string_view replacement) {
   text = Replaced(text, text, old, replacement);
 }
 
 void ReplaceAllTextNoCase(std::string& text, std::string_view old, std::string_view replacement) {
   text = Replaced(text, TextToLower(text), TextToLower(old), replacement);
-}
-
-void ReplaceAllWithNumber(std::string& text, std::string_view old, int32_t number) {
-  ReplaceAllText(text, old, IntToText(number));
-}
-
-void ReplaceAllWithNumberNoCase(std::string& text, std::string_view old, int32_t number) {
-  ReplaceAllTextNoCase(text, old, IntToText(number));
-}
-
-void ReverseText(std::string& text) { std::ranges::reverse(text); }
-
-void TrimText(std::string& text) {
-  while (!text.empty() && !IsLetterOrDigit(text.back())) text.pop_back();
-  text.erase(text.begin(), std::ranges::find_if(text, IsLetterOrDigit));
 }
 
 int32_t TextToInt(std::string_view text) {
@@ -171,13 +127,6 @@ int16_t TextToInt16(std::string_view text) { return static_cast<int16_t>(TextToI
 
 std::string IntToText(int32_t value) { return std::to_string(value); }
 std::string UIntToText(uint32_t value) { return std::to_string(value); }
-
-std::string FormatThousands(uint32_t value) {
-  constexpr size_t kGroup = 3;
-  std::string text = UIntToText(value);
-  for (size_t end = text.size(); end > kGroup; end -= kGroup) text.insert(end - kGroup, ",");
-  return text;
-}
 
 uint8_t HexPairToByte(std::string_view text) {
   return static_cast<uint8_t>(HexDigit(CharOrEnd(text, 0)) * 16 + HexDigit(CharOrEnd(text, 1)));

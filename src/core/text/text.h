@@ -12,7 +12,6 @@ inline constexpr int kNotFound = -1;
 char CharToLower(char c);
 char CharToUpper(char c);
 [[nodiscard]] std::string TextToLower(std::string_view text);
-[[nodiscard]] std::string TextToUpper(std::string_view text);
 
 // The comparisons answer 0 for equal texts, else the difference of the first unequal bytes. A view
 // without data is "no text": it sorts last and equals nothing, not even another of its kind.
@@ -28,36 +27,22 @@ std::string_view NullIfEmpty(std::string_view text);
 // The searches answer a position or kNotFound. An empty wanted text is never found.
 int TextFind(std::string_view text, std::string_view wanted);
 int TextFindNoCase(std::string_view text, std::string_view wanted);
-int TextFindLast(std::string_view text, std::string_view wanted);
-int TextFindLastNoCase(std::string_view text, std::string_view wanted);
 int TextFindChar(std::string_view text, char wanted);
 int TextFindCharNoCase(std::string_view text, char wanted);
-int TextFindLastChar(std::string_view text, char wanted);
-int TextFindLastCharNoCase(std::string_view text, char wanted);
 
 // Occurrences are taken from left to right and do not overlap.
 int CountOccurrences(std::string_view text, std::string_view wanted);
 int CountOccurrencesNoCase(std::string_view text, std::string_view wanted);
-int CountChar(std::string_view text, char wanted);
-int CountCharNoCase(std::string_view text, char wanted);
 
 // What is put in is not searched again.
 void ReplaceAllText(std::string& text, std::string_view old, std::string_view replacement);
 void ReplaceAllTextNoCase(std::string& text, std::string_view old, std::string_view replacement);
-void ReplaceAllWithNumber(std::string& text, std::string_view old, int32_t number);
-void ReplaceAllWithNumberNoCase(std::string& text, std::string_view old, int32_t number);
-
-void ReverseText(std::string& text);
-// Removes everything but letters and digits from both ends.
-void TrimText(std::string& text);
 
 // Leading blanks, a sign, then digits up to the first other character. Overflow wraps.
 int32_t TextToInt(std::string_view text);
 int16_t TextToInt16(std::string_view text);
 std::string IntToText(int32_t value);
 std::string UIntToText(uint32_t value);
-// 1234567 gives "1,234,567".
-std::string FormatThousands(uint32_t value);
 // The byte that the first two characters spell in hexadecimal.
 uint8_t HexPairToByte(std::string_view text);
 

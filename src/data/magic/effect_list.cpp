@@ -22,8 +22,6 @@ bool CastsSpellOf(const SEffectList& list, const GameContent& content, SpellScho
 
 }  // namespace
 
-void SEffectList::Add(SEffect effect) { effects.push_back(std::move(effect)); }
-
 void SEffectList::InsertAt(SEffect effect, int position) {
   effects.insert(effects.begin() + std::clamp(position, 0, GetCount()), std::move(effect));
 }

@@ -24,7 +24,6 @@ struct SEffectList {
   auto begin() const { return effects.begin(); }
   auto end() const { return effects.end(); }
 
-  void Add(SEffect effect);
   // A position outside the list stands for its nearer end.
   void InsertAt(SEffect effect, int position);
   // A position outside the list changes nothing.

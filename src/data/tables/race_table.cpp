@@ -31,11 +31,3 @@ std::string_view SRaceTable::GetName(Race race) const {
   const SRace* entry = GetAt(race);
   return entry ? entry->GetName() : "";
 }
-
-const SRace* SRaceTable::FindByName(std::string_view name) const {
-  for (int number = 0; number < kRaceCount; ++number) {
-    const SRace* entry = GetAt(static_cast<Race>(number));
-    if (entry->name.EqualsText(name)) return entry;
-  }
-  return nullptr;
-}

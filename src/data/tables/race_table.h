@@ -27,6 +27,4 @@ class SRaceTable : public FixedTable<SRace, Race::Creature, kRaceCount, SectionT
 
   // The display name; empty for a number that is no race.
   std::string_view GetName(Race race) const;
-  // By script name.
-  const SRace* FindByName(std::string_view name) const;
 };

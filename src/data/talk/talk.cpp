@@ -31,10 +31,6 @@ bool STalkTopic::CheckConditions(const SNpc& person, TalkJudge& judge) const {
   return testsAnswer || !judge.IsAnswerPending();
 }
 
-bool STalkTopic::HasLines() const {
-  return std::ranges::any_of(lines, [](const auto& line) { return line.has_value(); });
-}
-
 STalkTopic::AvailableLines STalkTopic::CollectLines(const SNpc& person, TalkJudge& judge) const {
   AvailableLines available{};
   for (size_t slot = 0; slot < kMaxLines; ++slot) {

@@ -35,7 +35,6 @@ struct STalkTopic {
   // All conditions must hold. While an answer is pending, one of them must also test the answer.
   bool CheckConditions(const SNpc& person, TalkJudge& judge) const;
 
-  bool HasLines() const;
   // Null in each slot whose line is missing or whose condition fails.
   AvailableLines CollectLines(const SNpc& person, TalkJudge& judge) const;
   // `answer` counts from 1. Empty when there is no such line.

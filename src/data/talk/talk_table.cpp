@@ -38,10 +38,6 @@ std::shared_ptr<STalk> STalkTable::FindByName(std::string_view name) const {
   return FindIn(openings, name);
 }
 
-std::shared_ptr<STalk> STalkTable::FindInFirstList(std::string_view name) const {
-  return FindIn(subjects, name);
-}
-
 std::vector<SNpcTopicRef> STalkTable::CollectTopics(const SNpc& person, TalkJudge& judge) const {
   std::vector<SNpcTopicRef> available;
   for (const auto& talk : subjects) {

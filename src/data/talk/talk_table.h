@@ -29,7 +29,6 @@ class STalkTable {
 
   // In the openings and in the subjects; null when there is none.
   std::shared_ptr<STalk> FindByName(std::string_view name) const;
-  std::shared_ptr<STalk> FindInFirstList(std::string_view name) const;
 
   // The subjects that have a topic available, in order.
   std::vector<SNpcTopicRef> CollectTopics(const SNpc& person, TalkJudge& judge) const;

@@ -78,7 +78,6 @@ SDisplay::SDisplay(Handheld& handheld, const DeviceInfo& device, const Layouts& 
     : SDisplayCommon({device.backBuffer.data(), {device.screenWidth, device.screenHeight}}),
       layouts_(layouts),
       preferences_(preferences),
-      resources_(resources),
       backBuffer_(device.backBuffer),
       orientation_(preferences.orientation),
       presenter_(ScreenPresenter::For(handheld, device)),
@@ -107,13 +106,6 @@ void SDisplay::ComputeViewport() {
       largest ? ShrinkView(largest->rect, FactsOf(GetScreenType()).smallestView, setting) : Rect{};
 }
 
-void SDisplay::SetViewMode(std::span<Rgb565> pixels) {
-  const Size size = Bounds().GetSize();
-  if (pixels.data() == backBuffer_.data() || pixels.size() < PixelCount(size)) return;
-  backBuffer_ = pixels;
-  ApplyView(size);
-}
-
 void SDisplay::ApplyView(Size screenSize) {
   SetSurface({backBuffer_.data(), screenSize});
   viewGrid_->screen = Surface();
@@ -123,21 +115,4 @@ void SDisplay::ApplyView(Size screenSize) {
 void SDisplay::Present() {
   const Size size = Bounds().GetSize();
   presenter_->Present(backBuffer_.first(PixelCount(size)), size, orientation_);
-}
-
-void SDisplay::DrawDirPicture(std::string_view name, Point at) {
-  DrawPicture(resources_.FindPicture(name), at);
-}
-
-void SDisplay::DrawNamedPictureWithPalette(std::string_view name, std::string_view paletteName,
-                                           Point at) {
-  DrawPictureFrame(resources_.FindPicture(name), resources_.FindPalette(paletteName), at);
-}
-
-void SDisplay::DrawNamedPictureTransparent(std::string_view name, Point at) {
-  DrawPictureTransparent(resources_.FindPicture(name), at);
-}
-
-void SDisplay::DrawNamedPictureMirrored(std::string_view name, Point at) {
-  DrawPictureVariant2(resources_.FindPicture(name), at);
 }

@@ -37,8 +37,6 @@ class SDisplay : public SDisplayCommon {
   void ComputeViewport();
 
   std::span<Rgb565> GetBackBuffer() const { return backBuffer_; }
-  // Makes `pixels`, which is as large as the screen, the back buffer.
-  void SetViewMode(std::span<Rgb565> pixels);
 
   bool BeginDraw() { return true; }
   void EndDraw() { Present(); }
@@ -49,19 +47,11 @@ class SDisplay : public SDisplayCommon {
   SViewGrid& ViewGrid() { return *viewGrid_; }
   SRenderer& Renderer() { return *renderer_; }
 
-  // Pictures of the resource directory. One that is unknown or not locked draws nothing.
-  void DrawDirPicture(std::string_view name, Point at);
-  void DrawNamedPictureWithPalette(std::string_view name, std::string_view paletteName, Point at);
-  void DrawNamedPictureTransparent(std::string_view name, Point at);
-  // Mirrored and transparent.
-  void DrawNamedPictureMirrored(std::string_view name, Point at);
-
  private:
   void ApplyView(Size screenSize);
 
   const Layouts& layouts_;
   const SPreferences& preferences_;
-  const SResourceDir& resources_;
   std::span<Rgb565> backBuffer_;
   Orientation orientation_;
   std::unique_ptr<ScreenPresenter> presenter_;

@@ -46,10 +46,6 @@ void SDisplayCommon::DrawPictureVariant2(const SPictureData& picture, Point at) 
   BlitPictureMirroredTransparent(surface_, at, picture, picture.Bounds());
 }
 
-void SDisplayCommon::DrawPictureBlend(const SPictureData& picture, Point at) {
-  BlitPictureBlend(surface_, at, picture, picture.Bounds());
-}
-
 void SDisplayCommon::DrawPictureRotated(const SPictureData& picture, Point centre, int degrees) {
   BlitPictureRotated(surface_, centre, picture, WrapDegrees(int64_t{degrees} * kFixedOne));
 }
@@ -85,22 +81,8 @@ void SDisplayCommon::DrawPictureClippedTransparent(const Rect& area, const SPict
   BlitPictureTiledTransparent(surface_, area, picture);
 }
 
-void SDisplayCommon::TileScreen(const SPictureData& picture) {
-  BlitPictureTiled(surface_, Bounds(), picture);
-}
-
 void SDisplayCommon::DrawPictureVariant(const SPictureData& picture, const Rect& area) {
   BlitPictureScaled(surface_, area, picture, picture.Bounds());
-}
-
-void SDisplayCommon::DrawPictureStretchedPal(const SPictureData& picture, const SResource* palette,
-                                             const Rect& area) {
-  DrawPictureVariant(Recolour(picture, palette), area);
-}
-
-void SDisplayCommon::DrawPictureStretchedPart(const SPictureData& picture, const SResource* palette,
-                                              const Rect& area, const Rect& part) {
-  BlitPictureScaled(surface_, area, Recolour(picture, palette), part);
 }
 
 void SDisplayCommon::DrawPictureMode0(const SPictureData& picture, const SResource* palette,

@@ -31,8 +31,6 @@ class SDisplayCommon {
   void DrawPictureFrame(const SPictureData& picture, const SResource* palette, Point at);
   // Mirrored and transparent.
   void DrawPictureVariant2(const SPictureData& picture, Point at);
-  // Half and half with what is underneath.
-  void DrawPictureBlend(const SPictureData& picture, Point at);
   // Transparent, turned counter-clockwise about its centre.
   void DrawPictureRotated(const SPictureData& picture, Point centre, int degrees);
 
@@ -48,14 +46,9 @@ class SDisplayCommon {
   // Tiles the picture over `area`, from its top-left corner.
   void DrawPictureClipped(const Rect& area, const SPictureData& picture);
   void DrawPictureClippedTransparent(const Rect& area, const SPictureData& picture);
-  void TileScreen(const SPictureData& picture);
 
-  // Stretches the picture, or a part of it, over `area`; opaque.
+  // Stretches the picture over `area`; opaque.
   void DrawPictureVariant(const SPictureData& picture, const Rect& area);
-  void DrawPictureStretchedPal(const SPictureData& picture, const SResource* palette,
-                               const Rect& area);
-  void DrawPictureStretchedPart(const SPictureData& picture, const SResource* palette,
-                                const Rect& area, const Rect& part);
   // Draws nothing: a transparent picture has to be as large as its control.
   void DrawPictureStretchedTransparent(const SPictureData& /*picture*/, const Rect& /*area*/) {}
 

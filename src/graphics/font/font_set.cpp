@@ -77,20 +77,10 @@ bool SFontSet::LoadFonts(SDatabase& mainDatabase) {
   return std::ranges::all_of(fonts_, [&](SFont& font) { return font.Load(mainDatabase); });
 }
 
-bool SFontSet::LoadFont(FontSlot slot, SDatabase& mainDatabase) {
-  return fonts_[static_cast<size_t>(slot)].Load(mainDatabase);
-}
-
-void SFontSet::UnloadFont(FontSlot slot) { fonts_[static_cast<size_t>(slot)].Unload(); }
-
 void SFontSet::SetFont(FontSlot slot, Colour text, Colour background) {
   slot_ = largeTextOnly_ ? FontSlot::Large : slot;
   SetColours(text, background);
 }
-
-void SFontSet::SetColor(Colour text) { SetColours(text, background_); }
-
-void SFontSet::SetBackColor(Colour background) { SetColours(text_, background); }
 
 void SFontSet::SetColours(Colour text, Colour background) {
   text_ = text;
@@ -183,12 +173,4 @@ DrawnText SFontSet::DrawTextCentred(const Rect& box, std::string_view text) {
 
 DrawnText SFontSet::LayOutText(const Rect& box, std::string_view text, TextFlags flags) const {
   return WalkLines(box, text, flags, LastLineTop(box), [](int, int, Point) {});
-}
-
-int SFontSet::DrawTextFrom(const Rect& box, std::string_view text, TextFlags flags, int skip) {
-  const auto drawRest = [&](int start, int end, Point at) {
-    const int first = std::clamp(skip, start, end);
-    display_.DrawTextRun({Font(), shades_, at, text.substr(first, end - first)});
-  };
-  return WalkLines(box, text, flags, box.Bottom(), drawRest).lines;
 }

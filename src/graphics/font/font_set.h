@@ -48,15 +48,10 @@ class SFontSet {
 
   // Takes the strips from the main database; false if one is missing or damaged.
   [[nodiscard]] bool LoadFonts(SDatabase& mainDatabase);
-  [[nodiscard]] bool LoadFont(FontSlot slot, SDatabase& mainDatabase);
-  void UnloadFont(FontSlot slot);
 
   // The background is not painted: it only tints the edges of the glyphs.
   void SetFont(FontSlot slot, Colour text, Colour background);
-  void SetColor(Colour text);
-  void SetBackColor(Colour background);
   void SetLineSpacing(int pixels) { lineSpacing_ = pixels; }
-  void ResetLineSpacing() { lineSpacing_ = 0; }
 
   // Without the line spacing.
   int GetLineHeight() const { return Font().Height(); }
@@ -78,8 +73,6 @@ class SFontSet {
   // What DrawText would answer, with nothing drawn.
   DrawnText LayOutText(const Rect& box, std::string_view text,
                        TextFlags flags = kTextWrapped) const;
-  // Leaves out the first `skip` characters, and draws every line that starts inside the box.
-  int DrawTextFrom(const Rect& box, std::string_view text, TextFlags flags, int skip);
 
  private:
   const SFont& Font() const { return fonts_[static_cast<size_t>(slot_)]; }

@@ -119,12 +119,6 @@ void BlitPictureScaledSmooth(const SSurface& target, const Rect& area, const SPi
   });
 }
 
-void BlitPictureRawScaled(const SSurface& target, const Rect& area, const RawPicture& picture,
-                          const Rect& part) {
-  Stretch(target, area, part.Intersection(picture.Bounds()),
-          [picture](Covered x, Covered y) { return picture.At(x.first, y.first); });
-}
-
 void CopyImageScaled(const SSurface& target, const Rect& area, const SSurface& source) {
   Stretch(target, area, source.Bounds(), [source](Covered x, Covered y) {
     return *source.At(static_cast<int>(x.first), static_cast<int>(y.first));

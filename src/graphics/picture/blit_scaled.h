@@ -12,8 +12,6 @@ void BlitPictureScaled(const SSurface& target, const Rect& area, const SPictureD
 // The same, with each pixel the average of those it covers.
 void BlitPictureScaledSmooth(const SSurface& target, const Rect& area, const SPictureData& picture,
                              const Rect& part);
-void BlitPictureRawScaled(const SSurface& target, const Rect& area, const RawPicture& picture,
-                          const Rect& part);
 // Stretches the whole of `source` over `area`.
 void CopyImageScaled(const SSurface& target, const Rect& area, const SSurface& source);
 

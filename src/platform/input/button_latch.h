@@ -19,8 +19,6 @@ class ButtonLatch {
   void Release(Button button);
   std::vector<Button> Poll(uint64_t milliseconds);
 
-  bool HasUnseenPress() const { return !unseen_.empty(); }
-
  private:
   static constexpr size_t kMostUnseen = 16;
 

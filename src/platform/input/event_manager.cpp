@@ -95,11 +95,6 @@ std::vector<Button> EventManager::PollButtons() {
   return down;
 }
 
-bool EventManager::HasUnseenInput() {
-  TakeHostInput();
-  return !unseenPen_.empty() || buttons_.HasUnseenPress();
-}
-
 void EventManager::TakeHostInput() {
   while (const auto input = host_.NextInput()) Take(*input);
 }

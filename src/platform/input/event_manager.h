@@ -33,8 +33,6 @@ class EventManager {
   // The buttons behind KeyCurrentState, as the handheld itself names them.
   std::vector<Button> PollButtons();
 
-  // Whether the application has yet to see a press or a change of the pen.
-  bool HasUnseenInput();
   bool IsPoweredOff() const { return poweredOff_; }
   uint32_t LastActivityTick() const { return lastActivityTick_; }
 

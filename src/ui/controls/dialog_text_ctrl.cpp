@@ -38,12 +38,6 @@ void SDialogTextCtrl::SetupAsMessage() {
   indent_ = 0;
 }
 
-void SDialogTextCtrl::Clear() {
-  std::ranges::fill(slots_, SDialogTextLine{});
-  pending_.clear();
-  runCounter_ = 0;
-}
-
 void SDialogTextCtrl::SetFillPosition(int line) {
   fillPosition_ = std::clamp(line, 0, VisibleLineCount());
 }

@@ -32,8 +32,6 @@ class SDialogTextCtrl : public SCtrl {
   void Setup(const Style& style, const SPictureData& backgroundPicture = {});
   // Set-up for a message box: centred on paper, a page at a time and without the typing.
   void SetupAsMessage();
-  // Empties the page and the pending lines, but keeps the fill position.
-  void Clear();
   void ClearPending() { pending_.clear(); }
 
   // Wraps at the control's width as it is now. The bullet goes before the first line.

@@ -86,16 +86,6 @@ SMonster* SMap::SummonMonster(const SMonsterType& type, Point at) {
   return monster;
 }
 
-void SMap::RemoveSummonedOfType(const SMonsterType& type) {
-  const auto isSummoned = [&](const SMonster& monster) {
-    return monster.type == &type && monster.Has(MonsterState::Summoned);
-  };
-  while (const SMonster* monster = monsters_.FindIf(isSummoned)) {
-    effects.DeleteEffectSet(monster->id);
-    monsters_.Remove(monster);
-  }
-}
-
 std::unique_ptr<SMonster> SMap::RemoveMonster(const SMonster& monster) {
   return monsters_.Remove(&monster);
 }

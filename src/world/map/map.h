@@ -58,7 +58,6 @@ class SMap : public MapHeader {
   // Neither puts it on a square of the window. Null when no id is free.
   SMonster* CreateMonster(const SMonsterType& type, Point at);
   SMonster* SummonMonster(const SMonsterType& type, Point at);
-  void RemoveSummonedOfType(const SMonsterType& type);
   // Hands the monster over, and leaves its effects and its container where they are.
   std::unique_ptr<SMonster> RemoveMonster(const SMonster& monster);
   // Deletes the monster with its effects and its container.

@@ -109,31 +109,6 @@ void SMapSquare2::Serialize(SStream& stream, int version, const WorldIndex& inde
   stream.Align(sizeof(uint16_t));
 }
 
-void SMapSquare::Reset(bool full) {
-  monsterSlot = {};
-  containerId = 0;
-  if (full) {
-    *this = {};
-  } else if (objectType != nullptr) {
-    // The object group: what stands on the square, its wall and its sides.
-    sideType = side2Type = {};
-    sidePalette = side2Palette = {};
-    sideObjectId = {};
-    objectType = nullptr;
-    objectPalette = 0;
-    objectExtra = 0;
-    objectObjectId = 0;
-    wallType = nullptr;
-    wallPalette = 0;
-  } else if (floor2Type != nullptr) {
-    floor2Type = floor2EdgeType = nullptr;
-    floor2Palette = 0;
-  } else {
-    floorType = floorEdgeType = nullptr;
-    floorPalette = 0;
-  }
-}
-
 void SMapSquare::MarkTypesUsed(SSoundTable& sounds) const {
   ForEachType([&](const SMapObjectType& type) { type.MarkUsed(sounds); });
 }

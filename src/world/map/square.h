@@ -76,10 +76,6 @@ struct SMapSquare : SquareLayer {
 
   bool operator==(const SMapSquare&) const = default;
 
-  // Always clears what is not stored. Unless `full`, it then clears only the topmost of object,
-  // second floor and floor, the object taking its wall and sides with it.
-  void Reset(bool full = true);
-
   template <class Visit>
   void ForEachType(Visit visit) const {
     SquareLayer::ForEachType(visit);

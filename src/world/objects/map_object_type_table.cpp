@@ -109,10 +109,6 @@ void SMapObjectTypeTable::ReadType(SStream& stream, int version) {
   if (stream.Ok()) Add(std::move(type));
 }
 
-int SMapObjectTypeTable::CountOfKind(ObjectKind kind) const {
-  return static_cast<int>(std::ranges::count(types_, kind, &SMapObjectType::kind));
-}
-
 const SMapObjectType* SMapObjectTypeTable::FindFirstOfKind1() const {
   const auto found = std::ranges::find(types_, ObjectKind::Texture, &SMapObjectType::kind);
   return found != types_.end() ? &*found : nullptr;

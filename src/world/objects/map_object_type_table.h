@@ -24,7 +24,6 @@ class SMapObjectTypeTable {
   [[nodiscard]] bool WriteToWorld(WorldWriter& world);
 
   int Count() const { return types_.GetCount(); }
-  int CountOfKind(ObjectKind kind) const;
   const SMapObjectType* GetAt(int index) const { return types_.GetAt(index); }
   const SMapObjectType* FindByName(std::string_view name) const { return types_.FindByName(name); }
   const SMapObjectType* FindFirstOfKind1() const;

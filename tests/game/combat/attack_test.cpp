@@ -204,7 +204,7 @@ TEST_F(AttackTest, AnArchersArrowIsHarmlessOnceTheArcherIsGone) {
 
 TEST_F(AttackTest, AStrayArrowOwesNothingToThePlayer) {
   SItem& axe = Wield(WeaponType::Axe, "axe");
-  axe.effects.emplace().Add(
+  axe.effects.emplace().effects.push_back(
       {.kind = EffectKind::Poison, .magnitude = 200, .useClass = UseClass::OnStrike});
   HitSquareAt(Game(), Ahead(-1), {});
   Settle();

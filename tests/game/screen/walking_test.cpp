@@ -53,7 +53,7 @@ TEST_F(WalkingTest, WhatBlocksTheWayCostsNoTime) {
     EXPECT_EQ(Here(), kMiddle) << reason;
     EXPECT_EQ(Game().position.within, kCentred) << reason;
     EXPECT_EQ(Minutes(), before) << reason;
-    Square(kAhead).Reset();
+    Square(kAhead) = {};
   };
   PutWall(kAhead);
   expectRefused("a wall");

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <utility>
 
+#include "core/layouts/layouts.h"
 #include "pack/layout/box_reader.h"
 
 namespace pack {
 namespace {
 
 constexpr std::string_view kCommonFile = "interface/layouts/common.layout";
-constexpr size_t kLargestRecord = 0xFFFF;
 
 void SolveForScreen(const Outline& common, const Outline& source, const ScreenShape& screen,
                     std::vector<SolvedLayout>& layouts) {
@@ -25,21 +27,15 @@ void SolveForScreen(const Outline& common, const Outline& source, const ScreenSh
   }
 }
 
-Bytes EncodeTypeBlock(const SolvedLayout& layout) {
-  Bytes block;
-  AppendLittle16(block, layout.width);
-  AppendLittle16(block, layout.height);
-  AppendLittle16(block, layout.controls.size());
+LayoutBlock ToBlock(const SolvedLayout& layout) {
+  LayoutBlock block{static_cast<Layout>(layout.id),
+                    static_cast<ScreenType>(layout.screenType),
+                    {layout.width, layout.height}};
   for (const auto& [id, name, area] : layout.controls) {
-    for (const int value : {id, area.x, area.y, area.width, area.height}) {
-      AppendLittle16(block, value);
-    }
+    block.items.push_back({id, {area.x, area.y, area.width, area.height}});
   }
   return block;
 }
-
-// A count, then an offset and a key for each entry.
-size_t DirectorySize(size_t entries) { return 2 + 4 * entries; }
 
 }  // namespace
 
@@ -70,38 +66,19 @@ std::vector<SolvedLayout> SolveLayoutFiles(const std::filesystem::path& contentF
 }
 
 Bytes EncodeLayouts(const std::vector<SolvedLayout>& layouts) {
-  std::map<int, std::map<int, const SolvedLayout*>> dialogs;
+  std::map<std::pair<int, int>, const SolvedLayout*> placed;
+  std::vector<LayoutBlock> blocks;
   for (const SolvedLayout& layout : layouts) {
-    const auto [entry, added] = dialogs[layout.id].try_emplace(layout.screenType, &layout);
+    const auto [entry, added] = placed.try_emplace({layout.id, layout.screenType}, &layout);
     if (!added) {
       throw SourceError(layout.place, "layout " + std::to_string(layout.id) + " is also at " +
                                           entry->second->place.Text());
     }
+    blocks.push_back(ToBlock(layout));
   }
-  Bytes record;
-  Bytes body;
-  const size_t bodyStart = DirectorySize(dialogs.size());
-  std::map<Bytes, size_t> blockOffsets;  // Equal blocks are stored once.
-  AppendLittle16(record, dialogs.size());
-  for (const auto& [id, byType] : dialogs) {
-    Bytes types;
-    AppendLittle16(types, byType.size());
-    for (const auto& [type, layout] : byType) {
-      const auto [block, isNew] =
-          blockOffsets.try_emplace(EncodeTypeBlock(*layout), bodyStart + body.size());
-      if (isNew) body.insert(body.end(), block->first.begin(), block->first.end());
-      AppendLittle16(types, block->second);
-      AppendLittle16(types, type);
-    }
-    AppendLittle16(record, bodyStart + body.size());
-    AppendLittle16(record, id);
-    body.insert(body.end(), types.begin(), types.end());
-    if (bodyStart + body.size() > kLargestRecord) {
-      throw SourceError(byType.begin()->second->place, "the layouts no longer fit in 64 KB");
-    }
-  }
-  record.insert(record.end(), body.begin(), body.end());
-  return record;
+  std::optional<Bytes> record = WriteLayoutRecord(blocks);
+  if (!record) throw SourceError(layouts.front().place, "the layouts no longer fit in 64 KB");
+  return std::move(*record);
 }
 
 }  // namespace pack

@@ -17,6 +17,7 @@
 #include "graphics/renderer/rain.h"
 #include "graphics/renderer/renderer.h"
 #include "graphics/view/view_grid.h"
+#include "looking_round.h"
 #include "screens/character/creation/character_choices.h"
 #include "support/game_driver.h"
 #include "ui/dialogs/dialog_loading.h"
@@ -149,11 +150,9 @@ void FrameAt(benchmark::State& state, std::string_view place, int drops) {
   if (!game.IsAt(StateCode::Game)) return Fail(state, "not in play");
   if (drops > 0 && !parts.grid.showsRain) return Fail(state, "no rain under this sky");
   SRenderer& renderer = game.Ui().display.Renderer();
-  constexpr int kAngles[] = {0, 20, 90, 125, 180, 230, 270, 335};
-  constexpr int kFrameTime = 0x10000 / 25;
   size_t frame = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    parts.grid.cameraAngle = kAngles[frame++ % std::size(kAngles)] * kViewDegree;
+    parts.grid.cameraAngle = LookAngle(frame++) * kViewDegree;
     renderer.UpdateParticles(kFrameTime);
     renderer.RenderFrame();
     benchmark::ClobberMemory();

@@ -2,6 +2,7 @@
 
 #include "counted_new.h"
 #include "graphics/picture/blit.h"
+#include "looking_round.h"
 #include "support/sample_scenes.h"
 #include "support/view_stage.h"
 
@@ -23,12 +24,10 @@ void BlitView(benchmark::State& state) {
 // Made-up scenes, for the renderer alone: the player looks all round, as often along an axis as
 // between two. The starter world's own views are the "Frame/" benchmarks of the game.
 void RenderFrames(benchmark::State& state, ViewStage& stage) {
-  constexpr int kAngles[] = {0, 20, 90, 125, 180, 230, 270, 335};
-  constexpr int kFrameTime = 0x10000 / 25;
   size_t frame = 0;
   const long allocationsBefore = AllocationCount();
   for ([[maybe_unused]] auto iteration : state) {
-    stage.Look(17.5, 17.5, kAngles[frame++ % std::size(kAngles)]);
+    stage.Look(17.5, 17.5, LookAngle(frame++));
     stage.renderer.UpdateParticles(kFrameTime);
     stage.renderer.RenderFrame();
     benchmark::ClobberMemory();

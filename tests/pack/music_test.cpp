@@ -9,6 +9,7 @@
 #include "core/sound/sound_table.h"
 #include "pack/music/score.h"
 #include "pack/sound/sound_section.h"
+#include "packed_sounds.h"
 #include "support/test_device.h"
 
 namespace pack {
@@ -60,28 +61,16 @@ TEST(MusicTest, EverySongIsATuneOfHalfAMinuteOrMore) {
 }
 
 TEST(MusicTest, EverySongPlaysOnWithoutClipping) {
-  constexpr int kVersion = 116;
-  constexpr int kSecond = 44100;
-  TestDevice device;
-  const SoundSection section = MakeMusicSection(VALDRUNE_SOURCE_DIR "/content/world/music",
-                                                kVersion, Cache(device.folders.home));
-  std::vector<PdbRecord> records;
-  for (const Bytes& data : section.records) {
-    records.push_back({.uniqueId = static_cast<uint32_t>(records.size() + 1), .data = data});
-  }
-  const auto database = device.OpenDatabaseOf(records);
-  SPreferences preferences{.musicVolume = kLoudestLevel};
-  SSoundPlayer player(device.handheld.sound, preferences, device.clock);
-  player.Init();
-  SSoundTable sounds(player);
-  uint16_t recordId = 1;
-  ASSERT_TRUE(sounds.LoadFromWorld(*database, recordId, kVersion));
+  PackedSounds packed(MakeMusicSection, VALDRUNE_SOURCE_DIR "/content/world/music",
+                      {.musicVolume = kLoudestLevel});
+  ASSERT_TRUE(packed.loaded);
 
-  ASSERT_EQ(section.names.size(), 6U);
-  for (const std::string& name : section.names) {
-    ASSERT_EQ(sounds.PlayMusicByName(name), 0) << name;
+  ASSERT_EQ(packed.section.names.size(), 6U);
+  for (const std::string& name : packed.section.names) {
+    ASSERT_EQ(packed.sounds.PlayMusicByName(name), 0) << name;
     for (int stretch = 0; stretch < 30; ++stretch) {
-      const int peak = std::ranges::max(device.host.PullAudio(size_t{2} * kSecond));
+      const int peak =
+          std::ranges::max(packed.device.host.PullAudio(size_t{2} * PackedSounds::kSecond));
       EXPECT_TRUE(peak > 2000 && peak < INT16_MAX) << name << " peaks at " << peak;
     }
   }

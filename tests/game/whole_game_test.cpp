@@ -3,6 +3,7 @@
 // player's eyes are the only thing that reads the game: where things stand, what a grid or a dialog
 // shows, and how the fight goes.
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/items/item_type.h"
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
 #include "game/dialogs/dialog_potion.h"
@@ -29,6 +31,7 @@
 #include "ui/control_ids.h"
 #include "world/database/world_db.h"
 #include "world/database/world_db_set.h"
+#include "world/map/map_header.h"
 #include "world/map/monster.h"
 #include "world/map/object_instance.h"
 #include "world/objects/map_object_type.h"
@@ -67,6 +70,20 @@ constexpr int kFirstIngredientNextId = 483;
 constexpr int kSecondIngredientNextId = 487;
 constexpr int kFirstIngredientTextId = 481;
 constexpr int kSecondIngredientTextId = 485;
+constexpr int kMainPageId = 360;
+constexpr int kSkillsPageId = 361;
+// The plus buttons of the main page, endurance first: it is never wasted.
+constexpr int kAttributePlusIds[] = {377, 373, 374, 385, 388};
+constexpr int kFirstSkillPlusId = 454;
+constexpr int kMostRaises = 20;
+constexpr int kRenameBackspaceId = 195;
+constexpr int kNextFaceId = 154;
+constexpr int kSellId = 530;
+constexpr int kFailedQuestsId = 347;
+constexpr int kEnvironmentPageId = 213;
+constexpr int kMarkRecallOkId = 231;
+// Nights of dawdling: more than the two days that the fish keeps.
+constexpr int kNights = 7;
 
 class WholeGameTest : public GameTest {
  protected:
@@ -164,7 +181,8 @@ class WholeGameTest : public GameTest {
       blocked_.insert({(before + StepOf(direction)).x, (before + StepOf(direction)).y});
   }
 
-  // Walks to a named place and turns as given.
+  // Walks to a named place and turns as given, striking down whatever creature stands in the
+  // shortest way there.
   void WalkTo(std::string_view place, int facing) {
     blocked_.clear();
     for (int step = 0; step < kMostSteps; ++step) {
@@ -175,25 +193,15 @@ class WholeGameTest : public GameTest {
       if (!goal && step > 0) return;
       ASSERT_TRUE(goal) << place;
       if (Here() == *goal) return Face(facing);
-      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
-      std::optional<int> direction = FirstStepTowards(*goal);
+      LookAfterOneself();
+      if (StrikeInTheWayTo(*goal)) continue;
+      std::optional<int> direction = FirstStepThroughCreaturesTowards(*goal);
       if (!direction) {
-        // A creature in the way is struck down.
-        throughCreatures_ = true;
-        direction = FirstStepTowards(*goal);
-        throughCreatures_ = false;
-        if (direction && HasCreature(Here() + StepOf(*direction))) {
-          Face(*direction);
-          Play(Key::Hit);
-          DismissMessages();
-          continue;
-        }
-      }
-      if (!direction) {
-        // Something stands in the way: it is fought.
+        // Something stands in the way: it is fought, and what was found shut may be open now.
         FightAround(6);
         if (Dead()) return;
-        direction = FirstStepTowards(*goal);
+        blocked_.clear();
+        direction = FirstStepThroughCreaturesTowards(*goal);
       }
       ASSERT_TRUE(direction) << "no way to " << place << " from " << Here().x << ' ' << Here().y;
       Step(*direction);
@@ -201,24 +209,54 @@ class WholeGameTest : public GameTest {
     FAIL() << "never reached " << place;
   }
 
-  // Walks up to a named monster and faces it.
-  void WalkUpTo(std::string_view name) {
+  std::optional<int> FirstStepThroughCreaturesTowards(Point goal) {
+    throughCreatures_ = true;
+    const std::optional<int> direction = FirstStepTowards(goal);
+    throughCreatures_ = false;
+    return direction;
+  }
+
+  // Strikes the creature that stands on the next square of the shortest way, if one does.
+  bool StrikeInTheWayTo(Point goal) {
+    const std::optional<int> direction = FirstStepThroughCreaturesTowards(goal);
+    if (!direction || !HasCreature(Here() + StepOf(*direction))) return false;
+    Face(*direction);
+    Play(Key::Hit);
+    DismissMessages();
+    return true;
+  }
+
+  // Walks up to whatever stands where `where` says, which may move meanwhile, and faces it.
+  template <typename Where>
+  void WalkBeside(std::string_view what, Where where) {
     blocked_.clear();
     for (int step = 0; step < kMostSteps; ++step) {
-      const std::optional<Point> goal = Find(name);
-      ASSERT_TRUE(goal) << name;
+      const std::optional<Point> goal = where();
+      ASSERT_TRUE(goal) << what;
       for (int direction = North; direction <= West; ++direction) {
         if (Here() + StepOf(direction) == *goal) return Face(direction);
       }
-      const std::optional<int> direction = FirstStepTowards(*goal);
-      ASSERT_TRUE(direction) << "no way to " << name;
+      if (StrikeInTheWayTo(*goal)) continue;
+      const std::optional<int> direction = FirstStepThroughCreaturesTowards(*goal);
+      ASSERT_TRUE(direction) << "no way to " << what;
       Step(*direction);
     }
-    FAIL() << "never reached " << name;
+    FAIL() << "never reached " << what;
   }
 
-  std::optional<Point> NearestCreature(int reach) {
-    std::optional<Point> nearest;
+  // Walks up to a named thing and faces it.
+  void WalkUpTo(std::string_view name) {
+    WalkBeside(name, [&] { return Find(name); });
+  }
+
+  struct Foe {
+    Point at;
+    const SMonster* monster;
+  };
+
+  // The nearest creature in sight, but for those that could not be got at.
+  std::optional<Foe> NearestCreature(int reach, const std::set<const SMonster*>& outOfReach) {
+    std::optional<Foe> nearest;
     int best = reach + 1;
     for (int dy = -reach; dy <= reach; ++dy) {
       for (int dx = -reach; dx <= reach; ++dx) {
@@ -227,8 +265,8 @@ class WholeGameTest : public GameTest {
         for (const int slot : {0, 1}) {
           const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
           if (monster && !monster->type->IsPerson() && monster->hp > 0 &&
-              Game().window.IsMonsterShown(at, *monster)) {
-            nearest = at;
+              Game().window.IsMonsterShown(at, *monster) && !outOfReach.contains(monster)) {
+            nearest = Foe{at, monster};
             best = std::abs(dx) + std::abs(dy);
           }
         }
@@ -237,27 +275,37 @@ class WholeGameTest : public GameTest {
     return nearest;
   }
 
-  // Fights whatever creatures are within reach, nearest first, until none is left.
+  // Fights whatever creatures are within reach, nearest first, until none is left. One that the
+  // player walks after for long without coming to blows, behind bars or across water, is let be.
   void FightAround(int reach) {
     blocked_.clear();
+    std::set<const SMonster*> outOfReach;
+    const SMonster* chased = nullptr;
+    int stepsAfter = 0;
     for (int round = 0; round < kMostSteps; ++round) {
       if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
-      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
-      const std::optional<Point> foe = NearestCreature(reach);
+      LookAfterOneself();
+      const std::optional<Foe> foe = NearestCreature(reach, outOfReach);
       if (!foe) return;
       std::optional<int> beside;
       for (int direction = North; direction <= West; ++direction) {
-        if (Here() + StepOf(direction) == *foe) beside = direction;
+        if (Here() + StepOf(direction) == foe->at) beside = direction;
       }
       if (beside) {
         Face(*beside);
         Play(Key::Hit);
         DismissMessages();
+        stepsAfter = 0;
         continue;
       }
-      const std::optional<int> direction = FirstStepTowards(*foe);
-      if (!direction) return;
+      if (foe->monster != chased) stepsAfter = 0;
+      chased = foe->monster;
+      const std::optional<int> direction = FirstStepTowards(foe->at);
+      if (!direction || ++stepsAfter > 2 * reach + 4) {
+        outOfReach.insert(foe->monster);
+        continue;
+      }
       Step(*direction);
     }
     FAIL() << "the fight never ends";
@@ -283,26 +331,57 @@ class WholeGameTest : public GameTest {
     }
   }
 
+  // A careful player drinks before the fight is lost; one who has died once has learnt to spend
+  // what a new level brings, too.
+  void LookAfterOneself() {
+    if (!careful_) return;
+    if (Player().GetHpPercent() < 40) DrinkHealing();
+    if (died_ && PointsToSpend() > pointsLeft_) SpendPoints();
+  }
+
+  int PointsToSpend() {
+    return Player().GetAttributes().GetPoints() + Player().GetSkills().GetPoints();
+  }
+
+  // On the character sheet: endurance and strength first, then the skills of the blade and shield.
+  void SpendPoints() {
+    OpenInventory();
+    Tap(kSheetTabId);
+    Tap(kMainPageId);
+    for (const int plus : kAttributePlusIds) {
+      for (int raise = 0; raise < kMostRaises && Control(plus); ++raise) Tap(plus);
+    }
+    Tap(kSkillsPageId);
+    const MajorSkills& major = Player().GetSkills().GetMajorSkills();
+    for (const Skill skill : {Skill::LightWeapon, Skill::Block, Skill::LightArmor}) {
+      const auto row = std::ranges::find(major, skill);
+      if (row == major.end()) continue;
+      const int plus = kFirstSkillPlusId + static_cast<int>(row - major.begin());
+      for (int raise = 0; raise < kMostRaises && Control(plus) && !Shows("can't improve");
+           ++raise) {
+        Tap(plus);
+      }
+      if (Shows("can't improve")) TapText("Ok");
+    }
+    Tap(kInventoryCloseId);
+    ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+    // What is too little for any raise waits for the next level.
+    pointsLeft_ = PointsToSpend();
+  }
+
   // Goes after a named monster and fights it to the death, striking down whatever stands between.
   void Hunt(std::string_view name) {
     blocked_.clear();
     for (int round = 0; round < kMostSteps && IsAlive(name); ++round) {
       if (Dead()) return;
       ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
-      if (careful_ && Player().GetHpPercent() < 40) DrinkHealing();
+      LookAfterOneself();
       const std::optional<Point> goal = Find(name);
       ASSERT_TRUE(goal) << name;
-      throughCreatures_ = true;
-      const std::optional<int> direction = FirstStepTowards(*goal);
-      throughCreatures_ = false;
+      if (StrikeInTheWayTo(*goal)) continue;
+      const std::optional<int> direction = FirstStepThroughCreaturesTowards(*goal);
       ASSERT_TRUE(direction) << "no way to " << name;
-      if (HasCreature(Here() + StepOf(*direction))) {
-        Face(*direction);
-        Play(Key::Hit);
-        DismissMessages();
-      } else {
-        Step(*direction);
-      }
+      Step(*direction);
     }
     if (!Dead()) EXPECT_FALSE(IsAlive(name));
   }
@@ -328,6 +407,7 @@ class WholeGameTest : public GameTest {
 
   bool died_ = false;
   bool careful_ = true;
+  int pointsLeft_ = 0;
 
   void ReadOn() {
     Frames(2);
@@ -353,6 +433,7 @@ class WholeGameTest : public GameTest {
   }
 
   void Reload() {
+    pointsLeft_ = 0;
     ASSERT_TRUE(IsAt(StateCode::MainMenu)) << Text();
     TapText("Load Game");
     ASSERT_TRUE(IsAt(StateCode::LoadSave));
@@ -408,11 +489,10 @@ class WholeGameTest : public GameTest {
     return false;
   }
 
-  // Goes from the interior to the merchant's goods.
+  // Goes from the interior to the shop, which shows the merchant's goods first.
   void OpenShop() {
     TapText("Buy/sell");
     ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
-    Tap(kBuyId);
   }
 
   void Buy(std::string_view type, int count = 1) {
@@ -481,17 +561,131 @@ class WholeGameTest : public GameTest {
   void Caves();
   void Home();
   void Menus();
+  void FishErrand();
+  void MarkAndRecall();
+  void Jail();
+  void ExitAndComeBack();
+
+  // Where the player's eyes put the nearest living person of that type.
+  std::optional<Point> FindPerson(std::string_view type) {
+    std::optional<Point> nearest;
+    int best = kMostSteps;
+    for (int dy = -kPersonReach; dy <= kPersonReach; ++dy) {
+      for (int dx = -kPersonReach; dx <= kPersonReach; ++dx) {
+        const Point at = Here() + Point{dx, dy};
+        if (std::abs(dx) + std::abs(dy) >= best || !Game().window.GetSquare(at)) continue;
+        for (const int slot : {0, 1}) {
+          const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
+          if (monster && monster->hp > 0 && monster->type->name.EqualsText(type) &&
+              Game().window.IsMonsterShown(at, *monster)) {
+            nearest = at;
+            best = std::abs(dx) + std::abs(dy);
+          }
+        }
+      }
+    }
+    return nearest;
+  }
+
+  // Walks up to the nearest person of that type, who may wander off meanwhile.
+  void WalkUpToPerson(std::string_view type) {
+    WalkBeside(type, [&] { return FindPerson(type); });
+  }
+
+  // A night's rest from the game panel, on whatever food and water the pack holds.
+  void RestTheNight() {
+    const int minutes = Game().clock.GetMinutes();
+    Tap(GamePanel::kRestId);
+    // A creature of the wild that has come near is dealt with first.
+    for (int attempt = 0; attempt < 3 && Shows("monsters around"); ++attempt) {
+      DismissMessages();
+      FightAround(8);
+      Tap(GamePanel::kRestId);
+    }
+    if (Shows("Yes")) Answer("Yes");
+    for (int hours = 0; hours < 20 && !Control(kRestDoneId); ++hours) Wait(500);
+    ASSERT_TRUE(Control(kRestDoneId)) << Text();
+    Tap(kRestDoneId);
+    DismissMessages();
+    EXPECT_GT(Game().clock.GetMinutes(), minutes + 60);
+  }
+
+  void DrawWater() {
+    Play(Key::Use);
+    ASSERT_TRUE(Shows("Draw some water?")) << Text();
+    Answer("Yes");
+    DismissMessages();
+  }
+
+  // Buys that many of whatever food the shop shows, cheapest first.
+  void BuyFood(int count) {
+    for (int bought = 0; bought < count; ++bought) {
+      auto& grid = static_cast<SItemsCtrl&>(*Control(kGridId));
+      const SItemSlotInfo* cheapest = nullptr;
+      for (const SItemSlotInfo& cell : grid.Cells()) {
+        const SItemType& type = cell.Type();
+        if (type.Is(ComestibleType::Food) && !type.Has(ItemFlag::Rotten) &&
+            (!cheapest || cell.price < cheapest->price)) {
+          cheapest = &cell;
+        }
+      }
+      ASSERT_TRUE(cheapest) << "no food in the shop";
+      const std::string name = cheapest->Type().name.GetText();
+      if (!TapItem(name)) return;
+      Tap(kBuyId);
+    }
+  }
+
+  int FoodInPack() {
+    int food = 0;
+    for (const SItem& item : Player().GetInventory()) {
+      if (item.type->Is(ComestibleType::Food) && !item.type->Has(ItemFlag::Rotten)) ++food;
+    }
+    return food;
+  }
+
+  // The price that the shop's grid shows for an item of that type; zero when it shows none.
+  int ShownPrice(std::string_view type) {
+    for (const SItemSlotInfo& cell : static_cast<SItemsCtrl&>(*Control(kGridId)).Cells()) {
+      if (cell.Type().name.EqualsText(type)) return cell.price;
+    }
+    return 0;
+  }
+
+  std::string MapTitle() { return Game().window.GetMap() ? Game().window.GetMap()->title : ""; }
+
+  void CastFromEnvironmentPage(std::string_view spell) {
+    Press(Key::Spell);
+    ASSERT_TRUE(Control(SDialogSpellbook::kCast)) << Text();
+    Tap(kEnvironmentPageId);
+    TapText(spell);
+    Tap(SDialogSpellbook::kCast);
+    Settle();
+  }
 
  private:
+  static constexpr int kPersonReach = 24;
+
   std::set<std::pair<int, int>> blocked_;
   bool throughCreatures_ = false;
 };
 
 void WholeGameTest::Begin() {
-  // The start: a character of the default sort, and the intro's pages.
+  // The start: a character of the default race and class, and the intro's pages. The name is the
+  // newcomer's own, typed on the screen's keyboard, and the face is the next one along.
   OpenCreation();
+  TapText("Rename");
+  for (int letter = 0; letter < 12; ++letter) Tap(kRenameBackspaceId);
+  for (const char* letter : {"W", "r", "e", "n"}) TapText(letter);
+  Tap(kOkId);
+  ASSERT_TRUE(IsAt(StateCode::Creation)) << Text();
+  EXPECT_TRUE(Shows("Wren")) << Text();
+  Tap(kNextFaceId);
   Tap(kOkId);
   ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetName(), "Wren");
+  EXPECT_EQ(Player().GetFaceName(), "bres_head00_racenogur");
+  EXPECT_EQ(Player().GetRace(), Race::Etherim);
   EXPECT_THAT(DismissMessages(), testing::HasSubstr("lampkeeper's tower"));
 
   // The lampkeeper gives the first errand.
@@ -587,7 +781,6 @@ void WholeGameTest::Inn() {
   TapText("Buy/sell");
   ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
   const int purse = Player().GetMoney();
-  Tap(kBuyId);
   TapCell(0);
   Tap(kBuyId);
   EXPECT_LT(Player().GetMoney(), purse);
@@ -611,9 +804,10 @@ void WholeGameTest::Inn() {
 }
 
 void WholeGameTest::Town() {
-  // Fennick sells what goes into the cellar's mortar, and teaches a little alchemy.
+  // Fennick sells a mortar and what goes into it, and teaches a little alchemy.
   Visit("base_at_apothecary", West);
   OpenShop();
+  Buy("base_alc_mortarbeginner");
   Buy("base_alc_criminivulgaris");
   Buy("base_alc_ladyslipper");
   Buy("base_phealsmall", 2);
@@ -905,6 +1099,204 @@ void WholeGameTest::Menus() {
   BackToGame();
 }
 
+void WholeGameTest::FishErrand() {
+  // Once the story is over: Bess Herring's parcel for the hermit keeps two days, and the newcomer
+  // dawdles for a week.
+  WalkUpToPerson("base_fishwife");
+  Talk();
+  ASSERT_TRUE(IsAt(StateCode::Conversation)) << Text();
+  Say("An errand");
+  Say("Hand it over.");
+  Leave();
+  ASSERT_TRUE(Player().HasQuest("base_quest_fish"));
+  EXPECT_EQ(Player().CountItemsNamed("base_fishparcel"), 1);
+  const int taken = Game().clock.GetMinutes();
+
+  // Bread from the grocer, water from the well, and a night at the well for every draught.
+  Visit("base_at_grocer", East);
+  TapText("Buy/sell");
+  ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
+  BuyFood(kNights - FoodInPack());
+  Tap(kLeaveShopId);
+  Leave();
+  for (int night = 0; night < kNights; ++night) {
+    WalkTo("base_at_well", West);
+    DrawWater();
+    RestTheNight();
+  }
+  EXPECT_GT(Game().clock.GetMinutes() - taken, 48 * 60);
+
+  // Barnaby still sails, and the hermit will not have the parcel now.
+  WalkTo("base_at_captain", North);
+  Talk();
+  Say("Cast off.");
+  Leave();
+  ASSERT_TRUE(Control(kSailId)) << Text();
+  Tap(kSailId);
+  DismissMessages();
+  WalkTo("base_at_hermit", South);
+  Talk();
+  EXPECT_TRUE(Shows("Give it to the sea")) << Text();
+  Leave();
+  EXPECT_TRUE(Player().IsQuestFailed("base_quest_fish"));
+  EXPECT_EQ(Player().CountItemsNamed("base_fishparcel"), 0);
+
+  // The journal lists it among the failed.
+  OpenInventory();
+  Tap(kJournalTabId);
+  Tap(kFailedQuestsId);
+  ASSERT_TRUE(Shows("Fresh Fish")) << Text();
+  TapText("Fresh Fish");
+  EXPECT_TRUE(Shows("not be fish so much as news")) << Text();
+  Tap(kInventoryCloseId);
+
+  // The hermit prays the player home.
+  Talk();
+  Say("A way home");
+  Say("Please do.");
+  Leave();
+  DismissMessages();
+  ASSERT_EQ(Find("base_isle0505townportal"), Here()) << Text();
+}
+
+void WholeGameTest::MarkAndRecall() {
+  // Mistress Ilex has the books of Mark and Recall.
+  Visit("base_at_enchanter", North);
+  TapText("Buy/sell");
+  ASSERT_TRUE(IsAt(StateCode::Shop)) << Text();
+  const int price = ShownPrice("base_spbookmark") + ShownPrice("base_spbookrecall");
+  ASSERT_GT(price, 0) << Text();
+  // Short of gold, the newcomer sells the book of a spell already learned, and what else is spare.
+  Tap(kSellId);
+  for (const char* spare :
+       {"base_spbookcurelightwounds", "base_punholysmall", "base_pcuredisease"}) {
+    if (Player().GetMoney() >= price) break;
+    if (Player().CountItemsNamed(spare) == 0 || !TapItem(spare)) continue;
+    Tap(kSellId);
+    if (Shows("Do we have a deal?")) TapText("Yes");
+  }
+  ASSERT_GE(Player().GetMoney(), price) << Text();
+  Tap(kBuyId);
+  Buy("base_spbookmark");
+  Buy("base_spbookrecall");
+  Tap(kLeaveShopId);
+  Leave();
+  ASSERT_EQ(Player().CountItemsNamed("base_spbookmark"), 1);
+  ASSERT_EQ(Player().CountItemsNamed("base_spbookrecall"), 1);
+  // Creatures of the wild come into town by now; one that prowls near spoils the reading.
+  for (const char* book : {"base_spbookmark", "base_spbookrecall"}) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      FightAround(8);
+      UseItem(book);
+      const bool threatened = Shows("immediate threat");
+      if (!threatened) EXPECT_TRUE(Shows("You learn the")) << Text();
+      // The lesson's message, then the book's page.
+      for (int page = 0; page < 3 && !Control(kInventoryCloseId); ++page) {
+        if (Control(kOkId)) {
+          Tap(kOkId);
+        } else {
+          TapText("Ok");
+        }
+      }
+      Tap(kInventoryCloseId);
+      if (!threatened) break;
+      WalkTo(attempt % 2 == 0 ? "base_at_well" : "base_at_smith", North);
+    }
+  }
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  ASSERT_TRUE(Player().KnowsSpell("base_spellmark"));
+  ASSERT_TRUE(Player().KnowsSpell("base_spellrecall"));
+
+  // Marked before the smithy, recalled from the well.
+  WalkTo("base_at_smith", North);
+  CastFromEnvironmentPage("Mark");
+  ASSERT_TRUE(Shows("Mark a position")) << Text();
+  TapText("1. -");
+  Tap(kMarkRecallOkId);
+  EXPECT_THAT(DismissMessages(), testing::HasSubstr("Position has been marked."));
+  const Point marked = Here();
+  const std::string markedMap = MapTitle();
+  WalkTo("base_at_well", West);
+  ASSERT_NE(Here(), marked);
+  CastFromEnvironmentPage("Recall");
+  ASSERT_TRUE(Shows("Recall a position")) << Text();
+  TapText("1. " + Game().worlds.GetCurrentWorld()->title + ", " + markedMap);
+  Tap(kMarkRecallOkId);
+  Settle();
+  DismissMessages();
+  EXPECT_EQ(Here(), marked);
+  EXPECT_EQ(MapTitle(), markedMap);
+}
+
+void WholeGameTest::Jail() {
+  // A blow at a peaceful townsperson, whoever is about, is a crime, and the watch offers the cell.
+  std::string_view victim = "base_townsman";
+  for (const std::string_view type : {"base_townsman", "base_townswoman", "base_fisherman"}) {
+    if (FindPerson(type)) {
+      victim = type;
+      break;
+    }
+  }
+  WalkUpToPerson(victim);
+  std::string said;
+  for (int blow = 0; blow < 10 && said.find("peaceful people") == std::string::npos; ++blow) {
+    Play(Key::Hit);
+    said += DismissMessages();
+  }
+  EXPECT_THAT(said, testing::HasSubstr("You've tried to attack peaceful people!"));
+  EXPECT_GT(Player().GetCrime(), 0);
+  WalkUpTo("base_watchman");
+  Talk();
+  ASSERT_TRUE(Shows("in fines, or the cell")) << Text();
+  Say("The cell, then.");
+  Leave();
+  DismissMessages();
+  ASSERT_EQ(Find("base_isle0505_jailentry"), Here()) << Text();
+
+  // Pacing the cell passes the term.
+  std::string released;
+  for (int pace = 0; pace < 40 && released.empty(); ++pace) {
+    Face(pace % 2 == 0 ? East : West);
+    Play(Key::Forward);
+    const std::string heard = DismissMessages();
+    if (heard.find("served your sentence") != std::string::npos) released = heard;
+  }
+  EXPECT_THAT(released, testing::HasSubstr("You have served your sentence."));
+  EXPECT_EQ(Find("base_isle0505_jailexit"), Here());
+  EXPECT_EQ(Player().GetCrime(), 0);
+}
+
+void WholeGameTest::ExitAndComeBack() {
+  // Exit, thought better of, then done; the game saved on the way out comes back on the next run.
+  const Point here = Here();
+  const std::string map = MapTitle();
+  const int money = Player().GetMoney();
+  OpenMainMenu();
+  TapText("Exit");
+  ASSERT_TRUE(Shows("Are you sure you want to exit?")) << Text();
+  EXPECT_TRUE(Shows("The active game will be saved.")) << Text();
+  Answer("No");
+  ASSERT_TRUE(IsRunning());
+  ASSERT_TRUE(IsAt(StateCode::MainMenu)) << Text();
+  TapText("Exit");
+  Answer("Yes");
+  Frames(5);
+  ASSERT_FALSE(IsRunning());
+
+  Restart();
+  SkipSplash();
+  ASSERT_TRUE(IsAt(StateCode::MainMenu));
+  ASSERT_TRUE(Shows("auto-saved game")) << Text();
+  Answer("Yes");
+  DismissMessages();
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  EXPECT_EQ(Here(), here);
+  EXPECT_EQ(MapTitle(), map);
+  EXPECT_EQ(Player().GetName(), "Wren");
+  EXPECT_EQ(Player().GetMoney(), money);
+  EXPECT_TRUE(Player().IsQuestFailed("base_quest_fish"));
+}
+
 TEST_F(WholeGameTest, FromTheSplashScreenToTheClosingSceneAndTheCredits) {
   Begin();
   Cellar();
@@ -915,6 +1307,10 @@ TEST_F(WholeGameTest, FromTheSplashScreenToTheClosingSceneAndTheCredits) {
   Crypt();
   Home();
   Menus();
+  FishErrand();
+  MarkAndRecall();
+  Jail();
+  ExitAndComeBack();
   EXPECT_TRUE(died_) << "a careless newcomer dies at least once";
 }
 

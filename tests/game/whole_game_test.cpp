@@ -61,7 +61,6 @@ constexpr int kUseItemId = 309;
 constexpr int kNextItemsId = 319;
 constexpr int kShowEquipmentId = 321;
 constexpr int kShowInfoId = 323;
-constexpr int kSheetTabIds[] = {360, 361, 363, 364, 362};
 constexpr int kShowWorldId = 49;
 constexpr int kTrainId = 17;
 constexpr int kTrainingCloseId = 18;
@@ -72,6 +71,7 @@ constexpr int kFirstIngredientTextId = 481;
 constexpr int kSecondIngredientTextId = 485;
 constexpr int kMainPageId = 360;
 constexpr int kSkillsPageId = 361;
+constexpr int kSheetTabIds[] = {kMainPageId, kSkillsPageId, 363, 364, 362};
 // The plus buttons of the main page, endurance first: it is never wasted.
 constexpr int kAttributePlusIds[] = {377, 373, 374, 385, 388};
 constexpr int kFirstSkillPlusId = 454;

@@ -163,14 +163,9 @@ TEST_F(SquareWindowTest, WallsHideWhatLiesBehindThemFromTheAutomap) {
             (Plan{"..xx.", ".xxx.", "xxx..", ".xx..", "....."}));
 }
 
+// The five types come with the pictures' world, which the arena shares with the game.
 class DropTypesTest : public ArenaTest {
  protected:
-  void AddToWorld(WorldDraft& world) override {
-    for (const std::string_view name : {"bres_droprandomcheap", "bres_droprandomsuper"}) {
-      world.content.itemTypes.types.Insert(SItemType{.name = SName(name)});
-    }
-  }
-
   std::vector<std::string> DropTypeNames() {
     std::vector<std::string> names;
     for (const SItemType* type : App().Game().DropItemTypes()) {
@@ -181,7 +176,8 @@ class DropTypesTest : public ArenaTest {
 };
 
 TEST_F(DropTypesTest, TheRandomDropTypesAreFoundWhenTheWorldsAreLoaded) {
-  const std::vector<std::string> expected{"bres_droprandomcheap", "", "", "",
+  const std::vector<std::string> expected{"bres_droprandomcheap", "bres_droprandomnormal",
+                                          "bres_droprandombetter", "bres_droprandombest",
                                           "bres_droprandomsuper"};
   EXPECT_EQ(DropTypeNames(), expected);
   SaveAndReload();

@@ -48,7 +48,8 @@ constexpr auto kRequired = std::to_array<Required>({
      "base_spbook{curelightwounds,stoneskin,burninghand,curse,drainhealth,feather} "
      "base_{quiver_cheap,repair_hammerapprentice,money_100,gem_amethyst,key_lockpickbeginner} "
      "base_scrdisarm base_alc_{mortarbeginner,alkieberries,criminivulgaris,ladyslipper} "
-     "base_alc_{moonshinemushies,powerberries,purplefairyring}"},
+     "base_alc_{moonshinemushies,powerberries,purplefairyring} "
+     "bres_droprandom{cheap,normal,better,best,super}"},
 });
 
 // The credits play from the main menu, when only the music world is loaded.

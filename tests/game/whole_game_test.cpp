@@ -78,6 +78,10 @@ constexpr int kFirstSkillPlusId = 454;
 constexpr int kMostRaises = 20;
 constexpr int kRenameBackspaceId = 195;
 constexpr int kNextFaceId = 154;
+constexpr int kFirstSkillSlotId = 57;
+constexpr int kListPageDownId = 0x101;
+constexpr int kChangeFaceId = 356;
+constexpr int kFaceSelectNextId = 38;
 constexpr int kSellId = 530;
 constexpr int kFailedQuestsId = 347;
 constexpr int kEnvironmentPageId = 213;
@@ -671,9 +675,18 @@ class WholeGameTest : public GameTest {
 };
 
 void WholeGameTest::Begin() {
-  // The start: a character of the default race and class, and the intro's pages. The name is the
-  // newcomer's own, typed on the screen's keyboard, and the face is the next one along.
+  // The start: a character of the default race and class, and the intro's pages, though another
+  // race, class and skill are looked at first. The name is the newcomer's own, typed on the
+  // screen's keyboard, and the face is the next one along.
   OpenCreation();
+  for (const auto& [button, choice] : {std::pair{"Change", "Seiry"}, {"Select", "Mage"}}) {
+    TapText(button);
+    TapText(choice);
+    Tap(kCancelId);
+  }
+  Tap(kFirstSkillSlotId);
+  ASSERT_TRUE(Control(kCancelId)) << Text();
+  Tap(kCancelId);
   TapText("Rename");
   for (int letter = 0; letter < 12; ++letter) Tap(kRenameBackspaceId);
   for (const char* letter : {"W", "r", "e", "n"}) TapText(letter);
@@ -703,6 +716,11 @@ void WholeGameTest::Begin() {
   Tap(kShowInfoId);
   for (const int tab : {kJournalTabId, kSpellsTabId, kSheetTabId}) Tap(tab);
   for (const int page : kSheetTabIds) Tap(page);
+  const std::string face = Player().GetFaceName();
+  Tap(kChangeFaceId);
+  Tap(kFaceSelectNextId);
+  Tap(kCancelId);
+  EXPECT_EQ(Player().GetFaceName(), face);
   Tap(kInventoryCloseId);
 
   // The race's own book, read from the pack.
@@ -770,7 +788,7 @@ void WholeGameTest::Cellar() {
 }
 
 void WholeGameTest::Inn() {
-  // Marta pays for the rat, sells a meal and plays a game of cards.
+  // Bram pays for the rat, sells a meal and plays a game of cards.
   WalkTo("base_at_inn", West);
   Talk();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_rats"));
@@ -804,6 +822,16 @@ void WholeGameTest::Inn() {
 }
 
 void WholeGameTest::Town() {
+  // The notice board on the quay, and the watch's by-laws on it.
+  WalkTo("base_at_notices", West);
+  Play(Key::Use);
+  ASSERT_TRUE(Shows("Bill of fare")) << Text();
+  // Nine notices: the last is over the page.
+  Tap(kListPageDownId);
+  TapText("By-laws");
+  Answer("Ok");
+  EXPECT_THAT(DismissMessages(), testing::HasSubstr("Fines are payable to any watchman."));
+
   // Fennick sells a mortar and what goes into it, and teaches a little alchemy.
   Visit("base_at_apothecary", West);
   OpenShop();
@@ -886,7 +914,7 @@ void WholeGameTest::Gorsewood() {
   EXPECT_EQ(Player().CountItemsNamed("base_oil"), 1);
   EXPECT_TRUE(Player().HasQuest("base_quest_oilback"));
 
-  // The oil goes home to Odile, who sends the player on to Little Mercy with a letter.
+  // The oil goes home to Oswin, who sends the player on to Little Mercy with a letter.
   WalkTo("base_woodpath", South);
   WalkTo("base_at_watchman", South);
   WalkTo("base_at_tower", West);

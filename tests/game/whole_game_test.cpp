@@ -80,6 +80,8 @@ constexpr int kRenameBackspaceId = 195;
 constexpr int kNextFaceId = 154;
 constexpr int kFirstSkillSlotId = 57;
 constexpr int kListPageDownId = 0x101;
+constexpr int kConversationPageDownId = 0x6200;
+constexpr int kTranscriptId = 290;
 constexpr int kChangeFaceId = 356;
 constexpr int kFaceSelectNextId = 38;
 constexpr int kSellId = 530;
@@ -832,6 +834,18 @@ void WholeGameTest::Town() {
   Answer("Ok");
   EXPECT_THAT(DismissMessages(), testing::HasSubstr("Fines are payable to any watchman."));
 
+  // Watchman Pike knows the way to everywhere, even to Barrow Deep, over the page of his list.
+  WalkUpTo("base_watchman");
+  Talk();
+  ASSERT_TRUE(IsAt(StateCode::Conversation)) << Text();
+  TapText("Directions");
+  Tap(kConversationPageDownId);
+  TapText("- Barrow Deep");
+  TapText("Ok");
+  ReadOn();
+  EXPECT_THAT(TextOf(kTranscriptId), testing::HasSubstr("east at the signpost")) << Text();
+  Leave();
+
   // Fennick sells a mortar and what goes into it, and teaches a little alchemy.
   Visit("base_at_apothecary", West);
   OpenShop();
@@ -1130,9 +1144,18 @@ void WholeGameTest::Menus() {
 void WholeGameTest::FishErrand() {
   // Once the story is over: Bess Herring's parcel for the hermit keeps two days, and the newcomer
   // dawdles for a week.
-  WalkUpToPerson("base_fishwife");
-  Talk();
-  ASSERT_TRUE(IsAt(StateCode::Conversation)) << Text();
+  // A passer-by who stands on the player's square answers first: then one walks off for a while
+  // and comes back.
+  for (int attempt = 0; attempt < 4 && !Shows("Bess Herring"); ++attempt) {
+    if (attempt > 0) {
+      Leave();
+      WalkTo(attempt % 2 == 0 ? "base_at_well" : "base_at_captain", North);
+      Wait(5000);
+    }
+    WalkUpToPerson("base_fishwife");
+    Talk();
+  }
+  ASSERT_TRUE(Shows("Bess Herring")) << Text();
   Say("An errand");
   Say("Hand it over.");
   Leave();

@@ -950,14 +950,7 @@ void WholeGameTest::Gorsewood() {
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
 
   // A night out on the quay, on bread and water, before the voyage.
-  const int minutes = Game().clock.GetMinutes();
-  Tap(GamePanel::kRestId);
-  if (Shows("Yes")) Answer("Yes");
-  for (int hours = 0; hours < 20 && !Control(kRestDoneId); ++hours) Wait(500);
-  ASSERT_TRUE(Control(kRestDoneId)) << Text();
-  Tap(kRestDoneId);
-  DismissMessages();
-  EXPECT_GT(Game().clock.GetMinutes(), minutes + 60);
+  RestTheNight();
 }
 
 void WholeGameTest::LittleMercy() {

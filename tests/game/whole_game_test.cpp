@@ -556,6 +556,17 @@ class WholeGameTest : public GameTest {
     }
   }
 
+  // Captain Barnaby's Puffin, from the end of the pier.
+  void SailToLittleMercy() {
+    WalkTo("base_at_captain", North);
+    Talk();
+    Say("Cast off.");
+    Leave();
+    ASSERT_TRUE(Control(kSailId)) << Text();
+    Tap(kSailId);
+    DismissMessages();
+  }
+
   void Begin();
   void Cellar();
   void Inn();
@@ -955,13 +966,7 @@ void WholeGameTest::Gorsewood() {
 
 void WholeGameTest::LittleMercy() {
   // By ship to Little Mercy, for the hermit's key and the sexton who keeps the other one.
-  WalkTo("base_at_captain", North);
-  Talk();
-  Say("Cast off.");
-  Leave();
-  ASSERT_TRUE(Control(kSailId)) << Text();
-  Tap(kSailId);
-  DismissMessages();
+  SailToLittleMercy();
   ASSERT_TRUE(Find("base_hermit"))
       << Text() << IsAt(StateCode::Game) << IsAt(StateCode::Conversation)
       << IsAt(StateCode::Interior) << static_cast<int>(Game().prompts.GetMode());
@@ -1171,13 +1176,7 @@ void WholeGameTest::FishErrand() {
   EXPECT_GT(Game().clock.GetMinutes() - taken, 48 * 60);
 
   // Barnaby still sails, and the hermit will not have the parcel now.
-  WalkTo("base_at_captain", North);
-  Talk();
-  Say("Cast off.");
-  Leave();
-  ASSERT_TRUE(Control(kSailId)) << Text();
-  Tap(kSailId);
-  DismissMessages();
+  SailToLittleMercy();
   WalkTo("base_at_hermit", South);
   Talk();
   EXPECT_TRUE(Shows("Give it to the sea")) << Text();

@@ -90,6 +90,7 @@ constexpr int kEnvironmentPageId = 213;
 constexpr int kMarkRecallOkId = 231;
 // Nights of dawdling: more than the two days that the fish keeps.
 constexpr int kNights = 7;
+constexpr int kMinutesTheFishKeeps = 48 * 60;
 
 class WholeGameTest : public GameTest {
  protected:
@@ -1173,7 +1174,7 @@ void WholeGameTest::FishErrand() {
     DrawWater();
     RestTheNight();
   }
-  EXPECT_GT(Game().clock.GetMinutes() - taken, 48 * 60);
+  EXPECT_GT(Game().clock.GetMinutes() - taken, kMinutesTheFishKeeps);
 
   // Barnaby still sails, and the hermit will not have the parcel now.
   SailToLittleMercy();

@@ -30,6 +30,7 @@ void HeadlessHost::ShowPicture(const HostPicture& picture) {
   size_ = picture.size;
   pixels_.assign(picture.pixels.data(), picture.pixels.data() + picture.pixels.size());
   ++picturesShown_;
+  if (fingerprint) fingerprint->Shown(picture.pixels);
 }
 
 std::unique_ptr<AudioOutput> HeadlessHost::OpenAudio(SoundFormat /*format*/,

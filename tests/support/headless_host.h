@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "support/fingerprint.h"
 
 // A host without window or speaker. Its clock moves only while the game waits, so a run is
 // repeatable and far faster than real time.
@@ -47,6 +48,8 @@ class HeadlessHost final : public Host {
 
   std::vector<std::string> alerts;
   bool hasSound = true;
+  // Set by the device when a fingerprint is asked for.
+  std::unique_ptr<Fingerprint> fingerprint;
 
  private:
   struct Audio;

@@ -17,7 +17,9 @@ TestDevice::TestDevice(const DeviceProfile& profile, const std::filesystem::path
               .cards = {{temp.Path() / "card"}}},
       handheld(profile, folders, host),
       storage(handheld),
-      clock(handheld) {}
+      clock(handheld) {
+  host.fingerprint = Fingerprint::FromEnvironment(folders.home);
+}
 
 void TestDevice::Install(const PdbFile& database) const {
   EXPECT_TRUE(database.Write(folders.home / (database.header.name + ".pdb")));

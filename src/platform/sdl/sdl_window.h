@@ -1,17 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/picture_fit.h"
 
 struct SDL_Surface;
 struct SDL_Window;
 
 // The desktop window that shows the handheld's screen: centred, at the largest whole scale that
-// the window holds, each pixel a crisp square. It stays hidden until it has a picture.
+// the window holds, each pixel a crisp square. A window smaller than the screen shows all of it,
+// smoothly reduced. It stays hidden until it has a picture.
 //
 // The window's own surface takes the picture, scaled here, so no graphics driver is needed: a
 // desktop without one would otherwise emulate it at a great cost on every frame.
@@ -37,18 +38,18 @@ class SdlWindow {
 
   void FitTo(ScreenExtent size);
   int LargestScale(ScreenExtent size) const;
-  void PlaceIn(const SDL_Surface& surface);
-  void Paint(SDL_Surface& surface);
-  void PaintScaled(SDL_Surface& surface);
+  void PaintWhole(SDL_Surface& surface);
+  void PaintReduced(SDL_Surface& surface);
+  void PaintBySdl(SDL_Surface& surface);
   void ClearBorders(SDL_Surface& surface);
 
   std::unique_ptr<SDL_Window, Destroy> window_;
   std::vector<uint16_t> picture_;
   ScreenExtent size_;
-  int scale_ = 1;
-  ScreenPoint origin_;
+  PictureFit fit_;
   // The window's colour of each picture colour, for the surface format that it was made for.
   std::vector<uint32_t> colours_;
   uint32_t coloursFormat_ = 0;
   std::vector<uint32_t> row_;
+  PictureReducer reducer_;
 };

@@ -34,6 +34,8 @@ TEST_F(PackDatabaseTest, NoisySoundIsTheSameEveryTimeAndABadRecipeNamesItsLine) 
               HasSubstr("hiss.yaml:2: sox refuses"));
 }
 
+constexpr int kCodesOffset = 8;
+
 TEST(PackedFontTest, EveryCharacterThatTextsUseHasInk) {
   const auto file = PdbFile::Read(VALDRUNE_DATA_DIR "/ValdruneData.pdb");
   ASSERT_TRUE(file);
@@ -43,7 +45,6 @@ TEST(PackedFontTest, EveryCharacterThatTextsUseHasInk) {
     ASSERT_NE(record, file->records.end());
     const GlyphTable table = MakeGlyphTable(strip);
     for (const SGlyphMetric& glyph : table.glyphs) {
-      constexpr int kCodesOffset = 8;
       constexpr std::string_view kBlanks = " \x0B\x0C\x8D\x8F\x9D";
       bool inked = false;
       for (int y = 0; y < table.lineHeight; ++y) {
@@ -54,6 +55,38 @@ TEST(PackedFontTest, EveryCharacterThatTextsUseHasInk) {
       const bool isBlank = kBlanks.find(static_cast<char>(glyph.code)) != std::string_view::npos;
       EXPECT_NE(inked, isBlank) << "strip " << id << ", code " << int{glyph.code};
     }
+  }
+}
+
+// The W's cell is far wider than the letter, and stretching it to fit once made its strokes
+// visibly bolder than those of the V and M, which are built of the same strokes.
+TEST(PackedFontTest, TheWideWIsNoHeavierThanItsNeighbours) {
+  const auto file = PdbFile::Read(VALDRUNE_DATA_DIR "/ValdruneData.pdb");
+  ASSERT_TRUE(file);
+  for (const FontStrip strip : kFontStrips) {
+    const auto id = static_cast<std::uint32_t>(strip);
+    const auto record = std::ranges::find(file->records, id, &PdbRecord::uniqueId);
+    ASSERT_NE(record, file->records.end());
+    const GlyphTable table = MakeGlyphTable(strip);
+    // The mean length of the runs of ink and inner edge along the rows: the strokes' thickness.
+    const auto strokeWidth = [&](char letter) {
+      const auto glyph = std::ranges::find(table.glyphs, letter, &SGlyphMetric::code);
+      int runs = 0;
+      int dark = 0;
+      for (int y = 0; y < table.lineHeight; ++y) {
+        bool inRun = false;
+        for (int x = glyph->first; x < glyph->end; ++x) {
+          const int code = record->data.at(kCodesOffset + y * table.stripWidth + x);
+          const bool isDark = code == 1 || code == 2;
+          dark += isDark;
+          runs += isDark && !inRun;
+          inRun = isDark;
+        }
+      }
+      return static_cast<double>(dark) / std::max(runs, 1);
+    };
+    const double neighbours = (strokeWidth('V') + strokeWidth('M')) / 2;
+    EXPECT_LT(strokeWidth('W'), 1.25 * neighbours) << "strip " << id;
   }
 }
 

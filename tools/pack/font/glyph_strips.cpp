@@ -14,7 +14,7 @@ namespace pack {
 namespace {
 
 // Change this whenever the same sources are to give other bytes: it outdates the cache.
-constexpr std::string_view kCacheEdition = "fonts 1";
+constexpr std::string_view kCacheEdition = "fonts 3";
 
 // Both sets of number glyphs: where their digits and their signs begin.
 struct NumberSet {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 namespace pack {
 namespace {
@@ -96,10 +97,18 @@ Image Typeface::DrawStretched(char32_t character, const GlyphCell& cell, double 
                    std::lround(cell.size * kUnitsPerPixel), kPointsPerInch, kPointsPerInch);
   const FT_UInt index = FT_Get_Char_Index(face_, character);
   if (index == 0 ||
-      FT_Load_Glyph(face_, index, FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO) != 0 ||
-      FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+      FT_Load_Glyph(face_, index, FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO) != 0) {
     return {};
   }
+  // A letter drawn wider has its strokes widened with it, and the hinting rounds them up to whole
+  // pixels, so that a W stretched to its broad cell looked bold among the others. Its outline is
+  // thinned across by what the stretch added (a fifth of the em per unit, found by eye).
+  constexpr double kStrokeGainPerEm = 0.2;
+  if (stretch > 1) {
+    const double thinning = (stretch - 1) * kStrokeGainPerEm * cell.size * kUnitsPerPixel;
+    FT_Outline_EmboldenXY(&face_->glyph->outline, -std::lround(thinning), 0);
+  }
+  if (FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
   const FT_Bitmap& bitmap = face_->glyph->bitmap;
   Image glyph(static_cast<int>(bitmap.width), cell.height);
   int left = glyph.width;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text/number_text.h"
 #include "graphics/display/display_common.h"
 #include "graphics/font/font_set.h"
 #include "support/test_device.h"
@@ -98,6 +99,24 @@ TEST_F(FontTest, LineEndsAtABreakOrAtTheLastBlankThatFits) {
     EXPECT_EQ(std::tie(line.end, line.width, line.atPageBreak),
               std::tie(expected.end, expected.width, expected.atPageBreak))
         << text << " in " << maxWidth;
+  }
+}
+
+// Each text overflows at its last character.
+TEST_F(FontTest, LabelKeepsItsNumberWhileAnotherBlankCanBreak) {
+  const struct {
+    std::string text;
+    int expectedEnd;
+  } cases[] = {
+      {"aa: 5, mm: 5", 6},
+      {ToNumberGlyphs("aa: 5, mm: 5"), 6},
+      {ToNumberGlyphs("aa: -5, mm: -5"), 7},
+      {"aa: 5, mm: i", 10},
+      {"mmmm: 5", 5},
+  };
+  for (const auto& [text, expectedEnd] : cases) {
+    const int width = fonts.GetTextWidth(text);
+    EXPECT_EQ(fonts.FindLineEnd(text, 0, width, true).end, expectedEnd) << text;
   }
 }
 

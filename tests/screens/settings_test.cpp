@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "screens/town/menus/state_settings.h"
@@ -95,6 +98,35 @@ TEST_F(TapwaveSettingsTest, HasTwelveKeysAndNoOrientations) {
   EXPECT_FALSE(game_.Shows("Orientation:"));
   game_.Tap(kLastTapwaveKeyPrevious);
   EXPECT_TRUE(game_.Shows("Nav press: | hit"));
+}
+
+// The tallest stretch of the page, above OK, that no control covers.
+int WidestGapAboveOk(const SDialog& page) {
+  std::vector<std::pair<int, int>> spans;
+  for (const SCtrl* ctrl : page.Ctrls()) {
+    if (ctrl->IsShown() && ctrl->Id() != kOkId) {
+      spans.emplace_back(ctrl->GetRect().y, ctrl->GetRect().Bottom());
+    }
+  }
+  std::ranges::sort(spans);
+  int gap = 0;
+  int covered = spans.empty() ? 0 : spans.front().first;
+  for (const auto& [top, bottom] : spans) {
+    gap = std::max(gap, top - covered);
+    covered = std::max(covered, bottom);
+  }
+  return gap;
+}
+
+// A handheld that cannot turn has no orientation rows, and leaves no band where they would be.
+TEST(UprightSettingsTest, RowsFollowOneAnotherWithOrWithoutOrientations) {
+  for (const std::string_view device : {"tall", "garmin"}) {
+    SCOPED_TRACE(device);
+    GameDriver game(NamedDevice(device));
+    game.ChooseFromMenu("Settings");
+    EXPECT_EQ(game.Shows("Orientation:"), device == "tall");
+    EXPECT_LT(WidestGapAboveOk(game.Front()), 12);
+  }
 }
 
 // Only types 2 to 5 occur in play; the others are checked here against their lists.

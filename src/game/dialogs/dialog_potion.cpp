@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "core/containers/quick_sort.h"
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 
 namespace {
 
-constexpr int kPanel = 221;
-constexpr int kPageUp = 222;
-constexpr int kPageDown = 223;
-constexpr int kList = 226;
+constexpr int kPanel = PotionsControls::kPanel;
+constexpr int kPageUp = PotionsControls::kUp;
+constexpr int kPageDown = PotionsControls::kDown;
+constexpr int kList = PotionsControls::kList;
 
 constexpr PanelId kPotionPanel{3140};
 constexpr ButtonId kDrinkButton{3482, 3831};

@@ -2,21 +2,22 @@
 
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/text.h"
 
 namespace {
 
-constexpr int kLineId = 40;
-constexpr int kFirstLetterId = 157;
-constexpr int kFirstDigitId = 183;
-constexpr int kSpaceId = 193;
-constexpr int kShiftId = 194;
-constexpr int kBackspaceId = 195;
-constexpr int kIndicatorId = 196;
-constexpr int kLineFrameId = 197;
-constexpr int kKeyFieldId = 198;
-constexpr int kIndicatorFrameId = 199;
+constexpr int kLineId = TextEntryControls::kLine;
+constexpr int kFirstLetterId = TextEntryControls::kLetter[0];
+constexpr int kFirstDigitId = TextEntryControls::kDigit[0];
+constexpr int kSpaceId = TextEntryControls::kSpace;
+constexpr int kShiftId = TextEntryControls::kShift;
+constexpr int kBackspaceId = TextEntryControls::kBackspace;
+constexpr int kIndicatorId = TextEntryControls::kIndicator;
+constexpr int kLineFrameId = TextEntryControls::kLineFrame;
+constexpr int kKeyFieldId = TextEntryControls::kKeyField;
+constexpr int kIndicatorFrameId = TextEntryControls::kIndicatorFrame;
 
 // In the order of their ids.
 constexpr std::string_view kLetters = "qwertyuiopasdfghjklzxcvbnm";

@@ -3,28 +3,29 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "ui/dialog.h"
 
 namespace {
 
-constexpr int kGridId = 274;
-constexpr int kButtonsEdgeId = 305;
-constexpr int kTakeId = 306;
-constexpr int kDropId = 307;
-constexpr int kEquipmentId = 308;
-constexpr int kUseId = 309;
-constexpr int kFirstFilterId = 310;
-constexpr int kNextPageId = 319;
-constexpr int kPreviousPageId = 320;
-constexpr int kShowEquipmentId = 321;
-constexpr int kInfoId = 322;
-constexpr int kShowInfoId = 323;
-constexpr int kInfoUpId = 331;
-constexpr int kInfoDownId = 332;
-constexpr int kInfoEdgeId = 557;
-constexpr int kGridEdgeId = 562;
+constexpr int kGridId = ItemsControls::kGrid;
+constexpr int kButtonsEdgeId = ItemsControls::kEdge[1];
+constexpr int kTakeId = ItemsControls::kTake;
+constexpr int kDropId = ItemsControls::kDrop;
+constexpr int kEquipmentId = ItemsControls::kEquipment;
+constexpr int kUseId = ItemsControls::kUse;
+constexpr int kFirstFilterId = ItemsControls::kFilter[0];
+constexpr int kNextPageId = ItemsControls::kNext;
+constexpr int kPreviousPageId = ItemsControls::kPrevious;
+constexpr int kShowEquipmentId = ItemsControls::kShowEquipment;
+constexpr int kInfoId = ItemsControls::kInfo;
+constexpr int kShowInfoId = ItemsControls::kShowInfo;
+constexpr int kInfoUpId = ItemsControls::kUp;
+constexpr int kInfoDownId = ItemsControls::kDown;
+constexpr int kInfoEdgeId = ItemsControls::kEdge[3];
+constexpr int kGridEdgeId = ItemsControls::kEdge[4];
 
 constexpr ButtonId kTakeButton{3236, 3695};
 constexpr ButtonId kDropButton{3238, 3697};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -14,13 +15,13 @@
 
 namespace {
 
-constexpr int kGoldId = 22;
-constexpr int kPageEdgeId = 293;
-constexpr int kGoldBoxId = 294;
-constexpr int kExitsEdgeId = 324;
-constexpr int kFirstTabId = 325;
-constexpr int kMainMenuId = 329;
-constexpr int kCloseId = 330;
+constexpr int kGoldId = JournalControls::kGold;
+constexpr int kPageEdgeId = JournalControls::kEdge[0];
+constexpr int kGoldBoxId = JournalControls::kGoldBox;
+constexpr int kExitsEdgeId = JournalControls::kEdge[1];
+constexpr int kFirstTabId = JournalControls::kTab[0];
+constexpr int kMainMenuId = JournalControls::kMenu;
+constexpr int kCloseId = JournalControls::kClose;
 
 constexpr ButtonId kFirstTabButton{3240, 3699, 3699, 4037};
 constexpr ButtonId kMainMenuButton{3248, 3707, 3707, 4045};

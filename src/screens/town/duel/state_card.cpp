@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-constexpr int kCardTextId = 110;
-constexpr int kPileId = 120;
-constexpr int kCardTextFrameId = 132;
-constexpr int kGiveUpId = 133;
+constexpr int kCardTextId = DuelControls::kText;
+constexpr int kPileId = DuelControls::kPile;
+constexpr int kCardTextFrameId = DuelControls::kFrame;
+constexpr int kGiveUpId = DuelControls::kGiveUp;
 
 constexpr PictureId kTableCloth{3051};
 constexpr ButtonId kGiveUpButton{3655};

@@ -3,13 +3,14 @@
 #include <iterator>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/random/random.h"
 #include "graphics/display/display.h"
 
 namespace {
 
-constexpr int kLogoId = 8;
-constexpr int kCaptionId = 9;
+constexpr int kLogoId = SplashControls::kLogo;
+constexpr int kCaptionId = SplashControls::kName;
 
 constexpr PictureId kFinishedLogo{3521, 4033};
 constexpr PictureId kRevealedLogo{3522, 4034};

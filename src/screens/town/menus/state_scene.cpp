@@ -1,6 +1,7 @@
 #include "screens/town/menus/state_scene.h"
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/resources/resource_dir.h"
 #include "data/scenery/picture_sequence.h"
 #include "game/game_context.h"
@@ -9,12 +10,12 @@
 
 namespace {
 
-constexpr int kPanelId = 19;
-constexpr int kPictureId = 39;
-constexpr int kTextId = 40;
-constexpr int kFasterId = 41;
-constexpr int kSlowerId = 42;
-constexpr int kPauseId = 43;
+constexpr int kPanelId = SceneControls::kSheet;
+constexpr int kPictureId = SceneControls::kPicture;
+constexpr int kTextId = SceneControls::kText;
+constexpr int kFasterId = SceneControls::kFaster;
+constexpr int kSlowerId = SceneControls::kSlower;
+constexpr int kPauseId = SceneControls::kPause;
 
 constexpr PanelId kScenePanel{3540};
 constexpr ButtonId kSlowerButton{3560, 3847};

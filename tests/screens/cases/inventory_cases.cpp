@@ -1,16 +1,17 @@
 #include <string>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "game/game_parts.h"
 #include "support/sample_items.h"
 #include "support/screen_cases.h"
 
 namespace {
 
-constexpr int kShowEquipmentId = 321;
-constexpr int kSheetTabId = 326;
-constexpr int kJournalTabId = 327;
-constexpr int kSpellsTabId = 328;
+constexpr int kShowEquipmentId = ItemsControls::kShowEquipment;
+constexpr int kSheetTabId = ItemsControls::kTab[1];
+constexpr int kJournalTabId = ItemsControls::kTab[2];
+constexpr int kSpellsTabId = ItemsControls::kTab[3];
 
 void GiveEquipment(GameContent& content, SPlayer& player) {
   const auto wear = [&](std::string_view name, std::string_view look, ItemCategory category,

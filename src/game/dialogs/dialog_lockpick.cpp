@@ -8,6 +8,7 @@
 #include "game/dialogs/lock_rules.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
+#include "ui/skin/interface_pictures.h"
 #include "world/map/object_instance.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int kTryId = LockPickingControls::kTry;
 constexpr int kCloseId = LockPickingControls::kClose;
 constexpr int kStatusId = LockPickingControls::kStatus;
 
-constexpr ButtonId kTryButton{3489, 3938};
+constexpr ButtonId kTryButton{Pictures::kTryLockButton};
 constexpr uint32_t kFailureMilliseconds = 1000;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/text/format.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ constexpr int kPageUp = PotionsControls::kUp;
 constexpr int kPageDown = PotionsControls::kDown;
 constexpr int kList = PotionsControls::kList;
 
-constexpr PanelId kPotionPanel{3140};
-constexpr ButtonId kDrinkButton{3482, 3831};
-constexpr ButtonId kCloseButton{3480, 3829};
+constexpr PanelId kPotionPanel{Pictures::kPotionPanel};
+constexpr ButtonId kDrinkButton{Pictures::kDrinkButton};
+constexpr ButtonId kCloseButton{Pictures::kClosePotionsButton};
 
 struct SPotionRow {
   const SItemType* type = nullptr;

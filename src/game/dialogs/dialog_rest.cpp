@@ -11,6 +11,7 @@
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kContinueId = RestControls::kContinue;
 constexpr int kNightId = RestControls::kNight;
 constexpr int kReportId = RestControls::kReport;
 
-constexpr PictureId kFirstFirePicture{3062};
+constexpr PictureId kFirstFirePicture{Pictures::kCampfire};
 constexpr int kFirePictureCount = 8;
 constexpr uint32_t kFireFrameMilliseconds = 200;
 constexpr int kFireSoundLevel = 6;

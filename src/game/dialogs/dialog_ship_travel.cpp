@@ -7,6 +7,7 @@
 #include "game/game_context.h"
 #include "game/running_game.h"
 #include "ui/controls/pic_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kTravelId = ShipTravelControls::kTravel;
 constexpr int kBoxId = ShipTravelControls::kBox;
 constexpr int kTextId = ShipTravelControls::kText;
 
-constexpr PictureId kShipPicture{3657};
+constexpr PictureId kShipPicture{Pictures::kVoyage};
 constexpr int kFrameMargin = 4;
 
 }  // namespace

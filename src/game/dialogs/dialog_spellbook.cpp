@@ -10,6 +10,7 @@
 #include "game/game_context.h"
 #include "game/widgets/magic_item_rows.h"
 #include "game/widgets/school_buttons.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr int kPageUp = SpellbookControls::kUp;
 constexpr int kPageDown = SpellbookControls::kDown;
 constexpr int kStatus = SpellbookControls::kStatus;
 
-constexpr ButtonId kCloseButton{3390, 3869};
-constexpr ButtonId kCastButton{3392, 3871};
+constexpr ButtonId kCloseButton{Pictures::kCloseSpellbookButton};
+constexpr ButtonId kCastButton{Pictures::kCastButton};
 constexpr int kMargin = 2;
 
 bool IsBarred(const SPlayer& player, SpellSchool school) {

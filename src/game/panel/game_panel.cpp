@@ -6,6 +6,7 @@
 #include "data/player/player.h"
 #include "game/game_parts.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/state.h"
 
@@ -21,13 +22,14 @@ constexpr int kCompassFrameId = GameControls::kCompassFrame;
 constexpr std::array kTrimIds{37, GameControls::kMapFrame, GameControls::kHpFrame,
                               GameControls::kManaFrame};
 
-constexpr PictureId kOakPicture{3346};
-constexpr FrameId kViewFrame{3180};
-constexpr FrameId kPanelFrame{3500};
-constexpr FrameId kCompassFrame{3510};
+constexpr PictureId kOakPicture{Pictures::kOak};
+constexpr FrameId kViewFrame{Pictures::kViewFrame};
+constexpr FrameId kPanelFrame{Pictures::kPanelFrame};
+constexpr FrameId kCompassFrame{Pictures::kCompassFrame};
 constexpr int kViewFrameWidth = 8;
 
-constexpr ButtonId kFirstButton{3358, 3358, 3803};
+constexpr ButtonId kFirstButton{Pictures::kPanelButtons.wide, Pictures::kPanelButtons.wide,
+                                Pictures::kPanelButtons.small};
 
 struct OverlayButton {
   int id;

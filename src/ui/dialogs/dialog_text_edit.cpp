@@ -5,6 +5,7 @@
 #include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/text.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr std::string_view kBackspaceGlyph = "\x91";
 constexpr std::string_view kShiftGlyph = "\x92";
 constexpr std::string_view kCapsLockGlyph = "\x93";
 
-constexpr PictureId kKeyField{3346};
+constexpr PictureId kKeyField{Pictures::kOak};
 constexpr BarId kKeyBar{.first = {3340, 3841}, .pieceStep = 1, .pressedStep = 3};
 constexpr CaptionStyle kKeyCaption{{FontSlot::Normal, kBlack, Colour{0x666E80}},
                                    {FontSlot::Normal, kBlack, Colour{0x8CA5CE}}};

@@ -5,6 +5,7 @@
 
 #include "core/layouts/control_ids.h"
 #include "data/content.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kSecondEffectsId = RaceChoiceControls::kEffects[1];
 
 constexpr std::array<std::string_view, kPlayerRaces.size()> kRows{"Rasvim", "Etherim", "Seiry",
                                                                   "Derth", "Nogur"};
-constexpr PictureId kFirstPortrait{3070};
+constexpr PictureId kFirstPortrait{Pictures::kRacePortraits};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -27,22 +28,23 @@ constexpr int kInfoDownId = ItemsControls::kDown;
 constexpr int kInfoEdgeId = ItemsControls::kEdge[3];
 constexpr int kGridEdgeId = ItemsControls::kEdge[4];
 
-constexpr ButtonId kTakeButton{3236, 3695};
-constexpr ButtonId kDropButton{3238, 3697};
-constexpr ButtonId kShowInfoButton{3491, 3934};
-constexpr ButtonId kShowEquipmentButton{3493, 3936};
-constexpr ButtonId kBrewButton{3270, 3709};
-constexpr ButtonId kReadBookButton{3272, 3711};
-constexpr ButtonId kReadLetterButton{3274, 3713};
-constexpr ButtonId kHammerButton{3280, 3719};
+constexpr ButtonId kTakeButton{Pictures::kTakeButton};
+constexpr ButtonId kDropButton{Pictures::kDropButton};
+constexpr ButtonId kShowInfoButton{Pictures::kDetailsButton};
+constexpr ButtonId kShowEquipmentButton{Pictures::kFigureButton};
+constexpr ButtonId kBrewButton{Pictures::kMortarButton};
+constexpr ButtonId kReadBookButton{Pictures::kOpenBookButton};
+constexpr ButtonId kReadLetterButton{Pictures::kLetterButton};
+constexpr ButtonId kHammerButton{Pictures::kHammerButton};
 
-constexpr ButtonId kFirstFilterButton{3250, 3891};
-constexpr PictureId kFirstDisabledFilter{3291, 3909};
+constexpr ButtonId kFirstFilterButton{Pictures::kFilterButtons};
+constexpr PictureId kFirstDisabledFilter{Pictures::kDisabledFilters};
 // The pictures for magic come before those for potions.
 constexpr std::array<int, kItemFilterCount> kFilterPictures{0, 1, 2, 3, 4, 5, 7, 6, 8};
 
-constexpr ArrowStyle kInfoArrows{
-    .previous = ButtonId{4134}, .next = ButtonId{4136}, .hiddenOnSinglePage = true};
+constexpr ArrowStyle kInfoArrows{.previous = ButtonId{Pictures::kArrowUpButton},
+                                 .next = ButtonId{Pictures::kArrowDownButton},
+                                 .hiddenOnSinglePage = true};
 
 SItemsCtrl::Geometry GridGeometry(ScreenType screen) {
   switch (screen) {

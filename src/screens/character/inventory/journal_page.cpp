@@ -10,6 +10,7 @@
 #include "game/game_context.h"
 #include "ui/controls/topic_button_ctrl.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr std::string_view kFilterCaptions[] = {"All", "Active", "Solved", "Fail
 
 // In the order of their pictures.
 enum class QuestMark { Solved, Failed, Active };
-constexpr PictureId kFirstQuestMark{3300};
+constexpr PictureId kFirstQuestMark{Pictures::kQuestMarks};
 constexpr int kQuestMarkCount = 3;
 constexpr int kMarkColumnWidth = 20;
 

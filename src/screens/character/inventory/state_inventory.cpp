@@ -10,6 +10,7 @@
 #include "game/game_context.h"
 #include "game/running_game.h"
 #include "screens/character/inventory/item_rules.h"
+#include "ui/skin/interface_pictures.h"
 #include "world/map/square.h"
 #include "world/objects/map_object_type.h"
 
@@ -23,9 +24,12 @@ constexpr int kFirstTabId = JournalControls::kTab[0];
 constexpr int kMainMenuId = JournalControls::kMenu;
 constexpr int kCloseId = JournalControls::kClose;
 
-constexpr ButtonId kFirstTabButton{3240, 3699, 3699, 4037};
-constexpr ButtonId kMainMenuButton{3248, 3707, 3707, 4045};
-constexpr ButtonId kCloseButton{3224, 3685, 3685, 4047};
+constexpr ButtonId kFirstTabButton{Pictures::kTabButtons.wide, Pictures::kTabButtons.small,
+                                   Pictures::kTabButtons.small, Pictures::kTabButtons.tiny};
+constexpr ButtonId kMainMenuButton{Pictures::kMainMenuButton.wide, Pictures::kMainMenuButton.small,
+                                   Pictures::kMainMenuButton.small, Pictures::kMainMenuButton.tiny};
+constexpr ButtonId kCloseButton{Pictures::kCancelButton.wide, Pictures::kCancelButton.small,
+                                Pictures::kCancelButton.small, Pictures::kTinyCloseButton.tiny};
 
 }  // namespace
 

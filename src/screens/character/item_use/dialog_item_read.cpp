@@ -5,6 +5,7 @@
 #include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "data/items/item_type.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kPageId = BookControls::kPage;
 constexpr int kPreviousPageId = BookControls::kPrevious;
 constexpr int kNextPageId = BookControls::kNext;
 
-constexpr ButtonId kCloseButton{3347};
+constexpr ButtonId kCloseButton{Pictures::kPutAwayButton};
 constexpr Colour kInk{0x151C34};
 
 // What the text is written on.

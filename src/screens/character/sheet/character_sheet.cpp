@@ -10,6 +10,7 @@
 #include "game/game_context.h"
 #include "game/widgets/face_ctrl.h"
 #include "screens/character/sheet/sheet_styles.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 
 namespace {
@@ -22,8 +23,10 @@ constexpr int kNameId = SheetMainControls::kName;
 constexpr int kHeaderEdgeId = SheetMainControls::kEdge[2];
 constexpr int kTabsEdgeId = SheetMainControls::kEdge[4];
 
-constexpr ButtonId kRenameButton{3284, 3723, 3723, 4061};
-constexpr ButtonId kChangeFaceButton{3282, 3721, 3721, 4059};
+constexpr ButtonId kRenameButton{Pictures::kQuillButton.wide, Pictures::kQuillButton.small,
+                                 Pictures::kQuillButton.small, Pictures::kQuillButton.tiny};
+constexpr ButtonId kChangeFaceButton{Pictures::kBustButton.wide, Pictures::kBustButton.small,
+                                     Pictures::kBustButton.small, Pictures::kBustButton.tiny};
 
 struct Tab {
   int id;

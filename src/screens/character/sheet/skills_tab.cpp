@@ -10,6 +10,7 @@
 #include "game/game_context.h"
 #include "screens/character/sheet/sheet_styles.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kUndoId = SheetSkillsControls::kUndo;
 constexpr int kPrimaryHeadingId = SheetSkillsControls::kHeading[0];
 constexpr int kOtherHeadingId = SheetSkillsControls::kHeading[1];
 
-constexpr ButtonId kBlockedPlusButton{3306, 3730};
+constexpr ButtonId kBlockedPlusButton{Pictures::kBlockedPlusButton};
 
 }  // namespace
 

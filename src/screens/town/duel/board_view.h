@@ -6,6 +6,7 @@
 #include "game/widgets/face_ctrl.h"
 #include "screens/town/duel/card_ctrls.h"
 #include "ui/controls/text_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 
 // The control ids of one side of the table.
 struct BoardIds {
@@ -48,4 +49,4 @@ struct BoardView {
 };
 
 // Marks where a pile belongs.
-inline constexpr PictureId kEmptyPilePicture{3052, 3946};
+inline constexpr PictureId kEmptyPilePicture{Pictures::kEmptyPile};

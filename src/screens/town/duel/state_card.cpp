@@ -15,6 +15,7 @@
 #include "screens/town/duel/card_table.h"
 #include "screens/town/duel/computer_play.h"
 #include "script/script_engine.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ constexpr int kPileId = DuelControls::kPile;
 constexpr int kCardTextFrameId = DuelControls::kFrame;
 constexpr int kGiveUpId = DuelControls::kGiveUp;
 
-constexpr PictureId kTableCloth{3051};
-constexpr ButtonId kGiveUpButton{3655};
+constexpr PictureId kTableCloth{Pictures::kTableCloth};
+constexpr ButtonId kGiveUpButton{Pictures::kGiveUpButton};
 
 constexpr std::string_view kSelectSound = "bsnd_cardselect";
 constexpr std::string_view kDamageSound = "bsnd_carddamage";

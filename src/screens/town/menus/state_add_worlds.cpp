@@ -1,6 +1,7 @@
 #include "screens/town/menus/state_add_worlds.h"
 
 #include "core/layouts/control_ids.h"
+#include "ui/skin/interface_pictures.h"
 
 #include <string_view>
 
@@ -65,9 +66,9 @@ constexpr RowIds kRowIds[] = {
 constexpr int kRowsOnMiddleScreens = 7;
 constexpr int kRowsOnTinyScreen = 6;
 
-constexpr ButtonId kEnabledBox{4116, 4122};
-constexpr ButtonId kDisabledBox{4118, 4124};
-constexpr ButtonId kDeleteButton{4120, 4126};
+constexpr ButtonId kEnabledBox{Pictures::kTickedBox};
+constexpr ButtonId kDisabledBox{Pictures::kUntickedBox};
+constexpr ButtonId kDeleteButton{Pictures::kDeleteBox};
 
 }  // namespace
 

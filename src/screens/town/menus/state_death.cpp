@@ -2,12 +2,13 @@
 
 #include "core/layouts/control_ids.h"
 #include "ui/controls/pic_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
 constexpr int kPictureIds[] = {DeathControls::kScene[1], DeathControls::kScene[0],
                                DeathControls::kScene[2]};
-constexpr PictureId kFirstPicture{3518};
+constexpr PictureId kFirstPicture{Pictures::kGraveScene};
 constexpr int kTextId = DeathControls::kText;
 constexpr Colour kBehindText{0x5B3A34};
 

@@ -7,6 +7,7 @@
 #include "game/game_context.h"
 #include "game/running_game.h"
 #include "script/script_engine.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr int kFasterId = SceneControls::kFaster;
 constexpr int kSlowerId = SceneControls::kSlower;
 constexpr int kPauseId = SceneControls::kPause;
 
-constexpr PanelId kScenePanel{3540};
-constexpr ButtonId kSlowerButton{3560, 3847};
+constexpr PanelId kScenePanel{Pictures::kScenePanel};
+constexpr ButtonId kSlowerButton{Pictures::kSceneButtons};
 constexpr ButtonId kFasterButton = kSlowerButton + 1;
 constexpr ButtonId kPausedButton = kSlowerButton + 2;
 constexpr ButtonId kRunningButton = kSlowerButton + 3;

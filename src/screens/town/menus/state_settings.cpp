@@ -9,6 +9,7 @@
 #include "core/layouts/layouts.h"
 #include "core/sound/sound_player.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ constexpr int kViewSizeId = SettingsControls::kSize;
 constexpr int kSmallerViewId = SettingsControls::kSmaller;
 constexpr int kLargerViewId = SettingsControls::kLarger;
 
-constexpr ArrowStyle kChoiceArrows{.previous = ButtonId{4154}, .next = ButtonId{4156}};
+constexpr ArrowStyle kChoiceArrows{.previous = ButtonId{Pictures::kArrowLeftButton},
+                                   .next = ButtonId{Pictures::kArrowRightButton}};
 constexpr TextStyle kChoiceText = kValueText.Centred();
 
 struct OrientationPage {

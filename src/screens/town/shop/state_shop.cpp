@@ -16,6 +16,7 @@
 #include "game/running_game.h"
 #include "screens/town/shop/trade.h"
 #include "screens/town/talk/person_portrait.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ constexpr int kLeaveId = ShopControls::kLeave;
 constexpr int kYesId = ShopControls::kAnswer[0];
 constexpr int kNoId = ShopControls::kAnswer[1];
 
-constexpr ButtonId kBuyButton{3226, 3687};
-constexpr ButtonId kSellButton{3228, 3689};
-constexpr ButtonId kLeaveButton{3287, 3726};
-constexpr BarId kDealButtonBar{PictureId{3230, 4063}};
+constexpr ButtonId kBuyButton{Pictures::kBuyButton};
+constexpr ButtonId kSellButton{Pictures::kSellButton};
+constexpr ButtonId kLeaveButton{Pictures::kLeaveShopButton};
+constexpr BarId kDealButtonBar{Pictures::kDialogsBar};
 
 constexpr uint32_t kTurnMilliseconds = 2000;
 

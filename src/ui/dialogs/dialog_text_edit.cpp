@@ -29,7 +29,7 @@ constexpr std::string_view kShiftGlyph = "\x92";
 constexpr std::string_view kCapsLockGlyph = "\x93";
 
 constexpr PictureId kKeyField{Pictures::kOak};
-constexpr BarId kKeyBar{.first = {3340, 3841}, .pieceStep = 1, .pressedStep = 3};
+constexpr BarId kKeyBar{.first = Pictures::kKeyBar, .pieceStep = 1, .pressedStep = 3};
 constexpr CaptionStyle kKeyCaption{{FontSlot::Normal, kBlack, Colour{0x666E80}},
                                    {FontSlot::Normal, kBlack, Colour{0x8CA5CE}}};
 constexpr TextStyle kLineText = kBodyText.On(kBlack);

@@ -1,9 +1,10 @@
 #include "pack/layout/control_ids.h"
 
-#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "pack/source/words.h"
 
 namespace pack {
 namespace {
@@ -11,28 +12,15 @@ namespace {
 // The ids that each name stands for, by layout name and then control name.
 using NamedIds = std::map<std::string, std::map<std::string, std::set<int>>>;
 
-bool IsName(const std::string& name) {
-  if (name.empty() || std::isalpha(static_cast<unsigned char>(name[0])) == 0) return false;
-  for (const char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
-  }
-  return true;
-}
-
-std::string Capitalised(std::string name) {
-  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return name;
-}
-
 NamedIds Gather(const std::vector<SolvedLayout>& layouts) {
   NamedIds named;
   for (const SolvedLayout& layout : layouts) {
-    if (!IsName(layout.name)) {
+    if (!IsCodeName(layout.name)) {
       throw SourceError(layout.place, "a layout needs a name of letters and digits");
     }
     auto& controls = named[layout.name];
     for (const PlacedControl& control : layout.controls) {
-      if (!IsName(control.name)) {
+      if (!IsCodeName(control.name)) {
         throw SourceError(layout.place, "control " + std::to_string(control.id) +
                                             " needs a name of letters and digits");
       }
@@ -51,14 +39,14 @@ std::string WriteControlIds(const std::vector<SolvedLayout>& layouts) {
           "every layout,\n// by the names that the layouts give them.\n\n"
           "#include <array>\n";
   for (const auto& [layout, controls] : Gather(layouts)) {
-    text << "\nstruct " << Capitalised(layout) << "Controls {\n";
+    text << "\nstruct " << ConstantName(layout).substr(1) << "Controls {\n";
     for (const auto& [name, ids] : controls) {
       text << "  static constexpr ";
       if (ids.size() == 1) {
-        text << "int k" << Capitalised(name) << " = " << *ids.begin() << ";\n";
+        text << "int " << ConstantName(name) << " = " << *ids.begin() << ";\n";
         continue;
       }
-      text << "std::array<int, " << ids.size() << "> k" << Capitalised(name) << "{";
+      text << "std::array<int, " << ids.size() << "> " << ConstantName(name) << "{";
       const char* separator = "";
       for (const int id : ids) {
         text << separator << id;

@@ -1,9 +1,9 @@
 #include "pack/picture/picture_names.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <sstream>
+
+#include "pack/source/words.h"
 
 namespace pack {
 
@@ -24,15 +24,10 @@ std::string WritePictureNames(const std::vector<NamedPicture>& pictures) {
   std::map<std::string, const NamedPicture*> byName;
   for (const NamedPicture& picture : pictures) {
     const std::string& name = picture.name;
-    const bool isName =
-        !name.empty() && std::isalpha(static_cast<unsigned char>(name[0])) != 0 &&
-        std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-    if (!isName) {
+    if (!IsCodeName(name)) {
       throw SourceError(picture.place, "'" + name + "' is not a name of letters and digits");
     }
-    std::string constant = "k" + name;
-    constant[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    const auto [entry, added] = byName.try_emplace(std::move(constant), &picture);
+    const auto [entry, added] = byName.try_emplace(ConstantName(name), &picture);
     if (!added) {
       throw SourceError(picture.place,
                         "'" + name + "' also names a picture at " + entry->second->place.Text());
@@ -46,8 +41,8 @@ std::string WritePictureNames(const std::vector<NamedPicture>& pictures) {
           "#include \"ui/skin/picture_ids.h\"\n\n"
           "struct Pictures {\n";
   for (const auto& [constant, picture] : byName) {
-    text << "  static constexpr PictureId " << constant << "{" << picture->large << ", " << picture->small << ", "
-         << picture->tiny << "};\n";
+    text << "  static constexpr PictureId " << constant << "{" << picture->large << ", "
+         << picture->small << ", " << picture->tiny << "};\n";
   }
   text << "};\n";
   return text.str();

@@ -15,6 +15,7 @@
 #include "graphics/display/display.h"
 #include "graphics/view/view_grid.h"
 #include "script/script_engine.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "world/objects/map_object_type_table.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kRecordTag = 87;
 constexpr int kFastestSlowDeviceMhz = 349;
-constexpr PictureId kFirstHitMark{3484};
+constexpr PictureId kFirstHitMark{Pictures::kHitMarks};
 constexpr std::array<std::string_view, 5> kDropItemTypeNames{
     "bres_droprandomcheap", "bres_droprandomnormal", "bres_droprandombetter", "bres_droprandombest",
     "bres_droprandomsuper"};

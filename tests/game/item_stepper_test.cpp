@@ -1,4 +1,5 @@
 #include "game/widgets/item_stepper.h"
+#include "core/layouts/control_ids.h"
 
 #include "game/game_parts.h"
 #include "support/game_test.h"
@@ -7,7 +8,10 @@
 namespace {
 
 // Any layout with two boxes and two arrows will do.
-constexpr ItemStepper::Ids kIds{.picture = 308, .text = 322, .previous = 320, .next = 319};
+constexpr ItemStepper::Ids kIds{.picture = ItemsControls::kEquipment,
+                                .text = ItemsControls::kInfo,
+                                .previous = ItemsControls::kPrevious,
+                                .next = ItemsControls::kNext};
 
 TEST_F(GameTest, ItemStepperStaysWithinItsItemsAsTheyGo) {
   StartGame();

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "data/items/item_type.h"
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
@@ -42,52 +43,55 @@ namespace {
 enum Direction { North, East, South, West };
 
 constexpr int kContinueId = 0x4000;
-constexpr int kInventoryMainMenuId = 329;
-constexpr int kInventoryCloseId = 330;
-constexpr int kSheetTabId = 326;
-constexpr int kJournalTabId = 327;
-constexpr int kSpellsTabId = 328;
+constexpr int kInventoryMainMenuId = ItemsControls::kMenu;
+constexpr int kInventoryCloseId = ItemsControls::kClose;
+constexpr int kSheetTabId = ItemsControls::kTab[1];
+constexpr int kJournalTabId = ItemsControls::kTab[2];
+constexpr int kSpellsTabId = ItemsControls::kTab[3];
 constexpr int kSaveSlotActionId = 94;
 constexpr int kFirstSaveFrameId = 96;
 constexpr int kMapCloseId = 48;
 constexpr int kMostSteps = 400;
-constexpr int kTakeId = 306;
-constexpr int kTryPickId = 103;
-constexpr int kGridId = 274;
-constexpr int kBuyId = 529;
-constexpr int kLeaveShopId = 531;
-constexpr int kSailId = 228;
-constexpr int kUseItemId = 309;
-constexpr int kNextItemsId = 319;
-constexpr int kShowEquipmentId = 321;
-constexpr int kShowInfoId = 323;
+constexpr int kTakeId = ItemsControls::kTake;
+constexpr int kTryPickId = LockPickingControls::kTry;
+constexpr int kGridId = ItemsControls::kGrid;
+constexpr int kBuyId = ShopControls::kBuy;
+constexpr int kLeaveShopId = ShopControls::kLeave;
+constexpr int kSailId = ShipTravelControls::kTravel;
+constexpr int kUseItemId = ItemsControls::kUse;
+constexpr int kNextItemsId = ItemsControls::kNext;
+constexpr int kShowEquipmentId = ItemsControls::kShowEquipment;
+constexpr int kShowInfoId = ItemsControls::kShowInfo;
 constexpr int kShowWorldId = 49;
 constexpr int kTrainId = 17;
 constexpr int kTrainingCloseId = 18;
 constexpr int kRestDoneId = 5;
-constexpr int kFirstIngredientNextId = 483;
-constexpr int kSecondIngredientNextId = 487;
-constexpr int kFirstIngredientTextId = 481;
-constexpr int kSecondIngredientTextId = 485;
-constexpr int kMainPageId = 360;
-constexpr int kSkillsPageId = 361;
-constexpr int kSheetTabIds[] = {kMainPageId, kSkillsPageId, 363, 364, 362};
+constexpr int kFirstIngredientNextId = AlchemyControls::kNext[1];
+constexpr int kSecondIngredientNextId = AlchemyControls::kNext[2];
+constexpr int kFirstIngredientTextId = AlchemyControls::kText[1];
+constexpr int kSecondIngredientTextId = AlchemyControls::kText[2];
+constexpr int kMainPageId = SheetMainControls::kMain;
+constexpr int kSkillsPageId = SheetMainControls::kSkills;
+constexpr int kSheetTabIds[] = {kMainPageId, kSkillsPageId, SheetMainControls::kAbilities,
+                                SheetMainControls::kDiseases, SheetMainControls::kEffects};
 // The plus buttons of the main page, endurance first: it is never wasted.
-constexpr int kAttributePlusIds[] = {377, 373, 374, 385, 388};
-constexpr int kFirstSkillPlusId = 454;
+constexpr int kAttributePlusIds[] = {SheetMainControls::kPlus[2], SheetMainControls::kPlus[0],
+                                     SheetMainControls::kPlus[1], SheetMainControls::kPlus[3],
+                                     SheetMainControls::kPlus[4]};
+constexpr int kFirstSkillPlusId = SheetSkillsControls::kPlus[0];
 constexpr int kMostRaises = 20;
-constexpr int kRenameBackspaceId = 195;
-constexpr int kNextFaceId = 154;
-constexpr int kFirstSkillSlotId = 57;
+constexpr int kRenameBackspaceId = TextEntryControls::kBackspace;
+constexpr int kNextFaceId = CreationControls::kNext;
+constexpr int kFirstSkillSlotId = CreationControls::kSkill[0];
 constexpr int kListPageDownId = 0x101;
 constexpr int kConversationPageDownId = 0x6200;
-constexpr int kTranscriptId = 290;
-constexpr int kChangeFaceId = 356;
-constexpr int kFaceSelectNextId = 38;
-constexpr int kSellId = 530;
-constexpr int kFailedQuestsId = 347;
-constexpr int kEnvironmentPageId = 213;
-constexpr int kMarkRecallOkId = 231;
+constexpr int kTranscriptId = ConversationControls::kText;
+constexpr int kChangeFaceId = SheetMainControls::kFace;
+constexpr int kFaceSelectNextId = FaceChoiceControls::kNext;
+constexpr int kSellId = ShopControls::kSell;
+constexpr int kFailedQuestsId = JournalControls::kFilter[2];
+constexpr int kEnvironmentPageId = SpellsControls::kSchool[5];
+constexpr int kMarkRecallOkId = MarkRecallControls::kOk;
 // Nights of dawdling: more than the two days that the fish keeps.
 constexpr int kNights = 7;
 constexpr int kMinutesTheFishKeeps = 48 * 60;

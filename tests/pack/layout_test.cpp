@@ -1,5 +1,7 @@
 #include "pack/layout/layouts.h"
 
+#include "pack/layout/control_ids.h"
+
 #include "scratch_content.h"
 
 namespace pack {
@@ -85,6 +87,32 @@ TEST(PackLayoutTest, MistakesNameTheirLineAndScreen) {
   for (const auto& mistake : cases) {
     EXPECT_THAT(ErrorOf([&] { EncodeLayouts(Solve(mistake.first)); }),
                 testing::HasSubstr(mistake.second));
+  }
+}
+
+TEST(PackLayoutTest, ControlIdsAreNamedByLayoutAndControl) {
+  const std::string header = WriteControlIds(Solve(R"(
+layout shopFront:3
+  column
+    goods:274
+    key:12..14
+    if large
+      text:40
+    else
+      text:41
+layout back:4
+  goods:275
+)"));
+  EXPECT_THAT(header, testing::HasSubstr("struct ShopFrontControls {\n"
+                                         "  static constexpr int kGoods = 274;\n"
+                                         "  static constexpr std::array<int, 3> kKey{12, 13, 14};\n"
+                                         "  static constexpr std::array<int, 2> kText{40, 41};\n"
+                                         "};"));
+  EXPECT_THAT(header, testing::HasSubstr("struct BackControls {\n"
+                                         "  static constexpr int kGoods = 275;\n};"));
+  for (const char* source : {"layout a:1\n  :2", "layout a:1\n  b-c:2", "layout 2a:1\n  b:2"}) {
+    EXPECT_THAT(ErrorOf([&] { WriteControlIds(Solve(source)); }),
+                testing::HasSubstr("a name of letters and digits"));
   }
 }
 

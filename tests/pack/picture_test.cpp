@@ -1,5 +1,6 @@
 #include "pack/picture/pictures.h"
 
+#include "pack/picture/picture_names.h"
 #include "pack/picture/picture_record.h"
 #include "scratch_content.h"
 
@@ -131,6 +132,42 @@ TEST_F(PackPictureTest, MistakesNameTheirLine) {
   for (const auto& mistake : cases) {
     const std::string manifest = std::string("- id: 1\n  svg: spots.svg\n  ") + mistake.first;
     EXPECT_THAT(ErrorOf([&] { Make(manifest); }), testing::HasSubstr(mistake.second));
+  }
+}
+
+TEST_F(PackPictureTest, CalledPicturesAreNamedByTheirFirstRecordOnEachScreenSize) {
+  Workshop workshop = NewWorkshop();
+  const auto names = [&](const std::string& manifest) {
+    return WritePictureNames(ReadInterfacePictureNames({Put("test.yaml", manifest)}, workshop));
+  };
+  const std::string header = names(R"(
+- id: [20, 21, 30, 31]
+  call: "{item('ok cancel', floor(index / 2))}Button"
+  svg: spots.svg
+  size: 5x3
+  each: {x: 1 2, state: 0 1}
+  small: {id: 40}
+  tiny: {id: 50}
+- {id: 60, call: "{index == 1 ? 'light' : ''}", svg: spots.svg, size: 5x3, each: {x: 1..3}}
+- {id: 70, call: stone, svg: spots.svg, size: 5x3, small: {id: 80}}
+)");
+  EXPECT_THAT(header, testing::HasSubstr("struct Pictures {\n"
+                                         "  static constexpr PictureId kCancelButton{30, 42, 52};\n"
+                                         "  static constexpr PictureId kLight{61, 61, 61};\n"
+                                         "  static constexpr PictureId kOkButton{20, 40, 50};\n"
+                                         "  static constexpr PictureId kStone{70, 80, 80};\n"
+                                         "};"));
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"- {id: 1, call: a, svg: spots.svg, size: 5x3}\n- {id: 2, call: A, svg: spots.svg, size: "
+       "5x3}",
+       "'A' also names a picture at"},
+      {"- {id: 1, call: 'a-b', svg: spots.svg, size: 5x3}", "'a-b' is not a name"},
+      {"- {id: 1, call: '{x}', svg: spots.svg, size: 5x3, each: {x: 1 2}, small: {id: 5, each: {x: "
+       "3}}}",
+       "'1' is missing on smaller screens"},
+  };
+  for (const auto& mistake : mistakes) {
+    EXPECT_THAT(ErrorOf([&] { names(mistake.first); }), testing::HasSubstr(mistake.second));
   }
 }
 

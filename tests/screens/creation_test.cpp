@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "screens/character/creation/character_choices.h"
 #include "support/game_test.h"
@@ -9,7 +10,7 @@ namespace {
 using enum Skill;
 using testing::ElementsAre;
 
-constexpr int kNextFaceId = 154;
+constexpr int kNextFaceId = CreationControls::kNext;
 
 TEST(CharacterChoicesTest, TheRaceDecidesBetweenHealingAndUndeadMagic) {
   CharacterChoices choices;
@@ -75,7 +76,7 @@ TEST_F(CreationTest, CancellingDropsTheChoices) {
 
 // The test of every screen sees only the first race and the first skill.
 TEST(CreationLayoutTest, EveryDescriptionFitsOnEveryScreen) {
-  constexpr int kFirstSlotId = 57;
+  constexpr int kFirstSlotId = CreationControls::kSkill[0];
   constexpr int kSkillIdBase = 62;
   for (const ScreenType type : kAllScreenTypes) {
     GameDriver game(type);

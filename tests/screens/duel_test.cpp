@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/number_text.h"
 #include "data/people/npc.h"
 #include "data/player/player.h"
@@ -11,11 +12,11 @@
 
 namespace {
 
-constexpr int kCardTextId = 110;
-constexpr int kPileId = 120;
-constexpr int kRaiseId = 134;
-constexpr int kLowerId = 135;
-constexpr int kMaximumId = 136;
+constexpr int kCardTextId = DuelControls::kText;
+constexpr int kPileId = DuelControls::kPile;
+constexpr int kRaiseId = BetControls::kRaise;
+constexpr int kLowerId = BetControls::kLower;
+constexpr int kMaximumId = BetControls::kMaximum;
 
 class DuelTest : public GameTest {
  protected:

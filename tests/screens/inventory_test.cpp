@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/app.h"
+#include "core/layouts/control_ids.h"
 #include "game/game_parts.h"
 #include "game/panel/game_panel.h"
 #include "game/widgets/items_ctrl.h"
@@ -14,22 +15,22 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kGold = 22;
-constexpr int kGrid = 274;
-constexpr int kTake = 306;
-constexpr int kDrop = 307;
-constexpr int kFigure = 308;
-constexpr int kUse = 309;
-constexpr int kWeaponsFilter = 311;
-constexpr int kBooksFilter = 314;
-constexpr int kMagicFilter = 317;
-constexpr int kNextPage = 319;
-constexpr int kPreviousPage = 320;
-constexpr int kShowEquipment = 321;
-constexpr int kItemsTab = 325;
-constexpr int kSheetTab = 326;
-constexpr int kJournalTab = 327;
-constexpr int kSpellsTab = 328;
-constexpr int kMainMenu = 329;
+constexpr int kGrid = ItemsControls::kGrid;
+constexpr int kTake = ItemsControls::kTake;
+constexpr int kDrop = ItemsControls::kDrop;
+constexpr int kFigure = ItemsControls::kEquipment;
+constexpr int kUse = ItemsControls::kUse;
+constexpr int kWeaponsFilter = ItemsControls::kFilter[1];
+constexpr int kBooksFilter = ItemsControls::kFilter[4];
+constexpr int kMagicFilter = ItemsControls::kFilter[7];
+constexpr int kNextPage = ItemsControls::kNext;
+constexpr int kPreviousPage = ItemsControls::kPrevious;
+constexpr int kShowEquipment = ItemsControls::kShowEquipment;
+constexpr int kItemsTab = ItemsControls::kTab[0];
+constexpr int kSheetTab = ItemsControls::kTab[1];
+constexpr int kJournalTab = ItemsControls::kTab[2];
+constexpr int kSpellsTab = ItemsControls::kTab[3];
+constexpr int kMainMenu = ItemsControls::kMenu;
 constexpr int kRename = 355;
 constexpr int kStrengthPlus = 373;
 constexpr int kFirstSkillPlus = 454;
@@ -362,7 +363,7 @@ TEST_F(InventoryTest, EmptyListOfMagicItemsDescribesNothing) {
   Player().AddItems(DefineDagger(), 1);
   OpenBag();
   Tap(kSpellsTab);
-  Tap(214);
+  Tap(SpellsControls::kSchool[6]);
   Press(Key::Back);
   EXPECT_TRUE(Shows("Magic items"));
   EXPECT_FALSE(Shows("Dagger"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app.h"
+#include "core/layouts/control_ids.h"
 #include "screens/town/menus/game_session.h"
 #include "screens/town/menus/logo_strokes.h"
 #include "screens/town/menus/state_add_worlds.h"
@@ -176,7 +177,7 @@ TEST(MenusTest, OnlyOkLeadsAwayFromTheDeathScreen) {
 }
 
 TEST(MenusTest, TheListOfWorldsHasNoEmptyPage) {
-  constexpr int kNextId = 698;
+  constexpr int kNextId = AdditionalWorldsControls::kNext;
   std::vector<AdditionalWorld> worlds(20);
   worlds.back() = {"Emberfall", true, true};
   GameDriver game;

@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "support/dialog_test.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/dialogs/dialog_message.h"
@@ -131,7 +132,8 @@ class TextEntryTest : public DialogTest {
   // ^ is shift and < is backspace.
   void Type(std::string_view keys) {
     constexpr std::string_view kByIds = "qwertyuiopasdfghjklzxcvbnm1234567890 ^<";
-    for (const char key : keys) game_.Tap(157 + static_cast<int>(kByIds.find(key)));
+    for (const char key : keys)
+      game_.Tap(TextEntryControls::kLetter[0] + static_cast<int>(kByIds.find(key)));
   }
 
   SDialogTextEdit entry_{game_.Ui()};

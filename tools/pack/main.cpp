@@ -6,6 +6,7 @@
 #include <map>
 
 #include "pack/main_database.h"
+#include "pack/picture/picture_names.h"
 #include "pack/preview/preview.h"
 #include "pack/source/words.h"
 #include "pack/world/world_databases.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view kUsage = R"(Usage:
   valdrune-pack pack FOLDER                 write the databases into FOLDER
   valdrune-pack preview SHEET.png FILE...   draw picture manifests (.yaml) or layouts (.layout)
+  valdrune-pack picture-names HEADER        write the header of the pictures named for the code
 Options:
   --content FOLDER   where the sources are (content)
   --zoom N           enlarge the preview
@@ -70,10 +72,20 @@ void WritePreview(Workshop& workshop, const CommandLine& line) {
   WritePng(MakeContactSheet(shown, static_cast<int>(zoom)), line.words[1]);
 }
 
+// An unchanged header keeps its time, so that nothing that includes it is built again.
+void WritePictureHeader(Workshop& workshop, const std::filesystem::path& header) {
+  const std::string text = WritePictureNames(ReadInterfacePictureNames(
+      FilesBelow(workshop.content / "interface/pictures", ".yaml"), workshop));
+  if (std::filesystem::exists(header) && ReadText(header) == text) return;
+  WriteFile(header, Bytes(text.begin(), text.end()));
+}
+
 int Run(const CommandLine& line) {
   Workshop workshop(line.options.at("--content"), CacheFolder());
   if (line.words.size() == 2 && line.words[0] == "pack") {
     PackDatabases(workshop, line.words[1]);
+  } else if (line.words.size() == 2 && line.words[0] == "picture-names") {
+    WritePictureHeader(workshop, line.words[1]);
   } else if (line.words.size() > 2 && line.words[0] == "preview" &&
              line.words[1].ends_with(".png")) {
     WritePreview(workshop, line);

@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
+#include "ui/skin/interface_pictures.h"
 #include "world/database/world_db_set.h"
 
 namespace {
@@ -19,9 +20,9 @@ constexpr int kShowLocalId = 50;
 constexpr int kTimeId = 51;
 constexpr int kSelectionId = 52;
 
-constexpr ButtonId kCloseButton{3470, 3833};
-constexpr ButtonId kWorldButton{3472, 3835};
-constexpr ButtonId kLocalButton{3474, 3837};
+constexpr ButtonId kCloseButton{Pictures::kCloseMapButton};
+constexpr ButtonId kWorldButton{Pictures::kWorldMapButton};
+constexpr ButtonId kLocalButton{Pictures::kLocalMapButton};
 
 constexpr TextStyle kMapText = kPaperText.In(Colour{0x151C34});
 

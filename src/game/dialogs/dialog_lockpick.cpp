@@ -1,22 +1,27 @@
 #include "game/dialogs/dialog_lockpick.h"
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "data/player/player.h"
 #include "game/dialogs/lock_rules.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
+#include "ui/skin/interface_pictures.h"
 #include "world/map/object_instance.h"
 
 namespace {
 
-constexpr ItemStepper::Ids kPickIds{.picture = 100, .text = 105, .previous = 101, .next = 102};
-constexpr int kTryId = 103;
-constexpr int kCloseId = 104;
-constexpr int kStatusId = 106;
+constexpr ItemStepper::Ids kPickIds{.picture = LockPickingControls::kPicture,
+                                    .text = LockPickingControls::kText,
+                                    .previous = LockPickingControls::kPrevious,
+                                    .next = LockPickingControls::kNext};
+constexpr int kTryId = LockPickingControls::kTry;
+constexpr int kCloseId = LockPickingControls::kClose;
+constexpr int kStatusId = LockPickingControls::kStatus;
 
-constexpr ButtonId kTryButton{3489, 3938};
+constexpr ButtonId kTryButton{Pictures::kTryLockButton};
 constexpr uint32_t kFailureMilliseconds = 1000;
 
 }  // namespace

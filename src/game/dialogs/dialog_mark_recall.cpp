@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
@@ -11,11 +12,11 @@
 
 namespace {
 
-constexpr int kOk = 231;
-constexpr int kCancel = 232;
-constexpr int kList = 233;
-constexpr int kPageUp = 234;
-constexpr int kPageDown = 235;
+constexpr int kOk = MarkRecallControls::kOk;
+constexpr int kCancel = MarkRecallControls::kCancel;
+constexpr int kList = MarkRecallControls::kList;
+constexpr int kPageUp = MarkRecallControls::kUp;
+constexpr int kPageDown = MarkRecallControls::kDown;
 
 }  // namespace
 

@@ -5,20 +5,22 @@
 #include <vector>
 
 #include "core/containers/quick_sort.h"
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kPanel = 221;
-constexpr int kPageUp = 222;
-constexpr int kPageDown = 223;
-constexpr int kList = 226;
+constexpr int kPanel = PotionsControls::kPanel;
+constexpr int kPageUp = PotionsControls::kUp;
+constexpr int kPageDown = PotionsControls::kDown;
+constexpr int kList = PotionsControls::kList;
 
-constexpr PanelId kPotionPanel{3140};
-constexpr ButtonId kDrinkButton{3482, 3831};
-constexpr ButtonId kCloseButton{3480, 3829};
+constexpr PanelId kPotionPanel{Pictures::kPotionPanel};
+constexpr ButtonId kDrinkButton{Pictures::kDrinkButton};
+constexpr ButtonId kCloseButton{Pictures::kClosePotionsButton};
 
 struct SPotionRow {
   const SItemType* type = nullptr;

@@ -4,24 +4,26 @@
 #include <vector>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "data/people/npc.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kFireId = 1;
-constexpr int kHeadingId = 2;
-constexpr int kHourNumberId = 3;
-constexpr int kHoursWordId = 4;
-constexpr int kContinueId = 5;
-constexpr int kNightId = 6;
-constexpr int kReportId = 7;
+constexpr int kFireId = RestControls::kFire;
+constexpr int kHeadingId = RestControls::kTitle;
+constexpr int kHourNumberId = RestControls::kNumber;
+constexpr int kHoursWordId = RestControls::kWord;
+constexpr int kContinueId = RestControls::kContinue;
+constexpr int kNightId = RestControls::kNight;
+constexpr int kReportId = RestControls::kReport;
 
-constexpr PictureId kFirstFirePicture{3062};
+constexpr PictureId kFirstFirePicture{Pictures::kCampfire};
 constexpr int kFirePictureCount = 8;
 constexpr uint32_t kFireFrameMilliseconds = 200;
 constexpr int kFireSoundLevel = 6;

@@ -2,19 +2,21 @@
 
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
 #include "ui/controls/pic_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kPictureId = 227;
-constexpr int kTravelId = 228;
-constexpr int kBoxId = 229;
-constexpr int kTextId = 230;
+constexpr int kPictureId = ShipTravelControls::kPicture;
+constexpr int kTravelId = ShipTravelControls::kTravel;
+constexpr int kBoxId = ShipTravelControls::kBox;
+constexpr int kTextId = ShipTravelControls::kText;
 
-constexpr PictureId kShipPicture{3657};
+constexpr PictureId kShipPicture{Pictures::kVoyage};
 constexpr int kFrameMargin = 4;
 
 }  // namespace

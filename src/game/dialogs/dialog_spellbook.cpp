@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "data/content.h"
@@ -9,18 +10,19 @@
 #include "game/game_context.h"
 #include "game/widgets/magic_item_rows.h"
 #include "game/widgets/school_buttons.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kPanel = 207;
-constexpr int kFirstSchool = 208;
-constexpr int kList = 215;
-constexpr int kPageUp = 216;
-constexpr int kPageDown = 217;
-constexpr int kStatus = 220;
+constexpr int kPanel = SpellbookControls::kPanel;
+constexpr int kFirstSchool = SpellbookControls::kSchool[0];
+constexpr int kList = SpellbookControls::kList;
+constexpr int kPageUp = SpellbookControls::kUp;
+constexpr int kPageDown = SpellbookControls::kDown;
+constexpr int kStatus = SpellbookControls::kStatus;
 
-constexpr ButtonId kCloseButton{3390, 3869};
-constexpr ButtonId kCastButton{3392, 3871};
+constexpr ButtonId kCloseButton{Pictures::kCloseSpellbookButton};
+constexpr ButtonId kCastButton{Pictures::kCastButton};
 constexpr int kMargin = 2;
 
 bool IsBarred(const SPlayer& player, SpellSchool school) {

@@ -2,30 +2,34 @@
 
 #include <algorithm>
 
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "game/game_parts.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/state.h"
 
 namespace {
 
-constexpr int kFirstPanelId = 534;
-constexpr int kSecondPanelId = 721;
-constexpr int kHpGaugeId = 544;
-constexpr int kManaGaugeId = 545;
-constexpr int kCompassId = 548;
-constexpr int kCompassFrameId = 549;
+constexpr int kFirstPanelId = GameControls::kPanel[0];
+constexpr int kSecondPanelId = GameControls::kPanel[1];
+constexpr int kHpGaugeId = GameControls::kHp;
+constexpr int kManaGaugeId = GameControls::kMana;
+constexpr int kCompassId = GameControls::kStrip;
+constexpr int kCompassFrameId = GameControls::kCompassFrame;
 // Around the portrait, the map and the gauges, on the screens that have room for them.
-constexpr std::array kTrimIds{37, 551, 552, 553};
+constexpr std::array kTrimIds{37, GameControls::kMapFrame, GameControls::kHpFrame,
+                              GameControls::kManaFrame};
 
-constexpr PictureId kOakPicture{3346};
-constexpr FrameId kViewFrame{3180};
-constexpr FrameId kPanelFrame{3500};
-constexpr FrameId kCompassFrame{3510};
+constexpr PictureId kOakPicture{Pictures::kOak};
+constexpr FrameId kViewFrame{Pictures::kViewFrame};
+constexpr FrameId kPanelFrame{Pictures::kPanelFrame};
+constexpr FrameId kCompassFrame{Pictures::kCompassFrame};
 constexpr int kViewFrameWidth = 8;
 
-constexpr ButtonId kFirstButton{3358, 3358, 3803};
+constexpr ButtonId kFirstButton{Pictures::kPanelButtons.wide, Pictures::kPanelButtons.wide,
+                                Pictures::kPanelButtons.small};
 
 struct OverlayButton {
   int id;
@@ -34,13 +38,13 @@ struct OverlayButton {
 };
 
 constexpr std::array kOverlayButtons{
-    OverlayButton{542, Key::Hit, kFirstButton + 6},
-    OverlayButton{536, Key::TurnLeft, kFirstButton},
-    OverlayButton{537, Key::Forward, kFirstButton + 1},
-    OverlayButton{538, Key::TurnRight, kFirstButton + 2},
-    OverlayButton{539, Key::StrafeLeft, kFirstButton + 3},
-    OverlayButton{540, Key::Back, kFirstButton + 4},
-    OverlayButton{541, Key::StrafeRight, kFirstButton + 5},
+    OverlayButton{GameControls::kAttack, Key::Hit, kFirstButton + 6},
+    OverlayButton{GameControls::kStep[0], Key::TurnLeft, kFirstButton},
+    OverlayButton{GameControls::kStep[1], Key::Forward, kFirstButton + 1},
+    OverlayButton{GameControls::kStep[2], Key::TurnRight, kFirstButton + 2},
+    OverlayButton{GameControls::kStep[3], Key::StrafeLeft, kFirstButton + 3},
+    OverlayButton{GameControls::kStep[4], Key::Back, kFirstButton + 4},
+    OverlayButton{GameControls::kStep[5], Key::StrafeRight, kFirstButton + 5},
 };
 constexpr ButtonId kMagicButton = kFirstButton + 7;
 constexpr ButtonId kPotionsButton = kFirstButton + 8;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/input/key.h"
+#include "core/layouts/control_ids.h"
 #include "game/widgets/compass_ctrl.h"
 #include "game/widgets/face_ctrl.h"
 #include "game/widgets/game_map_ctrl.h"
@@ -15,12 +16,12 @@ struct GameParts;
 class GamePanel {
  public:
   // Control ids.
-  static constexpr int kPortraitId = 36;
-  static constexpr int kMapId = 535;
-  static constexpr int kMagicId = 543;
-  static constexpr int kPotionsId = 546;
-  static constexpr int kRestId = 547;
-  static constexpr int kViewId = 550;
+  static constexpr int kPortraitId = GameControls::kFace;
+  static constexpr int kMapId = GameControls::kMap;
+  static constexpr int kMagicId = GameControls::kCommand[1];
+  static constexpr int kPotionsId = GameControls::kCommand[2];
+  static constexpr int kRestId = GameControls::kCommand[3];
+  static constexpr int kViewId = GameControls::kView;
 
   explicit GamePanel(GameParts& game) : game_(game) {}
 

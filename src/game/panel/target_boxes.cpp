@@ -12,6 +12,7 @@
 #include "game/window/square_window.h"
 #include "graphics/display/display.h"
 #include "ui/controls/text_drawing.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/state.h"
 #include "world/map/monster.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr PictureId kMarkerPicture{4138, 4139};
+constexpr PictureId kMarkerPicture{Pictures::kTargetMark};
 constexpr TextStyle kHostileText = kPaperText.In(Colour{0x0000FF});
 constexpr TextStyle kPeacefulText = kPaperText.In(Colour{0x006400});
 constexpr Rgb565 kHostileBar = 0xF800;

@@ -4,14 +4,15 @@
 
 #include "game/motion/player_position.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/ui_context.h"
 
 namespace {
 
-constexpr PictureId kStrip{3495};
-constexpr PictureId kLetters{3496};
-constexpr PictureId kLeftCap{3497, 3497, 4053};
+constexpr PictureId kStrip{Pictures::kCompassStrip};
+constexpr PictureId kLetters{Pictures::kCompassLetters};
+constexpr PictureId kLeftCap{Pictures::kCompassLeftCap};
 constexpr PictureId kRightCap = kLeftCap + 1;
 
 constexpr int kDegreesPerPixel = 3;

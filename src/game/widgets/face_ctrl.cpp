@@ -4,13 +4,14 @@
 #include "data/content.h"
 #include "game/game_context.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/ui_context.h"
 
 namespace {
 
-constexpr PictureId kWoundPicture{3486, 3940};
-constexpr PictureId kPoisonPicture{3487, 3941};
+constexpr PictureId kWoundPicture{Pictures::kSplashMark};
+constexpr PictureId kPoisonPicture{Pictures::kPoisonMark};
 
 // The one reduction that has a finer filter than stretching.
 constexpr Size kFullPortrait{50, 50};

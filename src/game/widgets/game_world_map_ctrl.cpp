@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/ui_context.h"
 #include "world/database/world_db.h"
 
 namespace {
 
-constexpr PictureId kPinPicture{3478, 3839};
-constexpr PictureId kSelectionPicture{3479, 3840};
+constexpr PictureId kPinPicture{Pictures::kPin};
+constexpr PictureId kSelectionPicture{Pictures::kMapSelection};
 // From the pin's bottom-left corner to its tip.
 constexpr int kPinTipInset = 2;
 

@@ -4,14 +4,15 @@
 
 #include "core/text/number_text.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/skin/text_styles.h"
 #include "ui/ui_context.h"
 
 namespace {
 
-constexpr PictureId kEmptySlot{3349, 4029};
-constexpr PictureId kChosenMark{3352, 4030};
+constexpr PictureId kEmptySlot{Pictures::kEmptySlotMark};
+constexpr PictureId kChosenMark{Pictures::kChosenMark};
 
 // From the control's corner.
 constexpr int kSmallCountTop = 25;

@@ -6,12 +6,13 @@
 #include "game/game_context.h"
 #include "graphics/display/display.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 
 namespace {
 
 // In the order of EquipMark, from Equipped on.
-constexpr PictureId kFirstEquipMark{3385, 3919};
+constexpr PictureId kFirstEquipMark{Pictures::kEquipMarks};
 constexpr int kSmallMarkSize = 12;
 constexpr int kLargeMarkSize = 16;
 

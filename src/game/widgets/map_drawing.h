@@ -6,12 +6,13 @@
 #include "graphics/picture/picture_data.h"
 #include "ui/pen_event.h"
 #include "ui/skin/frames.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/picture_ids.h"
 
 // What the automap and the world map share.
 
 // The first of the automap's pictures: the blank paper.
-inline constexpr PictureId kAutomapPictures{3400, 3734};
+inline constexpr PictureId kAutomapPictures{Pictures::kAutomap};
 
 // Draws as much of the picture as lies inside `clip`.
 void DrawPictureWithin(SDisplayCommon& display, const Rect& clip, const SPictureData& picture,

@@ -7,13 +7,14 @@
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/ui_context.h"
 
 namespace {
 
-constexpr PictureId kFigure{3488, 3918, 4055};
-constexpr PictureId kFirstRim{3532, 3931, 4056};
+constexpr PictureId kFigure{Pictures::kFigure};
+constexpr PictureId kFirstRim{Pictures::kRims};
 
 struct SlotPlace {
   EquipSlot slot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/device/device_info.h"
+#include "core/layouts/control_ids.h"
 #include "core/layouts/layouts.h"
 #include "core/preferences/preferences.h"
 #include "core/resources/resource_dir.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The control of the game screen that is the 3D view at its largest.
 constexpr Layout kGameLayout{43};
-constexpr int kViewControl = 550;
+constexpr int kViewControl = GameControls::kView;
 
 struct ScreenFacts {
   ScreenType type;

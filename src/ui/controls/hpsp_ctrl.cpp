@@ -1,14 +1,15 @@
 #include "ui/controls/hpsp_ctrl.h"
 
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/ui_context.h"
 
 namespace {
 
 // Each run holds the far cap, the middle and the base cap for hit points, then for spell points.
-constexpr PictureId kUprightGauges{3378};
-constexpr PictureId kFlatGauges{3823};
+constexpr PictureId kUprightGauges{Pictures::kUprightGauges};
+constexpr PictureId kFlatGauges{Pictures::kFlatGauges};
 constexpr int kPicturesPerGauge = 3;
 constexpr int kFullPercent = 100;
 

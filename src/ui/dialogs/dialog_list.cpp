@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 
 namespace {
 
 constexpr int kPageUpId = 0x100;
 constexpr int kPageDownId = 0x101;
-constexpr ButtonId kListUpButton{3160};
-constexpr ButtonId kListDownButton{3162};
+constexpr ButtonId kListUpButton{Pictures::kListsUpButton};
+constexpr ButtonId kListDownButton{Pictures::kListsDownButton};
 constexpr Size kPageButtonSize{20, 12};
 constexpr int kPageButtonGap = 5;
 

@@ -2,21 +2,23 @@
 
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/text.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kLineId = 40;
-constexpr int kFirstLetterId = 157;
-constexpr int kFirstDigitId = 183;
-constexpr int kSpaceId = 193;
-constexpr int kShiftId = 194;
-constexpr int kBackspaceId = 195;
-constexpr int kIndicatorId = 196;
-constexpr int kLineFrameId = 197;
-constexpr int kKeyFieldId = 198;
-constexpr int kIndicatorFrameId = 199;
+constexpr int kLineId = TextEntryControls::kLine;
+constexpr int kFirstLetterId = TextEntryControls::kLetter[0];
+constexpr int kFirstDigitId = TextEntryControls::kDigit[0];
+constexpr int kSpaceId = TextEntryControls::kSpace;
+constexpr int kShiftId = TextEntryControls::kShift;
+constexpr int kBackspaceId = TextEntryControls::kBackspace;
+constexpr int kIndicatorId = TextEntryControls::kIndicator;
+constexpr int kLineFrameId = TextEntryControls::kLineFrame;
+constexpr int kKeyFieldId = TextEntryControls::kKeyField;
+constexpr int kIndicatorFrameId = TextEntryControls::kIndicatorFrame;
 
 // In the order of their ids.
 constexpr std::string_view kLetters = "qwertyuiopasdfghjklzxcvbnm";
@@ -26,8 +28,8 @@ constexpr std::string_view kBackspaceGlyph = "\x91";
 constexpr std::string_view kShiftGlyph = "\x92";
 constexpr std::string_view kCapsLockGlyph = "\x93";
 
-constexpr PictureId kKeyField{3346};
-constexpr BarId kKeyBar{.first = {3340, 3841}, .pieceStep = 1, .pressedStep = 3};
+constexpr PictureId kKeyField{Pictures::kOak};
+constexpr BarId kKeyBar{.first = Pictures::kKeyBar, .pieceStep = 1, .pressedStep = 3};
 constexpr CaptionStyle kKeyCaption{{FontSlot::Normal, kBlack, Colour{0x666E80}},
                                    {FontSlot::Normal, kBlack, Colour{0x8CA5CE}}};
 constexpr TextStyle kLineText = kBodyText.On(kBlack);

@@ -2,6 +2,7 @@
 
 #include "ui/controls/pic_ctrl.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 
 namespace {
@@ -13,10 +14,10 @@ struct TitlePicture {
 };
 
 constexpr TitlePicture kTitlePictures[] = {
-    {10, PictureId{3081}, Transparency::Opaque},
-    {13, PictureId{3080}, Transparency::Opaque},
-    {14, PictureId{3082}, Transparency::Opaque},
-    {11, PictureId{3083, 4036}, Transparency::SeeThrough},
+    {10, Pictures::kTitleScene, Transparency::Opaque},
+    {13, Pictures::kTitleSceneRight, Transparency::Opaque},
+    {14, Pictures::kTitleSceneBelow, Transparency::Opaque},
+    {11, Pictures::kLogo, Transparency::SeeThrough},
 };
 
 }  // namespace

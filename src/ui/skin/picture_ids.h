@@ -1,9 +1,10 @@
 #pragma once
 
-// Names for the interface pictures of the main database. A screen declares the ids that only it
-// uses as constants of its own, and the skin picks the record for the current screen type:
+// Names for the interface pictures of the main database. The picture lists name the pictures that
+// the code uses (`Pictures`, in "ui/skin/interface_pictures.h"), a screen says what it makes of
+// them, and the skin picks the record for the current screen type:
 //
-//   constexpr ButtonId kBuyButton{3226, 3687};
+//   constexpr ButtonId kBuyButton{Pictures::kBuyButton};
 
 // A record on each screen type. Most pictures have one record for the large screens (320 x 480
 // and 480 x 320) and one for the small ones; a few have a third for 240 x 240.
@@ -39,6 +40,7 @@ struct PictureId : RecordsByScreen {
 // A picture button: the normal picture, and the pressed one in the next record.
 struct ButtonId : RecordsByScreen {
   using RecordsByScreen::RecordsByScreen;
+  constexpr explicit ButtonId(const PictureId& normal) : RecordsByScreen(normal) {}
 
   constexpr PictureId Normal() const { return Shifted<PictureId>(0); }
   constexpr PictureId Pressed() const { return Shifted<PictureId>(1); }
@@ -49,6 +51,7 @@ struct ButtonId : RecordsByScreen {
 // A frame of eight records: the pieces column by column, without a centre.
 struct FrameId : RecordsByScreen {
   using RecordsByScreen::RecordsByScreen;
+  constexpr explicit FrameId(const PictureId& first) : RecordsByScreen(first) {}
 
   constexpr PictureId First() const { return Shifted<PictureId>(0); }
 };
@@ -56,6 +59,7 @@ struct FrameId : RecordsByScreen {
 // A frame of nine records, the fifth of which fills the middle.
 struct PanelId : RecordsByScreen {
   using RecordsByScreen::RecordsByScreen;
+  constexpr explicit PanelId(const PictureId& first) : RecordsByScreen(first) {}
 
   constexpr PictureId First() const { return Shifted<PictureId>(0); }
   constexpr PictureId Centre() const { return Shifted<PictureId>(4); }

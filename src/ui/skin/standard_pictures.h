@@ -1,37 +1,39 @@
 #pragma once
 
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/picture_ids.h"
 
 // The interface pictures that several screens share.
 
-inline constexpr PictureId kStoneBackground{3200};
-inline constexpr PictureId kPlaceholderPicture{3530};
-inline constexpr PictureId kDefaultPortrait{3286, 3725};
+inline constexpr PictureId kStoneBackground{Pictures::kStoneBackground};
+inline constexpr PictureId kPlaceholderPicture{Pictures::kNoPicture};
+inline constexpr PictureId kDefaultPortrait{Pictures::kStrangerMark};
 
-inline constexpr PanelId kPaperPanel{3015, 3670};
-inline constexpr PanelId kBookPanel{3030, 3882};
-inline constexpr PanelId kSpellbookPanel{3039, 3873};
+inline constexpr PanelId kPaperPanel{Pictures::kPaperPanel};
+inline constexpr PanelId kBookPanel{Pictures::kBookPanel};
+inline constexpr PanelId kSpellbookPanel{Pictures::kSpellbookPanel};
 
-inline constexpr FrameId kOuterFrame{3090, 3190};
-inline constexpr FrameId kLargeFrame{3090};
-inline constexpr FrameId kSmallFrame{3190};
-inline constexpr FrameId kThinFrame{3923};
-inline constexpr FrameId kPortraitFrame{3100, 3190};
-inline constexpr FrameId kSeparatorFrame{3120, 3190};
-inline constexpr FrameId kListFrame{3150};
-inline constexpr FrameId kSelectionFrame{3210};
-inline constexpr FrameId kPictureFrame{3550};
+inline constexpr FrameId kOuterFrame{Pictures::kLargeFrame.wide, Pictures::kSmallFrame.wide};
+inline constexpr FrameId kLargeFrame{Pictures::kLargeFrame};
+inline constexpr FrameId kSmallFrame{Pictures::kSmallFrame};
+inline constexpr FrameId kThinFrame{Pictures::kThinFrame};
+inline constexpr FrameId kPortraitFrame{Pictures::kPortraitFrame.wide, Pictures::kSmallFrame.wide};
+inline constexpr FrameId kSeparatorFrame{Pictures::kSeparatorFrame.wide,
+                                         Pictures::kSmallFrame.wide};
+inline constexpr FrameId kListFrame{Pictures::kListFrame};
+inline constexpr FrameId kSelectionFrame{Pictures::kSelectionFrame};
+inline constexpr FrameId kPictureFrame{Pictures::kPictureFrame};
 
-inline constexpr BarId kMessageButtonBar{PictureId{3024, 3679}};
-inline constexpr BarId kTextButtonBar{PictureId{3110, 3658}};
+inline constexpr BarId kMessageButtonBar{Pictures::kBoxesBar};
+inline constexpr BarId kTextButtonBar{Pictures::kTextButtonBar};
 
-inline constexpr ButtonId kOkButton{3324, 3691};
-inline constexpr ButtonId kCancelButton{3224, 3685};
-inline constexpr ButtonId kRepairButton{3350, 3732};
+inline constexpr ButtonId kOkButton{Pictures::kOkButton};
+inline constexpr ButtonId kCancelButton{Pictures::kCancelButton};
+inline constexpr ButtonId kRepairButton{Pictures::kRepairButton};
 
-inline constexpr ButtonId kPreviousPageButton{3220, 4229};
-inline constexpr ButtonId kNextPageButton{3222, 4231};
-inline constexpr ButtonId kUpButton{3330, 4233};
-inline constexpr ButtonId kDownButton{3332, 4235};
-inline constexpr ButtonId kMaximumButton{3334, 4237};
-inline constexpr ButtonId kMinimumButton{3336, 4239};
+inline constexpr ButtonId kPreviousPageButton{Pictures::kPreviousPageButton};
+inline constexpr ButtonId kNextPageButton{Pictures::kNextPageButton};
+inline constexpr ButtonId kUpButton{Pictures::kUpButton};
+inline constexpr ButtonId kDownButton{Pictures::kDownButton};
+inline constexpr ButtonId kMaximumButton{Pictures::kMaximumButton};
+inline constexpr ButtonId kMinimumButton{Pictures::kMinimumButton};

@@ -1,6 +1,7 @@
 #include <set>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "fight_test.h"
 #include "game/actors/monster_rounds.h"
 #include "game/combat/creature_info.h"
@@ -17,7 +18,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kOkMark = 231;
+constexpr int kOkMark = MarkRecallControls::kOk;
 
 class SpellTest : public FightTest {
  protected:

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_player.h"
 #include "game/screen/play_test.h"
 
@@ -53,7 +54,7 @@ TEST_F(AmbienceTest, FiresThatSoundAlikeShareALoopAndRainHasItsOwn) {
 
 // The passage stops every sound of the place while it is shown.
 TEST_F(AmbienceTest, ThePlaceIsHeardAgainAfterAPassageThatLedNowhere) {
-  constexpr int kTravelId = 228;
+  constexpr int kTravelId = ShipTravelControls::kTravel;
   SMapObjectType& fire = NewType(ObjectKind::BlockAnim, 2);
   fire.soundNames[0] = "bsnd_fire";
   fire.frameCount1 = 2;

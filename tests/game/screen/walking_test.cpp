@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/screen/play_test.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int kForwardButton = 537;
+constexpr int kForwardButton = GameControls::kStep[1];
 constexpr Point kCentred{PlayerPosition::kCentre, PlayerPosition::kCentre};
 
 using WalkingTest = PlayTest;

@@ -12,12 +12,13 @@
 #include "game/widgets/anim_ctrl.h"
 #include "graphics/display/display.h"
 #include "support/dialog_test.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 
 namespace {
 
 constexpr int kId = 7;
-constexpr PictureId kFirstMark{3385};
+constexpr PictureId kFirstMark{Pictures::kEquipMarks.wide};
 
 class WidgetTest : public PlayTest {
  protected:

@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_components.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kMapId = 46;
 constexpr int kShowWorldId = 49;
-constexpr int kGridId = 274;
+constexpr int kGridId = ItemsControls::kGrid;
 constexpr int kWholeNight = 7600;
 
 SItem& Give(GameDriver& game, std::string_view type, int count = 1) {

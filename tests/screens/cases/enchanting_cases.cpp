@@ -1,14 +1,15 @@
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "support/screen_cases.h"
 
 namespace {
 
-constexpr int kTenMoreSkillId = 253;
-constexpr int kTenMoreValueId = 264;
-constexpr int kNextTargetsId = 272;
-constexpr int kDescriptionId = 277;
+constexpr int kTenMoreSkillId = EnchantWandEntryControls::kSteps[4];
+constexpr int kTenMoreValueId = EnchantGearEntryControls::kSteps[2];
+constexpr int kNextTargetsId = EnchantGearEntryControls::kDown[1];
+constexpr int kDescriptionId = EnchantItemChoiceControls::kDescription;
 
 void VisitEnchanter(GameDriver& game) {
   game.StartAt("base_at_enchanter");

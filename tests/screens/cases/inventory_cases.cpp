@@ -1,16 +1,17 @@
 #include <string>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "game/game_parts.h"
 #include "support/sample_items.h"
 #include "support/screen_cases.h"
 
 namespace {
 
-constexpr int kShowEquipmentId = 321;
-constexpr int kSheetTabId = 326;
-constexpr int kJournalTabId = 327;
-constexpr int kSpellsTabId = 328;
+constexpr int kShowEquipmentId = ItemsControls::kShowEquipment;
+constexpr int kSheetTabId = ItemsControls::kTab[1];
+constexpr int kJournalTabId = ItemsControls::kTab[2];
+constexpr int kSpellsTabId = ItemsControls::kTab[3];
 
 void GiveEquipment(GameContent& content, SPlayer& player) {
   const auto wear = [&](std::string_view name, std::string_view look, ItemCategory category,
@@ -81,7 +82,8 @@ void OpenInventory(GameDriver& game, const std::vector<int>& taps) {
 
 ScreenCase Page(std::string name, std::vector<int> taps, std::vector<int> optionalIds = {}) {
   // The separators that some screens do without.
-  optionalIds.insert(optionalIds.end(), {324, 557, 562});
+  optionalIds.insert(optionalIds.end(),
+                     {ItemsControls::kEdge[2], ItemsControls::kEdge[3], ItemsControls::kEdge[4]});
   return {std::move(name),
           [taps = std::move(taps)](GameDriver& game) { OpenInventory(game, taps); },
           std::move(optionalIds)};
@@ -90,10 +92,19 @@ ScreenCase Page(std::string name, std::vector<int> taps, std::vector<int> option
 }  // namespace
 
 SCREEN_CASES(Inventory, Page("items", {}), Page("equipment", {kShowEquipmentId}),
-             Page("journal", {kJournalTabId}, {336, 343}),
-             Page("spell_list", {kSpellsTabId}, {566}),
-             Page("sheet_main", {kSheetTabId, 373}, {367, 368, 401, 563}),
-             Page("sheet_skills", {kSheetTabId, 361, 454}, {358, 564, 565}),
-             Page("sheet_abilities", {kSheetTabId, 363}, {358}),
-             Page("sheet_diseases", {kSheetTabId, 364}, {358}),
-             Page("sheet_effects", {kSheetTabId, 362, 509}, {358}));
+             Page("journal", {kJournalTabId}, {JournalControls::kLabel, JournalControls::kShow}),
+             Page("spell_list", {kSpellsTabId}, {SpellsControls::kLabel}),
+             Page("sheet_main", {kSheetTabId, SheetMainControls::kPlus[0]},
+                  {SheetMainControls::kLabel[2], SheetMainControls::kValue[2],
+                   SheetMainControls::kHeading[0], SheetMainControls::kHeading[1]}),
+             Page("sheet_skills",
+                  {kSheetTabId, SheetMainControls::kSkills, SheetSkillsControls::kPlus[0]},
+                  {SheetSkillsControls::kName, SheetSkillsControls::kHeading[0],
+                   SheetSkillsControls::kHeading[1]}),
+             Page("sheet_abilities", {kSheetTabId, SheetMainControls::kAbilities},
+                  {SheetAbilitiesControls::kName}),
+             Page("sheet_diseases", {kSheetTabId, SheetMainControls::kDiseases},
+                  {SheetDiseasesControls::kName}),
+             Page("sheet_effects",
+                  {kSheetTabId, SheetMainControls::kEffects, SheetEffectsControls::kAll},
+                  {SheetEffectsControls::kName}));

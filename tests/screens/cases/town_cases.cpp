@@ -1,3 +1,4 @@
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "game/game_parts.h"
 #include "game/travel/travel.h"
@@ -6,7 +7,7 @@
 namespace {
 
 constexpr int kContinueId = 0x4000;
-constexpr int kSellId = 530;
+constexpr int kSellId = ShopControls::kSell;
 
 // The dividing lines that there are depend on the shape of the screen, and the smallest shop has no
 // room for the merchant.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "pack/script/script_compiler.h"
 #include "screens/town/town_test.h"
@@ -10,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int kTranscriptId = 290;
+constexpr int kTranscriptId = ConversationControls::kText;
 constexpr int kContinueId = 0x4000;
 constexpr int kFirstTopicId = 0x1000;
 constexpr int kFirstAnswerId = 0x4100;
@@ -191,7 +192,7 @@ class TownspeopleTest : public testing::TestWithParam<ScreenType> {};
 
 // The column does not scroll, and names and welcomes are not paged.
 TEST_P(TownspeopleTest, EveryoneFits) {
-  constexpr int kColumnId = 291;
+  constexpr int kColumnId = ConversationControls::kTopics;
   GameDriver game(GetParam());
   game.StartGame();
   const auto expectNothingCut = [&game] {

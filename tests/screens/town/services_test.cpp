@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/events/prompts.h"
@@ -18,7 +19,7 @@ constexpr int kWakeUpId = 5;
 constexpr int kTrainId = 17;
 constexpr int kCloseTrainingId = 18;
 constexpr int kRepairListId = 24;
-constexpr int kTravelId = 228;
+constexpr int kTravelId = ShipTravelControls::kTravel;
 
 class ServicesTest : public TownTest {
  protected:

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "game/running_game.h"
 #include "game/widgets/items_ctrl.h"
@@ -7,11 +8,11 @@
 
 namespace {
 
-constexpr int kGridId = 274;
-constexpr int kInfoId = 322;
-constexpr int kBuyId = 529;
-constexpr int kSellId = 530;
-constexpr int kYesId = 532;
+constexpr int kGridId = ShopControls::kGoods;
+constexpr int kInfoId = ShopControls::kInfo;
+constexpr int kBuyId = ShopControls::kBuy;
+constexpr int kSellId = ShopControls::kSell;
+constexpr int kYesId = ShopControls::kAnswer[0];
 
 class ShopTest : public TownTest {
  protected:

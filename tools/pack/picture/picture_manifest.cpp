@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "pack/expression/expression.h"
 #include "pack/picture/edge_masks.h"
@@ -160,8 +162,13 @@ Rendering ReadRendering(const Entry& entry, const Scope& member, DrawingLibrary&
   return rendering;
 }
 
-void ReadEntry(const Entry& entry, DrawingLibrary& drawings, std::vector<PictureJob>& jobs) {
+// The first picture of each name that `call` gives to the members of an entry, in order.
+using FirstPictures = std::vector<std::pair<std::string, Asset>>;
+
+void ReadEntry(const Entry& entry, DrawingLibrary& drawings, std::vector<PictureJob>& jobs,
+               FirstPictures& named) {
   const YamlNode palettes = entry["palettes"];
+  const YamlNode call = entry["call"];
   AssetNamer namer(entry.layers.back()["id"], entry.layers.back()["name"]);
   const size_t firstJob = jobs.size();
   for (Scope& member : FamilyMembers(entry["each"])) {
@@ -175,6 +182,12 @@ void ReadEntry(const Entry& entry, DrawingLibrary& drawings, std::vector<Picture
     for (size_t piece = 0; piece < count; ++piece) {
       member.Set("piece", std::to_string(piece));
       job.pictures.push_back(namer.Next(member));
+      if (!call) continue;
+      std::string name = Substituted(call, member);
+      if (!name.empty() &&
+          std::ranges::find(named, name, &FirstPictures::value_type::first) == named.end()) {
+        named.emplace_back(std::move(name), job.pictures.back());
+      }
     }
   }
   namer.CheckAllUsed();
@@ -187,21 +200,38 @@ void ReadEntry(const Entry& entry, DrawingLibrary& drawings, std::vector<Picture
 
 }  // namespace
 
-std::vector<PictureJob> ReadPictureManifest(const YamlNode& manifest, DrawingLibrary& drawings) {
-  std::vector<PictureJob> jobs;
+PictureManifest ReadPictureManifest(const YamlNode& manifest, DrawingLibrary& drawings) {
+  PictureManifest read;
   for (const YamlNode& item : manifest.Items()) {
-    item.AllowKeys({"id", "name", "svg", "kind", "size", "with", "each", "crop", "slice", "border",
-                    "trim", "samples", "dither", "palettes", "small", "tiny"});
+    item.AllowKeys({"id", "name", "call", "svg", "kind", "size", "with", "each", "crop", "slice",
+                    "border", "trim", "samples", "dither", "palettes", "small", "tiny"});
+    if (item["call"] && item["name"]) item["call"].Fail("a named picture needs no 'call'");
     Entry entry{{item}};
-    ReadEntry(entry, drawings, jobs);
+    // The large screens' pictures, then the small screens' and the tiny one's, each falling back
+    // on the size before it.
+    std::array<FirstPictures, 3> named;
+    ReadEntry(entry, drawings, read.jobs, named[0]);
     for (const std::string_view version : {"small", "tiny"}) {
-      if (!item[version]) continue;
+      FirstPictures& these = named[version == "small" ? 1 : 2];
+      if (!item[version]) {
+        these = named[version == "small" ? 0 : 1];
+        continue;
+      }
       item[version].AllowKeys({"id", "svg", "size", "with", "each", "crop", "border", "samples"});
       entry.layers.push_back(item[version]);
-      ReadEntry(entry, drawings, jobs);
+      ReadEntry(entry, drawings, read.jobs, these);
+    }
+    for (const auto& [name, first] : named[0]) {
+      const auto idOf = [&, &name = name](const FirstPictures& version) {
+        const auto found = std::ranges::find(version, name, &FirstPictures::value_type::first);
+        if (found == version.end())
+          item["call"].Fail("'" + name + "' is missing on smaller screens");
+        return found->second.id;
+      };
+      read.names.push_back({name, first.id, idOf(named[1]), idOf(named[2]), first.place});
     }
   }
-  return jobs;
+  return read;
 }
 
 }  // namespace pack

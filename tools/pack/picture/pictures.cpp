@@ -12,7 +12,7 @@ std::vector<PictureGroup> MakePictures(const std::vector<std::filesystem::path>&
                                        Workshop& workshop) {
   std::vector<PictureJob> jobs;
   for (const std::filesystem::path& file : manifests) {
-    std::ranges::move(ReadPictureManifest(YamlNode::Load(file), workshop.drawings),
+    std::ranges::move(ReadPictureManifest(YamlNode::Load(file), workshop.drawings).jobs,
                       std::back_inserter(jobs));
   }
   std::vector<PictureGroup> groups(jobs.size());

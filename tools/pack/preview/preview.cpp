@@ -10,7 +10,7 @@ namespace {
 
 std::vector<Exhibit> PreviewPictures(const std::filesystem::path& manifest, Workshop& workshop) {
   const std::vector<PictureJob> jobs =
-      ReadPictureManifest(YamlNode::Load(manifest), workshop.drawings);
+      ReadPictureManifest(YamlNode::Load(manifest), workshop.drawings).jobs;
   const std::vector<PictureGroup> groups = MakePictures({manifest}, workshop);
   std::vector<Exhibit> exhibits;
   for (size_t i = 0; i < groups.size(); ++i) {

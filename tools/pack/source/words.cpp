@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -63,6 +64,20 @@ std::string NumberText(double number) {
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;
+}
+
+bool IsCodeName(std::string_view name) {
+  const auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  return !name.empty() && std::isalpha(static_cast<unsigned char>(name[0])) != 0 &&
+         std::ranges::all_of(name, isAlnum);
+}
+
+std::string ConstantName(std::string_view name) {
+  std::string constant = "k" + std::string(name);
+  if (constant.size() > 1) {
+    constant[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(constant[1])));
+  }
+  return constant;
 }
 
 }  // namespace pack

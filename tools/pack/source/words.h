@@ -19,4 +19,10 @@ std::optional<double> ParseNumber(std::string_view text);
 // At most four decimals, and none for a whole number.
 std::string NumberText(double number);
 
+// Whether a name that the content gives can name a constant of the game's code: a letter, then
+// letters and digits.
+bool IsCodeName(std::string_view name);
+// The constant's name for it: "goods" gives "kGoods".
+std::string ConstantName(std::string_view name);
+
 }  // namespace pack

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "data/player/player.h"
@@ -11,21 +12,21 @@
 
 namespace {
 
-constexpr int kGoldId = 22;
-constexpr int kStorageCaptionId = 249;
-constexpr int kStorageId = 250;
-constexpr int kListCaptionId = 255;
-constexpr int kListId = 257;
-constexpr int kItemNameId = 277;
-constexpr int kItemCaptionId = 280;
-constexpr int kAddId = 281;
-constexpr int kModifyId = 282;
-constexpr int kRemoveId = 283;
-constexpr int kPriceCaptionId = 284;
-constexpr int kPriceId = 285;
-constexpr int kGoldCaptionId = 286;
-constexpr int kDividerId = 567;
-constexpr int kItemFrameId = 568;
+constexpr int kGoldId = EnchantControls::kGold;
+constexpr int kStorageCaptionId = EnchantControls::kStorageCaption;
+constexpr int kStorageId = EnchantControls::kStorage;
+constexpr int kListCaptionId = EnchantControls::kCaption;
+constexpr int kListId = EnchantControls::kList;
+constexpr int kItemNameId = EnchantControls::kItem;
+constexpr int kItemCaptionId = EnchantControls::kItemCaption;
+constexpr int kAddId = EnchantControls::kButton[0];
+constexpr int kModifyId = EnchantControls::kButton[1];
+constexpr int kRemoveId = EnchantControls::kButton[2];
+constexpr int kPriceCaptionId = EnchantControls::kPriceCaption;
+constexpr int kPriceId = EnchantControls::kPrice;
+constexpr int kGoldCaptionId = EnchantControls::kGoldCaption;
+constexpr int kDividerId = EnchantControls::kDivider;
+constexpr int kItemFrameId = EnchantControls::kBox;
 
 constexpr CaptionStyle kEntryButtonCaption{kBodyText, kBodyText.In(kYellow)};
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "data/magic/effect_kind_table.h"
 #include "game/dialogs/enchanting/entry_rules.h"
 #include "game/game_context.h"
@@ -11,21 +12,24 @@
 
 namespace {
 
-constexpr int kKindsCaptionId = 255;
-constexpr int kKindsId = 257;
-constexpr int kKindsUpId = 259;
-constexpr int kKindsDownId = 260;
-constexpr NumberField::Ids kValueIds{
-    .caption = 256, .box = 263, .number = 258, .lower = 262, .raise = 261};
-constexpr int kTenMoreId = 264;
-constexpr int kTenLessId = 265;
-constexpr int kTypeCaptionId = 266;
-constexpr int kConstantId = 267;
-constexpr int kStrikeId = 268;
-constexpr int kTargetsCaptionId = 269;
-constexpr int kTargetsId = 270;
-constexpr int kTargetsUpId = 271;
-constexpr int kTargetsDownId = 272;
+constexpr int kKindsCaptionId = EnchantGearEntryControls::kKindsCaption;
+constexpr int kKindsId = EnchantGearEntryControls::kKinds;
+constexpr int kKindsUpId = EnchantGearEntryControls::kUp[0];
+constexpr int kKindsDownId = EnchantGearEntryControls::kDown[0];
+constexpr NumberField::Ids kValueIds{.caption = EnchantGearEntryControls::kValueCaption,
+                                     .box = EnchantGearEntryControls::kBox,
+                                     .number = EnchantGearEntryControls::kValue,
+                                     .lower = EnchantGearEntryControls::kSteps[1],
+                                     .raise = EnchantGearEntryControls::kSteps[0]};
+constexpr int kTenMoreId = EnchantGearEntryControls::kSteps[2];
+constexpr int kTenLessId = EnchantGearEntryControls::kSteps[3];
+constexpr int kTypeCaptionId = EnchantGearEntryControls::kTypeCaption;
+constexpr int kConstantId = EnchantGearEntryControls::kConstant;
+constexpr int kStrikeId = EnchantGearEntryControls::kStrike;
+constexpr int kTargetsCaptionId = EnchantGearEntryControls::kTargetsCaption;
+constexpr int kTargetsId = EnchantGearEntryControls::kTargets;
+constexpr int kTargetsUpId = EnchantGearEntryControls::kUp[1];
+constexpr int kTargetsDownId = EnchantGearEntryControls::kDown[1];
 
 }  // namespace
 

@@ -3,22 +3,29 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 
 namespace {
 
-constexpr int kSpellsId = 215;
-constexpr int kSpellsCaptionId = 236;
-constexpr int kPageUpId = 241;
-constexpr int kPageDownId = 242;
-constexpr NumberField::Ids kChargesIds{
-    .caption = 237, .box = 251, .number = 239, .lower = 244, .raise = 243};
-constexpr NumberField::Ids kSkillIds{
-    .caption = 238, .box = 252, .number = 240, .lower = 246, .raise = 245};
-constexpr int kTenMoreId = 253;
-constexpr int kTenLessId = 254;
+constexpr int kSpellsId = EnchantWandEntryControls::kSpells;
+constexpr int kSpellsCaptionId = EnchantWandEntryControls::kCaption;
+constexpr int kPageUpId = EnchantWandEntryControls::kUp;
+constexpr int kPageDownId = EnchantWandEntryControls::kDown;
+constexpr NumberField::Ids kChargesIds{.caption = EnchantWandEntryControls::kChargesCaption,
+                                       .box = EnchantWandEntryControls::kBox[0],
+                                       .number = EnchantWandEntryControls::kCharges,
+                                       .lower = EnchantWandEntryControls::kSteps[1],
+                                       .raise = EnchantWandEntryControls::kSteps[0]};
+constexpr NumberField::Ids kSkillIds{.caption = EnchantWandEntryControls::kSkillCaption,
+                                     .box = EnchantWandEntryControls::kBox[1],
+                                     .number = EnchantWandEntryControls::kSkill,
+                                     .lower = EnchantWandEntryControls::kSteps[3],
+                                     .raise = EnchantWandEntryControls::kSteps[2]};
+constexpr int kTenMoreId = EnchantWandEntryControls::kSteps[4];
+constexpr int kTenLessId = EnchantWandEntryControls::kSteps[5];
 
 constexpr int kMostCharges = 100;
 constexpr int kHighestSkill = 100;

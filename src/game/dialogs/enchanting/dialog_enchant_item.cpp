@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "data/people/npc.h"
 #include "data/player/player.h"
@@ -11,13 +12,13 @@
 
 namespace {
 
-constexpr int kListCaptionId = 273;
-constexpr int kListId = 274;
-constexpr int kPageUpId = 275;
-constexpr int kPageDownId = 276;
-constexpr int kDescriptionId = 277;
-constexpr int kStorageId = 278;
-constexpr int kDescriptionFrameId = 568;
+constexpr int kListCaptionId = EnchantItemChoiceControls::kCaption;
+constexpr int kListId = EnchantItemChoiceControls::kList;
+constexpr int kPageUpId = EnchantItemChoiceControls::kUp;
+constexpr int kPageDownId = EnchantItemChoiceControls::kDown;
+constexpr int kDescriptionId = EnchantItemChoiceControls::kDescription;
+constexpr int kStorageId = EnchantItemChoiceControls::kStorage;
+constexpr int kDescriptionFrameId = EnchantItemChoiceControls::kBox;
 
 }  // namespace
 

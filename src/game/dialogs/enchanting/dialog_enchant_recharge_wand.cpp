@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "data/player/player.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int kWandId = 277;
-constexpr int kCostId = 287;
+constexpr int kWandId = RechargeControls::kWand;
+constexpr int kCostId = RechargeControls::kCost;
 
 }  // namespace
 

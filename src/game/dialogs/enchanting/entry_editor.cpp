@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/number_text.h"
 #include "game/game_context.h"
 
 namespace {
 
-constexpr int kNeededCaptionId = 247;
-constexpr int kNeededId = 248;
-constexpr int kAvailableCaptionId = 249;
-constexpr int kAvailableId = 250;
+constexpr int kNeededCaptionId = EnchantGearEntryControls::kNeededCaption;
+constexpr int kNeededId = EnchantGearEntryControls::kNeeded;
+constexpr int kAvailableCaptionId = EnchantGearEntryControls::kAvailableCaption;
+constexpr int kAvailableId = EnchantGearEntryControls::kAvailable;
 
 constexpr TextStyle kFigureText = kBodyText.In(kWhite);
 

@@ -3,21 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kListId = 200;
-constexpr int kListBoxId = 201;
-constexpr int kPortraitId = 202;
-constexpr int kDescriptionId = 203;
-constexpr int kFirstEffectsId = 204;
-constexpr int kDividerId = 205;
-constexpr int kSecondEffectsId = 206;
+constexpr int kListId = RaceChoiceControls::kList;
+constexpr int kListBoxId = RaceChoiceControls::kBox;
+constexpr int kPortraitId = RaceChoiceControls::kPortrait;
+constexpr int kDescriptionId = RaceChoiceControls::kDescription;
+constexpr int kFirstEffectsId = RaceChoiceControls::kEffects[0];
+constexpr int kDividerId = RaceChoiceControls::kDivider;
+constexpr int kSecondEffectsId = RaceChoiceControls::kEffects[1];
 
 constexpr std::array<std::string_view, kPlayerRaces.size()> kRows{"Rasvim", "Etherim", "Seiry",
                                                                   "Derth", "Nogur"};
-constexpr PictureId kFirstPortrait{3070};
+constexpr PictureId kFirstPortrait{Pictures::kRacePortraits};
 
 }  // namespace
 

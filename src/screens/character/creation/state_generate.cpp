@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
@@ -9,35 +10,35 @@
 
 namespace {
 
-constexpr int kFirstSkillId = 57;
-constexpr int kNameLabelId = 139;
-constexpr int kNameId = 140;
-constexpr int kRenameId = 141;
-constexpr int kRaceLabelId = 142;
-constexpr int kRaceNameId = 143;
-constexpr int kChangeRaceId = 144;
-constexpr int kGenderLabelId = 145;
-constexpr int kFemaleId = 146;
-constexpr int kMaleId = 147;
-constexpr int kFaceLabelId = 148;
-constexpr int kPortraitId = 149;
-constexpr int kSkillsLabelId = 150;
-constexpr int kChooseClassId = 151;
-constexpr int kClassHintId = 152;
-constexpr int kPreviousFaceId = 153;
-constexpr int kNextFaceId = 154;
-constexpr int kNameBoxId = 155;
-constexpr int kSkillHintId = 156;
+constexpr int kFirstSkillId = CreationControls::kSkill[0];
+constexpr int kNameLabelId = CreationControls::kLabel[0];
+constexpr int kNameId = CreationControls::kName;
+constexpr int kRenameId = CreationControls::kRename;
+constexpr int kRaceLabelId = CreationControls::kLabel[1];
+constexpr int kRaceNameId = CreationControls::kRace;
+constexpr int kChangeRaceId = CreationControls::kChange;
+constexpr int kGenderLabelId = CreationControls::kLabel[2];
+constexpr int kFemaleId = CreationControls::kFemale;
+constexpr int kMaleId = CreationControls::kMale;
+constexpr int kFaceLabelId = CreationControls::kLabel[3];
+constexpr int kPortraitId = CreationControls::kPortrait;
+constexpr int kSkillsLabelId = CreationControls::kLabel[4];
+constexpr int kChooseClassId = CreationControls::kSelect;
+constexpr int kClassHintId = CreationControls::kHint[0];
+constexpr int kPreviousFaceId = CreationControls::kPrevious;
+constexpr int kNextFaceId = CreationControls::kNext;
+constexpr int kNameBoxId = CreationControls::kBox;
+constexpr int kSkillHintId = CreationControls::kHint[1];
 
 struct Frame {
   int id;
   FrameSides sides;
 };
-constexpr Frame kFrames[] = {{551, kAllSides},
+constexpr Frame kFrames[] = {{CreationControls::kFrame[1], kAllSides},
                              {552, kLeftSide | kBottomSide},
-                             {558, kLeftSide},
+                             {CreationControls::kFrame[3], kLeftSide},
                              {559, kLeftSide | kRightSide},
-                             {553, kAllSides}};
+                             {CreationControls::kFrame[2], kAllSides}};
 
 constexpr TextStyle kLabelText = kBodyText.Right();
 constexpr CaptionStyle kButtonText{kBodyText, kBodyText.In(kYellow)};

@@ -3,45 +3,48 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kGridId = 274;
-constexpr int kButtonsEdgeId = 305;
-constexpr int kTakeId = 306;
-constexpr int kDropId = 307;
-constexpr int kEquipmentId = 308;
-constexpr int kUseId = 309;
-constexpr int kFirstFilterId = 310;
-constexpr int kNextPageId = 319;
-constexpr int kPreviousPageId = 320;
-constexpr int kShowEquipmentId = 321;
-constexpr int kInfoId = 322;
-constexpr int kShowInfoId = 323;
-constexpr int kInfoUpId = 331;
-constexpr int kInfoDownId = 332;
-constexpr int kInfoEdgeId = 557;
-constexpr int kGridEdgeId = 562;
+constexpr int kGridId = ItemsControls::kGrid;
+constexpr int kButtonsEdgeId = ItemsControls::kEdge[1];
+constexpr int kTakeId = ItemsControls::kTake;
+constexpr int kDropId = ItemsControls::kDrop;
+constexpr int kEquipmentId = ItemsControls::kEquipment;
+constexpr int kUseId = ItemsControls::kUse;
+constexpr int kFirstFilterId = ItemsControls::kFilter[0];
+constexpr int kNextPageId = ItemsControls::kNext;
+constexpr int kPreviousPageId = ItemsControls::kPrevious;
+constexpr int kShowEquipmentId = ItemsControls::kShowEquipment;
+constexpr int kInfoId = ItemsControls::kInfo;
+constexpr int kShowInfoId = ItemsControls::kShowInfo;
+constexpr int kInfoUpId = ItemsControls::kUp;
+constexpr int kInfoDownId = ItemsControls::kDown;
+constexpr int kInfoEdgeId = ItemsControls::kEdge[3];
+constexpr int kGridEdgeId = ItemsControls::kEdge[4];
 
-constexpr ButtonId kTakeButton{3236, 3695};
-constexpr ButtonId kDropButton{3238, 3697};
-constexpr ButtonId kShowInfoButton{3491, 3934};
-constexpr ButtonId kShowEquipmentButton{3493, 3936};
-constexpr ButtonId kBrewButton{3270, 3709};
-constexpr ButtonId kReadBookButton{3272, 3711};
-constexpr ButtonId kReadLetterButton{3274, 3713};
-constexpr ButtonId kHammerButton{3280, 3719};
+constexpr ButtonId kTakeButton{Pictures::kTakeButton};
+constexpr ButtonId kDropButton{Pictures::kDropButton};
+constexpr ButtonId kShowInfoButton{Pictures::kDetailsButton};
+constexpr ButtonId kShowEquipmentButton{Pictures::kFigureButton};
+constexpr ButtonId kBrewButton{Pictures::kMortarButton};
+constexpr ButtonId kReadBookButton{Pictures::kOpenBookButton};
+constexpr ButtonId kReadLetterButton{Pictures::kLetterButton};
+constexpr ButtonId kHammerButton{Pictures::kHammerButton};
 
-constexpr ButtonId kFirstFilterButton{3250, 3891};
-constexpr PictureId kFirstDisabledFilter{3291, 3909};
+constexpr ButtonId kFirstFilterButton{Pictures::kFilterButtons};
+constexpr PictureId kFirstDisabledFilter{Pictures::kDisabledFilters};
 // The pictures for magic come before those for potions.
 constexpr std::array<int, kItemFilterCount> kFilterPictures{0, 1, 2, 3, 4, 5, 7, 6, 8};
 
-constexpr ArrowStyle kInfoArrows{
-    .previous = ButtonId{4134}, .next = ButtonId{4136}, .hiddenOnSinglePage = true};
+constexpr ArrowStyle kInfoArrows{.previous = ButtonId{Pictures::kArrowUpButton},
+                                 .next = ButtonId{Pictures::kArrowDownButton},
+                                 .hiddenOnSinglePage = true};
 
 SItemsCtrl::Geometry GridGeometry(ScreenType screen) {
   switch (screen) {

@@ -4,27 +4,31 @@
 #include <utility>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "ui/controls/topic_button_ctrl.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kHeadingId = 333;
-constexpr int kDescriptionLabelId = 336;
-constexpr int kShowLabelId = 343;
-constexpr int kFirstFilterId = 344;
-constexpr int kBackgroundId = 348;
-constexpr DescribedList::Ids kListIds{334, 335, 339, 337, 338, 341};
+constexpr int kHeadingId = JournalControls::kHeading;
+constexpr int kDescriptionLabelId = JournalControls::kLabel;
+constexpr int kShowLabelId = JournalControls::kShow;
+constexpr int kFirstFilterId = JournalControls::kAll;
+constexpr int kBackgroundId = JournalControls::kBook;
+constexpr DescribedList::Ids kListIds{JournalControls::kFrame[1],    JournalControls::kBox[0],
+                                      JournalControls::kPrevious[0], JournalControls::kFrame[2],
+                                      JournalControls::kBox[1],      JournalControls::kPrevious[1]};
 
 // In the order of QuestFilter.
 constexpr std::string_view kFilterCaptions[] = {"All", "Active", "Solved", "Failed"};
 
 // In the order of their pictures.
 enum class QuestMark { Solved, Failed, Active };
-constexpr PictureId kFirstQuestMark{3300};
+constexpr PictureId kFirstQuestMark{Pictures::kQuestMarks};
 constexpr int kQuestMarkCount = 3;
 constexpr int kMarkColumnWidth = 20;
 

@@ -1,5 +1,6 @@
 #include "screens/character/inventory/spells_page.h"
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
@@ -10,12 +11,14 @@
 
 namespace {
 
-constexpr int kBackgroundId = 207;
-constexpr int kFirstSchoolId = 208;
-constexpr int kHeadingId = 349;
-constexpr int kSchoolNameId = 353;
-constexpr int kDescriptionLabelId = 566;
-constexpr DescribedList::Ids kListIds{350, 215, 216, 351, 352, 241};
+constexpr int kBackgroundId = SpellsControls::kBook;
+constexpr int kFirstSchoolId = SpellsControls::kSchool[0];
+constexpr int kHeadingId = SpellsControls::kHeading;
+constexpr int kSchoolNameId = SpellsControls::kSchoolName;
+constexpr int kDescriptionLabelId = SpellsControls::kLabel;
+constexpr DescribedList::Ids kListIds{SpellsControls::kFrame[1],    SpellsControls::kBox[0],
+                                      SpellsControls::kPrevious[0], SpellsControls::kFrame[2],
+                                      SpellsControls::kBox[1],      SpellsControls::kPrevious[1]};
 
 constexpr TextStyle kPageText{FontSlot::Normal, Colour{0x000078}, Colour{0x6F87AB}};
 constexpr DescribedList::Look kListLook{

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -9,22 +10,26 @@
 #include "game/game_context.h"
 #include "game/running_game.h"
 #include "screens/character/inventory/item_rules.h"
+#include "ui/skin/interface_pictures.h"
 #include "world/map/square.h"
 #include "world/objects/map_object_type.h"
 
 namespace {
 
-constexpr int kGoldId = 22;
-constexpr int kPageEdgeId = 293;
-constexpr int kGoldBoxId = 294;
-constexpr int kExitsEdgeId = 324;
-constexpr int kFirstTabId = 325;
-constexpr int kMainMenuId = 329;
-constexpr int kCloseId = 330;
+constexpr int kGoldId = JournalControls::kGold;
+constexpr int kPageEdgeId = JournalControls::kEdge[0];
+constexpr int kGoldBoxId = JournalControls::kGoldBox;
+constexpr int kExitsEdgeId = JournalControls::kEdge[1];
+constexpr int kFirstTabId = JournalControls::kTab[0];
+constexpr int kMainMenuId = JournalControls::kMenu;
+constexpr int kCloseId = JournalControls::kClose;
 
-constexpr ButtonId kFirstTabButton{3240, 3699, 3699, 4037};
-constexpr ButtonId kMainMenuButton{3248, 3707, 3707, 4045};
-constexpr ButtonId kCloseButton{3224, 3685, 3685, 4047};
+constexpr ButtonId kFirstTabButton{Pictures::kTabButtons.wide, Pictures::kTabButtons.small,
+                                   Pictures::kTabButtons.small, Pictures::kTabButtons.tiny};
+constexpr ButtonId kMainMenuButton{Pictures::kMainMenuButton.wide, Pictures::kMainMenuButton.small,
+                                   Pictures::kMainMenuButton.small, Pictures::kMainMenuButton.tiny};
+constexpr ButtonId kCloseButton{Pictures::kCancelButton.wide, Pictures::kCancelButton.small,
+                                Pictures::kCancelButton.small, Pictures::kTinyCloseButton.tiny};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
@@ -14,19 +15,27 @@
 
 namespace {
 
-constexpr int kPotionListId = 226;
-constexpr int kHeadingId = 476;
-constexpr ItemStepper::Ids kMortarIds{.picture = 475, .text = 477, .previous = 478, .next = 479};
+constexpr int kPotionListId = AlchemyControls::kList;
+constexpr int kHeadingId = AlchemyControls::kTitle;
+constexpr ItemStepper::Ids kMortarIds{.picture = AlchemyControls::kPicture[0],
+                                      .text = AlchemyControls::kText[0],
+                                      .previous = AlchemyControls::kPrevious[0],
+                                      .next = AlchemyControls::kNext[0]};
 constexpr std::array<ItemStepper::Ids, kRecipeSlotCount> kSlotIds{
-    {{480, 481, 482, 483}, {484, 485, 486, 487}, {488, 489, 490, 491}}};
-constexpr int kMortarPromptId = 492;
-constexpr int kIngredientPromptId = 493;
-constexpr int kPotionPromptId = 494;
-constexpr int kPotionBoxId = 495;
-constexpr int kIngredientBoxId = 496;
-constexpr int kMortarBoxId = 497;
-constexpr int kPageUpId = 498;
-constexpr int kPageDownId = 499;
+    {{AlchemyControls::kPicture[1], AlchemyControls::kText[1], AlchemyControls::kPrevious[1],
+      AlchemyControls::kNext[1]},
+     {AlchemyControls::kPicture[2], AlchemyControls::kText[2], AlchemyControls::kPrevious[2],
+      AlchemyControls::kNext[2]},
+     {AlchemyControls::kPicture[3], AlchemyControls::kText[3], AlchemyControls::kPrevious[3],
+      AlchemyControls::kNext[3]}}};
+constexpr int kMortarPromptId = AlchemyControls::kPrompt[0];
+constexpr int kIngredientPromptId = AlchemyControls::kPrompt[1];
+constexpr int kPotionPromptId = AlchemyControls::kPrompt[2];
+constexpr int kPotionBoxId = AlchemyControls::kPotionBox;
+constexpr int kIngredientBoxId = AlchemyControls::kIngredientBox;
+constexpr int kMortarBoxId = AlchemyControls::kMortarBox;
+constexpr int kPageUpId = AlchemyControls::kUp;
+constexpr int kPageDownId = AlchemyControls::kDown;
 
 constexpr TextStyle kPromptText = kBodyText.In(kWhite).Centred();
 constexpr STitleTextCtrl::Style kIngredientText{.titleFont = FontSlot::Normal,

@@ -2,17 +2,19 @@
 
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "data/items/item_type.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kTextId = 40;
-constexpr int kPageId = 302;
-constexpr int kPreviousPageId = 303;
-constexpr int kNextPageId = 304;
+constexpr int kTextId = BookControls::kText;
+constexpr int kPageId = BookControls::kPage;
+constexpr int kPreviousPageId = BookControls::kPrevious;
+constexpr int kNextPageId = BookControls::kNext;
 
-constexpr ButtonId kCloseButton{3347};
+constexpr ButtonId kCloseButton{Pictures::kPutAwayButton};
 constexpr Colour kInk{0x151C34};
 
 // What the text is written on.

@@ -4,25 +4,29 @@
 #include <string_view>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
 #include "game/widgets/face_ctrl.h"
 #include "screens/character/sheet/sheet_styles.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 
 namespace {
 
-constexpr int kPortraitId = 36;
-constexpr int kRenameId = 355;
-constexpr int kChangeFaceId = 356;
-constexpr int kPortraitFrameId = 357;
-constexpr int kNameId = 358;
-constexpr int kHeaderEdgeId = 359;
-constexpr int kTabsEdgeId = 557;
+constexpr int kPortraitId = SheetMainControls::kPortrait;
+constexpr int kRenameId = SheetMainControls::kRename;
+constexpr int kChangeFaceId = SheetMainControls::kFace;
+constexpr int kPortraitFrameId = SheetMainControls::kPortraitFrame;
+constexpr int kNameId = SheetMainControls::kName;
+constexpr int kHeaderEdgeId = SheetMainControls::kEdge[2];
+constexpr int kTabsEdgeId = SheetMainControls::kEdge[4];
 
-constexpr ButtonId kRenameButton{3284, 3723, 3723, 4061};
-constexpr ButtonId kChangeFaceButton{3282, 3721, 3721, 4059};
+constexpr ButtonId kRenameButton{Pictures::kQuillButton.wide, Pictures::kQuillButton.small,
+                                 Pictures::kQuillButton.small, Pictures::kQuillButton.tiny};
+constexpr ButtonId kChangeFaceButton{Pictures::kBustButton.wide, Pictures::kBustButton.small,
+                                     Pictures::kBustButton.small, Pictures::kBustButton.tiny};
 
 struct Tab {
   int id;
@@ -31,11 +35,11 @@ struct Tab {
 };
 
 // In the order of SheetTab.
-constexpr Tab kTabs[] = {{360, "Main", Layout::SheetMain},
-                         {361, "Skills", Layout::SheetSkills},
-                         {363, "Abilities", Layout::SheetAbilities},
-                         {364, "Diseases", Layout::SheetDiseases},
-                         {362, "Active effects", Layout::SheetEffects}};
+constexpr Tab kTabs[] = {{SheetMainControls::kMain, "Main", Layout::SheetMain},
+                         {SheetMainControls::kSkills, "Skills", Layout::SheetSkills},
+                         {SheetMainControls::kAbilities, "Abilities", Layout::SheetAbilities},
+                         {SheetMainControls::kDiseases, "Diseases", Layout::SheetDiseases},
+                         {SheetMainControls::kEffects, "Active effects", Layout::SheetEffects}};
 
 }  // namespace
 

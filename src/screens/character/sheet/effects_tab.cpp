@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/number_text.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
@@ -13,9 +14,12 @@
 
 namespace {
 
-constexpr int kHeadingId = 502;
-constexpr int kShowLabelId = 510;
-constexpr DescribedList::Ids kListIds{500, 501, 503, 498, 499, 505};
+constexpr int kHeadingId = SheetEffectsControls::kHeading;
+constexpr int kShowLabelId = SheetEffectsControls::kShow;
+constexpr DescribedList::Ids kListIds{
+    SheetEffectsControls::kFrame[2],    SheetEffectsControls::kBox[1],
+    SheetEffectsControls::kPrevious[0], SheetEffectsControls::kFrame[1],
+    SheetEffectsControls::kBox[0],      SheetEffectsControls::kPrevious[1]};
 
 struct FilterButton {
   int id;
@@ -25,9 +29,9 @@ struct FilterButton {
 };
 
 constexpr FilterButton kFilterButtons[] = {
-    {508, EffectFilter::Dynamic, "Dynamic only", "Dynamic"},
-    {507, EffectFilter::Constant, "Constant only", "Constant"},
-    {509, EffectFilter::All, "All effects", "All"}};
+    {SheetEffectsControls::kDynamic, EffectFilter::Dynamic, "Dynamic only", "Dynamic"},
+    {SheetEffectsControls::kConstant, EffectFilter::Constant, "Constant only", "Constant"},
+    {SheetEffectsControls::kAll, EffectFilter::All, "All effects", "All"}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "data/player/player.h"
@@ -14,22 +15,22 @@ namespace {
 
 using RowIds = MainTab::RowIds;
 
-constexpr RowIds kRaceRow{142, 143};
-constexpr RowIds kExperienceRow{365, 366};
-constexpr RowIds kLevelRow{367, 368};
-constexpr RowIds kFameRow{378, 380};
-constexpr RowIds kCrimeRow{381, 382};
-constexpr RowIds kDamageRow{389, 390};
-constexpr RowIds kArmorClassRow{391, 392};
-constexpr RowIds kHitPointsRow{393, 394};
-constexpr RowIds kSpellPointsRow{395, 410};
-constexpr RowIds kOutfitRow{396, 397};
-constexpr RowIds kPointsRow{398, 399};
-constexpr int kFameBarId = 379;
-constexpr int kSeparatorId = 400;
-constexpr int kResistancesHeadingId = 401;
-constexpr int kUndoId = 411;
-constexpr int kAttributesHeadingId = 563;
+constexpr RowIds kRaceRow{SheetMainControls::kLabel[0], SheetMainControls::kValue[0]};
+constexpr RowIds kExperienceRow{SheetMainControls::kLabel[1], SheetMainControls::kValue[1]};
+constexpr RowIds kLevelRow{SheetMainControls::kLabel[2], SheetMainControls::kValue[2]};
+constexpr RowIds kFameRow{SheetMainControls::kLabel[6], SheetMainControls::kValue[6]};
+constexpr RowIds kCrimeRow{SheetMainControls::kLabel[7], SheetMainControls::kValue[7]};
+constexpr RowIds kDamageRow{SheetMainControls::kLabel[10], SheetMainControls::kValue[10]};
+constexpr RowIds kArmorClassRow{SheetMainControls::kLabel[11], SheetMainControls::kValue[11]};
+constexpr RowIds kHitPointsRow{SheetMainControls::kLabel[12], SheetMainControls::kValue[12]};
+constexpr RowIds kSpellPointsRow{SheetMainControls::kLabel[13], SheetMainControls::kValue[19]};
+constexpr RowIds kOutfitRow{SheetMainControls::kLabel[14], SheetMainControls::kValue[13]};
+constexpr RowIds kPointsRow{SheetMainControls::kLabel[15], SheetMainControls::kValue[14]};
+constexpr int kFameBarId = SheetMainControls::kBar;
+constexpr int kSeparatorId = SheetMainControls::kEdge[3];
+constexpr int kResistancesHeadingId = SheetMainControls::kHeading[0];
+constexpr int kUndoId = SheetMainControls::kUndo;
+constexpr int kAttributesHeadingId = SheetMainControls::kHeading[1];
 
 struct AttributeLine {
   RowIds ids;
@@ -39,11 +40,27 @@ struct AttributeLine {
 };
 
 // In the order of Attribute.
-constexpr AttributeLine kAttributeLines[] = {{{369, 370}, 373, "Strength:", "Str:"},
-                                             {{371, 372}, 374, "Dexterity:", "Dex:"},
-                                             {{375, 376}, 377, "Endurance:", "End:"},
-                                             {{383, 384}, 385, "Intelligence:", "Int:"},
-                                             {{386, 387}, 388, "Personality:", "Per:"}};
+constexpr AttributeLine kAttributeLines[] = {
+    {{SheetMainControls::kLabel[3], SheetMainControls::kValue[3]},
+     SheetMainControls::kPlus[0],
+     "Strength:",
+     "Str:"},
+    {{SheetMainControls::kLabel[4], SheetMainControls::kValue[4]},
+     SheetMainControls::kPlus[1],
+     "Dexterity:",
+     "Dex:"},
+    {{SheetMainControls::kLabel[5], SheetMainControls::kValue[5]},
+     SheetMainControls::kPlus[2],
+     "Endurance:",
+     "End:"},
+    {{SheetMainControls::kLabel[8], SheetMainControls::kValue[8]},
+     SheetMainControls::kPlus[3],
+     "Intelligence:",
+     "Int:"},
+    {{SheetMainControls::kLabel[9], SheetMainControls::kValue[9]},
+     SheetMainControls::kPlus[4],
+     "Personality:",
+     "Per:"}};
 
 struct ResistanceLine {
   RowIds ids;
@@ -52,10 +69,18 @@ struct ResistanceLine {
 };
 
 constexpr ResistanceLine kResistanceLines[] = {
-    {{402, 403}, "Magic:", &SPlayer::GetMagicResistance},
-    {{404, 405}, "Poison:", &SPlayer::GetPoisonResistance},
-    {{406, 407}, "Paralysis:", &SPlayer::GetParalysisResistance},
-    {{408, 409}, "Diseases:", &SPlayer::GetDiseasesResistance}};
+    {{SheetMainControls::kLabel[16], SheetMainControls::kValue[15]},
+     "Magic:",
+     &SPlayer::GetMagicResistance},
+    {{SheetMainControls::kLabel[17], SheetMainControls::kValue[16]},
+     "Poison:",
+     &SPlayer::GetPoisonResistance},
+    {{SheetMainControls::kLabel[18], SheetMainControls::kValue[17]},
+     "Paralysis:",
+     &SPlayer::GetParalysisResistance},
+    {{SheetMainControls::kLabel[19], SheetMainControls::kValue[18]},
+     "Diseases:",
+     &SPlayer::GetDiseasesResistance}};
 
 constexpr TextStyle kLabelText = kBodyText.In(Colour{0xBEC8D2}).Right();
 constexpr SGradientCtrl::Scale kFameScale{.low = {Colour{0x5064FA}, -100},

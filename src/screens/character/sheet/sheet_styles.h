@@ -5,13 +5,14 @@
 
 #include "screens/character/inventory/described_list.h"
 #include "ui/controls/topic_button_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/picture_ids.h"
 
 struct Stat;
 
 // What the tabs of the character sheet share.
 
-inline constexpr ButtonId kPlusButton{3289, 3728};
+inline constexpr ButtonId kPlusButton{Pictures::kPlusButton};
 inline constexpr Colour kPaleColour{0xB4BEC8};
 
 // A tab or a filter.

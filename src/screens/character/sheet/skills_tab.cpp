@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "data/content.h"
@@ -9,18 +10,19 @@
 #include "game/game_context.h"
 #include "screens/character/sheet/sheet_styles.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kFirstLabelId = 412;  // Labels and values take turns.
-constexpr int kPointsLabelId = 452;
-constexpr int kPointsId = 453;
-constexpr int kFirstPlusId = 454;
-constexpr int kUndoId = 474;
-constexpr int kPrimaryHeadingId = 564;
-constexpr int kOtherHeadingId = 565;
+constexpr int kFirstLabelId = SheetSkillsControls::kLabel[0];  // Labels and values take turns.
+constexpr int kPointsLabelId = SheetSkillsControls::kLabel[20];
+constexpr int kPointsId = SheetSkillsControls::kValue[20];
+constexpr int kFirstPlusId = SheetSkillsControls::kPlus[0];
+constexpr int kUndoId = SheetSkillsControls::kUndo;
+constexpr int kPrimaryHeadingId = SheetSkillsControls::kHeading[0];
+constexpr int kOtherHeadingId = SheetSkillsControls::kHeading[1];
 
-constexpr ButtonId kBlockedPlusButton{3306, 3730};
+constexpr ButtonId kBlockedPlusButton{Pictures::kBlockedPlusButton};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
@@ -11,10 +12,16 @@
 
 namespace {
 
-constexpr int kDiseasesHeadingId = 513;
-constexpr int kAbilitiesHeadingId = 523;
-constexpr DescribedList::Ids kDiseasesIds{511, 512, 516, 514, 515, 518};
-constexpr DescribedList::Ids kAbilitiesIds{521, 522, 524, 528, 520, 526};
+constexpr int kDiseasesHeadingId = SheetDiseasesControls::kHeading;
+constexpr int kAbilitiesHeadingId = SheetAbilitiesControls::kHeading;
+constexpr DescribedList::Ids kDiseasesIds{
+    SheetDiseasesControls::kFrame[1],    SheetDiseasesControls::kBox[0],
+    SheetDiseasesControls::kPrevious[0], SheetDiseasesControls::kFrame[2],
+    SheetDiseasesControls::kBox[1],      SheetDiseasesControls::kPrevious[1]};
+constexpr DescribedList::Ids kAbilitiesIds{
+    SheetAbilitiesControls::kFrame[1],    SheetAbilitiesControls::kBox[1],
+    SheetAbilitiesControls::kPrevious[0], SheetAbilitiesControls::kFrame[2],
+    SheetAbilitiesControls::kBox[0],      SheetAbilitiesControls::kPrevious[1]};
 
 template <typename Trait>
 std::vector<SDialogListItem> RowsOf(std::span<const Trait* const> traits) {

@@ -3,12 +3,13 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr PictureId kEmptySignPicture{3053, 3947};
-constexpr PictureId kStruckMarkPicture{3056, 3950};
-constexpr PictureId kActedMarkPicture{3057, 3951};
+constexpr PictureId kEmptySignPicture{Pictures::kEmptySign};
+constexpr PictureId kStruckMarkPicture{Pictures::kStruckMark};
+constexpr PictureId kActedMarkPicture{Pictures::kActedMark};
 
 constexpr int kLargeLift = 10;
 constexpr int kSmallLift = 5;

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "core/layouts/control_ids.h"
 #include "game/widgets/face_ctrl.h"
 #include "screens/town/duel/card_ctrls.h"
 #include "ui/controls/text_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 
 // The control ids of one side of the table.
 struct BoardIds {
@@ -16,8 +18,18 @@ struct BoardIds {
 };
 
 inline constexpr BySide<BoardIds> kBoardIds{
-    .computer = {129, 124, 130, 125, {115, 116, 117, 118, 119}},
-    .player = {128, 109, 131, 121, {108, 111, 112, 113, 114}}};
+    .computer = {DuelControls::kDeck[1],
+                 DuelControls::kFace[1],
+                 DuelControls::kHp[0],
+                 DuelControls::kSign[3],
+                 {DuelControls::kCard[5], DuelControls::kCard[6], DuelControls::kCard[7],
+                  DuelControls::kCard[8], DuelControls::kCard[9]}},
+    .player = {DuelControls::kDeck[0],
+               DuelControls::kFace[0],
+               DuelControls::kHp[1],
+               DuelControls::kSign[0],
+               {DuelControls::kCard[0], DuelControls::kCard[1], DuelControls::kCard[2],
+                DuelControls::kCard[3], DuelControls::kCard[4]}}};
 
 // The controls that show one side of a duel.
 struct BoardView {
@@ -37,4 +49,4 @@ struct BoardView {
 };
 
 // Marks where a pile belongs.
-inline constexpr PictureId kEmptyPilePicture{3052, 3946};
+inline constexpr PictureId kEmptyPilePicture{Pictures::kEmptyPile};

@@ -1,13 +1,14 @@
 #include "screens/town/duel/card_pictures.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr PictureId kFirstBack{3048, 3942};
-constexpr PictureId kInstantFrame{3054, 3948};
-constexpr PictureId kLastingFrame{3055, 3949};
+constexpr PictureId kFirstBack{Pictures::kCardBacks};
+constexpr PictureId kInstantFrame{Pictures::kInstantFrame};
+constexpr PictureId kLastingFrame{Pictures::kLastingFrame};
 // By class.
-constexpr PictureId kFirstPictures[] = {PictureId{3570, 3952}, PictureId{3600, 3977},
-                                        PictureId{3630, 4002}};
+constexpr PictureId kFirstPictures[] = {Pictures::kWarriorCards, Pictures::kSorcererCards,
+                                        Pictures::kNecromancerCards};
 
 }  // namespace
 

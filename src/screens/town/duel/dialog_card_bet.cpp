@@ -1,16 +1,17 @@
 #include "screens/town/duel/dialog_card_bet.h"
 
+#include "core/layouts/control_ids.h"
 #include "core/text/number_text.h"
 #include "data/people/npc.h"
 
 namespace {
 
-constexpr int kRaiseId = 134;
-constexpr int kLowerId = 135;
-constexpr int kMaximumId = 136;
-constexpr int kMinimumId = 137;
-constexpr int kBetId = 138;
-constexpr int kBetPaperId = 139;
+constexpr int kRaiseId = BetControls::kRaise;
+constexpr int kLowerId = BetControls::kLower;
+constexpr int kMaximumId = BetControls::kMaximum;
+constexpr int kMinimumId = BetControls::kMinimum;
+constexpr int kBetId = BetControls::kBet;
+constexpr int kBetPaperId = BetControls::kPaper;
 
 struct BetStep {
   int upToMaximum;

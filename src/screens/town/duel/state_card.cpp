@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -14,16 +15,17 @@
 #include "screens/town/duel/card_table.h"
 #include "screens/town/duel/computer_play.h"
 #include "script/script_engine.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kCardTextId = 110;
-constexpr int kPileId = 120;
-constexpr int kCardTextFrameId = 132;
-constexpr int kGiveUpId = 133;
+constexpr int kCardTextId = DuelControls::kText;
+constexpr int kPileId = DuelControls::kPile;
+constexpr int kCardTextFrameId = DuelControls::kFrame;
+constexpr int kGiveUpId = DuelControls::kGiveUp;
 
-constexpr PictureId kTableCloth{3051};
-constexpr ButtonId kGiveUpButton{3655};
+constexpr PictureId kTableCloth{Pictures::kTableCloth};
+constexpr ButtonId kGiveUpButton{Pictures::kGiveUpButton};
 
 constexpr std::string_view kSelectSound = "bsnd_cardselect";
 constexpr std::string_view kDamageSound = "bsnd_carddamage";

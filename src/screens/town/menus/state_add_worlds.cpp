@@ -1,21 +1,26 @@
 #include "screens/town/menus/state_add_worlds.h"
 
+#include "core/layouts/control_ids.h"
+#include "ui/skin/interface_pictures.h"
+
 #include <string_view>
 
 namespace {
 
-constexpr int kHelpId = 664;
-constexpr int kEmptyId = 665;
-constexpr int kPreviousId = 697;
-constexpr int kNextId = 698;
+constexpr int kHelpId = AdditionalWorldsControls::kHelp;
+constexpr int kEmptyId = AdditionalWorldsControls::kEmpty;
+constexpr int kPreviousId = AdditionalWorldsControls::kPrevious;
+constexpr int kNextId = AdditionalWorldsControls::kNext;
 
 struct ColumnHead {
   int id;
   std::string_view text;
 };
 
-constexpr ColumnHead kColumnHeads[] = {
-    {139, "Name"}, {673, "Type"}, {681, "Enable"}, {689, "Delete"}};
+constexpr ColumnHead kColumnHeads[] = {{AdditionalWorldsControls::kName[0], "Name"},
+                                       {AdditionalWorldsControls::kType[0], "Type"},
+                                       {AdditionalWorldsControls::kEnable, "Enable"},
+                                       {AdditionalWorldsControls::kDelete[0], "Delete"}};
 
 struct RowIds {
   int name;
@@ -26,18 +31,44 @@ struct RowIds {
 };
 
 constexpr RowIds kRowIds[] = {
-    {666, 674, 682, 699, 690}, {667, 675, 683, 700, 691}, {668, 676, 684, 701, 692},
-    {669, 677, 685, 702, 693}, {670, 678, 686, 703, 694}, {671, 679, 687, 704, 695},
-    {672, 680, 688, 705, 696}, {706, 707, 708, 718, 709}, {710, 711, 712, 719, 713},
-    {714, 715, 716, 720, 717},
+    {AdditionalWorldsControls::kName[1], AdditionalWorldsControls::kType[1],
+     AdditionalWorldsControls::kEnabled[0], AdditionalWorldsControls::kDisabled[0],
+     AdditionalWorldsControls::kDelete[1]},
+    {AdditionalWorldsControls::kName[2], AdditionalWorldsControls::kType[2],
+     AdditionalWorldsControls::kEnabled[1], AdditionalWorldsControls::kDisabled[1],
+     AdditionalWorldsControls::kDelete[2]},
+    {AdditionalWorldsControls::kName[3], AdditionalWorldsControls::kType[3],
+     AdditionalWorldsControls::kEnabled[2], AdditionalWorldsControls::kDisabled[2],
+     AdditionalWorldsControls::kDelete[3]},
+    {AdditionalWorldsControls::kName[4], AdditionalWorldsControls::kType[4],
+     AdditionalWorldsControls::kEnabled[3], AdditionalWorldsControls::kDisabled[3],
+     AdditionalWorldsControls::kDelete[4]},
+    {AdditionalWorldsControls::kName[5], AdditionalWorldsControls::kType[5],
+     AdditionalWorldsControls::kEnabled[4], AdditionalWorldsControls::kDisabled[4],
+     AdditionalWorldsControls::kDelete[5]},
+    {AdditionalWorldsControls::kName[6], AdditionalWorldsControls::kType[6],
+     AdditionalWorldsControls::kEnabled[5], AdditionalWorldsControls::kDisabled[5],
+     AdditionalWorldsControls::kDelete[6]},
+    {AdditionalWorldsControls::kName[7], AdditionalWorldsControls::kType[7],
+     AdditionalWorldsControls::kEnabled[6], AdditionalWorldsControls::kDisabled[6],
+     AdditionalWorldsControls::kDelete[7]},
+    {AdditionalWorldsControls::kName[8], AdditionalWorldsControls::kType[8],
+     AdditionalWorldsControls::kEnabled[7], AdditionalWorldsControls::kDisabled[7],
+     AdditionalWorldsControls::kDelete[8]},
+    {AdditionalWorldsControls::kName[9], AdditionalWorldsControls::kType[9],
+     AdditionalWorldsControls::kEnabled[8], AdditionalWorldsControls::kDisabled[8],
+     AdditionalWorldsControls::kDelete[9]},
+    {AdditionalWorldsControls::kName[10], AdditionalWorldsControls::kType[10],
+     AdditionalWorldsControls::kEnabled[9], AdditionalWorldsControls::kDisabled[9],
+     AdditionalWorldsControls::kDelete[10]},
 };
 
 constexpr int kRowsOnMiddleScreens = 7;
 constexpr int kRowsOnTinyScreen = 6;
 
-constexpr ButtonId kEnabledBox{4116, 4122};
-constexpr ButtonId kDisabledBox{4118, 4124};
-constexpr ButtonId kDeleteButton{4120, 4126};
+constexpr ButtonId kEnabledBox{Pictures::kTickedBox};
+constexpr ButtonId kDisabledBox{Pictures::kUntickedBox};
+constexpr ButtonId kDeleteButton{Pictures::kDeleteBox};
 
 }  // namespace
 

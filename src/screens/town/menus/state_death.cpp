@@ -1,12 +1,15 @@
 #include "screens/town/menus/state_death.h"
 
+#include "core/layouts/control_ids.h"
 #include "ui/controls/pic_ctrl.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kPictureIds[] = {560, 107, 561};
-constexpr PictureId kFirstPicture{3518};
-constexpr int kTextId = 40;
+constexpr int kPictureIds[] = {DeathControls::kScene[1], DeathControls::kScene[0],
+                               DeathControls::kScene[2]};
+constexpr PictureId kFirstPicture{Pictures::kGraveScene};
+constexpr int kTextId = DeathControls::kText;
 constexpr Colour kBehindText{0x5B3A34};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
+#include "ui/skin/interface_pictures.h"
 #include "ui/state_switcher.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int kActionId = 94;
 constexpr int kRemoveId = 95;
 constexpr int kFirstFrameId = 96;
 
-constexpr ButtonId kRemoveButton{3326, 3693};
+constexpr ButtonId kRemoveButton{Pictures::kRemoveButton};
 constexpr TextStyle kSlotText = kBodyText.Centred().Middle();
 
 // Holds all sound while storage is busy, so that it does not stutter.

@@ -3,18 +3,20 @@
 #include <iterator>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/random/random.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kLogoId = 8;
-constexpr int kCaptionId = 9;
+constexpr int kLogoId = SplashControls::kLogo;
+constexpr int kCaptionId = SplashControls::kName;
 
-constexpr PictureId kFinishedLogo{3521, 4033};
-constexpr PictureId kRevealedLogo{3522, 4034};
-constexpr PictureId kCaption{3523, 4035};
-constexpr PictureId kFirstSparkle{3524};
+constexpr PictureId kFinishedLogo{Pictures::kFinishedLogo};
+constexpr PictureId kRevealedLogo{Pictures::kRevealedLogo};
+constexpr PictureId kCaption{Pictures::kMakerName};
+constexpr PictureId kFirstSparkle{Pictures::kSparkles};
 constexpr int kSparkleCount = 4;
 
 constexpr Size kRevealedPiece{3, 3};

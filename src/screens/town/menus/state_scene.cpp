@@ -1,23 +1,25 @@
 #include "screens/town/menus/state_scene.h"
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/resources/resource_dir.h"
 #include "data/scenery/picture_sequence.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
 #include "script/script_engine.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kPanelId = 19;
-constexpr int kPictureId = 39;
-constexpr int kTextId = 40;
-constexpr int kFasterId = 41;
-constexpr int kSlowerId = 42;
-constexpr int kPauseId = 43;
+constexpr int kPanelId = SceneControls::kSheet;
+constexpr int kPictureId = SceneControls::kPicture;
+constexpr int kTextId = SceneControls::kText;
+constexpr int kFasterId = SceneControls::kFaster;
+constexpr int kSlowerId = SceneControls::kSlower;
+constexpr int kPauseId = SceneControls::kPause;
 
-constexpr PanelId kScenePanel{3540};
-constexpr ButtonId kSlowerButton{3560, 3847};
+constexpr PanelId kScenePanel{Pictures::kScenePanel};
+constexpr ButtonId kSlowerButton{Pictures::kSceneButtons};
 constexpr ButtonId kFasterButton = kSlowerButton + 1;
 constexpr ButtonId kPausedButton = kSlowerButton + 2;
 constexpr ButtonId kRunningButton = kSlowerButton + 3;

@@ -5,27 +5,30 @@
 #include <string_view>
 
 #include "core/device/device_info.h"
+#include "core/layouts/control_ids.h"
 #include "core/layouts/layouts.h"
 #include "core/sound/sound_player.h"
 #include "graphics/display/display.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kSoundLabelId = 595;
-constexpr int kSilentSoundId = 607;
-constexpr int kFirstSoundId = 596;
-constexpr int kMusicLabelId = 606;
-constexpr int kSilentMusicId = 618;
-constexpr int kFirstMusicId = 608;
-constexpr int kOrientationLabelId = 619;
-constexpr int kKeysLabelId = 622;
-constexpr int kDefaultKeysId = 655;
-constexpr int kViewSizeLabelId = 660;
-constexpr int kViewSizeId = 661;
-constexpr int kSmallerViewId = 662;
-constexpr int kLargerViewId = 663;
+constexpr int kSoundLabelId = SettingsControls::kLabel[1];
+constexpr int kSilentSoundId = SettingsControls::kBar[10];
+constexpr int kFirstSoundId = SettingsControls::kBar[0];
+constexpr int kMusicLabelId = SettingsControls::kLabel[2];
+constexpr int kSilentMusicId = SettingsControls::kBar[21];
+constexpr int kFirstMusicId = SettingsControls::kBar[11];
+constexpr int kOrientationLabelId = SettingsControls::kLabel[3];
+constexpr int kKeysLabelId = SettingsControls::kLabel[4];
+constexpr int kDefaultKeysId = SettingsControls::kDefaults;
+constexpr int kViewSizeLabelId = SettingsControls::kLabel[13];
+constexpr int kViewSizeId = SettingsControls::kSize;
+constexpr int kSmallerViewId = SettingsControls::kSmaller;
+constexpr int kLargerViewId = SettingsControls::kLarger;
 
-constexpr ArrowStyle kChoiceArrows{.previous = ButtonId{4154}, .next = ButtonId{4156}};
+constexpr ArrowStyle kChoiceArrows{.previous = ButtonId{Pictures::kArrowLeftButton},
+                                   .next = ButtonId{Pictures::kArrowRightButton}};
 constexpr TextStyle kChoiceText = kValueText.Centred();
 
 struct OrientationPage {
@@ -37,9 +40,11 @@ struct OrientationPage {
 
 // By orientation.
 constexpr OrientationPage kPages[] = {
-    {620, "Portrait", "Portrait view size:", "Portrait keys:"},
-    {621, "Left Landscape", "Left landscape view size:", "Left landscape keys:"},
-    {659, "Right Landscape", "Right landscape view size:", "Right landscape keys:"},
+    {SettingsControls::kChoice[0], "Portrait", "Portrait view size:", "Portrait keys:"},
+    {SettingsControls::kChoice[1], "Left Landscape",
+     "Left landscape view size:", "Left landscape keys:"},
+    {SettingsControls::kChoice[2], "Right Landscape",
+     "Right landscape view size:", "Right landscape keys:"},
 };
 
 constexpr std::string_view kViewSizeNames[] = {"largest", "moderate", "smallest"};
@@ -72,18 +77,30 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeyRows[] = {
-    {"Up arrow:", "Nav up:", 623, 639, 627, 640},
-    {"Down arrow:", "Nav left:", 624, 641, 628, 648},
-    {"Left arrow:", "Nav down:", 625, 642, 629, 649},
-    {"Right arrow:", "Nav right:", 626, 643, 630, 650},
-    {"Select:", "Function:", 152, 657, 656, 658},
-    {"App1:", "Left trigger:", 631, 644, 635, 651},
-    {"App2:", "Right trigger:", 632, 645, 636, 652},
-    {"App3:", "Blue action:", 633, 646, 637, 653},
-    {"App4:", "Yellow action:", 634, 647, 638, 654},
-    {"", "Green action:", 722, 728, 725, 731},
-    {"", "Red action:", 723, 729, 726, 732},
-    {"", "Nav press:", 724, 730, 727, 733},
+    {"Up arrow:", "Nav up:", SettingsControls::kLabel[5], SettingsControls::kPrevious[0],
+     SettingsControls::kValue[0], SettingsControls::kNext[0]},
+    {"Down arrow:", "Nav left:", SettingsControls::kLabel[6], SettingsControls::kPrevious[1],
+     SettingsControls::kValue[1], SettingsControls::kNext[1]},
+    {"Left arrow:", "Nav down:", SettingsControls::kLabel[7], SettingsControls::kPrevious[2],
+     SettingsControls::kValue[2], SettingsControls::kNext[2]},
+    {"Right arrow:", "Nav right:", SettingsControls::kLabel[8], SettingsControls::kPrevious[3],
+     SettingsControls::kValue[3], SettingsControls::kNext[3]},
+    {"Select:", "Function:", SettingsControls::kLabel[0], SettingsControls::kPrevious[8],
+     SettingsControls::kValue[8], SettingsControls::kNext[8]},
+    {"App1:", "Left trigger:", SettingsControls::kLabel[9], SettingsControls::kPrevious[4],
+     SettingsControls::kValue[4], SettingsControls::kNext[4]},
+    {"App2:", "Right trigger:", SettingsControls::kLabel[10], SettingsControls::kPrevious[5],
+     SettingsControls::kValue[5], SettingsControls::kNext[5]},
+    {"App3:", "Blue action:", SettingsControls::kLabel[11], SettingsControls::kPrevious[6],
+     SettingsControls::kValue[6], SettingsControls::kNext[6]},
+    {"App4:", "Yellow action:", SettingsControls::kLabel[12], SettingsControls::kPrevious[7],
+     SettingsControls::kValue[7], SettingsControls::kNext[7]},
+    {"", "Green action:", SettingsControls::kLabel[14], SettingsControls::kPrevious[9],
+     SettingsControls::kValue[9], SettingsControls::kNext[9]},
+    {"", "Red action:", SettingsControls::kLabel[15], SettingsControls::kPrevious[10],
+     SettingsControls::kValue[10], SettingsControls::kNext[10]},
+    {"", "Nav press:", SettingsControls::kLabel[16], SettingsControls::kPrevious[11],
+     SettingsControls::kValue[11], SettingsControls::kNext[11]},
 };
 
 // The keys that every device has.

@@ -1,4 +1,5 @@
 #include "screens/town/shop/dialog_repair_shop.h"
+#include "core/layouts/control_ids.h"
 #include "screens/character/item_use/repair_rules.h"
 
 #include "core/sound/sound_table.h"
@@ -10,14 +11,14 @@
 
 namespace {
 
-constexpr int kGoldId = 22;
-constexpr int kHeadingId = 23;
-constexpr int kListId = 24;
-constexpr int kRepairId = 25;
-constexpr int kPromptId = 32;
-constexpr int kPageUpId = 33;
-constexpr int kPageDownId = 34;
-constexpr int kGoldBoxId = 294;
+constexpr int kGoldId = RepairShopControls::kGold;
+constexpr int kHeadingId = RepairShopControls::kHeading;
+constexpr int kListId = RepairShopControls::kList;
+constexpr int kRepairId = RepairShopControls::kRepair;
+constexpr int kPromptId = RepairShopControls::kPrompt;
+constexpr int kPageUpId = RepairShopControls::kUp;
+constexpr int kPageDownId = RepairShopControls::kDown;
+constexpr int kGoldBoxId = RepairShopControls::kGoldBox;
 
 constexpr int kPriceColumnWidth = 80;
 

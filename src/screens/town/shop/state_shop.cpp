@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
@@ -15,27 +16,28 @@
 #include "game/running_game.h"
 #include "screens/town/shop/trade.h"
 #include "screens/town/talk/person_portrait.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
-constexpr int kGoldId = 22;
-constexpr int kGridId = 274;
-constexpr int kUprightEdgeId = 293;
-constexpr int kGoldBoxId = 294;
-constexpr int kLevelEdgeId = 305;
-constexpr int kPageDownId = 319;
-constexpr int kPageUpId = 320;
-constexpr int kInfoId = 322;
-constexpr int kBuyId = 529;
-constexpr int kSellId = 530;
-constexpr int kLeaveId = 531;
-constexpr int kYesId = 532;
-constexpr int kNoId = 533;
+constexpr int kGoldId = ShopControls::kGold;
+constexpr int kGridId = ShopControls::kGoods;
+constexpr int kUprightEdgeId = ShopControls::kEdge[0];
+constexpr int kGoldBoxId = ShopControls::kGoldBox;
+constexpr int kLevelEdgeId = ShopControls::kEdge[1];
+constexpr int kPageDownId = ShopControls::kDown;
+constexpr int kPageUpId = ShopControls::kUp;
+constexpr int kInfoId = ShopControls::kInfo;
+constexpr int kBuyId = ShopControls::kBuy;
+constexpr int kSellId = ShopControls::kSell;
+constexpr int kLeaveId = ShopControls::kLeave;
+constexpr int kYesId = ShopControls::kAnswer[0];
+constexpr int kNoId = ShopControls::kAnswer[1];
 
-constexpr ButtonId kBuyButton{3226, 3687};
-constexpr ButtonId kSellButton{3228, 3689};
-constexpr ButtonId kLeaveButton{3287, 3726};
-constexpr BarId kDealButtonBar{PictureId{3230, 4063}};
+constexpr ButtonId kBuyButton{Pictures::kBuyButton};
+constexpr ButtonId kSellButton{Pictures::kSellButton};
+constexpr ButtonId kLeaveButton{Pictures::kLeaveShopButton};
+constexpr BarId kDealButtonBar{Pictures::kDialogsBar};
 
 constexpr uint32_t kTurnMilliseconds = 2000;
 

@@ -1,5 +1,6 @@
 #include "screens/town/talk/person_portrait.h"
 
+#include "core/layouts/control_ids.h"
 #include "data/people/npc.h"
 #include "game/game_context.h"
 #include "game/widgets/face_ctrl.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int kFaceId = 288;
-constexpr int kNameId = 289;
+constexpr int kFaceId = ConversationControls::kFace;
+constexpr int kNameId = ConversationControls::kName;
 
 constexpr TextStyle kNameText = kBodyText.In(Colour{0xBEC8D2}).On(kBlack).Centred().Middle();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layouts/control_ids.h"
 #include "ui/skin/frames.h"
 
 class SDialog;
@@ -10,4 +11,4 @@ struct SNpc;
 void AddPersonPortrait(SDialog& screen, const GameServices& services, const SNpc& person,
                        FrameSides sides);
 
-inline constexpr int kPortraitBoxId = 292;
+inline constexpr int kPortraitBoxId = ConversationControls::kPortrait;

@@ -1,6 +1,7 @@
 #pragma once
 
+#include "ui/skin/interface_pictures.h"
 #include "ui/skin/picture_ids.h"
 
 // Under the captions "Continue", "Ok" and "Cancel" in a conversation.
-inline constexpr ButtonId kPlateButton{3130, 4141};
+inline constexpr ButtonId kPlateButton{Pictures::kPlateButton};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "game/game_context.h"
 #include "game/running_game.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-constexpr int kTranscriptId = 290;
-constexpr int kUprightEdgeId = 293;
-constexpr int kLevelEdgeId = 554;
+constexpr int kTranscriptId = ConversationControls::kText;
+constexpr int kUprightEdgeId = ConversationControls::kEdge[0];
+constexpr int kLevelEdgeId = ConversationControls::kEdge[1];
 constexpr int kContinueId = 0x4000;
 
 // From the right end of the last line.

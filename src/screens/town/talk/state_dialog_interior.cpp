@@ -1,6 +1,7 @@
 #include "screens/town/talk/state_dialog_interior.h"
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/game_context.h"
@@ -11,14 +12,14 @@
 
 namespace {
 
-constexpr int kWelcomeId = 110;
-constexpr int kWelcomeBoxId = 132;
-constexpr int kUprightEdgeId = 293;
-constexpr int kRoomId = 295;
-constexpr int kTalkId = 296;
-constexpr int kFirstServiceId = 297;
-constexpr int kLeaveId = 301;
-constexpr int kLevelEdgeId = 555;
+constexpr int kWelcomeId = InteriorControls::kWelcome;
+constexpr int kWelcomeBoxId = InteriorControls::kWelcomeBox;
+constexpr int kUprightEdgeId = InteriorControls::kEdge[0];
+constexpr int kRoomId = InteriorControls::kRoom;
+constexpr int kTalkId = InteriorControls::kButton[0];
+constexpr int kFirstServiceId = InteriorControls::kButton[1];
+constexpr int kLeaveId = InteriorControls::kLeave;
+constexpr int kLevelEdgeId = InteriorControls::kEdge[1];
 
 constexpr int kTicksOfSilence = 10;
 

@@ -9,6 +9,7 @@
 #include "screens/town/talk/topic_column.h"
 #include "screens/town/talk/transcript.h"
 #include "ui/dialog.h"
+#include "ui/skin/interface_pictures.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr int kPageDownId = 0x6200;
 constexpr int kChooseId = 0x6300;
 constexpr int kDeclineId = 0x6400;
 
-constexpr ButtonId kPageUpButton{3170};
-constexpr ButtonId kPageDownButton{3172};
+constexpr ButtonId kPageUpButton{Pictures::kChoicesUpButton};
+constexpr ButtonId kPageDownButton{Pictures::kChoicesDownButton};
 constexpr Size kPageButtonSize{20, 12};
 
 constexpr int kRowsPerPage = 8;

@@ -3,12 +3,13 @@
 #include <iterator>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "screens/town/talk/person_portrait.h"
 #include "ui/dialog.h"
 
 namespace {
 
-constexpr int kColumnId = 291;
+constexpr int kColumnId = ConversationControls::kTopics;
 constexpr int kFirstTopicId = 0x1000;
 constexpr int kFirstServiceId = 0x5000;
 constexpr int kGoodbyeId = 0x5600;

@@ -16,6 +16,7 @@
 #include "graphics/view/view_grid.h"
 #include "script/script_engine.h"
 #include "ui/skin/skin.h"
+#include "ui/state_switcher.h"
 #include "world/objects/map_object_type_table.h"
 
 namespace {
@@ -62,6 +63,7 @@ void SStateGame::Enter(const StateParams& params) {
   game_.targets.MarkDirty();
   game_.hands.SetHandPictures();
   SState::Resume();
+  FollowSwitch();
 }
 
 void SStateGame::Resume() {
@@ -72,6 +74,13 @@ void SStateGame::Resume() {
   game_.ambience.UpdateSounds();
   game_.hands.SetHandPictures();
   SState::Resume();
+  FollowSwitch();
+}
+
+void SStateGame::FollowSwitch() {
+  if (const StateCode next = game_.interaction.TakeSwitch(); next != StateCode::Stay) {
+    Ui().states.SwitchState(next);
+  }
 }
 
 // The settings may have changed the screen's orientation and the size of the view.
@@ -108,12 +117,14 @@ void SStateGame::GiveUp() {
 }
 
 void SStateGame::Draw() {
+  // The screen that the game has asked for draws next.
+  if (game_.interaction.HasSwitch()) return;
   if (!gameRunning_) {
     SState::Draw();
     return;
   }
   if (!game_.prompts.CoversScreen()) DrawViewAndPanel(game_);
-  game_.prompts.Draw();
+  DrawOpenDialog(game_);
 }
 
 StateCode SStateGame::HandleTick() {
@@ -123,13 +134,7 @@ StateCode SStateGame::HandleTick() {
     gameRunning_ = false;
     return LeaveFor(StateCode::Death);
   }
-  if (!game_.prompts.CoversScreen()) RunFrame(game_);
-  return StateCode::Stay;
-}
-
-SDialog& SStateGame::FrontDialog() {
-  SDialog* open = game_.prompts.OpenDialog();
-  return open ? open->FrontDialog() : SState::FrontDialog();
+  return game_.prompts.CoversScreen() ? StateCode::Stay : RunFrame(game_);
 }
 
 std::string_view SStateGame::MusicName() const { return game_.ambience.GameMusicName(); }

@@ -3,6 +3,7 @@
 
 #include "data/content.h"
 #include "data/player/player.h"
+#include "game/interaction/interaction.h"
 #include "game/screen/play_test.h"
 #include "support/loaded_dice.h"
 #include "support/sample_content.h"
@@ -144,6 +145,18 @@ TEST_F(UsingTest, ALowTapOpensThePileUnderfootAndAHighOneDoesNot) {
   TapAt({view.Centre().x, view.Bottom() - 10});
   ASSERT_TRUE(IsAt(StateCode::Inventory));
   EXPECT_EQ(Screen().ParamsAs<InventoryParams>().container, pile);
+}
+
+TEST_F(UsingTest, TheGameAnswersItsEventWithTheFirstScreenThatItAskedFor) {
+  Game().interaction.SwitchTo(StateCode::Inventory, InventoryParams{});
+  Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
+  EXPECT_TRUE(IsAt(StateCode::Game));
+  EXPECT_FALSE(Game().IsOnScreen());
+  Frames(1);
+  ASSERT_TRUE(IsAt(StateCode::Inventory));
+  // A script that runs for the inventory cannot open a conversation over it.
+  Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
+  EXPECT_FALSE(Game().interaction.HasSwitch());
 }
 
 class TrappedDoorTest : public PlayTest {

@@ -137,6 +137,10 @@ StateCode SStateGame::HandleTick() {
   return game_.prompts.CoversScreen() ? StateCode::Stay : RunFrame(game_);
 }
 
+InputPolicy SStateGame::Input() const {
+  return {.heldPenActs = true, .keysRepeatAtOnce = !SubDialog()};
+}
+
 std::string_view SStateGame::MusicName() const { return game_.ambience.GameMusicName(); }
 
 void SStateGame::ResetGameState() {

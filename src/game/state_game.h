@@ -34,6 +34,8 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   StateCode HandlePen(const PenEvent& pen) override;
   StateCode HandleTick() override;
   std::string_view MusicName() const override;
+  // A pen held on the game acts in every frame, and so does a held key unless a dialog is open.
+  InputPolicy Input() const override;
 
   // Ends the game in progress, and lets go of everything that points into the worlds without
   // reading any of it. The clock goes back to minute 0.

@@ -157,6 +157,20 @@ TEST_F(UsingTest, TheGameAnswersItsEventWithTheFirstScreenThatItAskedFor) {
   // A script that runs for the inventory cannot open a conversation over it.
   Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
   EXPECT_FALSE(Game().interaction.HasSwitch());
+  EXPECT_FALSE(Screen().Input().heldPenActs);
+}
+
+TEST_F(UsingTest, HeldInputActsAtOnceOnTheGameUntilADialogOpens) {
+  SResourceEx& lever = PutOnWallAhead(ObjectKind::Lever);
+  GiveScript(lever, R"(message("Clank.");)");
+  EXPECT_TRUE(Screen().Input().heldPenActs);
+  EXPECT_TRUE(Screen().Input().keysRepeatAtOnce);
+  Play(Key::Use);
+  ASSERT_TRUE(Shows("Clank."));
+  EXPECT_TRUE(Screen().Input().heldPenActs);
+  EXPECT_FALSE(Screen().Input().keysRepeatAtOnce);
+  Answer("Ok");
+  EXPECT_TRUE(Screen().Input().keysRepeatAtOnce);
 }
 
 class TrappedDoorTest : public PlayTest {

@@ -130,7 +130,10 @@ void SApp::EndDraw() {
   if (display_) display_->EndDraw();
 }
 
-bool SApp::IsQuestionOpen() const { return game_ && &game_->FrontDialog() != game_; }
+InputPolicy SApp::CurrentInput() const {
+  const SState* screen = states_.CurrentState();
+  return screen ? screen->Input() : InputPolicy{};
+}
 
 bool SApp::LoadLayouts() {
   const auto record = mainDb_.GetRecord(kLayoutRecordId);

@@ -50,8 +50,7 @@ class SApp final : public LoopClient {
   void DispatchTick() override { states_.DispatchTick(); }
   bool BeginDraw() override { return display_ && display_->BeginDraw(); }
   void EndDraw() override;
-  bool IsGameScreenCurrent() const override { return states_.IsCurrent(StateCode::Game); }
-  bool IsQuestionOpen() const override;
+  InputPolicy CurrentInput() const override;
   const SPreferences& Preferences() const override { return prefs_.Get(); }
   void RequestQuit() override { quitRequested_ = true; }
   bool IsQuitRequested() const override { return quitRequested_; }

@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "game/game_components.h"
+#include "game/interaction/interaction.h"
 #include "ui/state.h"
 
 namespace {
@@ -61,23 +62,40 @@ void TakeNextEvent(GameParts& game) {
   }
 }
 
+void TickOpenDialog(GameParts& game) {
+  SDialog* open = game.screen.SubDialog();
+  if (!open || game.prompts.CoversScreen()) return;
+  open->HandleTick();
+  game.screen.FinishSubDialogEvent();
+}
+
 }  // namespace
 
-void RunFrame(GameParts& game) {
+StateCode RunFrame(GameParts& game) {
   FrameTimers& timers = game.clock.Timers();
   timers.Advance(game.ui.clock.GetMilliseconds());
   MoveWorld(game, timers);
-  if (!game.IsOnScreen()) return;
+  if (game.interaction.HasSwitch()) return game.interaction.TakeSwitch();
 
   DrawViewAndPanel(game);
   TakeNextEvent(game);
-  if (!game.IsOnScreen()) return;
+  if (game.interaction.HasSwitch()) return game.interaction.TakeSwitch();
 
-  game.prompts.HandleTick();
-  if (game.IsOnScreen()) game.prompts.Draw();
+  TickOpenDialog(game);
+  if (game.interaction.HasSwitch()) return game.interaction.TakeSwitch();
+  DrawOpenDialog(game);
+  return StateCode::Stay;
 }
 
 void DrawViewAndPanel(GameParts& game) {
   game.view.DrawView();
   game.screen.Paint();
+}
+
+// The view is drawn under the dialog in every frame.
+void DrawOpenDialog(GameParts& game) {
+  SDialog* open = game.screen.SubDialog();
+  if (!open) return;
+  if (!game.prompts.CoversScreen()) open->Invalidate();
+  open->Draw();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ui/state_code.h"
+
 struct GameParts;
 
 // One frame of the running game: everything moves on, the screen is drawn, and one queued event is
-// handled. It stops as soon as something switches to another screen.
-void RunFrame(GameParts& game);
+// handled. It stops as soon as the game screen asks for another, and answers with that one.
+[[nodiscard]] StateCode RunFrame(GameParts& game);
 
 // The view and the controls, without the open dialog.
 void DrawViewAndPanel(GameParts& game);
+// The dialog that is open over the view, if there is one.
+void DrawOpenDialog(GameParts& game);

@@ -61,4 +61,6 @@ bool GameParts::IsBusy() const {
          rounds.IsBusy();
 }
 
-bool GameParts::IsOnScreen() const { return ui.states.CurrentState() == &screen; }
+bool GameParts::IsOnScreen() const {
+  return ui.states.CurrentState() == &screen && !interaction.HasSwitch();
+}

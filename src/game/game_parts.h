@@ -81,6 +81,7 @@ struct GameParts : GameContext {
 
   // Something is pending that must finish before the player may act.
   bool IsBusy() const;
-  // False while another screen lies over the game screen. Nothing may be drawn then.
+  // False while another screen lies over the game screen, or once the game screen has asked for
+  // another in the current event. Nothing may be drawn then.
   bool IsOnScreen() const;
 };

@@ -17,6 +17,7 @@
 #include "script/script_engine.h"
 #include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
+#include "ui/state_switcher.h"
 #include "world/objects/map_object_type_table.h"
 
 namespace {
@@ -63,6 +64,7 @@ void SStateGame::Enter(const StateParams& params) {
   game_.targets.MarkDirty();
   game_.hands.SetHandPictures();
   SState::Resume();
+  FollowSwitch();
 }
 
 void SStateGame::Resume() {
@@ -73,6 +75,13 @@ void SStateGame::Resume() {
   game_.ambience.UpdateSounds();
   game_.hands.SetHandPictures();
   SState::Resume();
+  FollowSwitch();
+}
+
+void SStateGame::FollowSwitch() {
+  if (const StateCode next = game_.interaction.TakeSwitch(); next != StateCode::Stay) {
+    Ui().states.SwitchState(next);
+  }
 }
 
 // The settings may have changed the screen's orientation and the size of the view.
@@ -109,12 +118,14 @@ void SStateGame::GiveUp() {
 }
 
 void SStateGame::Draw() {
+  // The screen that the game has asked for draws next.
+  if (game_.interaction.HasSwitch()) return;
   if (!gameRunning_) {
     SState::Draw();
     return;
   }
   if (!game_.prompts.CoversScreen()) DrawViewAndPanel(game_);
-  game_.prompts.Draw();
+  DrawOpenDialog(game_);
 }
 
 StateCode SStateGame::HandleTick() {
@@ -124,13 +135,11 @@ StateCode SStateGame::HandleTick() {
     gameRunning_ = false;
     return LeaveFor(StateCode::Death);
   }
-  if (!game_.prompts.CoversScreen()) RunFrame(game_);
-  return StateCode::Stay;
+  return game_.prompts.CoversScreen() ? StateCode::Stay : RunFrame(game_);
 }
 
-SDialog& SStateGame::FrontDialog() {
-  SDialog* open = game_.prompts.OpenDialog();
-  return open ? open->FrontDialog() : SState::FrontDialog();
+InputPolicy SStateGame::Input() const {
+  return {.heldPenActs = true, .keysRepeatAtOnce = !SubDialog()};
 }
 
 std::string_view SStateGame::MusicName() const { return game_.ambience.GameMusicName(); }

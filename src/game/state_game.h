@@ -33,8 +33,9 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   StateCode HandleKey(Key key) override;
   StateCode HandlePen(const PenEvent& pen) override;
   StateCode HandleTick() override;
-  SDialog& FrontDialog() override;
   std::string_view MusicName() const override;
+  // A pen held on the game acts in every frame, and so does a held key unless a dialog is open.
+  InputPolicy Input() const override;
 
   // Ends the game in progress, and lets go of everything that points into the worlds without
   // reading any of it. The clock goes back to minute 0.
@@ -71,12 +72,19 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   void ChooseMusic() override;
   void StopMusicStream() override;
 
+ protected:
+  bool DrawsSubDialogItself() const override { return gameRunning_; }
+
  private:
   void SetUpScreen();
   void StartNewGame();
   void ContinueGame();
   void GiveUp();
+  StateCode AfterDialogInput();
+  StateCode WithSwitch(StateCode next);
   void RedrawAfterInput();
+  // A switch that the screen asked for outside its handlers.
+  void FollowSwitch();
   void ActOnKey(Key key);
   void TouchView(Point at);
   void CmdMap();

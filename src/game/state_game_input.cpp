@@ -23,13 +23,12 @@ constexpr int kToTheLeft = 3;
 StateCode SStateGame::HandleKey(Key key) {
   if (!gameRunning_) return SState::HandleKey(key);
   if (OpenedThisTick()) return StateCode::Stay;
-  if (game_.prompts.OpenDialog()) {
-    game_.prompts.HandleKey(key);
-    RedrawAfterInput();
-  } else if (!game_.IsBusy()) {
-    ActOnKey(key);
+  if (SDialog* open = SubDialog()) {
+    open->HandleKey(key);
+    return AfterDialogInput();
   }
-  return StateCode::Stay;
+  if (!game_.IsBusy()) ActOnKey(key);
+  return game_.interaction.TakeSwitch();
 }
 
 void SStateGame::ActOnKey(Key key) {
@@ -54,7 +53,8 @@ StateCode SStateGame::HandlePen(const PenEvent& pen) {
   if (!gameRunning_) return SState::HandlePen(pen);
   if (IgnorePen(pen)) return StateCode::Stay;
 
-  const bool dialogIsOpen = game_.prompts.OpenDialog() != nullptr;
+  SDialog* const open = SubDialog();
+  const bool dialogIsOpen = open != nullptr;
   const bool busy = game_.IsBusy();
   if (busy && pen.IsLift()) game_.panel.OfferPenToOverlayButtons(pen);
   if (busy && !dialogIsOpen) {
@@ -64,20 +64,19 @@ StateCode SStateGame::HandlePen(const PenEvent& pen) {
 
   const bool wasHeld = std::exchange(penIsHeld_, pen.down);
   if (dialogIsOpen) {
-    game_.prompts.HandlePen({pen.at, pen.down, pen.moved || (pen.down && wasHeld)});
-    RedrawAfterInput();
-    return StateCode::Stay;
+    open->HandlePen({pen.at, pen.down, pen.moved || (pen.down && wasHeld)});
+    return AfterDialogInput();
   }
-  if (!pen.IsTouch()) return SState::HandlePen(pen);
+  if (!pen.IsTouch()) return WithSwitch(SState::HandlePen(pen));
 
   if (const Key key = game_.panel.OfferPenToOverlayButtons(pen); key != Key::None) {
     return HandleKey(key);
   }
   if (!LayoutRectOf(GamePanel::kViewId).value_or(Rect{}).Contains(pen.at)) {
-    return SState::HandlePen(pen);
+    return WithSwitch(SState::HandlePen(pen));
   }
   if (!wasHeld) TouchView(pen.at);
-  return StateCode::Stay;
+  return game_.interaction.TakeSwitch();
 }
 
 void SStateGame::TouchView(Point at) {
@@ -88,9 +87,23 @@ void SStateGame::TouchView(Point at) {
   game_.interaction.UseAhead(game_.position.Direction(), at.x > view.Centre().x ? 1 : 0);
 }
 
+// The dialog's answer has gone to its handler, which may have asked for another screen.
+StateCode SStateGame::AfterDialogInput() {
+  FinishSubDialogEvent();
+  const StateCode next = game_.interaction.TakeSwitch();
+  if (next == StateCode::Stay) RedrawAfterInput();
+  return next;
+}
+
+// A switch that a component asked for in the event goes first.
+StateCode SStateGame::WithSwitch(StateCode next) {
+  const StateCode asked = game_.interaction.TakeSwitch();
+  return asked != StateCode::Stay ? asked : next;
+}
+
 // The tick draws everything else.
 void SStateGame::RedrawAfterInput() {
-  if (game_.IsOnScreen() && game_.prompts.CoversScreen()) Draw();
+  if (game_.prompts.CoversScreen()) Draw();
 }
 
 StateCode SStateGame::OnCommand(int id) {

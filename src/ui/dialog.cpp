@@ -108,7 +108,8 @@ StateCode SDialog::FinishInput(int command) {
   if (command == kNoCommand) return StateCode::Stay;
   const StateCode next = RunCommand(command);
   const SDialog* screen = ui_.states.CurrentState();
-  if (screen && (screen == this || screen == owner_)) Draw();
+  const bool ownerDraws = owner_ && owner_->DrawsSubDialogItself();
+  if (screen && (screen == this || (screen == owner_ && !ownerDraws))) Draw();
   return next;
 }
 
@@ -144,28 +145,37 @@ void SDialog::OpenSubDialog(SDialog& child, AnswerHandler onAnswer) {
   child.Invalidate();
   subDialog_ = &child;
   onAnswer_ = std::move(onAnswer);
+  heldAnswer_.reset();
 }
 
 void SDialog::CloseSubDialog() {
   subDialog_ = nullptr;
   onAnswer_ = {};
+  heldAnswer_.reset();
   ResetTimer();
 }
 
-StateCode SDialog::Answer(int id) {
-  if (owner_) return owner_->ReceiveAnswer(id);
-  answer_ = id;
-  return StateCode::Stay;
-}
-
-std::optional<int> SDialog::TakeAnswer() { return std::exchange(answer_, std::nullopt); }
+StateCode SDialog::Answer(int id) { return owner_ ? owner_->ReceiveAnswer(id) : StateCode::Stay; }
 
 StateCode SDialog::ReceiveAnswer(int id) {
   if (!onAnswer_) return OnCommand(id);
+  if (DrawsSubDialogItself()) {
+    heldAnswer_ = id;
+    return StateCode::Stay;
+  }
   const AnswerHandler onAnswer = onAnswer_;
   CloseSubDialog();
   Invalidate();
   return onAnswer(id);
+}
+
+StateCode SDialog::FinishSubDialogEvent() {
+  const std::optional<int> answer = std::exchange(heldAnswer_, std::nullopt);
+  if (!answer) return StateCode::Stay;
+  const AnswerHandler onAnswer = std::exchange(onAnswer_, {});
+  subDialog_ = nullptr;
+  Invalidate();
+  return onAnswer ? onAnswer(*answer) : StateCode::Stay;
 }
 
 void SDialog::ShowMessageBox(std::string_view text, MessageButtons buttons,

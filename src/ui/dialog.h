@@ -48,7 +48,7 @@ class SDialog {
   virtual StateCode HandlePen(const PenEvent& pen);
   virtual StateCode HandleTick();
   // The dialog that takes the player's input: this one, or the innermost one open over it.
-  virtual SDialog& FrontDialog();
+  SDialog& FrontDialog();
 
   UiContext& Ui() const { return ui_; }
   void PlayClick(Click click) const;
@@ -102,10 +102,11 @@ class SDialog {
   void OpenSubDialog(SDialog& child, AnswerHandler onAnswer = {});
   void CloseSubDialog();
   SDialog* SubDialog() const { return subDialog_; }
-  // For an owner that feeds this dialog its events by itself; answers go to its OnCommand.
-  // Tells the owner that this dialog is done. Without an owner the answer waits for TakeAnswer.
+  // For a screen that draws its sub-dialog itself: after it has handed the sub-dialog an event,
+  // an answer given in it closes the sub-dialog and goes to the handler.
+  StateCode FinishSubDialogEvent();
+  // Tells the owner that this dialog is done. Without an owner the answer goes nowhere.
   StateCode Answer(int id);
-  std::optional<int> TakeAnswer();
 
   // Opens a message box over this dialog. It closes by itself before the handler runs.
   void ShowMessageBox(std::string_view text, MessageButtons buttons = kAnswerOk,
@@ -153,7 +154,10 @@ class SDialog {
   bool IgnorePen(const PenEvent& pen);
 
  protected:
-  bool HasOwner() const { return owner_ != nullptr; }
+  // For a screen that hands its sub-dialog every event, draws it in every frame and gates the pen
+  // by itself: the sub-dialog does not draw itself after its commands, its answer waits for
+  // FinishSubDialogEvent, and it leaves this screen's pen gate as it was.
+  virtual bool DrawsSubDialogItself() const { return false; }
   // Acts on a command as if a control had sent it.
   StateCode RunCommand(int id);
   void CenterIn(const Rect& area);
@@ -175,7 +179,7 @@ class SDialog {
   SDialog* owner_ = nullptr;
   SDialog* subDialog_ = nullptr;
   AnswerHandler onAnswer_;
-  std::optional<int> answer_;
+  std::optional<int> heldAnswer_;
   std::unique_ptr<SDialogMessage> messageBox_;
 
   Layout layout_{};

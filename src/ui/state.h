@@ -6,6 +6,14 @@
 #include "ui/dialog.h"
 #include "ui/state_params.h"
 
+// How the main loop feeds a screen its input.
+struct InputPolicy {
+  // A pen held still is reported in every frame, and keys and events wait meanwhile.
+  bool heldPenActs = false;
+  // A held key acts again at every reading, not only after the repeat delay.
+  bool keysRepeatAtOnce = false;
+};
+
 // The base of every screen: a dialog that covers the display and that the application switches to
 // by its state code. One object of each screen lives for the whole run.
 class SState : public SDialog {
@@ -20,6 +28,8 @@ class SState : public SDialog {
   virtual void Resume();
   // The song that goes with the screen.
   virtual std::string_view MusicName() const { return "bmus_main"; }
+  // Asked before each use, since it may change with what the screen shows.
+  virtual InputPolicy Input() const { return {}; }
 
   // What the screen was entered with or has set since; the next screen is entered with it.
   const StateParams& Params() const { return params_; }

@@ -31,8 +31,7 @@ struct Loop final : TestDevice, LoopClient {
   void DispatchTick() override { ++frames; }
   bool BeginDraw() override { return true; }
   void EndDraw() override { host.Sleep(frameWork); }
-  bool IsGameScreenCurrent() const override { return inGame; }
-  bool IsQuestionOpen() const override { return questionOpen; }
+  InputPolicy CurrentInput() const override { return input; }
   const SPreferences& Preferences() const override { return preferences; }
   void RequestQuit() override { quit = true; }
   bool IsQuitRequested() const override { return quit; }
@@ -44,8 +43,7 @@ struct Loop final : TestDevice, LoopClient {
   DeviceSetup setup{handheld};
   MainLoop loop{handheld, setup.TapwaveControls(), *this};
   SPreferences preferences;
-  bool inGame = false;
-  bool questionOpen = false;
+  InputPolicy input;
   bool quit = false;
   uint32_t frameWork = 0;
   int frames = 0;
@@ -75,9 +73,9 @@ TEST(MainLoopTest, OtherScreensHearOnlyChangesOfThePen) {
   EXPECT_THAT(game.pens, ElementsAre("10,20 down", "30,20 dragged", "30,20 up"));
 }
 
-TEST(MainLoopTest, APenHeldOnTheGameActsEveryFrameWhileKeysWait) {
+TEST(MainLoopTest, APenHeldOnAScreenThatAsksActsEveryFrameWhileKeysWait) {
   Loop game;
-  game.inGame = true;
+  game.input.heldPenActs = true;
   game.host.PenDown(10, 20);
   game.Run(2);
   game.host.Press(Button::Select);
@@ -91,20 +89,15 @@ TEST(MainLoopTest, APenHeldOnTheGameActsEveryFrameWhileKeysWait) {
   EXPECT_THAT(game.keys, ElementsAre(Key::Use));
 }
 
-TEST(MainLoopTest, AHeldKeyRepeatsFasterInTheGameAndOnATapwave) {
+TEST(MainLoopTest, AHeldKeyRepeatsFasterOnAScreenThatAsksAndOnATapwave) {
   const struct {
     const char* device;
-    bool inGame;
-    bool questionOpen;
+    bool repeatsAtOnce;
     int framesApart;
-  } cases[] = {{"tall", false, false, 6},
-               {"tall", true, false, 3},
-               {"tall", true, true, 6},
-               {"tapwave", false, false, 3}};
+  } cases[] = {{"tall", false, 6}, {"tall", true, 3}, {"tapwave", false, 3}};
   for (const auto& each : cases) {
     Loop game(each.device);
-    game.inGame = each.inGame;
-    game.questionOpen = each.questionOpen;
+    game.input.keysRepeatAtOnce = each.repeatsAtOnce;
     game.host.Hold(Button::Up);
     game.Run(30);
     EXPECT_EQ(game.keyFrames.at(3) - game.keyFrames.at(2), each.framesApart) << each.device;
@@ -113,7 +106,7 @@ TEST(MainLoopTest, AHeldKeyRepeatsFasterInTheGameAndOnATapwave) {
 
 TEST(MainLoopTest, AnOrdinaryPressActsOnce) {
   Loop game;
-  game.inGame = true;
+  game.input = {.heldPenActs = true, .keysRepeatAtOnce = true};
   game.Run(5);
   game.host.Press(Button::Left, 200);
   game.host.Press(Button::App4, 1);
@@ -165,7 +158,7 @@ TEST(MainLoopTest, EachTapwaveInputHasItsEntry) {
 
 TEST(MainLoopTest, StoppingWorksEvenUnderAHeldPen) {
   Loop game;
-  game.inGame = true;
+  game.input.heldPenActs = true;
   game.host.PenDown(1, 1);
   game.Run(3);
   game.host.Send(Kind::Quit);

@@ -56,7 +56,7 @@ void GameDriver::GoTo(std::string_view place) {
 void GameDriver::Settle() {
   for (int frame = 0; frame < kMostFramesToSettle; ++frame) {
     Frames(1);
-    if (!IsAt(StateCode::Game) || Game().prompts.OpenDialog() || !Game().IsBusy()) return;
+    if (!IsAt(StateCode::Game) || Game().screen.SubDialog() || !Game().IsBusy()) return;
   }
   ADD_FAILURE() << "The game screen stays busy.";
 }

@@ -175,7 +175,7 @@ void TrainingGround::Watch(const std::function<void()>& eachFrame) {
   constexpr int kMostFrames = 500;
   for (int frame = 0; frame < kMostFrames; ++frame) {
     eachFrame();
-    if (!driver_.IsAt(StateCode::Game) || game_.prompts.OpenDialog() || !game_.IsBusy()) return;
+    if (!driver_.IsAt(StateCode::Game) || game_.screen.SubDialog() || !game_.IsBusy()) return;
     driver_.Frames(1);
   }
   ADD_FAILURE() << "The game screen stays busy.";

@@ -17,6 +17,12 @@ struct CountingCtrl : SCtrl {
   int draws = 0;
 };
 
+// Hands its sub-dialog its events and draws it by itself, as the game screen does.
+struct FeedingDialog : BlankDialog {
+  using BlankDialog::BlankDialog;
+  bool DrawsSubDialogItself() const override { return true; }
+};
+
 class ButtonTest : public DialogTest {
  protected:
   ButtonTest() { dialog_.PlaceAt(button_, 7, kSpot).SetupPicture(kOkButton, Key::Use); }
@@ -118,6 +124,30 @@ TEST_F(ButtonTest, ThePenThatClosedASubDialogDoesNotReachWhatLiesBeneath) {
 
   game_.Tap(7);
   EXPECT_THAT(dialog_.commands, ElementsAre(7));
+}
+
+TEST_F(ButtonTest, AnOwnerThatFeedsItsSubDialogHearsTheAnswerOnceTheEventIsOver) {
+  FeedingDialog owner(game_.Ui());
+  BlankDialog child(game_.Ui());
+  SButtonCtrl ok;
+  child.PlaceAt(ok, 3, kSpot).SetupPicture(kOkButton, Key::Use);
+  child.On(3, Click::None, [&] { return child.Answer(3); });
+  int answer = 0;
+  owner.OpenSubDialog(child, [&](int id) {
+    EXPECT_FALSE(owner.SubDialog());
+    answer = id;
+  });
+  game_.Frames(1);
+
+  child.HandleKey(Key::Use);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(owner.SubDialog(), &child);
+  owner.FinishSubDialogEvent();
+  EXPECT_EQ(answer, 3);
+  // Its pen gate is its own business.
+  EXPECT_FALSE(owner.OpenedThisTick());
+  owner.FinishSubDialogEvent();
+  EXPECT_EQ(answer, 3);
 }
 
 }  // namespace

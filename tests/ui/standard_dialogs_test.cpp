@@ -71,15 +71,13 @@ TEST_F(MessageBoxTest, ALongTextIsReadToItsEndBeforeItsButtonsAnswer) {
   EXPECT_EQ(answer_, kAnswerNo);
 }
 
-TEST_F(MessageBoxTest, WithoutAnOwnerTheAnswerWaitsAndAKeyOfTheOpeningFrameIsIgnored) {
-  SDialogMessage box(game_.Ui());
-  box.Open("No buttons.", 0, Placement::CentreOfView);
-  box.HandleKey(Key::Use);
-  EXPECT_FALSE(box.TakeAnswer());
+TEST_F(MessageBoxTest, WithoutButtonsAnyKeyAnswersButNotInTheOpeningFrame) {
+  dialog_.ShowMessageBox("No buttons.", 0, [this](int answer) { answer_ = answer; });
+  dialog_.HandleKey(Key::Use);
+  EXPECT_FALSE(answer_);
   game_.Frames(1);
-  box.HandleKey(Key::Use);
-  EXPECT_EQ(box.TakeAnswer(), kAnswerOk);
-  EXPECT_FALSE(box.TakeAnswer());
+  dialog_.HandleKey(Key::Use);
+  EXPECT_EQ(answer_, 0);
 }
 
 class ListDialogTest : public DialogTest {

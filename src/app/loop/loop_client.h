@@ -2,6 +2,7 @@
 
 #include "core/input/key.h"
 #include "ui/pen_event.h"
+#include "ui/state.h"
 
 struct SPreferences;
 
@@ -19,10 +20,8 @@ class LoopClient {
   virtual bool BeginDraw() = 0;
   virtual void EndDraw() = 0;
 
-  // On the game screen a held pen acts in every frame, and so does a held key at every reading
-  // unless a question is open.
-  virtual bool IsGameScreenCurrent() const = 0;
-  virtual bool IsQuestionOpen() const = 0;
+  // That of the current screen, which may change with every event.
+  virtual InputPolicy CurrentInput() const = 0;
 
   virtual const SPreferences& Preferences() const = 0;
   virtual void RequestQuit() = 0;

@@ -43,15 +43,14 @@ void MainLoop::RunFrame(uint32_t now) {
   const bool eventPending = handheld_.events.EvtEventAvail();
   if (eventPending) pen_ = ReadPen();
 
-  if (previous.down && pen_.down && client_.IsGameScreenCurrent()) {
-    // Keys and events wait while the pen is held on the game.
+  if (previous.down && pen_.down && client_.CurrentInput().heldPenActs) {
+    // Keys and events wait while the pen is held.
     client_.DispatchPen({.at = {pen_.x, pen_.y}, .down = true});
     return FinishFrame(now);
   }
   DispatchPenChange(previous);
 
-  const bool repeatsAtOnce = client_.IsGameScreenCurrent() && !client_.IsQuestionOpen();
-  const Key key = keys_.Poll(now, client_.Preferences(), repeatsAtOnce);
+  const Key key = keys_.Poll(now, client_.Preferences(), client_.CurrentInput().keysRepeatAtOnce);
   if (key != Key::None) client_.DispatchKey(key);
 
   FinishFrame(now);

@@ -1,6 +1,5 @@
 #include "game/events/prompts.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,21 +16,32 @@ Prompts::~Prompts() = default;
 
 void Prompts::Reset() {
   mode_ = GameMode::Playing;
-  dialog_ = nullptr;
-  onAnswer_ = {};
+  if (game_.screen.SubDialog()) game_.screen.CloseSubDialog();
   box_.reset();
   choiceRows_.reset();
+  answeredBox_.reset();
+  answeredRows_.reset();
 }
+
+bool Prompts::IsPlaying() const { return mode_ == GameMode::Playing && !game_.screen.SubDialog(); }
 
 bool Prompts::CoversScreen() const {
   return mode_ == GameMode::Map || mode_ == GameMode::Enchanting || mode_ == GameMode::ShipTravel;
 }
 
 void Prompts::Show(SDialog& dialog, GameMode mode, OnAnswer onAnswer) {
-  dialog_ = &dialog;
   mode_ = mode;
-  onAnswer_ = std::move(onAnswer);
-  dialog.Invalidate();
+  game_.screen.OpenSubDialog(dialog, [this, then = std::move(onAnswer)](int answer) {
+    Answered();
+    if (then) then(answer);
+    return StateCode::Stay;
+  });
+}
+
+void Prompts::Answered() {
+  mode_ = GameMode::Playing;
+  answeredBox_ = std::move(box_);
+  answeredRows_ = std::move(choiceRows_);
 }
 
 void Prompts::ShowMessage(const Message& message, GameMode mode, OnAnswer onAnswer) {
@@ -42,7 +52,9 @@ void Prompts::ShowMessage(const Message& message, GameMode mode, OnAnswer onAnsw
   }
   box->Open(std::move(text), message.buttons, Placement::CentreOfView);
   box_ = std::move(box);
-  Show(*box_, mode, std::move(onAnswer));
+  Show(*box_, mode, [then = std::move(onAnswer)](int answer) {
+    if (then) then(answer == 0 ? kAnswerOk : answer);
+  });
   if (!message.soundName.empty()) game_.sounds.PlaySound(message.soundName);
 }
 
@@ -66,40 +78,4 @@ void Prompts::OfferChoice(const ChoiceList& choices,
   box_ = std::move(box);
   Show(*box_, GameMode::Choice,
        [&list, then = std::move(onChosen)](int /*answer*/) { then(list.Result()); });
-}
-
-void Prompts::HandleKey(Key key) {
-  if (!dialog_) return;
-  dialog_->HandleKey(key);
-  CollectAnswer();
-}
-
-void Prompts::HandlePen(const PenEvent& pen) {
-  if (!dialog_) return;
-  dialog_->HandlePen(pen);
-  CollectAnswer();
-}
-
-void Prompts::HandleTick() {
-  if (!dialog_ || CoversScreen()) return;
-  dialog_->HandleTick();
-  CollectAnswer();
-}
-
-// The view is drawn under the dialog in every frame.
-void Prompts::Draw() {
-  if (!dialog_) return;
-  if (!CoversScreen()) dialog_->Invalidate();
-  dialog_->Draw();
-}
-
-void Prompts::CollectAnswer() {
-  const std::optional<int> answer = dialog_ ? dialog_->TakeAnswer() : std::nullopt;
-  if (!answer) return;
-  // The handler may still read the box, and may open another.
-  const std::unique_ptr<SDialog> box = std::move(box_);
-  const OnAnswer onAnswer = std::move(onAnswer_);
-  Reset();
-  game_.screen.Invalidate();
-  if (onAnswer) onAnswer(*answer);
 }

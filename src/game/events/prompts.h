@@ -4,9 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/input/key.h"
 #include "game/events/message.h"
-#include "ui/pen_event.h"
 
 class SDialog;
 class SDialogListCtrl;
@@ -33,9 +31,9 @@ enum class GameMode {
   ShipTravel,
 };
 
-// The game mode, and the one dialog that may be open over the view. That dialog gets all input
-// until it answers (SDialog::Answer; it needs no owner). Then play goes on, the screen is
-// repainted, and the handler runs, which may open the next.
+// The game mode, and whether the dialog that is open over the view covers it. A dialog opens as
+// the game screen's sub-dialog, which gets all input until it answers. Then play goes on, the
+// screen is repainted, and the handler runs, which may open the next.
 class Prompts {
  public:
   using OnAnswer = std::function<void(int answer)>;
@@ -43,39 +41,33 @@ class Prompts {
   explicit Prompts(GameParts& game);
   ~Prompts();
 
-  // Drops the open dialog unanswered.
+  // Closes the open dialog unanswered.
   void Reset();
 
   GameMode GetMode() const { return mode_; }
   // For the mode without a dialog, the transition.
   void SetMode(GameMode mode) { mode_ = mode; }
-  // Null for none.
-  SDialog* OpenDialog() const { return dialog_; }
-  bool IsPlaying() const { return mode_ == GameMode::Playing && !dialog_; }
+  bool IsPlaying() const;
   // The world then stands still, and only the dialog is drawn.
   bool CoversScreen() const;
 
   // For a dialog that its component owns, and has just opened.
   void Show(SDialog& dialog, GameMode mode, OnAnswer onAnswer = {});
-  // These open a box at once, ahead of the queued events.
+  // These open a box at once, ahead of the queued events. A box without buttons answers
+  // kAnswerOk.
   void ShowMessage(const Message& message, GameMode mode, OnAnswer onAnswer = {});
   void Ask(std::string_view text, MessageButtons buttons, GameMode mode, OnAnswer onAnswer);
   // The handler gets the chosen row's id, which is empty for "Cancel".
   void OfferChoice(const ChoiceList& choices, std::function<void(std::string_view id)> onChosen);
 
-  // For the open dialog, if there is one.
-  void HandleKey(Key key);
-  void HandlePen(const PenEvent& pen);
-  void HandleTick();
-  void Draw();
-
  private:
-  void CollectAnswer();
+  void Answered();
 
   GameParts& game_;
   GameMode mode_ = GameMode::Playing;
-  SDialog* dialog_ = nullptr;
-  OnAnswer onAnswer_;
   std::unique_ptr<SDialogListCtrl> choiceRows_;
   std::unique_ptr<SDialog> box_;
+  // The box that answered last is still running its command when the handler opens the next.
+  std::unique_ptr<SDialogListCtrl> answeredRows_;
+  std::unique_ptr<SDialog> answeredBox_;
 };

@@ -42,6 +42,7 @@ std::string_view RefusalAtDoor(const SNpc* person, bool night) {
 void Interaction::Reset() {
   ForgetPasserBy();
   enteredByCityDoor_ = false;
+  switch_ = StateCode::Stay;
 }
 
 void Interaction::UseAhead(int direction, int slot) {
@@ -159,7 +160,7 @@ void Interaction::SwitchToConversation(SMap* map, SNpc& person, SResourceEx* obj
 
 void Interaction::SwitchTo(StateCode screen, const StateParams& params) {
   // A script that runs for the inventory or a conversation cannot open a second one over it.
-  if (game_.IsOnScreen()) game_.ui.states.SwitchState(game_.screen.SuspendFor(screen, params));
+  if (game_.IsOnScreen()) switch_ = game_.screen.SuspendFor(screen, params);
 }
 
 bool Interaction::TakeCityDoorMark() { return std::exchange(enteredByCityDoor_, false); }

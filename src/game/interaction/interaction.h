@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "data/people/npc.h"
 #include "ui/state_code.h"
@@ -35,8 +36,11 @@ class Interaction final : public ObjectActions {
   void StartConversationByName(std::string_view personName);
   [[nodiscard]] bool TakeCityDoorMark();
 
-  // Suspends the game screen at once, in the middle of its event.
+  // Suspends the game screen for another when its event ends: the screen's handler answers with
+  // TakeSwitch. Only the first switch of an event counts.
   void SwitchTo(StateCode screen, const StateParams& params);
+  bool HasSwitch() const { return switch_ != StateCode::Stay; }
+  [[nodiscard]] StateCode TakeSwitch() { return std::exchange(switch_, StateCode::Stay); }
 
   void TeleportTo(std::string_view target, MoveMode mode) override;
   void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
@@ -56,4 +60,5 @@ class Interaction final : public ObjectActions {
   GameParts& game_;
   SNpc passerBy_;  // stands in for a person who has no record of their own
   bool enteredByCityDoor_ = false;
+  StateCode switch_ = StateCode::Stay;
 };

@@ -172,7 +172,7 @@ StateCode SDialogMessage::OnCommand(int id) {
     return StateCode::Stay;
   }
   PlayClick(Click::Confirm);
-  return Answer(id == 0 && !HasOwner() ? kAnswerOk : id);
+  return Answer(id);
 }
 
 StateCode SDialogMessage::HandleKey(Key key) {

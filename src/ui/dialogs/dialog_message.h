@@ -10,7 +10,7 @@
 
 // The message and question box: a text on paper and a row of buttons, one of which is the answer.
 // A long text is paged with "Continue" first. A box without buttons answers any key, or a tap on
-// it, with 0 (with kAnswerOk if it has no owner). It never closes itself.
+// it, with 0. It never closes itself.
 class SDialogMessage : public SDialog {
  public:
   using SDialog::SDialog;

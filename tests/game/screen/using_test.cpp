@@ -3,6 +3,7 @@
 
 #include "data/content.h"
 #include "data/player/player.h"
+#include "game/interaction/interaction.h"
 #include "game/screen/play_test.h"
 #include "support/loaded_dice.h"
 #include "support/sample_content.h"
@@ -144,6 +145,32 @@ TEST_F(UsingTest, ALowTapOpensThePileUnderfootAndAHighOneDoesNot) {
   TapAt({view.Centre().x, view.Bottom() - 10});
   ASSERT_TRUE(IsAt(StateCode::Inventory));
   EXPECT_EQ(Screen().ParamsAs<InventoryParams>().container, pile);
+}
+
+TEST_F(UsingTest, TheGameAnswersItsEventWithTheFirstScreenThatItAskedFor) {
+  Game().interaction.SwitchTo(StateCode::Inventory, InventoryParams{});
+  Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
+  EXPECT_TRUE(IsAt(StateCode::Game));
+  EXPECT_FALSE(Game().IsOnScreen());
+  Frames(1);
+  ASSERT_TRUE(IsAt(StateCode::Inventory));
+  // A script that runs for the inventory cannot open a conversation over it.
+  Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
+  EXPECT_FALSE(Game().interaction.HasSwitch());
+  EXPECT_FALSE(Screen().Input().heldPenActs);
+}
+
+TEST_F(UsingTest, HeldInputActsAtOnceOnTheGameUntilADialogOpens) {
+  SResourceEx& lever = PutOnWallAhead(ObjectKind::Lever);
+  GiveScript(lever, R"(message("Clank.");)");
+  EXPECT_TRUE(Screen().Input().heldPenActs);
+  EXPECT_TRUE(Screen().Input().keysRepeatAtOnce);
+  Play(Key::Use);
+  ASSERT_TRUE(Shows("Clank."));
+  EXPECT_TRUE(Screen().Input().heldPenActs);
+  EXPECT_FALSE(Screen().Input().keysRepeatAtOnce);
+  Answer("Ok");
+  EXPECT_TRUE(Screen().Input().keysRepeatAtOnce);
 }
 
 class TrappedDoorTest : public PlayTest {

@@ -204,6 +204,7 @@ TEST_P(TownspeopleTest, EveryoneFits) {
     SCOPED_TRACE(person.displayName);
     if (!person.interiorName.empty()) {
       game.Game().interaction.SwitchTo(StateCode::Interior, PersonParams{&person});
+      game.Ui().states.SwitchState(game.Game().interaction.TakeSwitch());
       expectNothingCut();
       game.Press(Key::Back);
     }
@@ -213,6 +214,7 @@ TEST_P(TownspeopleTest, EveryoneFits) {
       for (const auto& subject : person.talk->subjects) subject->topics = {Say("Yes.")};
     }
     game.Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{&person});
+    game.Ui().states.SwitchState(game.Game().interaction.TakeSwitch());
     game.Frames(1);
     expectNothingCut();
     const int bottom = game.Screen().LayoutRectOf(kColumnId)->Bottom();

@@ -12,6 +12,7 @@
 #include "game/interaction/interaction.h"
 #include "script/script_engine.h"
 #include "support/game_test.h"
+#include "ui/state_switcher.h"
 
 // Outlives the game that points at it.
 struct MadeUpPerson {
@@ -38,6 +39,7 @@ class TownTest : protected MadeUpPerson, public GameTest {
     Game().interaction.SwitchTo(
         stranger.interiorName.empty() ? StateCode::Conversation : StateCode::Interior,
         PersonParams{&stranger});
+    Ui().states.SwitchState(Game().interaction.TakeSwitch());
     Frames(2);
   }
 

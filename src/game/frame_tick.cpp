@@ -30,11 +30,11 @@ void AnimateSurroundings(GameParts& game, const FrameTimers& timers) {
 
 void FollowChangesInSight(GameParts& game, bool moveEnded) {
   const bool moving = game.motion.IsMoving();
-  if (!moving && (moveEnded || game.viewChanged || game.targets.IsDirty())) {
+  if (!moving && (moveEnded || game.viewChange.IsMarked() || game.targets.IsDirty())) {
     game.targets.UpdateTargetText();
   }
-  if ((moving || game.viewChanged) && !game.rounds.IsStepRound()) {
-    game.viewChanged = false;
+  if ((moving || game.viewChange.IsMarked()) && !game.rounds.IsStepRound()) {
+    game.viewChange.Clear();
     game.nearby.UpdateMonstersAround();
   }
   if (moving || moveEnded) game.panel.InvalidateMap();
@@ -67,14 +67,14 @@ void RunFrame(GameParts& game) {
   FrameTimers& timers = game.clock.Timers();
   timers.Advance(game.ui.clock.GetMilliseconds());
   MoveWorld(game, timers);
-  if (!game.IsOnScreen()) return;
+  if (!game.presence.IsOnScreen()) return;
 
   DrawViewAndPanel(game);
   TakeNextEvent(game);
-  if (!game.IsOnScreen()) return;
+  if (!game.presence.IsOnScreen()) return;
 
   game.prompts.HandleTick();
-  if (game.IsOnScreen()) game.prompts.Draw();
+  if (game.presence.IsOnScreen()) game.prompts.Draw();
 }
 
 void DrawViewAndPanel(GameParts& game) {

@@ -7,17 +7,15 @@
 #include "ui/state_switcher.h"
 
 GameComponents::GameComponents(const GameContext& context, SState& screen)
-    : parts{context,   screen,   context.ui.display.ViewGrid(),
-            world,     position, motion,
-            clock,     weather,  events,
-            prompts,   dialogs,  travel,
-            jail,      resting,  interaction,
-            doors,     ambience, panel,
-            view,      targets,  window,
-            placement, builder,  animator,
-            sky,       nearby,   walkers,
-            rounds,    actions,  hands,
-            commands,  casting,  specialSpells},
+    : GameContext(context),
+      screen(screen),
+      grid(context.ui.display.ViewGrid()),
+      presence(context.ui.states, screen),
+      parts{context,     screen,  grid,     world,   position,      motion,     clock,
+            weather,     events,  prompts,  dialogs, travel,        jail,       resting,
+            interaction, doors,   ambience, panel,   view,          targets,    window,
+            placement,   builder, animator, sky,     nearby,        walkers,    rounds,
+            actions,     hands,   commands, casting, specialSpells, viewChange, presence},
       world{.content = context.content,
             .objectTypes = context.objectTypes,
             .resources = context.resources,
@@ -53,7 +51,7 @@ void GameComponents::Reset() {
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
   reset(hands, casting);
   world.glowCountdown = 0;
-  parts.viewChanged = false;
+  viewChange.Clear();
 }
 
 bool GameParts::IsBusy() const {
@@ -61,4 +59,4 @@ bool GameParts::IsBusy() const {
          rounds.IsBusy();
 }
 
-bool GameParts::IsOnScreen() const { return ui.states.CurrentState() == &screen; }
+bool ScreenPresence::IsOnScreen() const { return states_.CurrentState() == &screen_; }

@@ -21,12 +21,14 @@
 #include "game/panel/game_panel.h"
 #include "game/panel/game_view.h"
 #include "game/panel/target_boxes.h"
+#include "game/screen_presence.h"
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
 #include "game/travel/jail.h"
 #include "game/travel/resting.h"
 #include "game/travel/travel.h"
+#include "game/view_change.h"
 #include "game/window/placement.h"
 #include "game/window/sky.h"
 #include "game/window/square_window.h"
@@ -37,7 +39,7 @@
 
 // Owns the components of the game screen, and introduces them to each other, to the player and to
 // the script engine.
-struct GameComponents {
+struct GameComponents : GameContext {
   GameComponents(const GameContext& context, SState& screen);
   GameComponents(const GameComponents&) = delete;
   GameComponents& operator=(const GameComponents&) = delete;
@@ -46,6 +48,10 @@ struct GameComponents {
   // As before the first game.
   void Reset();
 
+  SState& screen;
+  SViewGrid& grid;
+  ScreenPresence presence;
+  ViewChange viewChange;
   GameParts parts;
 
   PlayerPosition position;
@@ -56,10 +62,10 @@ struct GameComponents {
   GameDialogs dialogs{parts};
   Prompts prompts{parts};
   Travel travel{parts};
-  Jail jail{parts};
-  Resting resting{parts};
+  Jail jail{*this, clock, events, travel, window};
+  Resting resting{*this, clock, weather, events, prompts, dialogs, ambience, sky};
   Interaction interaction{parts};
-  Doors doors{parts};
+  Doors doors{*this, world, position, events, prompts, dialogs, casting};
   Ambience ambience{parts};
   GamePanel panel{parts};
   GameView view{parts};

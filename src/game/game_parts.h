@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/game_context.h"
+#include "game/screen_presence.h"
+#include "game/view_change.h"
 
 class ActionList;
 class Ambience;
@@ -75,12 +77,9 @@ struct GameParts : GameContext {
   SpellCasting& casting;
   SpecialSpells& specialSpells;
 
-  // Something in sight has come, gone or changed: the next tick places the monsters' pictures and
-  // looks up the targets again.
-  bool viewChanged = false;
+  ViewChange& viewChange;
+  ScreenPresence& presence;
 
   // Something is pending that must finish before the player may act.
   bool IsBusy() const;
-  // False while another screen lies over the game screen. Nothing may be drawn then.
-  bool IsOnScreen() const;
 };

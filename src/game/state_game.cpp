@@ -67,7 +67,7 @@ void SStateGame::Enter(const StateParams& params) {
 void SStateGame::Resume() {
   game_.interaction.ForgetPasserBy();
   SetUpScreen();
-  game_.viewChanged = true;
+  game_.viewChange.Mark();
   game_.builder.ApplySquareUpdates();
   game_.ambience.UpdateSounds();
   game_.hands.SetHandPictures();

@@ -90,7 +90,7 @@ void SStateGame::TouchView(Point at) {
 
 // The tick draws everything else.
 void SStateGame::RedrawAfterInput() {
-  if (game_.IsOnScreen() && game_.prompts.CoversScreen()) Draw();
+  if (game_.presence.IsOnScreen() && game_.prompts.CoversScreen()) Draw();
 }
 
 StateCode SStateGame::OnCommand(int id) {

@@ -47,6 +47,6 @@ void MonsterRequests::QueueWalkerEvent(SMap& map, SMonster& person, SResourceEx*
 }
 
 void MonsterRequests::MarkViewChanged() {
-  game_.viewChanged = true;
+  game_.viewChange.Mark();
   game_.targets.MarkDirty();
 }

@@ -118,7 +118,7 @@ int NearbyMonsters::SetMoodAround(int reach, bool hostile) {
     } else {
       monster.SetPeaceful();
     }
-    game_.viewChanged = true;
+    game_.viewChange.Mark();
     ++changed;
   }
   return changed;

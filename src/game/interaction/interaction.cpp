@@ -159,7 +159,8 @@ void Interaction::SwitchToConversation(SMap* map, SNpc& person, SResourceEx* obj
 
 void Interaction::SwitchTo(StateCode screen, const StateParams& params) {
   // A script that runs for the inventory or a conversation cannot open a second one over it.
-  if (game_.IsOnScreen()) game_.ui.states.SwitchState(game_.screen.SuspendFor(screen, params));
+  if (game_.presence.IsOnScreen())
+    game_.ui.states.SwitchState(game_.screen.SuspendFor(screen, params));
 }
 
 bool Interaction::TakeCityDoorMark() { return std::exchange(enteredByCityDoor_, false); }

@@ -101,7 +101,7 @@ void RunSquareEvents(GameParts& game, const SquareEvent& event) {
     game.scripts.AddSquareUpdate(map, place);
   }
   game.targets.MarkDirty();
-  if (game.IsOnScreen()) game.builder.ApplySquareUpdates();
+  if (game.presence.IsOnScreen()) game.builder.ApplySquareUpdates();
 }
 
 bool WouldObjectReact(GameParts& game, const SquareEvent& event) {

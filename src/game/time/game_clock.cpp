@@ -74,7 +74,7 @@ void GameClock::RefreshSurroundings() {
   if (!game_.window.GetMap()) return;
   game_.sky.SetUpSkyAndPeople();
   game_.builder.RebuildAllSquares();
-  game_.viewChanged = true;
+  game_.viewChange.Mark();
 }
 
 void GameClock::ExpireEffects(int minutes) {

@@ -6,12 +6,18 @@
 
 class SMap;
 class SStream;
-struct GameParts;
+class EventQueue;
+class GameClock;
+struct GameContext;
+class SquareWindow;
+class Travel;
 
 // Takes the player to a prison, and lets them out again, the worse for it.
 class Jail {
  public:
-  explicit Jail(GameParts& game) : game_(game) {}
+  Jail(const GameContext& context, GameClock& clock, EventQueue& events, Travel& travel,
+       SquareWindow& window)
+      : context_(context), clock_(clock), events_(events), travel_(travel), window_(window) {}
 
   void Reset();
   void Serialize(SStream& stream);
@@ -28,7 +34,11 @@ class Jail {
   void Announce(const SMap* town);
   void ServeSentence();
 
-  GameParts& game_;
+  const GameContext& context_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Travel& travel_;
+  SquareWindow& window_;
   bool jailed_ = false;
   int32_t arrivalMinute_ = 0;
   std::string jailName_;

@@ -139,7 +139,7 @@ void Travel::SettleIn(bool mapChanged) {
   game_.nearby.UpdateMonstersAround();
 
   game_.screen.Invalidate();
-  if (game_.IsOnScreen()) game_.screen.Draw();
+  if (game_.presence.IsOnScreen()) game_.screen.Draw();
   game_.screen.ResetTimer();
 }
 

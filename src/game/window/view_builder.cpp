@@ -111,7 +111,7 @@ void ViewBuilder::BuildMonsters(Point at) {
     } else {
       game_.grid.monsters[monster->viewSlot] = {};
       sprite.PrepareSprite();
-      game_.viewChanged = true;
+      game_.viewChange.Mark();
     }
   }
 }

@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "data/script/move_mode.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/running_game.h"
 #include "game/saved_games.h"
 #include "game/time/weather.h"
@@ -143,7 +143,7 @@ void Resident(benchmark::State& state) {
 void FrameAt(benchmark::State& state, std::string_view place, int drops) {
   GameDriver& game = StartedGame();
   game.GoTo(place);
-  GameParts& parts = game.Game();
+  GameComponents& parts = game.Game();
   parts.weather.SetRainIntensity(drops);
   parts.sky.SetViewParams(true);
   game.Frames(2);

@@ -7,15 +7,15 @@
 namespace {
 
 // While the player thinks about robbing somebody, nobody stirs.
-bool ActorsStandStill(const GameParts& game) {
+bool ActorsStandStill(const GameComponents& game) {
   return game.prompts.GetMode() == GameMode::StealQuestion;
 }
 
-bool IsInTransition(const GameParts& game) {
+bool IsInTransition(const GameComponents& game) {
   return game.prompts.GetMode() == GameMode::Transition;
 }
 
-void AnimateSurroundings(GameParts& game, const FrameTimers& timers) {
+void AnimateSurroundings(GameComponents& game, const FrameTimers& timers) {
   game.weather.TickLightning();
   if (timers.floors.Fired()) game.animator.TickKind3Frames();
   if (timers.objects.Fired() || timers.sides.Fired()) {
@@ -28,7 +28,7 @@ void AnimateSurroundings(GameParts& game, const FrameTimers& timers) {
   if (timers.sky.Fired() && game.sky.IsDrifting()) game.sky.Drift();
 }
 
-void FollowChangesInSight(GameParts& game, bool moveEnded) {
+void FollowChangesInSight(GameComponents& game, bool moveEnded) {
   const bool moving = game.motion.IsMoving();
   if (!moving && (moveEnded || game.viewChange.IsMarked() || game.targets.IsDirty())) {
     game.targets.UpdateTargetText();
@@ -40,7 +40,7 @@ void FollowChangesInSight(GameParts& game, bool moveEnded) {
   if (moving || moveEnded) game.panel.InvalidateMap();
 }
 
-void MoveWorld(GameParts& game, const FrameTimers& timers) {
+void MoveWorld(GameComponents& game, const FrameTimers& timers) {
   game.ambience.TickVoices();
   game.motion.TickFootstepEcho();
   const bool moveEnded = timers.movement.Fired() && game.motion.Advance();
@@ -53,7 +53,7 @@ void MoveWorld(GameParts& game, const FrameTimers& timers) {
   if (game.prompts.IsPlaying()) game.actions.RunPlayerAction();
 }
 
-void TakeNextEvent(GameParts& game) {
+void TakeNextEvent(GameComponents& game) {
   if (IsInTransition(game)) {
     game.travel.GetTransition().AfterDrawing();
   } else if (game.prompts.IsPlaying() && game.actions.IsEmpty()) {
@@ -63,7 +63,7 @@ void TakeNextEvent(GameParts& game) {
 
 }  // namespace
 
-void RunFrame(GameParts& game) {
+void RunFrame(GameComponents& game) {
   FrameTimers& timers = game.clock.Timers();
   timers.Advance(game.ui.clock.GetMilliseconds());
   MoveWorld(game, timers);
@@ -77,7 +77,7 @@ void RunFrame(GameParts& game) {
   if (game.presence.IsOnScreen()) game.prompts.Draw();
 }
 
-void DrawViewAndPanel(GameParts& game) {
+void DrawViewAndPanel(GameComponents& game) {
   game.view.DrawView();
   game.screen.Paint();
 }

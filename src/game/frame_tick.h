@@ -1,10 +1,10 @@
 #pragma once
 
-struct GameParts;
+struct GameComponents;
 
 // One frame of the running game: everything moves on, the screen is drawn, and one queued event is
 // handled. It stops as soon as something switches to another screen.
-void RunFrame(GameParts& game);
+void RunFrame(GameComponents& game);
 
 // The view and the controls, without the open dialog.
-void DrawViewAndPanel(GameParts& game);
+void DrawViewAndPanel(GameComponents& game);

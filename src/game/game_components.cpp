@@ -11,11 +11,6 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
       screen(screen),
       grid(context.ui.display.ViewGrid()),
       presence(context.ui.states, screen),
-      parts{context,     screen,  grid,     world,   position,      motion,     clock,
-            weather,     events,  prompts,  dialogs, travel,        jail,       resting,
-            interaction, doors,   ambience, panel,   view,          targets,    window,
-            placement,   builder, animator, sky,     nearby,        walkers,    rounds,
-            actions,     hands,   commands, casting, specialSpells, viewChange, presence},
       world{.content = context.content,
             .objectTypes = context.objectTypes,
             .resources = context.resources,
@@ -43,7 +38,7 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
                                .moves = travel});
 }
 
-GameComponents::~GameComponents() { parts.player.Connect({}); }
+GameComponents::~GameComponents() { player.Connect({}); }
 
 void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
@@ -52,11 +47,6 @@ void GameComponents::Reset() {
   reset(hands, casting);
   world.glowCountdown = 0;
   viewChange.Clear();
-}
-
-bool GameParts::IsBusy() const {
-  return motion.IsMoving() || !prompts.IsPlaying() || !actions.IsEmpty() || !events.IsEmpty() ||
-         rounds.IsBusy();
 }
 
 bool ScreenPresence::IsOnScreen() const { return states_.CurrentState() == &screen_; }

@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 5> kDropItemTypeNames{
 SStateGame::SStateGame(const GameServices& services, int processorMhz)
     : SState(services.ui),
       components_(std::make_unique<GameComponents>(GameContext{services, *this}, *this)),
-      game_(components_->parts) {
+      game_(*components_) {
   game_.motion.SetFastMoves(processorMhz <= kFastestSlowDeviceMhz);
 }
 
@@ -40,7 +40,7 @@ SStateGame::~SStateGame() = default;
 
 GameContext& SStateGame::Context() { return game_; }
 
-GameParts& SStateGame::Parts() { return game_; }
+GameComponents& SStateGame::Components() { return game_; }
 
 void SStateGame::Enter(const StateParams& params) {
   SState::Enter({});
@@ -91,7 +91,7 @@ void SStateGame::StartNewGame() {
 }
 
 void SStateGame::ContinueGame() {
-  EnterMap(game_);
+  game_.mapEntry.EnterMap();
   if (!GetCurrentMap()) return;
   MarkExplored(game_.window, game_.position);
   game_.walkers.UpdateWalkers();

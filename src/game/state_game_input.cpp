@@ -26,7 +26,7 @@ StateCode SStateGame::HandleKey(Key key) {
   if (game_.prompts.OpenDialog()) {
     game_.prompts.HandleKey(key);
     RedrawAfterInput();
-  } else if (!game_.IsBusy()) {
+  } else if (!game_.commands.IsBusy()) {
     ActOnKey(key);
   }
   return StateCode::Stay;
@@ -55,7 +55,7 @@ StateCode SStateGame::HandlePen(const PenEvent& pen) {
   if (IgnorePen(pen)) return StateCode::Stay;
 
   const bool dialogIsOpen = game_.prompts.OpenDialog() != nullptr;
-  const bool busy = game_.IsBusy();
+  const bool busy = game_.commands.IsBusy();
   if (busy && pen.IsLift()) game_.panel.OfferPenToOverlayButtons(pen);
   if (busy && !dialogIsOpen) {
     penIsHeld_ = penIsHeld_ && pen.down;

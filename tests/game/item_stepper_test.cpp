@@ -1,6 +1,6 @@
 #include "game/widgets/item_stepper.h"
 
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "support/game_test.h"
 #include "support/sample_items.h"
 

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "app/app.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/panel/game_panel.h"
 #include "game/widgets/items_ctrl.h"
 #include "game/widgets/player_equip_ctrl.h"

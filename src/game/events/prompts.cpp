@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "core/sound/sound_table.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "script/roles/script_outputs.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/state.h"
 
-Prompts::Prompts(GameParts& game) : game_(game) {}
+Prompts::Prompts(const GameContext& context, SState& screen) : context_(context), screen_(screen) {}
 
 Prompts::~Prompts() = default;
 
@@ -35,7 +35,7 @@ void Prompts::Show(SDialog& dialog, GameMode mode, OnAnswer onAnswer) {
 }
 
 void Prompts::ShowMessage(const Message& message, GameMode mode, OnAnswer onAnswer) {
-  auto box = std::make_unique<SDialogMessage>(game_.ui);
+  auto box = std::make_unique<SDialogMessage>(context_.ui);
   auto text = SDialogMessage::MakeText(*box);
   for (const Message::Paragraph& paragraph : message.paragraphs) {
     text->WrapParagraph(paragraph.text, paragraph.style == MessageStyle::Emphasised ? 1 : 0);
@@ -43,7 +43,7 @@ void Prompts::ShowMessage(const Message& message, GameMode mode, OnAnswer onAnsw
   box->Open(std::move(text), message.buttons, Placement::CentreOfView);
   box_ = std::move(box);
   Show(*box_, mode, std::move(onAnswer));
-  if (!message.soundName.empty()) game_.sounds.PlaySound(message.soundName);
+  if (!message.soundName.empty()) context_.sounds.PlaySound(message.soundName);
 }
 
 void Prompts::Ask(std::string_view text, MessageButtons buttons, GameMode mode, OnAnswer onAnswer) {
@@ -52,7 +52,7 @@ void Prompts::Ask(std::string_view text, MessageButtons buttons, GameMode mode, 
 
 void Prompts::OfferChoice(const ChoiceList& choices,
                           std::function<void(std::string_view id)> onChosen) {
-  auto box = std::make_unique<SDialogList>(game_.ui);
+  auto box = std::make_unique<SDialogList>(context_.ui);
   choiceRows_ = std::make_unique<SDialogListCtrl>();
   choiceRows_->Attach(*box);
   choiceRows_->Setup(kMessageText);
@@ -100,6 +100,6 @@ void Prompts::CollectAnswer() {
   const std::unique_ptr<SDialog> box = std::move(box_);
   const OnAnswer onAnswer = std::move(onAnswer_);
   Reset();
-  game_.screen.Invalidate();
+  screen_.Invalidate();
   if (onAnswer) onAnswer(*answer);
 }

@@ -11,7 +11,8 @@
 class SDialog;
 class SDialogListCtrl;
 struct ChoiceList;
-struct GameParts;
+struct GameContext;
+class SState;
 
 // What the game screen is doing. Saved games store the number.
 enum class GameMode {
@@ -40,7 +41,7 @@ class Prompts {
  public:
   using OnAnswer = std::function<void(int answer)>;
 
-  explicit Prompts(GameParts& game);
+  Prompts(const GameContext& context, SState& screen);
   ~Prompts();
 
   // Drops the open dialog unanswered.
@@ -72,7 +73,8 @@ class Prompts {
  private:
   void CollectAnswer();
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
   GameMode mode_ = GameMode::Playing;
   SDialog* dialog_ = nullptr;
   OnAnswer onAnswer_;

@@ -8,7 +8,19 @@
 #include "world/roles/object_actions.h"
 
 class SItemContainer;
-struct GameParts;
+class Doors;
+class EventQueue;
+class GameClock;
+struct GameContext;
+class GameView;
+struct PlayerPosition;
+class SState;
+class ScreenPresence;
+class SquareEvents;
+class SquarePlacement;
+class SquareWindow;
+class Travel;
+struct WorldContext;
 struct SMonster;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
@@ -16,7 +28,23 @@ class Interaction final : public ObjectActions {
  public:
   static constexpr std::string_view kNoAnswer = "No answer";
 
-  explicit Interaction(GameParts& game) : game_(game) {}
+  Interaction(const GameContext& context, SState& screen, WorldContext& world,
+              ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
+              EventQueue& events, Travel& travel, Doors& doors, GameView& view,
+              SquareWindow& window, SquarePlacement& placement, SquareEvents& squareEvents)
+      : context_(context),
+        screen_(screen),
+        world_(world),
+        presence_(presence),
+        position_(position),
+        clock_(clock),
+        events_(events),
+        travel_(travel),
+        doors_(doors),
+        view_(view),
+        window_(window),
+        placement_(placement),
+        squareEvents_(squareEvents) {}
 
   void Reset();
   // After a conversation.
@@ -53,7 +81,19 @@ class Interaction final : public ObjectActions {
   bool PrepareMonsterTalk(const SMonster& monster);
   void SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
+  WorldContext& world_;
+  ScreenPresence& presence_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Travel& travel_;
+  Doors& doors_;
+  GameView& view_;
+  SquareWindow& window_;
+  SquarePlacement& placement_;
+  SquareEvents& squareEvents_;
   SNpc passerBy_;  // stands in for a person who has no record of their own
   bool enteredByCityDoor_ = false;
 };

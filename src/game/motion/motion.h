@@ -5,7 +5,21 @@
 #include "core/geometry/geometry.h"
 
 class SStream;
-struct GameParts;
+class Ambience;
+class EventQueue;
+class GameClock;
+struct GameContext;
+class GamePanel;
+class Hands;
+class Interaction;
+class MapEntry;
+class MonsterRounds;
+struct PlayerPosition;
+class SquareEvents;
+class SquareWindow;
+class Travel;
+class ViewBuilder;
+class Walkers;
 
 enum class TurnSide { Left, Right };
 
@@ -13,7 +27,25 @@ enum class TurnSide { Left, Right };
 // runs what happens when they end.
 class Motion {
  public:
-  explicit Motion(GameParts& game) : game_(game) {}
+  Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
+         Travel& travel, Interaction& interaction, Ambience& ambience, GamePanel& panel,
+         SquareWindow& window, ViewBuilder& builder, Walkers& walkers, MonsterRounds& rounds,
+         Hands& hands, MapEntry& mapEntry, SquareEvents& squareEvents)
+      : context_(context),
+        position_(position),
+        clock_(clock),
+        events_(events),
+        travel_(travel),
+        interaction_(interaction),
+        ambience_(ambience),
+        panel_(panel),
+        window_(window),
+        builder_(builder),
+        walkers_(walkers),
+        rounds_(rounds),
+        hands_(hands),
+        mapEntry_(mapEntry),
+        squareEvents_(squareEvents) {}
 
   // Also puts the player on square (0, 0), facing north.
   void Reset();
@@ -66,7 +98,21 @@ class Motion {
   void CrossIntoSection(Point toward);
   void FinishStep();
 
-  GameParts& game_;
+  const GameContext& context_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Travel& travel_;
+  Interaction& interaction_;
+  Ambience& ambience_;
+  GamePanel& panel_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
+  Walkers& walkers_;
+  MonsterRounds& rounds_;
+  Hands& hands_;
+  MapEntry& mapEntry_;
+  SquareEvents& squareEvents_;
   bool fastMoves_ = false;
   std::optional<Turning> turn_;
   std::optional<Stepping> step_;

@@ -7,12 +7,31 @@
 #include "world/roles/world_time.h"
 
 class SStream;
-struct GameParts;
+struct GameContext;
+class Jail;
+struct PlayerPosition;
+class Sky;
+class SquareWindow;
+class ViewBuilder;
+class ViewChange;
+class Weather;
+struct WorldContext;
 
 // The game's own time, and all that its passing does to the player, the maps and the sky.
 class GameClock final : public WorldTime {
  public:
-  explicit GameClock(GameParts& game) : game_(game) {}
+  GameClock(const GameContext& context, WorldContext& world, ViewChange& viewChange,
+            PlayerPosition& position, Weather& weather, Jail& jail, SquareWindow& window,
+            ViewBuilder& builder, Sky& sky)
+      : context_(context),
+        world_(world),
+        viewChange_(viewChange),
+        position_(position),
+        weather_(weather),
+        jail_(jail),
+        window_(window),
+        builder_(builder),
+        sky_(sky) {}
 
   void Reset() { now_ = {}; }
   void Serialize(SStream& stream);
@@ -41,7 +60,15 @@ class GameClock final : public WorldTime {
   void TickSquareEffects(int minutes);
   void OnHourPassed();
 
-  GameParts& game_;
+  const GameContext& context_;
+  WorldContext& world_;
+  ViewChange& viewChange_;
+  PlayerPosition& position_;
+  Weather& weather_;
+  Jail& jail_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
+  Sky& sky_;
   GameTime now_;
   FrameTimers timers_;
 };

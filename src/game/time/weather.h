@@ -9,12 +9,18 @@
 #include "script/roles/script_clock.h"
 
 class SStream;
-struct GameParts;
+class GameClock;
+struct GameContext;
+struct PlayerPosition;
+class Sky;
+class SquareWindow;
 
 // Cloud, rain and thunder. It also tells the player's rules and the scripts about the outdoors.
 class Weather final : public PlayerSurroundings, public ScriptClock {
  public:
-  explicit Weather(GameParts& game) : game_(game) {}
+  Weather(const GameContext& context, PlayerPosition& position, GameClock& clock,
+          SquareWindow& window, Sky& sky)
+      : context_(context), position_(position), clock_(clock), window_(window), sky_(sky) {}
 
   void Reset();
   void Serialize(SStream& stream, int version);
@@ -46,7 +52,11 @@ class Weather final : public PlayerSurroundings, public ScriptClock {
   void RollThunder();
   void ShowRain();
 
-  GameParts& game_;
+  const GameContext& context_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  SquareWindow& window_;
+  Sky& sky_;
   int32_t cloud_ = 0;
   std::string skyName_;
   RainDrift rain_;

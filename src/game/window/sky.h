@@ -1,11 +1,25 @@
 #pragma once
 
-struct GameParts;
+class GameClock;
+struct GameContext;
+struct SViewGrid;
+class SquarePlacement;
+class SquareWindow;
+class Walkers;
+class Weather;
 
 // The sky or the ceiling, the fog and the falling rain, by map, hour and weather.
 class Sky {
  public:
-  explicit Sky(GameParts& game) : game_(game) {}
+  Sky(const GameContext& context, SViewGrid& grid, GameClock& clock, Weather& weather,
+      SquareWindow& window, SquarePlacement& placement, Walkers& walkers)
+      : context_(context),
+        grid_(grid),
+        clock_(clock),
+        weather_(weather),
+        window_(window),
+        placement_(placement),
+        walkers_(walkers) {}
 
   void Reset();
 
@@ -30,7 +44,13 @@ class Sky {
   void SetUpCeiling();
   void SetViewRange(int near, int far);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  GameClock& clock_;
+  Weather& weather_;
+  SquareWindow& window_;
+  SquarePlacement& placement_;
+  Walkers& walkers_;
   int viewFar_ = 1;
   int skyMotion_ = 0;
 };

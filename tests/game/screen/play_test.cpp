@@ -60,7 +60,8 @@ void PlayTest::AddPlace(std::string_view mapName, std::string_view name, Point o
 int PlayTest::FramesUntilIdle() {
   constexpr int kMostFrames = 200;
   int frames = 0;
-  for (; frames < kMostFrames && Game().IsBusy() && !Game().prompts.OpenDialog(); ++frames) {
+  for (; frames < kMostFrames && Game().commands.IsBusy() && !Game().prompts.OpenDialog();
+       ++frames) {
     Frames(1);
   }
   return frames;

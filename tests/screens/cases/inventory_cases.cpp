@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "support/sample_items.h"
 #include "support/screen_cases.h"
 

@@ -1,5 +1,5 @@
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/travel/travel.h"
 #include "support/screen_cases.h"
 

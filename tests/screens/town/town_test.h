@@ -8,7 +8,7 @@
 
 #include "data/content.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/interaction/interaction.h"
 #include "script/script_engine.h"
 #include "support/game_test.h"

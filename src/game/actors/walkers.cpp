@@ -6,10 +6,10 @@
 #include "game/actors/actor_context.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/motion/player_position.h"
-#include "game/window/placement.h"
 #include "game/window/square_window.h"
 #include "graphics/view/view_grid.h"
 #include "world/monsters/monster_sprite.h"
+#include "world/roles/map_placement.h"
 
 namespace {
 

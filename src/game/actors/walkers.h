@@ -9,7 +9,7 @@ struct ActorContext;
 class NearbyMonsters;
 struct PlayerPosition;
 struct SViewGrid;
-class SquarePlacement;
+class MapPlacement;
 class SquareWindow;
 struct WorldContext;
 
@@ -17,7 +17,7 @@ struct WorldContext;
 class Walkers {
  public:
   Walkers(SViewGrid& grid, WorldContext& world, PlayerPosition& position, SquareWindow& window,
-          SquarePlacement& placement, NearbyMonsters& nearby, ActorContext& actorContext)
+          MapPlacement& placement, NearbyMonsters& nearby, ActorContext& actorContext)
       : grid_(grid),
         world_(world),
         position_(position),
@@ -63,7 +63,7 @@ class Walkers {
   WorldContext& world_;
   PlayerPosition& position_;
   SquareWindow& window_;
-  SquarePlacement& placement_;
+  MapPlacement& placement_;
   NearbyMonsters& nearby_;
   ActorContext& actorContext_;
   std::vector<SWalker> walkers_;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/geometry/geometry.h"
+#include "game/roles/player_steps.h"
 
 class SStream;
 class Ambience;
@@ -25,7 +26,7 @@ enum class TurnSide { Left, Right };
 
 // Glides the player through turns, steps and the bumps of refused steps, a little each frame, and
 // runs what happens when they end.
-class Motion {
+class Motion final : public PlayerSteps {
  public:
   Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
          Travel& travel, Interaction& interaction, Ambience& ambience, GamePanel& panel,
@@ -61,14 +62,14 @@ class Motion {
   bool IsMoving() const { return IsTurning() || IsStepping(); }
 
   void Turn(TurnSide side);
-  void TurnTo(int facing);
+  void TurnTo(int facing) override;
   // Steps, bumps, or uses what is walked into.
   void StepTo(int direction);
   // The same for a step of the player's own, which also redraws a doorway that is being left.
   void Walk(int direction);
-  void StepBack();
+  void StepBack() override;
   // Ends a turn at its goal and a step in the middle of the present square.
-  void Halt();
+  void Halt() override;
 
   // Once a frame. Advance answers whether a turn or a step has ended.
   void TickFootstepEcho();

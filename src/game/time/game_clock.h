@@ -8,21 +8,21 @@
 
 class SStream;
 struct GameContext;
-class Jail;
+class Prison;
 struct PlayerPosition;
-class Sky;
+class SkySetUp;
 class SquareWindow;
 class ViewBuilder;
 class ViewChange;
-class Weather;
+class WeatherCycle;
 struct WorldContext;
 
 // The game's own time, and all that its passing does to the player, the maps and the sky.
 class GameClock final : public WorldTime {
  public:
   GameClock(const GameContext& context, WorldContext& world, ViewChange& viewChange,
-            PlayerPosition& position, Weather& weather, Jail& jail, SquareWindow& window,
-            ViewBuilder& builder, Sky& sky)
+            PlayerPosition& position, WeatherCycle& weather, Prison& jail, SquareWindow& window,
+            ViewBuilder& builder, SkySetUp& sky)
       : context_(context),
         world_(world),
         viewChange_(viewChange),
@@ -64,11 +64,11 @@ class GameClock final : public WorldTime {
   WorldContext& world_;
   ViewChange& viewChange_;
   PlayerPosition& position_;
-  Weather& weather_;
-  Jail& jail_;
+  WeatherCycle& weather_;
+  Prison& jail_;
   SquareWindow& window_;
   ViewBuilder& builder_;
-  Sky& sky_;
+  SkySetUp& sky_;
   GameTime now_;
   FrameTimers timers_;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/roles/player_surroundings.h"
+#include "game/roles/weather_cycle.h"
 #include "game/time/rain_drift.h"
 #include "script/roles/script_clock.h"
 
@@ -12,14 +13,14 @@ class SStream;
 class GameClock;
 struct GameContext;
 struct PlayerPosition;
-class Sky;
+class SkySetUp;
 class SquareWindow;
 
 // Cloud, rain and thunder. It also tells the player's rules and the scripts about the outdoors.
-class Weather final : public PlayerSurroundings, public ScriptClock {
+class Weather final : public PlayerSurroundings, public ScriptClock, public WeatherCycle {
  public:
   Weather(const GameContext& context, PlayerPosition& position, GameClock& clock,
-          SquareWindow& window, Sky& sky)
+          SquareWindow& window, SkySetUp& sky)
       : context_(context), position_(position), clock_(clock), window_(window), sky_(sky) {}
 
   void Reset();
@@ -33,8 +34,8 @@ class Weather final : public PlayerSurroundings, public ScriptClock {
   bool IsRaining() const { return IsOutdoors() && GetRainIntensity() != 0; }
 
   void ClearRain() { rain_.Clear(); }
-  void Reroll();
-  void TickMinute();
+  void Reroll() override;
+  void TickMinute() override;
   // Each frame: ends the lightning once its second is over.
   void TickLightning();
 
@@ -56,7 +57,7 @@ class Weather final : public PlayerSurroundings, public ScriptClock {
   PlayerPosition& position_;
   GameClock& clock_;
   SquareWindow& window_;
-  Sky& sky_;
+  SkySetUp& sky_;
   int32_t cloud_ = 0;
   std::string skyName_;
   RainDrift rain_;

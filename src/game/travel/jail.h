@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/roles/prison.h"
+
 class SMap;
 class SStream;
 class EventQueue;
@@ -13,7 +15,7 @@ class SquareWindow;
 class Travel;
 
 // Takes the player to a prison, and lets them out again, the worse for it.
-class Jail {
+class Jail final : public Prison {
  public:
   Jail(const GameContext& context, GameClock& clock, EventQueue& events, Travel& travel,
        SquareWindow& window)
@@ -22,12 +24,10 @@ class Jail {
   void Reset();
   void Serialize(SStream& stream);
 
-  bool IsJailed() const { return jailed_; }
-  void ClearJailed();
-  // Without a name: the current map's prison. Failing that, one of a section nearby.
-  void SendToJail(std::string_view mapName);
-  // Each minute: the sentence is served once the player has paced the cell for long enough.
-  void CheckTerm();
+  bool IsJailed() const override { return jailed_; }
+  void ClearJailed() override;
+  void SendToJail(std::string_view mapName) override;
+  void CheckTerm() override;
 
  private:
   bool TryPrisonOf(std::string_view mapName);

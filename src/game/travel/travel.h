@@ -14,10 +14,10 @@ struct GameContext;
 struct SViewGrid;
 struct GameDialogs;
 class Hands;
-class Jail;
+class Prison;
 class MapEntry;
 class MonsterRounds;
-class Motion;
+class PlayerSteps;
 class NearbyMonsters;
 struct PlayerPosition;
 class Prompts;
@@ -35,11 +35,11 @@ class Weather;
 class Travel final : public PlayerMoves {
  public:
   Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
-         PlayerPosition& position, Motion& motion, GameClock& clock, Weather& weather,
-         EventQueue& events, Prompts& prompts, GameDialogs& dialogs, Jail& jail, Ambience& ambience,
-         TargetBoxes& targets, SquareWindow& window, Sky& sky, NearbyMonsters& nearby,
-         Walkers& walkers, MonsterRounds& rounds, Hands& hands, MapEntry& mapEntry,
-         SquareEvents& squareEvents)
+         PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
+         EventQueue& events, Prompts& prompts, GameDialogs& dialogs, Prison& jail,
+         Ambience& ambience, TargetBoxes& targets, SquareWindow& window, Sky& sky,
+         NearbyMonsters& nearby, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
+         MapEntry& mapEntry, SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
         presence_(presence),
@@ -107,13 +107,13 @@ class Travel final : public PlayerMoves {
   SState& screen_;
   ScreenPresence& presence_;
   PlayerPosition& position_;
-  Motion& motion_;
+  PlayerSteps& motion_;
   GameClock& clock_;
   Weather& weather_;
   EventQueue& events_;
   Prompts& prompts_;
   GameDialogs& dialogs_;
-  Jail& jail_;
+  Prison& jail_;
   Ambience& ambience_;
   TargetBoxes& targets_;
   SquareWindow& window_;

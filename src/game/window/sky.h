@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/roles/sky_setup.h"
+
 class GameClock;
 struct GameContext;
 struct SViewGrid;
@@ -9,7 +11,7 @@ class Walkers;
 class Weather;
 
 // The sky or the ceiling, the fog and the falling rain, by map, hour and weather.
-class Sky {
+class Sky final : public SkySetUp {
  public:
   Sky(const GameContext& context, SViewGrid& grid, GameClock& clock, Weather& weather,
       SquareWindow& window, SquarePlacement& placement, Walkers& walkers)
@@ -24,13 +26,13 @@ class Sky {
   void Reset();
 
   // Also starts the rain anew.
-  void SetUpSky();
+  void SetUpSky() override;
   // The same, and sends the people home at night or brings them back by day. That gives out new
   // view slots, so all squares must be rebuilt afterwards.
-  void SetUpSkyAndPeople();
+  void SetUpSkyAndPeople() override;
 
   // Fits the number of drops to the weather. With `restart`, all of them are placed anew.
-  void SetViewParams(bool restart);
+  void SetViewParams(bool restart) override;
 
   bool IsDrifting() const { return skyMotion_ != 0; }
   // Turns the sky by one frame's worth.

@@ -2,8 +2,6 @@
 
 #include "world/roles/monster_actions.h"
 
-struct ActionContext;
-struct ActorContext;
 class Interaction;
 class MonsterRounds;
 class SpecialSpells;
@@ -11,6 +9,8 @@ class SpellCasting;
 class TargetBoxes;
 class ViewChange;
 class Walkers;
+struct ActionContext;
+struct ActorContext;
 
 // Hands what a monster sets going to the component that carries it out.
 class MonsterRequests final : public MonsterActions {

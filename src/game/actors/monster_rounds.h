@@ -6,16 +6,16 @@
 #include "game/actors/active_monster.h"
 #include "world/roles/monster_actions.h"
 
-struct ActionContext;
 class ActionList;
-struct ActorContext;
 class Ambience;
-struct GameContext;
 class NearbyMonsters;
-struct PlayerPosition;
 class SquareWindow;
 class TargetBoxes;
 class ViewBuilder;
+struct ActionContext;
+struct ActorContext;
+struct GameContext;
+struct PlayerPosition;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.

@@ -2,15 +2,15 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameContext;
 class Motion;
-struct PlayerPosition;
-struct SViewGrid;
 class SquareWindow;
 class ViewChange;
-struct WorldContext;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
 struct SMonsterType;
+struct SViewGrid;
+struct WorldContext;
 
 // Whether a monster has its square to itself, or else which of the two places it takes.
 enum class SquareShare { Alone, First, Second };

@@ -5,12 +5,12 @@
 #include "game/actors/walker.h"
 #include "graphics/view/view_records.h"
 
-struct ActorContext;
+class MapPlacement;
 class NearbyMonsters;
+class SquareWindow;
+struct ActorContext;
 struct PlayerPosition;
 struct SViewGrid;
-class MapPlacement;
-class SquareWindow;
 struct WorldContext;
 
 // The people who stroll about near the player.

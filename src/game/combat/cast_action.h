@@ -4,8 +4,8 @@
 
 #include "game/combat/spell_casting.h"
 
-struct GameContent;
 struct ActionContext;
+struct GameContent;
 struct SItem;
 
 // What a scroll or a wand casts; nothing for any other item, and for one that is blank.

@@ -7,10 +7,10 @@
 #include "core/geometry/geometry.h"
 
 struct GameContext;
-struct SViewGrid;
 struct SFpsItem;
 struct SItem;
 struct SItemType;
+struct SViewGrid;
 struct ViewHand;
 
 // A set of first-person pictures in one of its palettes.

@@ -1,11 +1,8 @@
 #pragma once
 
-struct ActionContext;
 class ActionList;
 class EventQueue;
 class GameClock;
-struct GameContext;
-struct GameDialogs;
 class MonsterRounds;
 class Motion;
 class NearbyMonsters;
@@ -13,6 +10,9 @@ class Prompts;
 class Resting;
 class SpellCasting;
 class SquareWindow;
+struct ActionContext;
+struct GameContext;
+struct GameDialogs;
 struct SItem;
 struct SSpell;
 

@@ -2,12 +2,12 @@
 
 #include "data/roles/player_view.h"
 
-struct ActionContext;
 class ActionList;
-struct GameContext;
 class GamePanel;
 class Hands;
 class MonsterRounds;
+struct ActionContext;
+struct GameContext;
 
 // Shows the player's condition on the gauges, the portrait and the hands.
 class PlayerFeedback final : public PlayerView {

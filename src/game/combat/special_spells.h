@@ -3,17 +3,17 @@
 #include "core/geometry/geometry.h"
 #include "data/roles/spell_services.h"
 
-class SMap;
 class Ambience;
 class EventQueue;
-struct GameContext;
-struct GameDialogs;
 class MonsterRounds;
 class NearbyMonsters;
 class Prompts;
+class SMap;
 class SpellCasting;
 class SquareWindow;
 class Travel;
+struct GameContext;
+struct GameDialogs;
 struct SMonster;
 
 // The spell effects that open a dialog, move the player or show a text. Each waits for its turn

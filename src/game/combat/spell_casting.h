@@ -3,12 +3,12 @@
 #include "core/geometry/geometry.h"
 
 class SMap;
+class SquareEvents;
+class SquareWindow;
 class Victim;
 struct ActionContext;
 struct GameContext;
 struct PlayerPosition;
-class SquareEvents;
-class SquareWindow;
 struct SMonster;
 struct SSpell;
 

@@ -13,9 +13,9 @@
 #include "script/roles/script_outputs.h"
 #include "script/run_context.h"
 
-struct GameContext;
 class Interaction;
 class Prompts;
+struct GameContext;
 
 // Marks the events that must not wait in the queue twice.
 enum class GameEventKind { Other, CreatureInfo, StealQuestion };

@@ -10,9 +10,9 @@
 
 class SDialog;
 class SDialogListCtrl;
+class SState;
 struct ChoiceList;
 struct GameContext;
-class SState;
 
 // What the game screen is doing. Saved games store the number.
 enum class GameMode {

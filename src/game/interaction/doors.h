@@ -2,13 +2,13 @@
 
 #include "world/roles/object_actions.h"
 
-class SRandom;
 class EventQueue;
+class Prompts;
+class SRandom;
+class SpellCasting;
 struct GameContext;
 struct GameDialogs;
 struct PlayerPosition;
-class Prompts;
-class SpellCasting;
 struct WorldContext;
 
 [[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);

@@ -7,21 +7,21 @@
 #include "ui/state_params.h"
 #include "world/roles/object_actions.h"
 
-class SItemContainer;
 class Doors;
 class EventQueue;
 class GameClock;
-struct GameContext;
 class GameView;
-struct PlayerPosition;
+class SItemContainer;
 class SState;
 class ScreenPresence;
 class SquareEvents;
 class SquarePlacement;
 class SquareWindow;
 class Travel;
-struct WorldContext;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
+struct WorldContext;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
 class Interaction final : public ObjectActions {

@@ -5,22 +5,22 @@
 #include "core/geometry/geometry.h"
 #include "game/roles/player_steps.h"
 
-class SStream;
 class Ambience;
 class EventQueue;
 class GameClock;
-struct GameContext;
 class GamePanel;
 class Hands;
 class Interaction;
 class MapEntry;
 class MonsterRounds;
-struct PlayerPosition;
+class SStream;
 class SquareEvents;
 class SquareWindow;
 class Travel;
 class ViewBuilder;
 class Walkers;
+struct GameContext;
+struct PlayerPosition;
 
 enum class TurnSide { Left, Right };
 

@@ -9,9 +9,9 @@
 #include "ui/controls/button_ctrl.h"
 #include "ui/controls/hpsp_ctrl.h"
 
+class SState;
 struct GameContext;
 struct PlayerPosition;
-class SState;
 
 // The game screen's controls: the portrait, the gauges, the compass, the small map and the buttons.
 class GamePanel {

@@ -6,13 +6,13 @@
 
 #include "graphics/colour.h"
 
-struct GameContext;
 class GamePanel;
 class Motion;
-struct PlayerPosition;
-struct SViewGrid;
 class TargetBoxes;
 class Weather;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
 
 // Draws the first-person view from where the player stands, with all that lies over it.
 class GameView {

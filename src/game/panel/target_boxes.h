@@ -7,13 +7,13 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameContext;
-struct PlayerPosition;
 class SState;
 class Sky;
 class SquareWindow;
-struct WorldContext;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
+struct WorldContext;
 
 // The two boxes at the foot of the view that name who stands in front of the player.
 class TargetBoxes {

@@ -10,16 +10,16 @@
 #include "game/running_game.h"
 #include "script/square_update.h"
 
-class SMapObjectType;
 class GameClock;
-struct GameContext;
 class MonsterRounds;
 class NearbyMonsters;
-struct PlayerPosition;
+class SMapObjectType;
 class SquareWindow;
 class Weather;
-struct WorldContext;
+struct GameContext;
+struct PlayerPosition;
 struct SquareLayer;
+struct WorldContext;
 
 // All that is heard without anybody doing anything: the loops of fires and fountains, the rain, the
 // occasional bird or growl, and the music.

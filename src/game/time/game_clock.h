@@ -6,15 +6,15 @@
 #include "game/time/frame_timers.h"
 #include "world/roles/world_time.h"
 
-class SStream;
-struct GameContext;
 class Prison;
-struct PlayerPosition;
+class SStream;
 class SkySetUp;
 class SquareWindow;
 class ViewBuilder;
 class ViewChange;
 class WeatherCycle;
+struct GameContext;
+struct PlayerPosition;
 struct WorldContext;
 
 // The game's own time, and all that its passing does to the player, the maps and the sky.

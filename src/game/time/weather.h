@@ -9,12 +9,12 @@
 #include "game/time/rain_drift.h"
 #include "script/roles/script_clock.h"
 
-class SStream;
 class GameClock;
-struct GameContext;
-struct PlayerPosition;
+class SStream;
 class SkySetUp;
 class SquareWindow;
+struct GameContext;
+struct PlayerPosition;
 
 // Cloud, rain and thunder. It also tells the player's rules and the scripts about the outdoors.
 class Weather final : public PlayerSurroundings, public ScriptClock, public WeatherCycle {

@@ -6,13 +6,13 @@
 
 #include "game/roles/prison.h"
 
-class SMap;
-class SStream;
 class EventQueue;
 class GameClock;
-struct GameContext;
+class SMap;
+class SStream;
 class SquareWindow;
 class Travel;
+struct GameContext;
 
 // Takes the player to a prison, and lets them out again, the worse for it.
 class Jail final : public Prison {

@@ -3,11 +3,11 @@
 class Ambience;
 class EventQueue;
 class GameClock;
-struct GameContext;
-struct GameDialogs;
 class Prompts;
 class Sky;
 class Weather;
+struct GameContext;
+struct GameDialogs;
 
 // A night's sleep in the field.
 class Resting {

@@ -4,10 +4,10 @@
 
 #include "data/script/move_mode.h"
 
-struct GameContext;
 class Prompts;
-struct SViewGrid;
 class Sky;
+struct GameContext;
+struct SViewGrid;
 
 // The frames between two places: a fade to white for a teleport, and for the other modes a black
 // view with the sound of the way.

@@ -10,16 +10,12 @@
 class Ambience;
 class EventQueue;
 class GameClock;
-struct GameContext;
-struct SViewGrid;
-struct GameDialogs;
 class Hands;
-class Prison;
 class MapEntry;
 class MonsterRounds;
-class PlayerSteps;
 class NearbyMonsters;
-struct PlayerPosition;
+class PlayerSteps;
+class Prison;
 class Prompts;
 class SState;
 class ScreenPresence;
@@ -29,6 +25,10 @@ class SquareWindow;
 class TargetBoxes;
 class Walkers;
 class Weather;
+struct GameContext;
+struct GameDialogs;
+struct PlayerPosition;
+struct SViewGrid;
 
 // Takes the player to other places than the next square: by name, by position, by ship. A `target`
 // names a map object of the current world.

@@ -4,12 +4,12 @@
 
 #include "world/roles/map_placement.h"
 
-struct GameContext;
 class MonsterRounds;
-struct PlayerPosition;
-struct SViewGrid;
 class SquareWindow;
 class Walkers;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
 
 // Puts monsters and containers on the squares of the window, and gives each the number of its
 // view record.

@@ -3,12 +3,12 @@
 #include "game/roles/sky_setup.h"
 
 class GameClock;
-struct GameContext;
-struct SViewGrid;
 class SquarePlacement;
 class SquareWindow;
 class Walkers;
 class Weather;
+struct GameContext;
+struct SViewGrid;
 
 // The sky or the ceiling, the fog and the falling rain, by map, hour and weather.
 class Sky final : public SkySetUp {

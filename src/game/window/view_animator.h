@@ -6,11 +6,11 @@
 #include "script/square_update.h"
 
 class SMapObjectType;
+class SquareWindow;
+class ViewBuilder;
 struct GameContext;
 struct PlayerPosition;
 struct SViewGrid;
-class SquareWindow;
-class ViewBuilder;
 struct WorldContext;
 
 // Keeps the view records around the player alive: flames, light, water and moving doors.

@@ -7,11 +7,11 @@
 #include "world/objects/standing_objects.h"
 
 class SItemContainer;
-struct GameContext;
-struct SViewGrid;
 class SquarePlacement;
 class SquareWindow;
 class ViewChange;
+struct GameContext;
+struct SViewGrid;
 struct WorldContext;
 
 // Turns the squares of the window into the view records that the renderer and the automap draw.

@@ -3,14 +3,14 @@
 #include "script/roles/script_window.h"
 #include "world/roles/window_view.h"
 
-struct GameContext;
 class Motion;
 class NearbyMonsters;
-struct PlayerPosition;
-struct SViewGrid;
 class Sky;
 class SquareWindow;
 class ViewBuilder;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
 
 // The window as maps, their objects and scripts see it.
 class WindowRoles final : public WindowView, public ScriptWindow {

@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "data/script/move_mode.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/running_game.h"
 #include "game/saved_games.h"
 #include "game/time/weather.h"
@@ -143,22 +143,22 @@ void Resident(benchmark::State& state) {
 void FrameAt(benchmark::State& state, std::string_view place, int drops) {
   GameDriver& game = StartedGame();
   game.GoTo(place);
-  GameParts& parts = game.Game();
-  parts.weather.SetRainIntensity(drops);
-  parts.sky.SetViewParams(true);
+  GameComponents& components = game.Game();
+  components.weather.SetRainIntensity(drops);
+  components.sky.SetViewParams(true);
   game.Frames(2);
   if (!game.IsAt(StateCode::Game)) return Fail(state, "not in play");
-  if (drops > 0 && !parts.grid.showsRain) return Fail(state, "no rain under this sky");
+  if (drops > 0 && !components.grid.showsRain) return Fail(state, "no rain under this sky");
   SRenderer& renderer = game.Ui().display.Renderer();
   size_t frame = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    parts.grid.cameraAngle = LookAngle(frame++) * kViewDegree;
+    components.grid.cameraAngle = LookAngle(frame++) * kViewDegree;
     renderer.UpdateParticles(kFrameTime);
     renderer.RenderFrame();
     benchmark::ClobberMemory();
   }
-  parts.weather.SetRainIntensity(0);
-  parts.sky.SetViewParams(true);
+  components.weather.SetRainIntensity(0);
+  components.sky.SetViewParams(true);
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 namespace {
 
 // While the player thinks about robbing somebody, nobody stirs.
-bool ActorsStandStill(const GameParts& game) {
+bool ActorsStandStill(const GameComponents& game) {
   return game.prompts.GetMode() == GameMode::StealQuestion;
 }
 
-bool IsInTransition(const GameParts& game) {
+bool IsInTransition(const GameComponents& game) {
   return game.prompts.GetMode() == GameMode::Transition;
 }
 
-void AnimateSurroundings(GameParts& game, const FrameTimers& timers) {
+void AnimateSurroundings(GameComponents& game, const FrameTimers& timers) {
   game.weather.TickLightning();
   if (timers.floors.Fired()) game.animator.TickKind3Frames();
   if (timers.objects.Fired() || timers.sides.Fired()) {
@@ -29,19 +29,19 @@ void AnimateSurroundings(GameParts& game, const FrameTimers& timers) {
   if (timers.sky.Fired() && game.sky.IsDrifting()) game.sky.Drift();
 }
 
-void FollowChangesInSight(GameParts& game, bool moveEnded) {
+void FollowChangesInSight(GameComponents& game, bool moveEnded) {
   const bool moving = game.motion.IsMoving();
-  if (!moving && (moveEnded || game.viewChanged || game.targets.IsDirty())) {
+  if (!moving && (moveEnded || game.viewChange.IsMarked() || game.targets.IsDirty())) {
     game.targets.UpdateTargetText();
   }
-  if ((moving || game.viewChanged) && !game.rounds.IsStepRound()) {
-    game.viewChanged = false;
+  if ((moving || game.viewChange.IsMarked()) && !game.rounds.IsStepRound()) {
+    game.viewChange.Clear();
     game.nearby.UpdateMonstersAround();
   }
   if (moving || moveEnded) game.panel.InvalidateMap();
 }
 
-void MoveWorld(GameParts& game, const FrameTimers& timers) {
+void MoveWorld(GameComponents& game, const FrameTimers& timers) {
   game.ambience.TickVoices();
   game.motion.TickFootstepEcho();
   const bool moveEnded = timers.movement.Fired() && game.motion.Advance();
@@ -54,7 +54,7 @@ void MoveWorld(GameParts& game, const FrameTimers& timers) {
   if (game.prompts.IsPlaying()) game.actions.RunPlayerAction();
 }
 
-void TakeNextEvent(GameParts& game) {
+void TakeNextEvent(GameComponents& game) {
   if (IsInTransition(game)) {
     game.travel.GetTransition().AfterDrawing();
   } else if (game.prompts.IsPlaying() && game.actions.IsEmpty()) {
@@ -62,7 +62,7 @@ void TakeNextEvent(GameParts& game) {
   }
 }
 
-void TickOpenDialog(GameParts& game) {
+void TickOpenDialog(GameComponents& game) {
   SDialog* open = game.screen.SubDialog();
   if (!open || game.prompts.CoversScreen()) return;
   open->HandleTick();
@@ -71,29 +71,29 @@ void TickOpenDialog(GameParts& game) {
 
 }  // namespace
 
-StateCode RunFrame(GameParts& game) {
+StateCode RunFrame(GameComponents& game) {
   FrameTimers& timers = game.clock.Timers();
   timers.Advance(game.ui.clock.GetMilliseconds());
   MoveWorld(game, timers);
-  if (game.interaction.HasSwitch()) return game.interaction.TakeSwitch();
+  if (game.presence.HasSwitch()) return game.presence.TakeSwitch();
 
   DrawViewAndPanel(game);
   TakeNextEvent(game);
-  if (game.interaction.HasSwitch()) return game.interaction.TakeSwitch();
+  if (game.presence.HasSwitch()) return game.presence.TakeSwitch();
 
   TickOpenDialog(game);
-  if (game.interaction.HasSwitch()) return game.interaction.TakeSwitch();
+  if (game.presence.HasSwitch()) return game.presence.TakeSwitch();
   DrawOpenDialog(game);
   return StateCode::Stay;
 }
 
-void DrawViewAndPanel(GameParts& game) {
+void DrawViewAndPanel(GameComponents& game) {
   game.view.DrawView();
   game.screen.Paint();
 }
 
 // The view is drawn under the dialog in every frame.
-void DrawOpenDialog(GameParts& game) {
+void DrawOpenDialog(GameComponents& game) {
   SDialog* open = game.screen.SubDialog();
   if (!open) return;
   if (!game.prompts.CoversScreen()) open->Invalidate();

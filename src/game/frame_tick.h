@@ -2,13 +2,13 @@
 
 #include "ui/state_code.h"
 
-struct GameParts;
+struct GameComponents;
 
 // One frame of the running game: everything moves on, the screen is drawn, and one queued event is
 // handled. It stops as soon as the game screen asks for another, and answers with that one.
-[[nodiscard]] StateCode RunFrame(GameParts& game);
+[[nodiscard]] StateCode RunFrame(GameComponents& game);
 
 // The view and the controls, without the open dialog.
-void DrawViewAndPanel(GameParts& game);
+void DrawViewAndPanel(GameComponents& game);
 // The dialog that is open over the view, if there is one.
-void DrawOpenDialog(GameParts& game);
+void DrawOpenDialog(GameComponents& game);

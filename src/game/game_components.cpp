@@ -7,17 +7,10 @@
 #include "ui/state_switcher.h"
 
 GameComponents::GameComponents(const GameContext& context, SState& screen)
-    : parts{context,   screen,   context.ui.display.ViewGrid(),
-            world,     position, motion,
-            clock,     weather,  events,
-            prompts,   dialogs,  travel,
-            jail,      resting,  interaction,
-            doors,     ambience, panel,
-            view,      targets,  window,
-            placement, builder,  animator,
-            sky,       nearby,   walkers,
-            rounds,    actions,  hands,
-            commands,  casting,  specialSpells},
+    : GameContext(context),
+      screen(screen),
+      grid(context.ui.display.ViewGrid()),
+      presence(context.ui.states, screen),
       world{.content = context.content,
             .objectTypes = context.objectTypes,
             .resources = context.resources,
@@ -45,22 +38,17 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
                                .moves = travel});
 }
 
-GameComponents::~GameComponents() { parts.player.Connect({}); }
+GameComponents::~GameComponents() { player.Connect({}); }
 
 void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
   reset(prompts, events, actions, motion, clock, weather, travel, jail, interaction, doors);
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
-  reset(hands, casting);
+  reset(hands, casting, presence);
   world.glowCountdown = 0;
-  parts.viewChanged = false;
+  viewChange.Clear();
 }
 
-bool GameParts::IsBusy() const {
-  return motion.IsMoving() || !prompts.IsPlaying() || !actions.IsEmpty() || !events.IsEmpty() ||
-         rounds.IsBusy();
-}
-
-bool GameParts::IsOnScreen() const {
-  return ui.states.CurrentState() == &screen && !interaction.HasSwitch();
+bool ScreenPresence::IsOnScreen() const {
+  return states_.CurrentState() == &screen_ && !HasSwitch();
 }

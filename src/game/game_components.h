@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/actors/actor_context.h"
 #include "game/actors/monster_requests.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
 #include "game/combat/player_commands.h"
@@ -13,20 +15,23 @@
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
 #include "game/interaction/doors.h"
 #include "game/interaction/interaction.h"
+#include "game/interaction/square_events.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/game_view.h"
 #include "game/panel/target_boxes.h"
+#include "game/screen_presence.h"
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
 #include "game/travel/jail.h"
 #include "game/travel/resting.h"
 #include "game/travel/travel.h"
+#include "game/view_change.h"
+#include "game/window/map_entry.h"
 #include "game/window/placement.h"
 #include "game/window/sky.h"
 #include "game/window/square_window.h"
@@ -37,7 +42,7 @@
 
 // Owns the components of the game screen, and introduces them to each other, to the player and to
 // the script engine.
-struct GameComponents {
+struct GameComponents : GameContext {
   GameComponents(const GameContext& context, SState& screen);
   GameComponents(const GameComponents&) = delete;
   GameComponents& operator=(const GameComponents&) = delete;
@@ -46,43 +51,65 @@ struct GameComponents {
   // As before the first game.
   void Reset();
 
-  GameParts parts;
+  SState& screen;
+  SViewGrid& grid;
+  ScreenPresence presence;
+  ViewChange viewChange;
+
+  // Each component keeps references to those that it works with. Some of these are built further
+  // down, so no constructor may call another component.
+  ActionContext actionContext{{*this}, grid,    world,   position, motion,      weather,
+                              events,  panel,   targets, window,   builder,     nearby,
+                              rounds,  actions, hands,   casting,  squareEvents};
+  ActorContext actorContext{{*this}, grid,      position, events,  prompts, targets,
+                            window,  placement, nearby,   walkers, rounds};
 
   PlayerPosition position;
-  Motion motion{parts};
-  GameClock clock{parts};
-  Weather weather{parts};
-  EventQueue events{parts};
-  GameDialogs dialogs{parts};
-  Prompts prompts{parts};
-  Travel travel{parts};
-  Jail jail{parts};
-  Resting resting{parts};
-  Interaction interaction{parts};
-  Doors doors{parts};
-  Ambience ambience{parts};
-  GamePanel panel{parts};
-  GameView view{parts};
-  TargetBoxes targets{parts};
+  Motion motion{*this,  position, clock,   events, travel, interaction, ambience,    panel,
+                window, builder,  walkers, rounds, hands,  mapEntry,    squareEvents};
+  GameClock clock{*this, world, viewChange, position, weather, jail, window, builder, sky};
+  Weather weather{*this, position, clock, window, sky};
+  EventQueue events{*this, prompts, interaction};
+  GameDialogs dialogs{*this};
+  Prompts prompts{*this, screen};
+  Travel travel{*this,  screen,  grid,    presence, position, motion,      clock,  weather,
+                events, prompts, dialogs, jail,     ambience, targets,     window, sky,
+                nearby, walkers, rounds,  hands,    mapEntry, squareEvents};
+  Jail jail{*this, clock, events, travel, window};
+  Resting resting{*this, clock, weather, events, prompts, dialogs, ambience, sky};
+  Interaction interaction{*this,  screen, world, presence, position,  clock,       events,
+                          travel, doors,  view,  window,   placement, squareEvents};
+  Doors doors{*this, world, position, events, prompts, dialogs, casting};
+  Ambience ambience{*this, world, position, clock, weather, window, nearby, rounds};
+  GamePanel panel{*this, screen, position};
+  GameView view{*this, grid, position, motion, weather, panel, targets};
+  TargetBoxes targets{*this, screen, world, position, window, sky};
 
   SquareWindow window;
-  SquarePlacement placement{parts};
-  ViewBuilder builder{parts};
-  ViewAnimator animator{parts};
-  Sky sky{parts};
-  WindowRoles windowRoles{parts};
+  SquarePlacement placement{*this, grid, position, window, walkers, rounds};
+  ViewBuilder builder{*this, grid, world, viewChange, window, placement};
+  ViewAnimator animator{*this, grid, world, position, window, builder};
+  Sky sky{*this, grid, clock, weather, window, placement, walkers};
+  WindowRoles windowRoles{*this, grid, position, motion, window, builder, sky, nearby};
+  MapEntry mapEntry{*this,     grid,    world,    position, clock, window,
+                    placement, builder, animator, sky,      nearby};
+  SquareEvents squareEvents{scripts, world, presence, targets, window, builder};
 
-  NearbyMonsters nearby{parts};
-  Walkers walkers{parts};
-  MonsterRounds rounds{parts};
-  MonsterRequests monsterRequests{parts};
+  NearbyMonsters nearby{*this, grid, world, viewChange, position, motion, window};
+  Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
+  MonsterRounds rounds{*this,   position, ambience, targets,       window,
+                       builder, nearby,   actions,  actionContext, actorContext};
+  MonsterRequests monsterRequests{viewChange, interaction,   targets,       walkers,     rounds,
+                                  casting,    specialSpells, actionContext, actorContext};
 
-  ActionList actions{parts};
-  Hands hands{parts};
-  PlayerCommands commands{parts};
-  SpellCasting casting{parts};
-  SpecialSpells specialSpells{parts};
-  PlayerFeedback feedback{parts};
+  ActionList actions{actionContext};
+  Hands hands{*this, grid};
+  PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs,      resting,
+                          window, nearby, rounds, actions, casting, actionContext};
+  SpellCasting casting{*this, position, window, squareEvents, actionContext};
+  SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,
+                              ambience, window, nearby,  rounds,  casting};
+  PlayerFeedback feedback{*this, panel, rounds, actions, hands, actionContext};
 
   WorldContext world;
 };

@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 5> kDropItemTypeNames{
 SStateGame::SStateGame(const GameServices& services, int processorMhz)
     : SState(services.ui),
       components_(std::make_unique<GameComponents>(GameContext{services, *this}, *this)),
-      game_(components_->parts) {
+      game_(*components_) {
   game_.motion.SetFastMoves(processorMhz <= kFastestSlowDeviceMhz);
 }
 
@@ -42,7 +42,7 @@ SStateGame::~SStateGame() = default;
 
 GameContext& SStateGame::Context() { return game_; }
 
-GameParts& SStateGame::Parts() { return game_; }
+GameComponents& SStateGame::Components() { return game_; }
 
 void SStateGame::Enter(const StateParams& params) {
   SState::Enter({});
@@ -70,7 +70,7 @@ void SStateGame::Enter(const StateParams& params) {
 void SStateGame::Resume() {
   game_.interaction.ForgetPasserBy();
   SetUpScreen();
-  game_.viewChanged = true;
+  game_.viewChange.Mark();
   game_.builder.ApplySquareUpdates();
   game_.ambience.UpdateSounds();
   game_.hands.SetHandPictures();
@@ -79,7 +79,7 @@ void SStateGame::Resume() {
 }
 
 void SStateGame::FollowSwitch() {
-  if (const StateCode next = game_.interaction.TakeSwitch(); next != StateCode::Stay) {
+  if (const StateCode next = game_.presence.TakeSwitch(); next != StateCode::Stay) {
     Ui().states.SwitchState(next);
   }
 }
@@ -101,7 +101,7 @@ void SStateGame::StartNewGame() {
 }
 
 void SStateGame::ContinueGame() {
-  EnterMap(game_);
+  game_.mapEntry.EnterMap();
   if (!GetCurrentMap()) return;
   MarkExplored(game_.window, game_.position);
   game_.walkers.UpdateWalkers();
@@ -119,7 +119,7 @@ void SStateGame::GiveUp() {
 
 void SStateGame::Draw() {
   // The screen that the game has asked for draws next.
-  if (game_.interaction.HasSwitch()) return;
+  if (game_.presence.HasSwitch()) return;
   if (!gameRunning_) {
     SState::Draw();
     return;

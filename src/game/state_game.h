@@ -11,7 +11,6 @@
 #include "ui/state.h"
 
 struct GameComponents;
-struct GameParts;
 struct SItemType;
 
 // The screen on which the player walks about: the view, with the panel beside it. It routes the
@@ -24,7 +23,7 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
 
   // For the other screens. It lives as long as this one.
   GameContext& Context();
-  GameParts& Parts();
+  GameComponents& Components();
 
   void Enter(const StateParams& params) override;
   void Resume() override;
@@ -90,7 +89,7 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   void CmdMap();
 
   std::unique_ptr<GameComponents> components_;
-  GameParts& game_;
+  GameComponents& game_;
   std::array<const SItemType*, 5> dropItemTypes_{};
   bool gameRunning_ = false;
   // A pen that is held on this screen is reported as a fresh touch in every frame.

@@ -27,8 +27,8 @@ StateCode SStateGame::HandleKey(Key key) {
     open->HandleKey(key);
     return AfterDialogInput();
   }
-  if (!game_.IsBusy()) ActOnKey(key);
-  return game_.interaction.TakeSwitch();
+  if (!game_.commands.IsBusy()) ActOnKey(key);
+  return game_.presence.TakeSwitch();
 }
 
 void SStateGame::ActOnKey(Key key) {
@@ -55,7 +55,7 @@ StateCode SStateGame::HandlePen(const PenEvent& pen) {
 
   SDialog* const open = SubDialog();
   const bool dialogIsOpen = open != nullptr;
-  const bool busy = game_.IsBusy();
+  const bool busy = game_.commands.IsBusy();
   if (busy && pen.IsLift()) game_.panel.OfferPenToOverlayButtons(pen);
   if (busy && !dialogIsOpen) {
     penIsHeld_ = penIsHeld_ && pen.down;
@@ -76,7 +76,7 @@ StateCode SStateGame::HandlePen(const PenEvent& pen) {
     return WithSwitch(SState::HandlePen(pen));
   }
   if (!wasHeld) TouchView(pen.at);
-  return game_.interaction.TakeSwitch();
+  return game_.presence.TakeSwitch();
 }
 
 void SStateGame::TouchView(Point at) {
@@ -90,14 +90,14 @@ void SStateGame::TouchView(Point at) {
 // The dialog's answer has gone to its handler, which may have asked for another screen.
 StateCode SStateGame::AfterDialogInput() {
   FinishSubDialogEvent();
-  const StateCode next = game_.interaction.TakeSwitch();
+  const StateCode next = game_.presence.TakeSwitch();
   if (next == StateCode::Stay) RedrawAfterInput();
   return next;
 }
 
 // A switch that a component asked for in the event goes first.
 StateCode SStateGame::WithSwitch(StateCode next) {
-  const StateCode asked = game_.interaction.TakeSwitch();
+  const StateCode asked = game_.presence.TakeSwitch();
   return asked != StateCode::Stay ? asked : next;
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/saves/save_format.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "game/state_game.h"
 #include "support/game_test.h"

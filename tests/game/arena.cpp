@@ -48,7 +48,7 @@ void ArenaTest::Enter(std::string_view mapName, Point at, int facing) {
   Game().worlds.GetCurrentWorld()->SetCurrentMap(&Map(mapName));
   Game().position.square = at;
   Game().position.angle = facing * kQuarterTurn;
-  EnterMap(Game());
+  Game().mapEntry.EnterMap();
   Game().walkers.UpdateWalkers();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/monsters/monster_type.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "game/window/square_window.h"
 #include "graphics/view/view_grid.h"

@@ -1,7 +1,7 @@
 #include "game/widgets/item_stepper.h"
 #include "core/layouts/control_ids.h"
 
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "support/game_test.h"
 #include "support/sample_items.h"
 

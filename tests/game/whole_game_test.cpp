@@ -20,7 +20,7 @@
 #include "game/dialogs/dialog_spellbook.h"
 #include "game/dialogs/enchanting/dialog_enchant_item.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
 #include "game/time/game_clock.h"

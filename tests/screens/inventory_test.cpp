@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "core/layouts/control_ids.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/panel/game_panel.h"
 #include "game/widgets/items_ctrl.h"
 #include "game/widgets/player_equip_ctrl.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/widgets/item_ctrl.h"
 #include "game/widgets/items_ctrl.h"
 #include "screens/pack_test.h"

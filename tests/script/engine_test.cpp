@@ -230,7 +230,7 @@ TEST_F(EngineTest, WordsGoWhereThePlayerIsReading) {
     Run(R"(message("Hi %PCName%"); questionyesno("Well?"); createobjectlist("Pick");
            addobjecttolist("a", "Apple"); showobjectlist(); gonext(); gofirst(); goodbye();)");
     EXPECT_EQ(screens.Take(), calls);
-    EXPECT_FALSE(Game().IsBusy());
+    EXPECT_FALSE(Game().commands.IsBusy());
   }
 
   Engine().ClearContext(OutputMode::Game);

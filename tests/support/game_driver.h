@@ -19,7 +19,7 @@
 #include "ui/state.h"
 
 class SPlayer;
-struct GameParts;
+struct GameComponents;
 
 inline constexpr std::array kAllScreenTypes{ScreenType::Square, ScreenType::Portrait,
                                             ScreenType::Landscape, ScreenType::Small};
@@ -89,7 +89,7 @@ class GameDriver {
   // Closes plain message boxes until none is left, and answers what they said.
   std::string DismissMessages();
   void SaveAndReload();
-  GameParts& Game();
+  GameComponents& Game();
   SPlayer& Player();
 
   bool IsAt(StateCode code);

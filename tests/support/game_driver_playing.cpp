@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/motion/motion.h"
 #include "game/state_game.h"
 #include "support/game_driver.h"
@@ -30,7 +30,7 @@ void StartBehindTheMenu(GameDriver& game, Start start, const StateParams& params
 
 }  // namespace
 
-GameParts& GameDriver::Game() { return App().Game().Parts(); }
+GameComponents& GameDriver::Game() { return App().Game().Components(); }
 
 SPlayer& GameDriver::Player() { return Game().player; }
 
@@ -56,7 +56,7 @@ void GameDriver::GoTo(std::string_view place) {
 void GameDriver::Settle() {
   for (int frame = 0; frame < kMostFramesToSettle; ++frame) {
     Frames(1);
-    if (!IsAt(StateCode::Game) || Game().screen.SubDialog() || !Game().IsBusy()) return;
+    if (!IsAt(StateCode::Game) || Game().screen.SubDialog() || !Game().commands.IsBusy()) return;
   }
   ADD_FAILURE() << "The game screen stays busy.";
 }

@@ -141,9 +141,9 @@ MonsterHandle TrainingGround::Summon(const SMonsterType& type, Point at) {
   monster.SetAggressive();
   EXPECT_TRUE(game_.placement.PlaceSectionMonster(map, monster, onMap));
   monster.viewSlot = game_.placement.NextMonsterSlot();
-  WindowRoles(game_).LoadMonsterType(type);
+  game_.windowRoles.LoadMonsterType(type);
   game_.builder.RebuildAllSquares();
-  game_.viewChanged = true;
+  game_.viewChange.Mark();
   driver_.Frames(1);
   return {map, monster};
 }
@@ -175,7 +175,8 @@ void TrainingGround::Watch(const std::function<void()>& eachFrame) {
   constexpr int kMostFrames = 500;
   for (int frame = 0; frame < kMostFrames; ++frame) {
     eachFrame();
-    if (!driver_.IsAt(StateCode::Game) || game_.screen.SubDialog() || !game_.IsBusy()) return;
+    if (!driver_.IsAt(StateCode::Game) || game_.screen.SubDialog() || !game_.commands.IsBusy())
+      return;
     driver_.Frames(1);
   }
   ADD_FAILURE() << "The game screen stays busy.";

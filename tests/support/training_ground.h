@@ -8,7 +8,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/actors/monster_handle.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "support/game_driver.h"
 #include "world/objects/object_kind.h"
@@ -63,7 +63,7 @@ class TrainingGround {
   void StripThePlayer();
 
   GameDriver& driver_;
-  GameParts& game_;
+  GameComponents& game_;
 };
 
 constexpr EffectKind kPlainDamage = EffectKind::DamageAll;

@@ -2,12 +2,32 @@
 
 #include "world/roles/monster_actions.h"
 
-struct GameParts;
+class Interaction;
+class MonsterRounds;
+class SpecialSpells;
+class SpellCasting;
+class TargetBoxes;
+class ViewChange;
+class Walkers;
+struct ActionContext;
+struct ActorContext;
 
 // Hands what a monster sets going to the component that carries it out.
 class MonsterRequests final : public MonsterActions {
  public:
-  explicit MonsterRequests(GameParts& game) : game_(game) {}
+  MonsterRequests(ViewChange& viewChange, Interaction& interaction, TargetBoxes& targets,
+                  Walkers& walkers, MonsterRounds& rounds, SpellCasting& casting,
+                  SpecialSpells& specialSpells, ActionContext& actionContext,
+                  ActorContext& actorContext)
+      : viewChange_(viewChange),
+        interaction_(interaction),
+        targets_(targets),
+        walkers_(walkers),
+        rounds_(rounds),
+        casting_(casting),
+        specialSpells_(specialSpells),
+        actionContext_(actionContext),
+        actorContext_(actorContext) {}
 
   std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const override;
   int RemoveActiveMonster(const SMonster& monster) override;
@@ -23,5 +43,13 @@ class MonsterRequests final : public MonsterActions {
   void MarkViewChanged() override;
 
  private:
-  GameParts& game_;
+  ViewChange& viewChange_;
+  Interaction& interaction_;
+  TargetBoxes& targets_;
+  Walkers& walkers_;
+  MonsterRounds& rounds_;
+  SpellCasting& casting_;
+  SpecialSpells& specialSpells_;
+  ActionContext& actionContext_;
+  ActorContext& actorContext_;
 };

@@ -7,12 +7,14 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
 #include "data/roles/player_view.h"
+#include "game/actors/actor_context.h"
 #include "game/actors/monster_walk.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/round_plan.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/reactions.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
 #include "game/sound/ambience.h"
@@ -46,7 +48,7 @@ void MonsterRounds::Reset() {
 }
 
 bool MonsterRounds::MustWait() {
-  if (!game_.actions.IsEmpty()) {
+  if (!actions_.IsEmpty()) {
     rebuildPending_ |= !stepRound_;
     return true;
   }
@@ -56,7 +58,7 @@ bool MonsterRounds::MustWait() {
 
 void MonsterRounds::UpdateActiveMonsters() {
   if (MustWait()) return;
-  if (game_.nearby.AnyMonsterAnimating()) {
+  if (nearby_.AnyMonsterAnimating()) {
     rebuildPending_ |= !stepRound_;
     return;
   }
@@ -65,17 +67,17 @@ void MonsterRounds::UpdateActiveMonsters() {
     stepRound_ = rebuildPending_ = false;
     return;
   }
-  BeginRound(game_.position.square);
+  BeginRound(position_.square);
   UpdateFightCounter();
-  game_.ambience.ChooseMusic();
-  StartSteps(game_.position.square);
+  ambience_.ChooseMusic();
+  StartSteps(position_.square);
 }
 
 void MonsterRounds::WalkWithPlayer(Point target) {
   if (MustWait()) return;
   BeginRound(target);
   stepRound_ = std::ranges::none_of(activeMonsters_, [&](const SActiveMonster& record) {
-    return record.IsAboutToAttack() || ReachBetween(record.at, game_.position.square) <= 1;
+    return record.IsAboutToAttack() || ReachBetween(record.at, position_.square) <= 1;
   });
   if (!stepRound_) return ClearMonsterList();
   StartSteps(target);
@@ -83,9 +85,9 @@ void MonsterRounds::WalkWithPlayer(Point target) {
 
 void MonsterRounds::BeginRound(Point player) {
   rebuildPending_ = false;
-  game_.nearby.ClearVoice();
+  nearby_.ClearVoice();
   CollectMonsters(player);
-  const RoundPlan plan(game_, activeMonsters_, player);
+  const RoundPlan plan(actorContext_, activeMonsters_, player);
   for (SActiveMonster& record : activeMonsters_) plan.DecideMonsterAction(record);
 }
 
@@ -93,10 +95,10 @@ void MonsterRounds::BeginRound(Point player) {
 void MonsterRounds::CollectMonsters(Point player) {
   std::array<std::vector<SActiveMonster>, SquareWindow::kMonsterSlots> bySlot;
   for (const PlacedMonster& placed :
-       game_.window.MonstersIn(WindowArea::Around(player, NearbyMonsters::kReach))) {
+       window_.MonstersIn(WindowArea::Around(player, NearbyMonsters::kReach))) {
     if (placed.monster->type->IsPerson()) continue;
     std::vector<SActiveMonster>& list = bySlot[placed.slot];
-    const int position = list.empty() ? 0 : game_.random.Next(static_cast<int>(list.size()) + 1);
+    const int position = list.empty() ? 0 : context_.random.Next(static_cast<int>(list.size()) + 1);
     list.insert(list.begin() + position, {.monster = {*placed.map, *placed.monster},
                                           .at = placed.at,
                                           .slot = placed.slot,
@@ -109,19 +111,19 @@ void MonsterRounds::CollectMonsters(Point player) {
 }
 
 void MonsterRounds::StartSteps(Point player) {
-  const RoundPlan plan(game_, activeMonsters_, player);
+  const RoundPlan plan(actorContext_, activeMonsters_, player);
   for (SActiveMonster& record : activeMonsters_) plan.PlanMonsterStep(record);
   for (SActiveMonster& record : activeMonsters_) {
-    StartMonsterStep(game_, record, plan.ShareOfTarget(record));
+    StartMonsterStep(actorContext_, record, plan.ShareOfTarget(record));
   }
 }
 
 void MonsterRounds::TickMonsters() {
   if (rebuildPending_) UpdateActiveMonsters();
   if (activeMonsters_.empty()) return;
-  if (game_.actions.GetCount() > 1 && !IsGuarding(game_.actions)) return;
+  if (actions_.GetCount() > 1 && !IsGuarding(actions_)) return;
 
-  game_.nearby.ClearVoice();
+  nearby_.ClearVoice();
   for (auto record = activeMonsters_.begin(); record != activeMonsters_.end();) {
     SMonster* monster = record->monster.Find();
     const bool isOver = monster == nullptr || TickMonster(*record, *monster);
@@ -130,43 +132,43 @@ void MonsterRounds::TickMonsters() {
   if (attackPause_ != 0) --attackPause_;
   if (!activeMonsters_.empty()) return;
   stepRound_ = false;
-  game_.builder.ApplySquareUpdates();
-  game_.nearby.UpdateMonstersAround();
-  game_.targets.UpdateTargetText();
+  builder_.ApplySquareUpdates();
+  nearby_.UpdateMonstersAround();
+  targets_.UpdateTargetText();
 }
 
 bool MonsterRounds::TickMonster(SActiveMonster& record, SMonster& monster) {
-  game_.nearby.OfferVoice(*monster.type, record.at);
+  nearby_.OfferVoice(*monster.type, record.at);
   if (record.state == RoundState::Wait) return true;
   if (record.IsMoving()) {
-    if (!StepActiveMonster(game_, record)) return false;
+    if (!StepActiveMonster(actorContext_, record)) return false;
     if (monster.GetMode() == MonsterMode::Walking) monster.SetMode(MonsterMode::Idle, 0);
     return true;
   }
   if (record.IsAboutToAttack() && attackPause_ == 0) StartAttack(record, monster);
-  if (record.framesLeft != 0) StepActiveMonster(game_, record);
+  if (record.framesLeft != 0) StepActiveMonster(actorContext_, record);
   // An attack takes its record out of the round. This one came to nothing, or never will.
   const bool isWindingUp = monster.GetMode() == MonsterMode::WindUp &&
-                           ReachBetween(record.at, game_.position.square) <= NearbyMonsters::kReach;
+                           ReachBetween(record.at, position_.square) <= NearbyMonsters::kReach;
   return record.state == RoundState::Attacking && !isWindingUp;
 }
 
 void MonsterRounds::StartAttack(SActiveMonster& record, SMonster& monster) {
   monster.SetMode(MonsterMode::WindUp, SMonster::kWindUpTicks);
-  PlayAttackSound(*monster.type, game_.sounds, game_.position.DistanceVolume(record.at));
+  PlayAttackSound(*monster.type, context_.sounds, position_.DistanceVolume(record.at));
   if (record.state == RoundState::Attack) RaiseGuardAgainst(record, monster);
   record.state = RoundState::Attacking;
   attackPause_ = kFramesBetweenAttacks;
 }
 
 void MonsterRounds::RaiseGuardAgainst(const SActiveMonster& record, const SMonster& monster) {
-  const PlayerPosition& position = game_.position;
-  const SItem* shield = game_.player.GetEquipped(EquipSlot::OffHand);
-  if (shield == nullptr || !shield->type->IsArmor() || game_.player.IsParalyzed()) return;
-  if (!AreInLine(record.at, position.square) || IsGuarding(game_.actions)) return;
+  const PlayerPosition& position = position_;
+  const SItem* shield = context_.player.GetEquipped(EquipSlot::OffHand);
+  if (shield == nullptr || !shield->type->IsArmor() || context_.player.IsParalyzed()) return;
+  if (!AreInLine(record.at, position.square) || IsGuarding(actions_)) return;
   if (record.side != DirectionOfFacing(position.Facing())) return;
   const bool isMelee = monster.type->attackKind == AttackKind::Melee;
-  QueueGuard(game_, isMelee ? 0 : StepsBetween(record.at, position.square), record.side);
+  QueueGuard(actionContext_, isMelee ? 0 : StepsBetween(record.at, position.square), record.side);
 }
 
 void MonsterRounds::ClearMonsterList() {
@@ -176,12 +178,12 @@ void MonsterRounds::ClearMonsterList() {
     if (monster != nullptr) monster->SetMode(MonsterMode::Idle, 0);
   }
   activeMonsters_.clear();
-  game_.nearby.ClearVoice();
+  nearby_.ClearVoice();
 }
 
 bool MonsterRounds::IsBusy() const {
   return rebuildPending_ || !activeMonsters_.empty() ||
-         (!stepRound_ && game_.nearby.AnyMonsterAnimating());
+         (!stepRound_ && nearby_.AnyMonsterAnimating());
 }
 
 bool MonsterRounds::IsWalkTarget(Point at) const {
@@ -201,8 +203,8 @@ int MonsterRounds::RemoveActiveMonster(const SMonster& monster) {
   if (!stance) return PlayerView::kNoSide;
   ForgetActiveMonster(monster);
   if (activeMonsters_.empty()) {
-    game_.builder.ApplySquareUpdates();
-    game_.targets.UpdateTargetText();
+    builder_.ApplySquareUpdates();
+    targets_.UpdateTargetText();
   }
   return stance->side;
 }
@@ -215,9 +217,9 @@ bool MonsterRounds::IsThreatNear() const {
   const auto isThreat = [&](const SActiveMonster& record) {
     const bool isAfterPlayer =
         record.IsMoving() || record.state == RoundState::Attack || record.state == RoundState::Cast;
-    return isAfterPlayer && ReachBetween(record.at, game_.position.square) <= kThreatReach;
+    return isAfterPlayer && ReachBetween(record.at, position_.square) <= kThreatReach;
   };
-  return game_.nearby.MonstersAround(1) || std::ranges::any_of(activeMonsters_, isThreat);
+  return nearby_.MonstersAround(1) || std::ranges::any_of(activeMonsters_, isThreat);
 }
 
 void MonsterRounds::NoteFight() { fightCounter_ = kRoundsOfAFight; }

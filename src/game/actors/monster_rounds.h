@@ -6,13 +6,35 @@
 #include "game/actors/active_monster.h"
 #include "world/roles/monster_actions.h"
 
-struct GameParts;
+class ActionList;
+class Ambience;
+class NearbyMonsters;
+class SquareWindow;
+class TargetBoxes;
+class ViewBuilder;
+struct ActionContext;
+struct ActorContext;
+struct GameContext;
+struct PlayerPosition;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
 class MonsterRounds {
  public:
-  explicit MonsterRounds(GameParts& game) : game_(game) {}
+  MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
+                TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
+                NearbyMonsters& nearby, ActionList& actions, ActionContext& actionContext,
+                ActorContext& actorContext)
+      : context_(context),
+        position_(position),
+        ambience_(ambience),
+        targets_(targets),
+        window_(window),
+        builder_(builder),
+        nearby_(nearby),
+        actions_(actions),
+        actionContext_(actionContext),
+        actorContext_(actorContext) {}
 
   void Reset();
 
@@ -53,7 +75,16 @@ class MonsterRounds {
   void RaiseGuardAgainst(const SActiveMonster& record, const SMonster& monster);
   bool IsThreatNear() const;
 
-  GameParts& game_;
+  const GameContext& context_;
+  PlayerPosition& position_;
+  Ambience& ambience_;
+  TargetBoxes& targets_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
+  NearbyMonsters& nearby_;
+  ActionList& actions_;
+  ActionContext& actionContext_;
+  ActorContext& actorContext_;
   std::vector<SActiveMonster> activeMonsters_;
   bool rebuildPending_ = false;
   bool stepRound_ = false;

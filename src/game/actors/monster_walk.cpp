@@ -5,8 +5,8 @@
 
 #include "data/monsters/monster_type.h"
 #include "game/actors/active_monster.h"
+#include "game/actors/actor_context.h"
 #include "game/actors/sprite_step.h"
-#include "game/game_parts.h"
 #include "game/sound/footsteps.h"
 #include "game/window/placement.h"
 #include "game/window/square_window.h"
@@ -44,7 +44,7 @@ bool ChangeMap(SMonster& monster, SMap& from, SMap& to) {
   return true;
 }
 
-bool MoveMonsterSquare(GameParts& game, SActiveMonster& record, Point to) {
+bool MoveMonsterSquare(ActorContext& game, SActiveMonster& record, Point to) {
   SMonster& monster = *record.monster.Find();
   SMap& home = record.monster.Map();
   SMap* map = game.window.GetMapOfSquare(to);
@@ -61,7 +61,7 @@ bool MoveMonsterSquare(GameParts& game, SActiveMonster& record, Point to) {
 
 }  // namespace
 
-void StartMonsterStep(GameParts& game, SActiveMonster& record, SquareShare share) {
+void StartMonsterStep(ActorContext& game, SActiveMonster& record, SquareShare share) {
   SMonster& monster = *record.monster.Find();
   const Point goal = game.nearby.PlaceMonsterSprite(record.target, *monster.type, share);
   const Point way = goal - game.grid.monsters[monster.viewSlot].GetPlace() +
@@ -70,10 +70,11 @@ void StartMonsterStep(GameParts& game, SActiveMonster& record, SquareShare share
   record.framesLeft = kFramesPerWalk;
   if (!record.IsMoving()) return;
   monster.SetMode(MonsterMode::Walking, SMonster::kWalkTicks);
-  if (HasFootsteps(monster.type->baseType)) PlayFloorSoundAt(game, record.at);
+  if (HasFootsteps(monster.type->baseType))
+    PlayFloorSoundAt({game.player, game.sounds, game.position, game.window}, record.at);
 }
 
-bool StepActiveMonster(GameParts& game, SActiveMonster& record) {
+bool StepActiveMonster(ActorContext& game, SActiveMonster& record) {
   SViewMonster& sprite = game.grid.monsters[record.monster.Find()->viewSlot];
   const SpriteStep step = StepSprite(sprite, record.step);
   if (step.Crosses()) {

@@ -7,9 +7,10 @@
 #include "core/random/random.h"
 #include "data/monsters/monster_type.h"
 #include "game/actors/monster_handle.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
+#include "game/view_change.h"
 #include "game/window/square_window.h"
 #include "graphics/view/view_grid.h"
 #include "world/monsters/monster_sounds.h"
@@ -46,8 +47,9 @@ bool IsOnTheMove(const SMonster& monster) {
   return monster.GetMode() == MonsterMode::Walking;
 }
 
-std::vector<PlacedMonster> MonstersWithin(const GameParts& game, int reach) {
-  return game.window.MonstersIn(WindowArea::Around(game.position.square, reach));
+std::vector<PlacedMonster> MonstersWithin(const SquareWindow& window,
+                                          const PlayerPosition& position, int reach) {
+  return window.MonstersIn(WindowArea::Around(position.square, reach));
 }
 
 }  // namespace
@@ -55,22 +57,22 @@ std::vector<PlacedMonster> MonstersWithin(const GameParts& game, int reach) {
 void NearbyMonsters::Reset() { ClearVoice(); }
 
 void NearbyMonsters::UpdateMonstersAround() {
-  for (const PlacedMonster& placed : MonstersWithin(game_, kReach)) {
+  for (const PlacedMonster& placed : MonstersWithin(window_, position_, kReach)) {
     SMonster& monster = *placed.monster;
     if (monster.animCount > kLongAnimation) continue;
     if (!IsOnTheMove(monster)) {
-      game_.grid.monsters[monster.viewSlot].SetPlace(
+      grid_.monsters[monster.viewSlot].SetPlace(
           PlaceMonsterSprite(placed.at, *monster.type, ShareOf(placed.at, monster)));
     }
-    MonsterSprite({game_.world, *placed.map, monster}).Update();
+    MonsterSprite({world_, *placed.map, monster}).Update();
   }
 }
 
 Point NearbyMonsters::PlaceMonsterSprite(Point at, const SMonsterType& type,
                                          SquareShare share) const {
-  const PlayerPosition& player = game_.position;
+  const PlayerPosition& player = position_;
   int facing = (player.angle + kQuarterTurn / 2) % kFullTurn / kQuarterTurn;
-  if (!game_.motion.IsStepping() && AreInLine(at, player.square)) {
+  if (!motion_.IsStepping() && AreInLine(at, player.square)) {
     if (at == player.square) return {kSquareCentre, kSquareCentre};
     facing = FacingOfDirection(DirectionTowards(player.square, at));
   }
@@ -78,7 +80,7 @@ Point NearbyMonsters::PlaceMonsterSprite(Point at, const SMonsterType& type,
 }
 
 SquareShare NearbyMonsters::ShareOf(Point at, const SMonster& monster) const {
-  const SMapSquare* square = game_.window.GetSquare(at);
+  const SMapSquare* square = window_.GetSquare(at);
   if (square == nullptr || square->monsterSlot[1] == 0) return SquareShare::Alone;
   return square->monsterSlot[1] == monster.id ? SquareShare::Second : SquareShare::First;
 }
@@ -86,13 +88,13 @@ SquareShare NearbyMonsters::ShareOf(Point at, const SMonster& monster) const {
 void NearbyMonsters::TickMonstersAround(bool idle, bool acting) {
   // One monster's attack may kill another.
   std::vector<MonsterHandle> handles;
-  for (const PlacedMonster& placed : MonstersWithin(game_, kReach)) {
+  for (const PlacedMonster& placed : MonstersWithin(window_, position_, kReach)) {
     handles.emplace_back(*placed.map, *placed.monster);
   }
   for (const MonsterHandle& handle : handles) {
     SMonster* monster = handle.Find();
     if (monster == nullptr) continue;
-    MonsterSprite sprite({game_.world, handle.Map(), *monster});
+    MonsterSprite sprite({world_, handle.Map(), *monster});
     if (acting && monster->animCount != 0) {
       sprite.AnimateAction();
     } else if (idle) {
@@ -102,14 +104,16 @@ void NearbyMonsters::TickMonstersAround(bool idle, bool acting) {
 }
 
 bool NearbyMonsters::AnyMonsterAnimating() const {
-  return std::ranges::any_of(MonstersWithin(game_, kWatchedReach), [](const PlacedMonster& placed) {
-    return !placed.monster->type->IsPerson() && placed.monster->animCount > 1;
-  });
+  return std::ranges::any_of(
+      MonstersWithin(window_, position_, kWatchedReach), [](const PlacedMonster& placed) {
+        return !placed.monster->type->IsPerson() && placed.monster->animCount > 1;
+      });
 }
 
 int NearbyMonsters::SetMoodAround(int reach, bool hostile) {
   int changed = 0;
-  for (const PlacedMonster& placed : MonstersWithin(game_, std::clamp(reach, -1, kWindowSize))) {
+  for (const PlacedMonster& placed :
+       MonstersWithin(window_, position_, std::clamp(reach, -1, kWindowSize))) {
     SMonster& monster = *placed.monster;
     if (monster.objectId != 0 || monster.type->IsPerson()) continue;
     if (monster.IsAggressive() == hostile) continue;
@@ -118,7 +122,7 @@ int NearbyMonsters::SetMoodAround(int reach, bool hostile) {
     } else {
       monster.SetPeaceful();
     }
-    game_.viewChanged = true;
+    viewChange_.Mark();
     ++changed;
   }
   return changed;
@@ -128,23 +132,25 @@ int NearbyMonsters::CountPeopleAround(int reach) const {
   const auto isPerson = [](const PlacedMonster& placed) {
     return placed.monster->type->IsPerson();
   };
-  return static_cast<int>(std::ranges::count_if(MonstersWithin(game_, reach), isPerson));
+  return static_cast<int>(
+      std::ranges::count_if(MonstersWithin(window_, position_, reach), isPerson));
 }
 
 bool NearbyMonsters::MonstersAround(int reach) const {
-  return std::ranges::any_of(MonstersWithin(game_, reach), [](const PlacedMonster& placed) {
-    return placed.monster->IsAggressive();
-  });
+  return std::ranges::any_of(
+      MonstersWithin(window_, position_, reach),
+      [](const PlacedMonster& placed) { return placed.monster->IsAggressive(); });
 }
 
 void NearbyMonsters::OfferVoice(const SMonsterType& type, Point at) {
   constexpr int kKeptUpTo = 50;
-  if (HasVoice() && game_.random.Next(100) <= kKeptUpTo) return;
+  if (HasVoice() && context_.random.Next(100) <= kKeptUpTo) return;
   voiceType_ = &type;
   voiceSquare_ = at;
 }
 
 void NearbyMonsters::PlayVoice() {
   if (!HasVoice()) return;
-  ::PlayVoice(*voiceType_, game_.sounds, game_.random, game_.position.DistanceVolume(voiceSquare_));
+  ::PlayVoice(*voiceType_, context_.sounds, context_.random,
+              position_.DistanceVolume(voiceSquare_));
 }

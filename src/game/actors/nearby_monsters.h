@@ -2,9 +2,15 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameParts;
+class Motion;
+class SquareWindow;
+class ViewChange;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
 struct SMonsterType;
+struct SViewGrid;
+struct WorldContext;
 
 // Whether a monster has its square to itself, or else which of the two places it takes.
 enum class SquareShare { Alone, First, Second };
@@ -15,7 +21,16 @@ class NearbyMonsters {
   // How far from the player, in squares, monsters are alive.
   static constexpr int kReach = 7;
 
-  explicit NearbyMonsters(GameParts& game) : game_(game) {}
+  NearbyMonsters(const GameContext& context, SViewGrid& grid, WorldContext& world,
+                 ViewChange& viewChange, PlayerPosition& position, Motion& motion,
+                 SquareWindow& window)
+      : context_(context),
+        grid_(grid),
+        world_(world),
+        viewChange_(viewChange),
+        position_(position),
+        motion_(motion),
+        window_(window) {}
 
   void Reset();
 
@@ -42,7 +57,13 @@ class NearbyMonsters {
   void PlayVoice();
 
  private:
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  WorldContext& world_;
+  ViewChange& viewChange_;
+  PlayerPosition& position_;
+  Motion& motion_;
+  SquareWindow& window_;
   const SMonsterType* voiceType_ = nullptr;
   Point voiceSquare_;
 };

@@ -6,8 +6,8 @@
 
 #include "core/random/random.h"
 #include "data/monsters/monster_type.h"
+#include "game/actors/actor_context.h"
 #include "game/combat/line_of_fire.h"
-#include "game/game_parts.h"
 #include "game/motion/directions.h"
 #include "game/motion/player_position.h"
 #include "game/window/square_window.h"

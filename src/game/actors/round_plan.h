@@ -6,14 +6,14 @@
 #include "game/actors/active_monster.h"
 #include "game/actors/nearby_monsters.h"
 
-struct GameParts;
+struct ActorContext;
 
 // Works out what the monsters of a new round do, and where they go. All of them must still be on
 // their maps.
 class RoundPlan {
  public:
   // `player` is the square that they act against.
-  RoundPlan(GameParts& game, std::span<SActiveMonster> records, Point player)
+  RoundPlan(ActorContext& game, std::span<SActiveMonster> records, Point player)
       : game_(game), records_(records), player_(player) {}
 
   void DecideMonsterAction(SActiveMonster& record) const;
@@ -31,7 +31,7 @@ class RoundPlan {
   // Nothing when the square is full this round. `self`, if given, holds no slot.
   std::optional<SquareShare> FindMonsterSlot(Point at, const SActiveMonster* self) const;
 
-  GameParts& game_;
+  ActorContext& game_;
   std::span<SActiveMonster> records_;
   Point player_;
 };

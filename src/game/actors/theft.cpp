@@ -8,12 +8,12 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/item_count.h"
 #include "data/player/player.h"
+#include "game/actors/actor_context.h"
 #include "game/actors/monster_handle.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ constexpr int kWitnessReach = 2;
 constexpr int kCrimeWhenCaught = 2;
 constexpr int kFameWhenCaught = -2;
 
-int ChanceAgainst(const GameParts& game, const SMonster& person) {
+int ChanceAgainst(const ActorContext& game, const SMonster& person) {
   return StealChance(game.player.GetSkill(Skill::Stealth), person.type->perception,
                      game.nearby.CountPeopleAround(kWitnessReach));
 }
 
-void TakeItem(GameParts& game, SItemContainer* goods) {
+void TakeItem(ActorContext& game, SItemContainer* goods) {
   if (goods == nullptr || goods->IsEmpty()) {
     return game.events.QueueMessage("There's nothing to steal!");
   }
@@ -37,7 +37,7 @@ void TakeItem(GameParts& game, SItemContainer* goods) {
   game.events.QueueMessage(text);
 }
 
-void TrySteal(GameParts& game, const SMap& map, const SMonster& person) {
+void TrySteal(ActorContext& game, const SMap& map, const SMonster& person) {
   const int chance = ChanceAgainst(game, person);
   game.player.CountSkillUse(Skill::Stealth);
   if (game.random.Next(100) < chance) {
@@ -49,7 +49,7 @@ void TrySteal(GameParts& game, const SMap& map, const SMonster& person) {
   game.walkers.StopWalker(person);
 }
 
-void AskSteal(GameParts& game, const MonsterHandle& victim) {
+void AskSteal(ActorContext& game, const MonsterHandle& victim) {
   if (victim.Find() == nullptr) return;
   std::string text;
   if (game.nearby.CountPeopleAround(kWitnessReach) > 1) text = "There are people around.\r";
@@ -83,7 +83,7 @@ std::string_view DescribeStealChance(int chance) {
   return "slight";
 }
 
-void QueueStealQuestion(GameParts& game, SMap& map, const SMonster& person) {
+void QueueStealQuestion(ActorContext& game, SMap& map, const SMonster& person) {
   if (game.walkers.FindWalker(person) == nullptr) return;
   game.events.Queue([&game, victim = MonsterHandle(map, person)] { AskSteal(game, victim); },
                     GameEventKind::StealQuestion);

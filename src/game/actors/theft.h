@@ -3,7 +3,7 @@
 #include <string_view>
 
 class SMap;
-struct GameParts;
+struct ActorContext;
 struct SMonster;
 
 // The chance in percent, which may be below 0. `people` counts the victim too.
@@ -11,4 +11,4 @@ int StealChance(int stealth, int perception, int people);
 std::string_view DescribeStealChance(int chance);
 
 // Queues the question whether to rob a person whose back is turned, and acts on the answer.
-void QueueStealQuestion(GameParts& game, SMap& map, const SMonster& person);
+void QueueStealQuestion(ActorContext& game, SMap& map, const SMonster& person);

@@ -4,11 +4,11 @@
 
 #include "core/random/random.h"
 #include "data/monsters/monster_type.h"
+#include "game/actors/actor_context.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/sprite_step.h"
 #include "game/actors/stroll.h"
 #include "game/actors/walkers.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
 #include "game/window/placement.h"

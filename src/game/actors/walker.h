@@ -5,14 +5,14 @@
 #include "core/geometry/geometry.h"
 #include "game/actors/monster_handle.h"
 
-struct GameParts;
+struct ActorContext;
 
 enum class WalkerState { Idle, Walking, Waiting, Turning };
 
 // What one person near the player is doing. The person must still be on its map.
 class SWalker {
  public:
-  SWalker(GameParts& game, MonsterHandle person, Point at)
+  SWalker(ActorContext& game, MonsterHandle person, Point at)
       : game_(&game), person_(person), at_(at) {}
 
   const MonsterHandle& Person() const { return person_; }
@@ -38,7 +38,7 @@ class SWalker {
   bool MayEnter(Point heading) const;
   void Move();
 
-  GameParts* game_;
+  ActorContext* game_;
   MonsterHandle person_;
   Point at_;
   WalkerState state_ = WalkerState::Idle;

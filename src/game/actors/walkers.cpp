@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "data/monsters/monster_type.h"
+#include "game/actors/actor_context.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
-#include "game/window/placement.h"
 #include "game/window/square_window.h"
 #include "graphics/view/view_grid.h"
 #include "world/monsters/monster_sprite.h"
+#include "world/roles/map_placement.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ SWalker* Walkers::FindWalker(const SMonster& person) {
 }
 
 void Walkers::UpdateWalkers() {
-  const Point player = game_.position.square;
+  const Point player = position_.square;
   const std::vector<PlacedMonster> people =
-      PeopleIn(game_.window, WindowArea::Around(player, NearbyMonsters::kReach));
+      PeopleIn(window_, WindowArea::Around(player, NearbyMonsters::kReach));
   std::erase_if(walkers_, [&](const SWalker& walker) {
     return std::ranges::none_of(people, [&](const PlacedMonster& placed) {
       return placed.map == &walker.Person().Map() && walker.Person().Is(*placed.monster);
@@ -46,13 +46,13 @@ void Walkers::UpdateWalkers() {
   });
   for (const PlacedMonster& placed : people) {
     if (ReachBetween(placed.at, player) <= kEarshot) {
-      game_.nearby.OfferVoice(*placed.monster->type, placed.at);
+      nearby_.OfferVoice(*placed.monster->type, placed.at);
     }
     if (SWalker* walker = FindWalker(*placed.monster)) {
       walker->SetSquare(placed.at);
       RestoreWalkerSpot(*placed.monster);
     } else {
-      walkers_.emplace_back(game_, MonsterHandle(*placed.map, *placed.monster), placed.at);
+      walkers_.emplace_back(actorContext_, MonsterHandle(*placed.map, *placed.monster), placed.at);
     }
   }
   savedSpots_.clear();
@@ -74,8 +74,8 @@ void Walkers::StartIdleWalkers() {
 void Walkers::DropLostWalkers() {
   std::erase_if(walkers_, [&](const SWalker& walker) {
     const SMonster* person = walker.Person().Find();
-    return person == nullptr || (game_.window.GetMonsterInSlot(walker.GetSquare(), 0) != person &&
-                                 game_.window.GetMonsterInSlot(walker.GetSquare(), 1) != person);
+    return person == nullptr || (window_.GetMonsterInSlot(walker.GetSquare(), 0) != person &&
+                                 window_.GetMonsterInSlot(walker.GetSquare(), 1) != person);
   });
 }
 
@@ -87,7 +87,7 @@ void Walkers::TickWalkers() {
     walker.Tick();
     // The picture of someone who stands is otherwise chosen only once a second.
     if (person.GetFacing() != facing && person.GetMode() != MonsterMode::Walking) {
-      MonsterSprite({game_.world, walker.Person().Map(), person}).Update();
+      MonsterSprite({world_, walker.Person().Map(), person}).Update();
     }
   }
 }
@@ -110,7 +110,7 @@ void Walkers::RemoveWalker(const SMonster& person) {
 void Walkers::SaveMonsterSpots() {
   for (const SWalker& walker : walkers_) {
     if (const SMonster* person = walker.Person().Find()) {
-      savedSpots_.push_back({walker.Person(), game_.grid.monsters[person->viewSlot]});
+      savedSpots_.push_back({walker.Person(), grid_.monsters[person->viewSlot]});
     }
   }
 }
@@ -120,7 +120,7 @@ void Walkers::RestoreWalkerSpot(const SMonster& person) {
       savedSpots_, [&](const SSavedSpot& saved) { return saved.person.Is(person); });
   if (spot == savedSpots_.end()) return;
   // Its place and its step; the picture is the one the new window gave it.
-  SViewMonster& sprite = game_.grid.monsters[person.viewSlot];
+  SViewMonster& sprite = grid_.monsters[person.viewSlot];
   sprite.SetPlace(spot->sprite.GetPlace());
   sprite.mirrored = spot->sprite.mirrored;
   sprite.secondHitMark = spot->sprite.secondHitMark;
@@ -128,8 +128,8 @@ void Walkers::RestoreWalkerSpot(const SMonster& person) {
 }
 
 void Walkers::TakePeopleOffSquares() {
-  for (const PlacedMonster& placed : PeopleIn(game_.window, WindowArea::Whole())) {
-    game_.placement.RemoveMonsterFromSquare(*placed.map, *placed.monster);
+  for (const PlacedMonster& placed : PeopleIn(window_, WindowArea::Whole())) {
+    placement_.RemoveMonsterFromSquare(*placed.map, *placed.monster);
   }
 }
 
@@ -140,7 +140,7 @@ void Walkers::SendPeopleHome() {
 
 void Walkers::RefreshMapMonsters() {
   TakePeopleOffSquares();
-  for (const WindowSection& section : game_.window.Sections()) {
-    if (section.map != nullptr) section.map->PlacePeople(section.area, game_.placement);
+  for (const WindowSection& section : window_.Sections()) {
+    if (section.map != nullptr) section.map->PlacePeople(section.area, placement_);
   }
 }

@@ -5,12 +5,26 @@
 #include "game/actors/walker.h"
 #include "graphics/view/view_records.h"
 
-struct GameParts;
+class MapPlacement;
+class NearbyMonsters;
+class SquareWindow;
+struct ActorContext;
+struct PlayerPosition;
+struct SViewGrid;
+struct WorldContext;
 
 // The people who stroll about near the player.
 class Walkers {
  public:
-  explicit Walkers(GameParts& game) : game_(game) {}
+  Walkers(SViewGrid& grid, WorldContext& world, PlayerPosition& position, SquareWindow& window,
+          MapPlacement& placement, NearbyMonsters& nearby, ActorContext& actorContext)
+      : grid_(grid),
+        world_(world),
+        position_(position),
+        window_(window),
+        placement_(placement),
+        nearby_(nearby),
+        actorContext_(actorContext) {}
 
   void Reset();
 
@@ -45,7 +59,13 @@ class Walkers {
   void DropLostWalkers();
   void TakePeopleOffSquares();
 
-  GameParts& game_;
+  SViewGrid& grid_;
+  WorldContext& world_;
+  PlayerPosition& position_;
+  SquareWindow& window_;
+  MapPlacement& placement_;
+  NearbyMonsters& nearby_;
+  ActorContext& actorContext_;
   std::vector<SWalker> walkers_;
   std::vector<SSavedSpot> savedSpots_;
 };

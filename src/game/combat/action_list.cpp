@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "data/roles/player_view.h"
-#include "game/game_parts.h"
+#include "game/combat/action_context.h"
 #include "game/motion/player_position.h"
 
 void ActionList::Reset() {

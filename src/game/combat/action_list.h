@@ -10,7 +10,7 @@
 // The actions that are running, in the order in which they began.
 class ActionList {
  public:
-  explicit ActionList(GameParts& game) : game_(game) {}
+  explicit ActionList(ActionContext& context) : game_(context) {}
 
   void Reset();
 
@@ -28,7 +28,7 @@ class ActionList {
   std::optional<RaisedGuard> FindGuard(int side) const;
 
  private:
-  GameParts& game_;
+  ActionContext& game_;
   // Shared with the loop that steps them, because a step may lead to a Reset.
   std::vector<std::shared_ptr<SGameAction>> actions_;
 };

@@ -7,13 +7,13 @@
 #include "data/items/item_pictures.h"
 #include "data/player/percent_roll.h"
 #include "data/player/player.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
 #include "game/combat/missiles.h"
 #include "game/combat/reactions.h"
 #include "game/combat/weapon_hits.h"
 #include "game/events/event_queue.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "graphics/view/view_grid.h"
 
@@ -63,7 +63,7 @@ bool IsShot(AttackStyle style) {
 class AttackAction final : public SGameAction {
  public:
   // `ammunition` is null for a blow.
-  AttackAction(GameParts& game, AttackStyle style, HandLook look, SItem* ammunition)
+  AttackAction(ActionContext& game, AttackStyle style, HandLook look, SItem* ammunition)
       : SGameAction(game),
         style_(style),
         direction_(game.position.Direction()),
@@ -275,7 +275,7 @@ constexpr QuiverNeed kArrows{WeaponType::Quiver, "You need to select a quiver.",
 constexpr QuiverNeed kBolts{WeaponType::BoltQuiver, "You need to select a bolt quiver.",
                             "You need to select a bolt quiver for the crossbow."};
 
-SItem* TakeQuiver(GameParts& game, const QuiverNeed& need) {
+SItem* TakeQuiver(ActionContext& game, const QuiverNeed& need) {
   SItem* quiver = game.player.GetEquipped(EquipSlot::Quiver);
   if (quiver != nullptr && !quiver->type->Is(need.type)) {
     game.events.QueueMessage(need.wrongKind);
@@ -290,7 +290,7 @@ SItem* TakeQuiver(GameParts& game, const QuiverNeed& need) {
 
 }  // namespace
 
-void StartAttack(GameParts& game) {
+void StartAttack(ActionContext& game) {
   if (game.player.IsParalyzed()) return StartStruggle(game);
 
   SItem* weapon = game.player.GetFirstHandItem();

@@ -1,6 +1,6 @@
 #pragma once
 
-struct GameParts;
+struct ActionContext;
 
 // Swings, shoots or throws what the player holds. A bow without its arrows only queues a message.
-void StartAttack(GameParts& game);
+void StartAttack(ActionContext& game);

@@ -6,9 +6,9 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "data/player/player.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
-#include "game/game_parts.h"
 #include "graphics/view/view_grid.h"
 
 namespace {
@@ -26,7 +26,7 @@ class CastAction final : public SGameAction {
  public:
   // `focus` is a wand or a staff in the weapon hand, and `source` the item that pays for the spell.
   // Either may be null.
-  CastAction(GameParts& game, const SpellCast& cast, const SItem* focus, SItem* source)
+  CastAction(ActionContext& game, const SpellCast& cast, const SItem* focus, SItem* source)
       : SGameAction(game),
         cast_(cast),
         source_(source),
@@ -99,7 +99,7 @@ std::optional<SpellCast> SpellOfItem(const GameContent& content, const SItem& it
   return SpellCast{*spell, effect->magnitudePerLevel};
 }
 
-void StartSpellCast(GameParts& game, const SSpell& spell) {
+void StartSpellCast(ActionContext& game, const SSpell& spell) {
   const int skill = game.player.GetSkill(spell.GetSchoolSkill());
   const int power = std::max(skill + game.player.GetFortifyMagic() * skill / 100, 0);
   const SItem* weapon = game.player.GetFirstHandItem();
@@ -107,6 +107,6 @@ void StartSpellCast(GameParts& game, const SSpell& spell) {
   game.actions.Start<CastAction>(SpellCast{spell, power}, withStaff ? weapon : nullptr, nullptr);
 }
 
-void StartNamedSpellCast(GameParts& game, SItem& item, const SpellCast& cast) {
+void StartNamedSpellCast(ActionContext& game, SItem& item, const SpellCast& cast) {
   game.actions.Start<CastAction>(cast, item.type->IsWand() ? &item : nullptr, &item);
 }

@@ -4,8 +4,8 @@
 
 #include "game/combat/spell_casting.h"
 
+struct ActionContext;
 struct GameContent;
-struct GameParts;
 struct SItem;
 
 // What a scroll or a wand casts; nothing for any other item, and for one that is blank.
@@ -13,5 +13,5 @@ std::optional<SpellCast> SpellOfItem(const GameContent& content, const SItem& it
 
 // These raise the player's hands, and let the spell go when they are up. That is also when an item
 // is used up.
-void StartSpellCast(GameParts& game, const SSpell& spell);
-void StartNamedSpellCast(GameParts& game, SItem& item, const SpellCast& cast);
+void StartSpellCast(ActionContext& game, const SSpell& spell);
+void StartNamedSpellCast(ActionContext& game, SItem& item, const SpellCast& cast);

@@ -4,7 +4,7 @@
 
 #include "data/monsters/monster_type.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/game_parts.h"
+#include "game/combat/action_context.h"
 #include "game/window/window_area.h"
 #include "graphics/view/view_grid.h"
 #include "world/map/monster.h"
@@ -24,13 +24,13 @@ AirSpot AirSpot::Shifted(int direction, int distance) const {
   return {at, within + StepOf(direction) * distance};
 }
 
-void AirSpot::Show(GameParts& game, uint16_t picture, uint16_t palette) const {
+void AirSpot::Show(ActionContext& game, uint16_t picture, uint16_t palette) const {
   if (!IsInWindow(at)) return;
   game.grid.Cell(at.x, at.y).missile = {picture, palette, ToViewPlace(within.x),
                                         ToViewPlace(within.y), kFlyingHeight};
 }
 
-void AirSpot::Hide(GameParts& game) const {
+void AirSpot::Hide(ActionContext& game) const {
   if (IsInWindow(at)) game.grid.Cell(at.x, at.y).missile = {};
 }
 
@@ -45,13 +45,13 @@ Flight::Progress Flight::Advance() {
 
 void Flight::DriftLeft(int distance) { spot_ = spot_.Shifted(RightOf(direction_), -distance); }
 
-int SideOfShooter(const GameParts& game, const SMonster& shooter, Point at) {
+int SideOfShooter(const ActionContext& game, const SMonster& shooter, Point at) {
   const SquareShare share = game.nearby.ShareOf(at, shooter);
   if (share == SquareShare::Alone) return 0;
   return share == SquareShare::First ? 1 : -1;
 }
 
-Flight FlightFromMonster(const GameParts& game, const SMonster& shooter, Point from,
+Flight FlightFromMonster(const ActionContext& game, const SMonster& shooter, Point from,
                          int direction) {
   const int spacing = shooter.type->placementFlag != 0 ? 16'000 : 10'000;
   const int aside = SideOfShooter(game, shooter, from) * spacing;

@@ -2,7 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/combat/action_context.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
 #include "game/window/window_area.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-struct GameParts;
+struct ActionContext;
 struct SFpsItem;
 struct SItem;
 
@@ -17,7 +17,7 @@ struct RaisedGuard {
 // flight, a spell's flash.
 class SGameAction {
  public:
-  explicit SGameAction(GameParts& game) : game_(game) {}
+  explicit SGameAction(ActionContext& game) : game_(game) {}
   virtual ~SGameAction() = default;
 
   // Once a frame. True when the action is over.
@@ -36,7 +36,7 @@ class SGameAction {
   // A script may take an item away while an action is using it.
   bool IsStillCarried(const SItem* item) const;
 
-  GameParts& game_;
+  ActionContext& game_;
 };
 
 // Keeps the steps of an action from coming too fast. The first is due at once.

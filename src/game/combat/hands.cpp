@@ -7,7 +7,7 @@
 #include "core/resources/resource_dir.h"
 #include "data/content.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "graphics/view/view_grid.h"
 
 namespace {
@@ -49,8 +49,8 @@ Point HandLook::GetOffset() const {
 }
 
 void Hands::Reset() {
-  game_.grid.weaponHand = game_.grid.offHand = {};
-  game_.grid.arrowShown = false;
+  grid_.weaponHand = grid_.offHand = {};
+  grid_.arrowShown = false;
   weaponHandRest_ = offHandRest_ = {};
   bobCount_ = bobIndex_ = 0;
 }
@@ -61,42 +61,42 @@ void Hands::SetHandPictures() {
 }
 
 void Hands::RestWeaponHand() {
-  const SItem* weapon = game_.player.GetFirstHandItem();
+  const SItem* weapon = context_.player.GetFirstHandItem();
   const bool thrown = weapon != nullptr && weapon->type->Is(WeaponType::Throwing);
-  Rest(game_.grid.weaponHand, LookOfHeld(thrown ? nullptr : weapon), kWeaponHandReach);
+  Rest(grid_.weaponHand, LookOfHeld(thrown ? nullptr : weapon), kWeaponHandReach);
 }
 
 void Hands::RestOffHand() {
-  SViewGrid& grid = game_.grid;
+  SViewGrid& grid = grid_;
   grid.arrowShown = false;
-  const SItem* weapon = game_.player.GetFirstHandItem();
+  const SItem* weapon = context_.player.GetFirstHandItem();
   if (weapon != nullptr && weapon->type->IsLauncher()) return Rest(grid.offHand, {}, 0);
 
-  const SItem* item = game_.player.GetEquipped(EquipSlot::OffHand);
+  const SItem* item = context_.player.GetEquipped(EquipSlot::OffHand);
   grid.offHandMirrored = item == nullptr || item->type->Is(ItemCategory::Weapon);
   Rest(grid.offHand, LookOfHeld(item), kOffHandReach);
 }
 
 void Hands::Rest(ViewHand& hand, HandLook look, int fullReach) {
-  const bool frozen = game_.player.IsParalyzed();
+  const bool frozen = context_.player.IsParalyzed();
   // A paralysed hand stays where it is, unless it has not been placed since the game was loaded.
   if (!frozen || hand.scaleY == 0) {
     SetReach(hand, look.IsMissing() ? Point{} : Point{fullReach, fullReach} - look.GetOffset());
   }
   if (look.IsMissing()) return HandLook{}.ShowOn(hand, 0);
-  if (frozen) look.palette = game_.resources.FindPaletteIndex(look.picture->palette2);
+  if (frozen) look.palette = context_.resources.FindPaletteIndex(look.picture->palette2);
   look.ShowOn(hand, look.picture->actionFrame);
 }
 
 void Hands::SetReach(ViewHand& hand, Point reach) {
   hand.scaleX = static_cast<uint16_t>(std::max(reach.x, 0));
   hand.scaleY = static_cast<uint16_t>(std::max(reach.y, 0));
-  game_.grid.RecomputeSizes();
+  grid_.RecomputeSizes();
 }
 
 void Hands::StartHandBob() {
-  weaponHandRest_ = BobCentreOf(game_.grid.weaponHand);
-  offHandRest_ = BobCentreOf(game_.grid.offHand);
+  weaponHandRest_ = BobCentreOf(grid_.weaponHand);
+  offHandRest_ = BobCentreOf(grid_.offHand);
   bobIndex_ = 0;
   ++bobCount_;
 }
@@ -106,18 +106,18 @@ void Hands::StepHandBob() {
   const Point sign = kBobSigns[(bobCount_ - 1) % kBobSigns.size()];
   const Point path = kBobPath[bobIndex_++];
   const Point sway{path.x * sign.x, path.y * sign.y};
-  SetReach(game_.grid.weaponHand, weaponHandRest_ + sway);
-  SetReach(game_.grid.offHand, offHandRest_ - sway);
+  SetReach(grid_.weaponHand, weaponHandRest_ + sway);
+  SetReach(grid_.offHand, offHandRest_ - sway);
 }
 
 HandLook Hands::LookNamed(std::string_view name) const {
-  return {game_.content.itemTypes.FindFpsItem(name, game_.resources)};
+  return {context_.content.itemTypes.FindFpsItem(name, context_.resources)};
 }
 
 HandLook Hands::LookOf(const SItemType& type) const {
-  const SItemLook* look = game_.content.itemTypes.FindLook(type.lookName);
+  const SItemLook* look = context_.content.itemTypes.FindLook(type.lookName);
   if (look == nullptr) return {};
-  return {LookNamed(look->fpsName).picture, game_.resources.FindPaletteIndex(type.fpsPalette)};
+  return {LookNamed(look->fpsName).picture, context_.resources.FindPaletteIndex(type.fpsPalette)};
 }
 
 HandLook Hands::LookOfHeld(const SItem* item) const {

@@ -6,10 +6,11 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameParts;
+struct GameContext;
 struct SFpsItem;
 struct SItem;
 struct SItemType;
+struct SViewGrid;
 struct ViewHand;
 
 // A set of first-person pictures in one of its palettes.
@@ -30,7 +31,7 @@ struct HandLook {
 // A hand's reach is the part of its picture that is inside the view, in percent of each axis.
 class Hands {
  public:
-  explicit Hands(GameParts& game) : game_(game) {}
+  Hands(const GameContext& context, SViewGrid& grid) : context_(context), grid_(grid) {}
 
   void Reset();
 
@@ -52,7 +53,8 @@ class Hands {
  private:
   void Rest(ViewHand& hand, HandLook look, int fullReach);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
   Point weaponHandRest_;
   Point offHandRest_;
   size_t bobCount_ = 0;

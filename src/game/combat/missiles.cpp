@@ -6,12 +6,12 @@
 #include "data/items/item_pictures.h"
 #include "data/player/player.h"
 #include "game/actors/monster_handle.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/flight.h"
 #include "game/combat/hands.h"
 #include "game/combat/line_of_fire.h"
 #include "game/combat/weapon_hits.h"
-#include "game/game_parts.h"
 #include "game/time/weather.h"
 #include "world/monsters/monster_attack.h"
 
@@ -20,7 +20,7 @@ namespace {
 // A missile in flight. It stays for one step where it has hit, and then does its harm.
 class Missile : public SGameAction {
  public:
-  Missile(GameParts& game, Flight flight, HandLook look, int frame)
+  Missile(ActionContext& game, Flight flight, HandLook look, int frame)
       : SGameAction(game), flight_(flight), look_(look), frame_(frame) {}
 
   bool Step() override {
@@ -57,7 +57,7 @@ class Missile : public SGameAction {
 
 class PlayerMissile final : public Missile {
  public:
-  PlayerMissile(GameParts& game, Flight flight, int frame, const SItem& ammunition)
+  PlayerMissile(ActionContext& game, Flight flight, int frame, const SItem& ammunition)
       : Missile(game, flight, game.hands.LookOf(*ammunition.type), frame),
         ammunition_(&ammunition) {}
 
@@ -86,7 +86,7 @@ class PlayerMissile final : public Missile {
 
 class MonsterMissile final : public Missile {
  public:
-  MonsterMissile(GameParts& game, Flight flight, HandLook look, MonsterHandle shooter)
+  MonsterMissile(ActionContext& game, Flight flight, HandLook look, MonsterHandle shooter)
       : Missile(game, flight, look, 0), shooter_(shooter) {}
 
  private:
@@ -108,7 +108,7 @@ class MonsterMissile final : public Missile {
 
 }  // namespace
 
-void QueuePlayerMissile(GameParts& game, SItem& ammunition) {
+void QueuePlayerMissile(ActionContext& game, SItem& ammunition) {
   const bool thrown = ammunition.type->Is(WeaponType::Throwing);
   // An arrow's first picture is the one on the bow.
   const int frame = thrown ? 0 : 1;
@@ -119,7 +119,7 @@ void QueuePlayerMissile(GameParts& game, SItem& ammunition) {
   game.actions.Start<PlayerMissile>(flight, frame, ammunition);
 }
 
-void QueueMonsterMissile(GameParts& game, SMap& map, const SMonster& shooter, Point from,
+void QueueMonsterMissile(ActionContext& game, SMap& map, const SMonster& shooter, Point from,
                          int direction, const SItemType& missile, std::string_view paletteName) {
   HandLook look = game.hands.LookOf(missile);
   // A missile that comes from the side may have a picture for that.

@@ -1,13 +1,44 @@
 #pragma once
 
-struct GameParts;
+class ActionList;
+class EventQueue;
+class GameClock;
+class MonsterRounds;
+class Motion;
+class NearbyMonsters;
+class Prompts;
+class Resting;
+class SpellCasting;
+class SquareWindow;
+struct ActionContext;
+struct GameContext;
+struct GameDialogs;
 struct SItem;
 struct SSpell;
 
 // The command buttons beside the view: what each checks, and what it starts.
 class PlayerCommands {
  public:
-  explicit PlayerCommands(GameParts& game) : game_(game) {}
+  PlayerCommands(const GameContext& context, Motion& motion, GameClock& clock, EventQueue& events,
+                 Prompts& prompts, GameDialogs& dialogs, Resting& resting, SquareWindow& window,
+                 NearbyMonsters& nearby, MonsterRounds& rounds, ActionList& actions,
+                 SpellCasting& casting, ActionContext& actionContext)
+      : context_(context),
+        motion_(motion),
+        clock_(clock),
+        events_(events),
+        prompts_(prompts),
+        dialogs_(dialogs),
+        resting_(resting),
+        window_(window),
+        nearby_(nearby),
+        rounds_(rounds),
+        actions_(actions),
+        casting_(casting),
+        actionContext_(actionContext) {}
+
+  // Something is pending that must finish before the player may act.
+  bool IsBusy() const;
 
   // These do nothing while the screen is busy.
   void CmdAttack();
@@ -25,5 +56,17 @@ class PlayerCommands {
   void SpendTurn();
   bool MayDrink(const SItem& potion);
 
-  GameParts& game_;
+  const GameContext& context_;
+  Motion& motion_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Prompts& prompts_;
+  GameDialogs& dialogs_;
+  Resting& resting_;
+  SquareWindow& window_;
+  NearbyMonsters& nearby_;
+  MonsterRounds& rounds_;
+  ActionList& actions_;
+  SpellCasting& casting_;
+  ActionContext& actionContext_;
 };

@@ -4,30 +4,31 @@
 
 #include "data/items/item_pictures.h"
 #include "game/actors/monster_rounds.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
 #include "game/combat/reactions.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/panel/game_panel.h"
 #include "game/running_game.h"
 
-void PlayerFeedback::SetHpGauge(int percent) { game_.panel.SetHpGauge(percent); }
+void PlayerFeedback::SetHpGauge(int percent) { panel_.SetHpGauge(percent); }
 
-void PlayerFeedback::SetManaGauge(int percent) { game_.panel.SetManaGauge(percent); }
+void PlayerFeedback::SetManaGauge(int percent) { panel_.SetManaGauge(percent); }
 
-void PlayerFeedback::RefreshHands() { game_.hands.SetHandPictures(); }
+void PlayerFeedback::RefreshHands() { hands_.SetHandPictures(); }
 
 void PlayerFeedback::QueuePlayerHit(int damage, int side) {
-  StartJolt(game_, damage, side);
+  StartJolt(actionContext_, damage, side);
   SoundRaisedGuard(side);
-  game_.rounds.NoteFight();
-  game_.game.ChooseMusic();
+  rounds_.NoteFight();
+  context_.game.ChooseMusic();
 }
 
-void PlayerFeedback::QueuePoisonHit(int damage) { StartPoisonPang(game_, damage); }
+void PlayerFeedback::QueuePoisonHit(int damage) { StartPoisonPang(actionContext_, damage); }
 
 bool PlayerFeedback::SoundRaisedGuard(int side) {
-  const std::optional<RaisedGuard> guard = game_.actions.FindGuard(side);
-  if (guard && guard->picture != nullptr) guard->picture->PlaySound(game_.sounds);
+  const std::optional<RaisedGuard> guard = actions_.FindGuard(side);
+  if (guard && guard->picture != nullptr) guard->picture->PlaySound(context_.sounds);
   return guard.has_value();
 }

@@ -2,12 +2,24 @@
 
 #include "data/roles/player_view.h"
 
-struct GameParts;
+class ActionList;
+class GamePanel;
+class Hands;
+class MonsterRounds;
+struct ActionContext;
+struct GameContext;
 
 // Shows the player's condition on the gauges, the portrait and the hands.
 class PlayerFeedback final : public PlayerView {
  public:
-  explicit PlayerFeedback(GameParts& game) : game_(game) {}
+  PlayerFeedback(const GameContext& context, GamePanel& panel, MonsterRounds& rounds,
+                 ActionList& actions, Hands& hands, ActionContext& actionContext)
+      : context_(context),
+        panel_(panel),
+        rounds_(rounds),
+        actions_(actions),
+        hands_(hands),
+        actionContext_(actionContext) {}
 
   void SetHpGauge(int percent) override;
   void SetManaGauge(int percent) override;
@@ -17,5 +29,10 @@ class PlayerFeedback final : public PlayerView {
   bool SoundRaisedGuard(int side) override;
 
  private:
-  GameParts& game_;
+  const GameContext& context_;
+  GamePanel& panel_;
+  MonsterRounds& rounds_;
+  ActionList& actions_;
+  Hands& hands_;
+  ActionContext& actionContext_;
 };

@@ -6,9 +6,9 @@
 #include "core/sound/sound_table.h"
 #include "data/player/player.h"
 #include "game/actors/monster_rounds.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
 #include "game/window/window_area.h"
@@ -20,7 +20,7 @@ enum class Harm { Blow, Poison };
 
 class PlayerHitAction final : public SGameAction {
  public:
-  PlayerHitAction(GameParts& game, Harm harm, int damage, int side)
+  PlayerHitAction(ActionContext& game, Harm harm, int damage, int side)
       : SGameAction(game), harm_(harm), damage_(damage), side_(side) {}
 
   bool Step() override {
@@ -61,7 +61,7 @@ class PlayerHitAction final : public SGameAction {
 
 class StruggleAction final : public SGameAction {
  public:
-  explicit StruggleAction(GameParts& game)
+  explicit StruggleAction(ActionContext& game)
       : SGameAction(game), direction_(game.position.Direction()) {}
 
   bool Step() override {
@@ -93,7 +93,7 @@ constexpr GuardTiming kFastGuard{3, 5, 9, 12};
 
 class GuardAction final : public SGameAction {
  public:
-  GuardAction(GameParts& game, int delay, int side)
+  GuardAction(ActionContext& game, int delay, int side)
       : SGameAction(game),
         timing_(IsFast() ? kFastGuard : kUsualGuard),
         frame_(IsFast() ? -2 * delay : -delay) {
@@ -125,16 +125,16 @@ class GuardAction final : public SGameAction {
 
 }  // namespace
 
-void StartJolt(GameParts& game, int damage, int side) {
+void StartJolt(ActionContext& game, int damage, int side) {
   game.actions.Start<PlayerHitAction>(Harm::Blow, damage, side);
 }
 
-void StartPoisonPang(GameParts& game, int damage) {
+void StartPoisonPang(ActionContext& game, int damage) {
   game.actions.Start<PlayerHitAction>(Harm::Poison, damage, PlayerView::kNoSide);
 }
 
-void StartStruggle(GameParts& game) { game.actions.Start<StruggleAction>(); }
+void StartStruggle(ActionContext& game) { game.actions.Start<StruggleAction>(); }
 
-void QueueGuard(GameParts& game, int delay, int side) {
+void QueueGuard(ActionContext& game, int delay, int side) {
   game.actions.Start<GuardAction>(delay, side);
 }

@@ -13,7 +13,7 @@
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/sound/ambience.h"
 #include "game/travel/travel.h"
 #include "game/window/square_window.h"
@@ -41,15 +41,13 @@ std::vector<Point> PortalSearchOrder() {
 }  // namespace
 
 void SpecialSpells::CastSpellAtSkill(const SSpell& spell, int skill) {
-  game_.casting.CastPlayerSpell({spell, skill});
+  casting_.CastPlayerSpell({spell, skill});
 }
 
-void SpecialSpells::CalmMonstersAround(int distance) {
-  game_.nearby.SetMoodAround(distance, false);
-}
+void SpecialSpells::CalmMonstersAround(int distance) { nearby_.SetMoodAround(distance, false); }
 
 void SpecialSpells::QueueSpellEvent(SpellEvent event, int skill) {
-  game_.events.Queue([this, event, skill] {
+  events_.Queue([this, event, skill] {
     switch (event) {
       case SpellEvent::Mark: return CastMark();
       case SpellEvent::Recall: return CastRecall();
@@ -61,78 +59,76 @@ void SpecialSpells::QueueSpellEvent(SpellEvent event, int skill) {
 }
 
 void SpecialSpells::QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude) {
-  if (game_.events.HasEventOfKind(GameEventKind::CreatureInfo)) return;
+  if (events_.HasEventOfKind(GameEventKind::CreatureInfo)) return;
   const auto show = [this, creature = MonsterHandle(map, monster), magnitude] {
     if (const SMonster* found = creature.Find()) {
-      game_.events.QueueMessage(DescribeCreature(game_.content, creature.Map(), *found, magnitude));
+      events_.QueueMessage(DescribeCreature(context_.content, creature.Map(), *found, magnitude));
     }
   };
-  game_.events.Queue(show, GameEventKind::CreatureInfo);
+  events_.Queue(show, GameEventKind::CreatureInfo);
 }
 
 bool SpecialSpells::MayTeleport() {
-  const bool denied = game_.window.GetMap()->Has(MapFlag::NoTeleport);
-  if (denied) game_.events.QueueMessage("Teleport magic is denied on this map.");
+  const bool denied = window_.GetMap()->Has(MapFlag::NoTeleport);
+  if (denied) events_.QueueMessage("Teleport magic is denied on this map.");
   return !denied;
 }
 
 void SpecialSpells::CastMark() {
-  if (game_.window.GetMap()->Has(MapFlag::NoMark)) {
-    return game_.events.QueueMessage("Mark is denied on this map.");
+  if (window_.GetMap()->Has(MapFlag::NoMark)) {
+    return events_.QueueMessage("Mark is denied on this map.");
   }
   if (!MayTeleport()) return;
-  game_.dialogs.markRecall.Open(SDialogMarkRecall::Mode::Mark);
-  game_.prompts.Show(game_.dialogs.markRecall, GameMode::MarkRecall);
+  dialogs_.markRecall.Open(SDialogMarkRecall::Mode::Mark);
+  prompts_.Show(dialogs_.markRecall, GameMode::MarkRecall);
 }
 
 void SpecialSpells::CastRecall() {
   if (!MayTeleport()) return;
-  if (!game_.player.HasMarkedPosition()) {
-    return game_.events.QueueMessage("You haven't marked any positions to recall.");
+  if (!context_.player.HasMarkedPosition()) {
+    return events_.QueueMessage("You haven't marked any positions to recall.");
   }
-  game_.dialogs.markRecall.Open(SDialogMarkRecall::Mode::Recall);
-  game_.prompts.Show(game_.dialogs.markRecall, GameMode::MarkRecall);
+  dialogs_.markRecall.Open(SDialogMarkRecall::Mode::Recall);
+  prompts_.Show(dialogs_.markRecall, GameMode::MarkRecall);
 }
 
 void SpecialSpells::CastTownPortal() {
   if (!MayTeleport()) return;
   // Cells count from 0 and sections from 1, so this is the section north-west of the player's.
-  const Point centre = game_.window.GetWorld()->GetMapCoords();
+  const Point centre = window_.GetWorld()->GetMapCoords();
   for (const Point offset : PortalSearchOrder()) {
     if (TeleportToTownPortal(centre + offset)) return;
   }
-  game_.events.QueueMessage("Teleport failed.");
+  events_.QueueMessage("Teleport failed.");
 }
 
 bool SpecialSpells::TeleportToTownPortal(Point section) {
-  const SWorldDb& world = *game_.window.GetWorld();
+  const SWorldDb& world = *window_.GetWorld();
   const SMap* town = world.MapAt(section.x, section.y);
   if (town == nullptr || !town->Has(MapFlag::Town)) return false;
   const std::string portal = town->name.GetText() + "townportal";
   if (world.FindObjectByName(portal).map != town) return false;
-  game_.travel.TeleportTo(portal, MoveMode::Teleport);
+  travel_.TeleportTo(portal, MoveMode::Teleport);
   return true;
 }
 
 void SpecialSpells::CastRechargeWand() {
-  if (game_.rounds.IsFighting()) {
-    return game_.events.QueueMessage(
-        "You cannot recharge wands when there might be immediate threat.");
+  if (rounds_.IsFighting()) {
+    return events_.QueueMessage("You cannot recharge wands when there might be immediate threat.");
   }
-  game_.dialogs.enchant.Open(nullptr, 0, SDialogEnchantItem::Mode::Recharge);
+  dialogs_.enchant.Open(nullptr, 0, SDialogEnchantItem::Mode::Recharge);
   ShowEnchanting();
 }
 
 void SpecialSpells::CastEnchantItem(int magnitude) {
-  if (game_.rounds.IsFighting()) {
-    return game_.events.QueueMessage(
-        "You cannot enchant items when there might be immediate threat.");
+  if (rounds_.IsFighting()) {
+    return events_.QueueMessage("You cannot enchant items when there might be immediate threat.");
   }
-  game_.dialogs.enchant.Open(nullptr, std::max(magnitude, 0), SDialogEnchantItem::Mode::Enchant);
+  dialogs_.enchant.Open(nullptr, std::max(magnitude, 0), SDialogEnchantItem::Mode::Enchant);
   ShowEnchanting();
 }
 
 void SpecialSpells::ShowEnchanting() {
-  game_.prompts.Show(game_.dialogs.enchant, GameMode::Enchanting,
-                     [this](int /*answer*/) { game_.ambience.UpdateSounds(); });
+  prompts_.Show(dialogs_.enchant, GameMode::Enchanting,
+                [this](int /*answer*/) { ambience_.UpdateSounds(); });
 }

@@ -9,9 +9,9 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/actors/monster_handle.h"
+#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/line_of_fire.h"
-#include "game/game_parts.h"
 #include "game/panel/game_panel.h"
 #include "game/window/window_area.h"
 #include "world/monsters/monster_stats.h"
@@ -30,25 +30,25 @@ struct EffectFrames {
   uint16_t Picture() const { return IsOver() ? 0 : effect.pictureIndices[frame]; }
 };
 
-std::optional<EffectFrames> FindEffect(const GameParts& game, std::string_view name,
+std::optional<EffectFrames> FindEffect(const ActionContext& game, std::string_view name,
                                        std::string_view paletteName) {
   const SSpellEffect* effect = game.content.spellEffects.FindByName(name);
   if (effect == nullptr) return std::nullopt;
   return EffectFrames{*effect, game.resources.FindPaletteIndex(paletteName)};
 }
 
-std::optional<EffectFrames> FindHitEffect(const GameParts& game, const SSpell& spell) {
+std::optional<EffectFrames> FindHitEffect(const ActionContext& game, const SSpell& spell) {
   return FindEffect(game, spell.hitEffect, spell.hitPalette);
 }
 
-std::optional<EffectFrames> FindFlightEffect(const GameParts& game, const SSpell& spell) {
+std::optional<EffectFrames> FindFlightEffect(const ActionContext& game, const SSpell& spell) {
   return FindEffect(game, spell.flightEffect, spell.flightPalette);
 }
 
 // Plays a spell's hit effect once, with its sound: at a spot in the view, or else on the portrait.
 class Flash final : public SGameAction {
  public:
-  Flash(GameParts& game, const SSpell& spell, EffectFrames frames, std::optional<AirSpot> spot)
+  Flash(ActionContext& game, const SSpell& spell, EffectFrames frames, std::optional<AirSpot> spot)
       : SGameAction(game), spell_(spell), frames_(frames), spot_(spot) {}
 
   bool Step() override {
@@ -88,7 +88,7 @@ class Flash final : public SGameAction {
 // A spell in flight. It takes effect as soon as it meets something, and stays for one more step.
 class Projectile : public SGameAction {
  public:
-  Projectile(GameParts& game, Flight flight, EffectFrames frames)
+  Projectile(ActionContext& game, Flight flight, EffectFrames frames)
       : SGameAction(game), flight_(flight), frames_(frames) {}
 
   bool Step() override {
@@ -119,7 +119,7 @@ class Projectile : public SGameAction {
 
 class PlayerProjectile final : public Projectile {
  public:
-  PlayerProjectile(GameParts& game, EffectFrames frames, const SpellCast& cast)
+  PlayerProjectile(ActionContext& game, EffectFrames frames, const SpellCast& cast)
       : Projectile(game, {{game.position.square}, game.position.Direction()}, frames),
         cast_(cast) {}
 
@@ -135,7 +135,7 @@ class PlayerProjectile final : public Projectile {
 
 class MonsterProjectile final : public Projectile {
  public:
-  MonsterProjectile(GameParts& game, Flight flight, EffectFrames frames, const SSpell& spell,
+  MonsterProjectile(ActionContext& game, Flight flight, EffectFrames frames, const SSpell& spell,
                     MonsterHandle caster)
       : Projectile(game, flight, frames), spell_(spell), caster_(caster) {}
 
@@ -155,13 +155,13 @@ class MonsterProjectile final : public Projectile {
 
 }  // namespace
 
-bool StartPortraitFlash(GameParts& game, const SSpell& spell) {
+bool StartPortraitFlash(ActionContext& game, const SSpell& spell) {
   const std::optional<EffectFrames> frames = FindHitEffect(game, spell);
   if (frames) game.actions.Start<Flash>(spell, *frames, std::nullopt);
   return frames.has_value();
 }
 
-bool StartSquareFlash(GameParts& game, const SSpell& spell, AirSpot spot) {
+bool StartSquareFlash(ActionContext& game, const SSpell& spell, AirSpot spot) {
   std::optional<EffectFrames> frames = FindHitEffect(game, spell);
   if (!frames) return false;
   if (frames->effect.animation == SpellAnimation::HitFromFrameOne) frames->frame = 1;
@@ -169,14 +169,14 @@ bool StartSquareFlash(GameParts& game, const SSpell& spell, AirSpot spot) {
   return true;
 }
 
-bool StartPlayerProjectile(GameParts& game, const SpellCast& cast) {
+bool StartPlayerProjectile(ActionContext& game, const SpellCast& cast) {
   const std::optional<EffectFrames> frames = FindFlightEffect(game, cast.spell);
   if (frames) game.actions.Start<PlayerProjectile>(*frames, cast);
   return frames.has_value();
 }
 
-bool StartMonsterProjectile(GameParts& game, const SSpell& spell, SMap& map, const SMonster& caster,
-                            Flight flight) {
+bool StartMonsterProjectile(ActionContext& game, const SSpell& spell, SMap& map,
+                            const SMonster& caster, Flight flight) {
   const std::optional<EffectFrames> frames = FindFlightEffect(game, spell);
   if (frames) {
     game.actions.Start<MonsterProjectile>(flight, *frames, spell, MonsterHandle(map, caster));

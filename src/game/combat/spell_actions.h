@@ -8,10 +8,10 @@ class SMap;
 // The pictures of a spell, as actions. Each answers false, and starts nothing, for a spell that has
 // no such pictures.
 
-[[nodiscard]] bool StartPortraitFlash(GameParts& game, const SSpell& spell);
-bool StartSquareFlash(GameParts& game, const SSpell& spell, AirSpot spot);
+[[nodiscard]] bool StartPortraitFlash(ActionContext& game, const SSpell& spell);
+bool StartSquareFlash(ActionContext& game, const SSpell& spell, AirSpot spot);
 
 // These land the spell on what they meet.
-[[nodiscard]] bool StartPlayerProjectile(GameParts& game, const SpellCast& cast);
-[[nodiscard]] bool StartMonsterProjectile(GameParts& game, const SSpell& spell, SMap& map,
+[[nodiscard]] bool StartPlayerProjectile(ActionContext& game, const SpellCast& cast);
+[[nodiscard]] bool StartMonsterProjectile(ActionContext& game, const SSpell& spell, SMap& map,
                                           const SMonster& caster, Flight flight);

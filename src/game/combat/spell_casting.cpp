@@ -6,10 +6,11 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "data/player/player.h"
+#include "game/combat/action_context.h"
 #include "game/combat/line_of_fire.h"
 #include "game/combat/spell_actions.h"
 #include "game/combat/victim.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/interaction/square_events.h"
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
@@ -31,19 +32,19 @@ AirSpot InFrontOf(Point at, int direction) {
 }  // namespace
 
 void SpellCasting::CastPlayerSpell(const SpellCast& cast) {
-  game_.sounds.PlaySound(kLaunchSound);
-  const PlayerPosition& player = game_.position;
+  context_.sounds.PlaySound(kLaunchSound);
+  const PlayerPosition& player = position_;
   const int direction = player.Direction();
   switch (cast.spell.delivery) {
     case SpellDelivery::Self: return CastOnPlayer(cast);
     case SpellDelivery::Touch:
-      if (FindHitTarget(game_.window, player.SquareAhead(), direction, Obstacles::Any)) {
+      if (FindHitTarget(window_, player.SquareAhead(), direction, Obstacles::Any)) {
         StrikeWithPlayerSpell(cast, player.SquareAhead(), OppositeDirection(direction));
       }
       return;
     case SpellDelivery::Projectile:
-      if (StartPlayerProjectile(game_, cast)) return;
-      if (const auto target = FindLineTarget(game_.window, player.square, direction)) {
+      if (StartPlayerProjectile(actionContext_, cast)) return;
+      if (const auto target = FindLineTarget(window_, player.square, direction)) {
         LandPlayerSpell(cast, target->at, target->side);
       }
       return;
@@ -52,27 +53,27 @@ void SpellCasting::CastPlayerSpell(const SpellCast& cast) {
 }
 
 void SpellCasting::LandPlayerSpell(const SpellCast& cast, Point at, int side) {
-  game_.sounds.PlaySound(kLaunchSound);
+  context_.sounds.PlaySound(kLaunchSound);
   StrikeWithPlayerSpell(cast, at, side);
 }
 
 void SpellCasting::CastOnPlayer(const SpellCast& cast) {
   playerCast_ = true;
-  game_.player.ApplySpellEffects(cast.spell, {.skill = cast.power, .noResist = true});
+  context_.player.ApplySpellEffects(cast.spell, {.skill = cast.power, .noResist = true});
   ShowOnPortrait(cast.spell);
 }
 
 void SpellCasting::ShowOnPortrait(const SSpell& spell) {
-  if (!StartPortraitFlash(game_, spell)) game_.sounds.PlaySound(spell.hitSound);
+  if (!StartPortraitFlash(actionContext_, spell)) context_.sounds.PlaySound(spell.hitSound);
 }
 
 void SpellCasting::StrikeWithPlayerSpell(const SpellCast& cast, Point at, int side) {
-  const int direction = game_.position.Direction();
+  const int direction = position_.Direction();
   playerCast_ = true;
   ApplySpellToSquare(cast, at, side, direction);
   ApplySpellAround(cast, at, direction);
-  if (!StartSquareFlash(game_, cast.spell, InFrontOf(at, direction))) {
-    game_.sounds.PlaySound(cast.spell.hitSound);
+  if (!StartSquareFlash(actionContext_, cast.spell, InFrontOf(at, direction))) {
+    context_.sounds.PlaySound(cast.spell.hitSound);
   }
 }
 
@@ -82,10 +83,10 @@ void SpellCasting::CastMonsterSpell(const SpellCast& cast, SMap& map, const SMon
     case SpellDelivery::Self: return CastOnOwnSquare(cast, caster, from, direction);
     case SpellDelivery::Touch: return LandMonsterSpell(cast, from + StepOf(direction), direction);
     case SpellDelivery::Projectile: {
-      const Flight flight = FlightFromMonster(game_, caster, from, direction);
-      if (StartMonsterProjectile(game_, cast.spell, map, caster, flight)) return;
-      const Point player = game_.position.square;
-      if (TraceLineOfFire(game_.window, from, direction, player)) {
+      const Flight flight = FlightFromMonster(actionContext_, caster, from, direction);
+      if (StartMonsterProjectile(actionContext_, cast.spell, map, caster, flight)) return;
+      const Point player = position_.square;
+      if (TraceLineOfFire(window_, from, direction, player)) {
         LandMonsterSpell(cast, player, direction);
       }
       return;
@@ -100,7 +101,7 @@ void SpellCasting::LandMonsterSpell(const SpellCast& cast, Point at, int directi
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, source);
   ApplySpellAround(cast, at, source);
-  StartSquareFlash(game_, cast.spell, AirSpot{at}.Shifted(source, kFlashFromCentre));
+  StartSquareFlash(actionContext_, cast.spell, AirSpot{at}.Shifted(source, kFlashFromCentre));
 }
 
 void SpellCasting::CastOnOwnSquare(const SpellCast& cast, const SMonster& caster, Point at,
@@ -108,32 +109,33 @@ void SpellCasting::CastOnOwnSquare(const SpellCast& cast, const SMonster& caster
   // The spot is found first, because the spell may be the end of its caster.
   constexpr int kToTheEdge = 32'767;
   const int spacing = caster.type->placementFlag != 0 ? 16'384 : 12'000;
-  const AirSpot spot = AirSpot{at}
-                           .Shifted(direction, kToTheEdge)
-                           .Shifted(RightOf(direction), SideOfShooter(game_, caster, at) * spacing);
+  const AirSpot spot =
+      AirSpot{at}
+          .Shifted(direction, kToTheEdge)
+          .Shifted(RightOf(direction), SideOfShooter(actionContext_, caster, at) * spacing);
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, direction);
-  StartSquareFlash(game_, cast.spell, spot);
+  StartSquareFlash(actionContext_, cast.spell, spot);
 }
 
 void SpellCasting::SpellHitPlayerSquare(const SpellCast& cast) {
   constexpr int kFlashFromCentre = 16'000;
-  const Point at = game_.position.square;
-  const int direction = game_.position.Direction();
+  const Point at = position_.square;
+  const int direction = position_.Direction();
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, direction);
-  StartSquareFlash(game_, cast.spell, AirSpot{at}.Shifted(direction, kFlashFromCentre));
+  StartSquareFlash(actionContext_, cast.spell, AirSpot{at}.Shifted(direction, kFlashFromCentre));
 }
 
 void SpellCasting::ApplySpellToSquare(const SpellCast& cast, Point at, int side, int source) {
-  if (at == game_.position.square) {
-    game_.player.ApplySpellEffects(cast.spell, {.skill = cast.power, .side = source});
-  } else if (game_.window.GetMonsterInSlot(at, 0) != nullptr) {
-    SettleSelectedTarget(game_, at);
+  if (at == position_.square) {
+    context_.player.ApplySpellEffects(cast.spell, {.skill = cast.power, .side = source});
+  } else if (window_.GetMonsterInSlot(at, 0) != nullptr) {
+    SettleSelectedTarget(actionContext_, at);
     StrikeMonsters(cast, at);
   } else {
     AnnounceToScripts(cast, cast.spell.GetDamage(cast.power, std::nullopt));
-    RunSquareEvents(game_, {Trigger::Spell, kObjectLayers, at, side});
+    squareEvents_.RunSquareEvents({Trigger::Spell, kObjectLayers, at, side});
   }
 }
 
@@ -142,9 +144,9 @@ void SpellCasting::ApplySpellAround(const SpellCast& cast, Point centre, int sou
   const SpellCast splash{cast.spell, cast.power / 2};
   for (const Point at : WindowArea::Around(centre, 1)) {
     if (at == centre) continue;
-    if (at == game_.position.square) {
-      game_.player.ApplySpellEffects(cast.spell,
-                                     {.skill = splash.power, .side = source, .areaOnly = true});
+    if (at == position_.square) {
+      context_.player.ApplySpellEffects(cast.spell,
+                                        {.skill = splash.power, .side = source, .areaOnly = true});
     } else {
       StrikeMonsters(splash, at);
     }
@@ -153,7 +155,7 @@ void SpellCasting::ApplySpellAround(const SpellCast& cast, Point centre, int sou
 
 // Both are named beforehand, for the second moves up when the first dies.
 void SpellCasting::StrikeMonsters(const SpellCast& cast, Point at) {
-  for (const Victim& victim : {Victim(game_, at, 0), Victim(game_, at, 1)}) {
+  for (const Victim& victim : {Victim(actionContext_, at, 0), Victim(actionContext_, at, 1)}) {
     StrikeMonster(cast, victim);
   }
 }
@@ -161,13 +163,13 @@ void SpellCasting::StrikeMonsters(const SpellCast& cast, Point at) {
 void SpellCasting::StrikeMonster(const SpellCast& cast, const Victim& victim) {
   const SMonster* monster = victim.Find();
   if (monster == nullptr) return;
-  const MonsterStats stats(game_.content, victim.Map(), *monster);
+  const MonsterStats stats(context_.content, victim.Map(), *monster);
   AnnounceToScripts(cast, cast.spell.GetDamage(cast.power, stats.AsSpellTarget()));
   victim.RunTrigger(Trigger::Spell);
   if (victim.IsSlain()) victim.RunTrigger(Trigger::Die);
 }
 
 void SpellCasting::AnnounceToScripts(const SpellCast& cast, int damage) {
-  game_.scripts.SetSpell(cast.spell.name, cast.power);
-  game_.scripts.SetDamage(damage);
+  context_.scripts.SetSpell(cast.spell.name, cast.power);
+  context_.scripts.SetDamage(damage);
 }

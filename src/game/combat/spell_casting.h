@@ -3,8 +3,12 @@
 #include "core/geometry/geometry.h"
 
 class SMap;
+class SquareEvents;
+class SquareWindow;
 class Victim;
-struct GameParts;
+struct ActionContext;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
 struct SSpell;
 
@@ -17,7 +21,13 @@ struct SpellCast {
 // Sends spells on their way, and lets them take effect on what they reach.
 class SpellCasting {
  public:
-  explicit SpellCasting(GameParts& game) : game_(game) {}
+  SpellCasting(const GameContext& context, PlayerPosition& position, SquareWindow& window,
+               SquareEvents& squareEvents, ActionContext& actionContext)
+      : context_(context),
+        position_(position),
+        window_(window),
+        squareEvents_(squareEvents),
+        actionContext_(actionContext) {}
 
   void Reset() { playerCast_ = false; }
 
@@ -50,6 +60,10 @@ class SpellCasting {
   void StrikeMonster(const SpellCast& cast, const Victim& victim);
   void AnnounceToScripts(const SpellCast& cast, int damage);
 
-  GameParts& game_;
+  const GameContext& context_;
+  PlayerPosition& position_;
+  SquareWindow& window_;
+  SquareEvents& squareEvents_;
+  ActionContext& actionContext_;
   bool playerCast_ = false;
 };

@@ -1,11 +1,11 @@
 #include "game/combat/victim.h"
 
-#include "game/game_parts.h"
+#include "game/combat/action_context.h"
 #include "game/interaction/square_events.h"
 #include "game/panel/target_boxes.h"
 #include "game/window/square_window.h"
 
-Victim::Victim(GameParts& game, Point at, int slot) : game_(game), at_(at) {
+Victim::Victim(ActionContext& game, Point at, int slot) : game_(game), at_(at) {
   if (const SMonster* monster = game.window.GetMonsterInSlot(at, slot)) {
     handle_ = MonsterHandle(*game.window.GetMapOfSquare(at), *monster);
   }
@@ -28,10 +28,10 @@ void Victim::RunTrigger(Trigger trigger) const {
   const SMonster* monster = Find();
   if (monster == nullptr) return;
   const bool first = monster == game_.window.GetMonsterInSlot(at_, 0);
-  RunSquareEvents(game_, {trigger, first ? kFirstMonsterLayer : kMonsterLayers, at_});
+  game_.squareEvents.RunSquareEvents({trigger, first ? kFirstMonsterLayer : kMonsterLayers, at_});
 }
 
-int SettleSelectedTarget(GameParts& game, Point at) {
+int SettleSelectedTarget(ActionContext& game, Point at) {
   if (game.window.GetMonsterInSlot(at, 1) == nullptr) game.targets.Select(0);
   return game.targets.GetSelected();
 }

@@ -5,8 +5,8 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
 #include "game/actors/monster_rounds.h"
+#include "game/combat/action_context.h"
 #include "game/combat/victim.h"
-#include "game/game_parts.h"
 #include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
@@ -22,14 +22,14 @@ namespace {
 constexpr int kLastBreath = 1;
 
 // Rolls the blow, and tells the script engine of it. `target` is null for an object.
-int DealBlow(GameParts& game, const Blow& blow, const SMonsterType* target) {
+int DealBlow(ActionContext& game, const Blow& blow, const SMonsterType* target) {
   const int damage = ReduceByPercent(game.player.OnMeleeHit(target), blow.reductionPercent);
   game.scripts.SetNames(game.player.GetFirstHandItem(), game.player.GetWeaponItem());
   game.scripts.SetDamage(damage);
   return damage;
 }
 
-void SoundBlow(GameParts& game, const Blow& blow, Point at, bool struck) {
+void SoundBlow(ActionContext& game, const Blow& blow, Point at, bool struck) {
   if (!struck) {
     game.sounds.PlaySound("bsnd_hitmiss", game.position.DistanceVolume(at));
     return;
@@ -39,15 +39,15 @@ void SoundBlow(GameParts& game, const Blow& blow, Point at, bool struck) {
   }
 }
 
-void HitObjects(GameParts& game, Point at, const Blow& blow) {
+void HitObjects(ActionContext& game, Point at, const Blow& blow) {
   DealBlow(game, blow, nullptr);
   const SquareEvent hit{Trigger::Hit, kObjectLayers, at,
                         OppositeDirection(game.position.Direction())};
-  SoundBlow(game, blow, at, WouldObjectReact(game, hit));
-  RunSquareEvents(game, hit);
+  SoundBlow(game, blow, at, game.squareEvents.WouldObjectReact(hit));
+  game.squareEvents.RunSquareEvents(hit);
 }
 
-void HitMonster(GameParts& game, Point at, const Blow& blow) {
+void HitMonster(ActionContext& game, Point at, const Blow& blow) {
   const Victim victim(game, at, SettleSelectedTarget(game, at));
   const int damage = DealBlow(game, blow, victim.Find()->type);
   SoundBlow(game, blow, at, damage != 0);
@@ -58,7 +58,7 @@ void HitMonster(GameParts& game, Point at, const Blow& blow) {
 }
 
 // No script runs for a monster that another has shot, and the player gains nothing by its death.
-void WoundByStrayShot(GameParts& game, SMonster& victim, Point at) {
+void WoundByStrayShot(ActionContext& game, SMonster& victim, Point at) {
   SMap& map = *game.window.GetMapOfSquare(at);
   MonsterReactions reactions({game.world, map, victim}, map.FindObjectById(victim.objectId),
                              *game.window.GetSquare(at), at);
@@ -72,7 +72,7 @@ void WoundByStrayShot(GameParts& game, SMonster& victim, Point at) {
 
 }  // namespace
 
-void HitSquareAt(GameParts& game, Point at, const Blow& blow) {
+void HitSquareAt(ActionContext& game, Point at, const Blow& blow) {
   if (game.window.GetSquare(at) == nullptr) return;
   if (game.window.GetMonsterInSlot(at, 0) != nullptr) {
     HitMonster(game, at, blow);
@@ -82,7 +82,7 @@ void HitSquareAt(GameParts& game, Point at, const Blow& blow) {
   game.rounds.UpdateActiveMonsters();
 }
 
-void MissileHitsMonster(GameParts& game, const MonsterInPlay& shooter, Point at) {
+void MissileHitsMonster(ActionContext& game, const MonsterInPlay& shooter, Point at) {
   SMonster* victim = game.window.GetMonsterInSlot(at, 0);
   if (victim == nullptr) return;
   game.scripts.SetNames(nullptr, nullptr);

@@ -2,7 +2,7 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameParts;
+struct ActionContext;
 struct MonsterInPlay;
 struct SFpsItem;
 
@@ -16,6 +16,6 @@ struct Blow {
 
 // Strikes the selected monster on that window square, or else its objects. The monsters then get
 // their round.
-void HitSquareAt(GameParts& game, Point at, const Blow& blow);
+void HitSquareAt(ActionContext& game, Point at, const Blow& blow);
 // A monster's missile has met another monster on its way.
-void MissileHitsMonster(GameParts& game, const MonsterInPlay& shooter, Point at);
+void MissileHitsMonster(ActionContext& game, const MonsterInPlay& shooter, Point at);

@@ -5,7 +5,7 @@
 
 #include "data/content.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/interaction/interaction.h"
 #include "script/script_engine.h"
 
@@ -27,27 +27,26 @@ void EventQueue::AddMessageLine(std::string_view text, MessageStyle style) {
 void EventQueue::QueueQuestion(std::string_view text, QuestionButtons buttons) {
   const bool yesNo = buttons == QuestionButtons::YesNo;
   const Message question{{{std::string(text)}}, yesNo ? kAnswerYesNo : kAnswerOk | kAnswerCancel};
-  events_.emplace_back(Box{question, game_.scripts.GetContext()});
+  events_.emplace_back(Box{question, context_.scripts.GetContext()});
 }
 
 void EventQueue::QueueChoice(std::shared_ptr<const ChoiceList> list) {
-  Queue([this, list = std::move(list), asker = game_.scripts.GetContext()] {
-    game_.prompts.OfferChoice(*list, [this, asker](std::string_view id) {
-      game_.scripts.ReturnToContext(asker);
-      game_.scripts.SetChoiceResult(id);
-      game_.scripts.RunScriptByName();
+  Queue([this, list = std::move(list), asker = context_.scripts.GetContext()] {
+    prompts_.OfferChoice(*list, [this, asker](std::string_view id) {
+      context_.scripts.ReturnToContext(asker);
+      context_.scripts.SetChoiceResult(id);
+      context_.scripts.RunScriptByName();
     });
   });
 }
 
 void EventQueue::QueueTalk(std::string_view personName) {
-  const SNpc* person = game_.content.people.FindByName(personName);
+  const SNpc* person = context_.content.people.FindByName(personName);
   if (!person || !person->talk) {
     QueueMessage(Interaction::kNoAnswer);
     return;
   }
-  Queue(
-      [this, name = std::string(personName)] { game_.interaction.StartConversationByName(name); });
+  Queue([this, name = std::string(personName)] { interaction_.StartConversationByName(name); });
 }
 
 void EventQueue::QueueScene(std::string_view sceneName) {
@@ -80,19 +79,19 @@ void EventQueue::ProcessEvent() {
 // A script that asks runs again with the answer.
 void EventQueue::OpenMessage(const Box& box) {
   if (!box.asker) {
-    game_.prompts.ShowMessage(box.message, GameMode::Message);
+    prompts_.ShowMessage(box.message, GameMode::Message);
     return;
   }
-  game_.prompts.ShowMessage(box.message, GameMode::Message, [this, asker = *box.asker](int answer) {
-    game_.scripts.ReturnToContext(asker);
+  prompts_.ShowMessage(box.message, GameMode::Message, [this, asker = *box.asker](int answer) {
+    context_.scripts.ReturnToContext(asker);
     const bool agreed = answer == kAnswerYes || answer == kAnswerOk;
-    game_.scripts.SetAnswer(agreed ? RunContext::kAnswerYes : RunContext::kAnswerNo);
-    game_.scripts.RunScriptByName();
+    context_.scripts.SetAnswer(agreed ? RunContext::kAnswerYes : RunContext::kAnswerNo);
+    context_.scripts.RunScriptByName();
   });
 }
 
 void EventQueue::StartScene(std::string_view sceneName) {
-  if (const SPicture* scene = game_.content.pictures.FindByName(sceneName)) {
-    game_.interaction.SwitchTo(StateCode::Scene, SceneParams{SceneParams::Kind::InGame, scene});
+  if (const SPicture* scene = context_.content.pictures.FindByName(sceneName)) {
+    interaction_.SwitchTo(StateCode::Scene, SceneParams{SceneParams::Kind::InGame, scene});
   }
 }

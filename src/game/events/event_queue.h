@@ -13,7 +13,9 @@
 #include "script/roles/script_outputs.h"
 #include "script/run_context.h"
 
-struct GameParts;
+class Interaction;
+class Prompts;
+struct GameContext;
 
 // Marks the events that must not wait in the queue twice.
 enum class GameEventKind { Other, CreatureInfo, StealQuestion };
@@ -24,7 +26,8 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   // A monster may be gone by the time this runs: keep its id, and look it up again.
   using Handler = std::function<void()>;
 
-  explicit EventQueue(GameParts& game) : game_(game) {}
+  EventQueue(const GameContext& context, Prompts& prompts, Interaction& interaction)
+      : context_(context), prompts_(prompts), interaction_(interaction) {}
 
   void Reset() { events_.clear(); }
 
@@ -60,6 +63,8 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   void OpenMessage(const Box& box);
   void StartScene(std::string_view sceneName);
 
-  GameParts& game_;
+  const GameContext& context_;
+  Prompts& prompts_;
+  Interaction& interaction_;
   std::deque<SGameEvent> events_;
 };

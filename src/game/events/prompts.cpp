@@ -4,26 +4,26 @@
 #include <utility>
 
 #include "core/sound/sound_table.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "script/roles/script_outputs.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/state.h"
 
-Prompts::Prompts(GameParts& game) : game_(game) {}
+Prompts::Prompts(const GameContext& context, SState& screen) : context_(context), screen_(screen) {}
 
 Prompts::~Prompts() = default;
 
 void Prompts::Reset() {
   mode_ = GameMode::Playing;
-  if (game_.screen.SubDialog()) game_.screen.CloseSubDialog();
+  if (screen_.SubDialog()) screen_.CloseSubDialog();
   box_.reset();
   choiceRows_.reset();
   answeredBox_.reset();
   answeredRows_.reset();
 }
 
-bool Prompts::IsPlaying() const { return mode_ == GameMode::Playing && !game_.screen.SubDialog(); }
+bool Prompts::IsPlaying() const { return mode_ == GameMode::Playing && !screen_.SubDialog(); }
 
 bool Prompts::CoversScreen() const {
   return mode_ == GameMode::Map || mode_ == GameMode::Enchanting || mode_ == GameMode::ShipTravel;
@@ -31,7 +31,7 @@ bool Prompts::CoversScreen() const {
 
 void Prompts::Show(SDialog& dialog, GameMode mode, OnAnswer onAnswer) {
   mode_ = mode;
-  game_.screen.OpenSubDialog(dialog, [this, then = std::move(onAnswer)](int answer) {
+  screen_.OpenSubDialog(dialog, [this, then = std::move(onAnswer)](int answer) {
     Answered();
     if (then) then(answer);
     return StateCode::Stay;
@@ -45,7 +45,7 @@ void Prompts::Answered() {
 }
 
 void Prompts::ShowMessage(const Message& message, GameMode mode, OnAnswer onAnswer) {
-  auto box = std::make_unique<SDialogMessage>(game_.ui);
+  auto box = std::make_unique<SDialogMessage>(context_.ui);
   auto text = SDialogMessage::MakeText(*box);
   for (const Message::Paragraph& paragraph : message.paragraphs) {
     text->WrapParagraph(paragraph.text, paragraph.style == MessageStyle::Emphasised ? 1 : 0);
@@ -55,7 +55,7 @@ void Prompts::ShowMessage(const Message& message, GameMode mode, OnAnswer onAnsw
   Show(*box_, mode, [then = std::move(onAnswer)](int answer) {
     if (then) then(answer == 0 ? kAnswerOk : answer);
   });
-  if (!message.soundName.empty()) game_.sounds.PlaySound(message.soundName);
+  if (!message.soundName.empty()) context_.sounds.PlaySound(message.soundName);
 }
 
 void Prompts::Ask(std::string_view text, MessageButtons buttons, GameMode mode, OnAnswer onAnswer) {
@@ -64,7 +64,7 @@ void Prompts::Ask(std::string_view text, MessageButtons buttons, GameMode mode, 
 
 void Prompts::OfferChoice(const ChoiceList& choices,
                           std::function<void(std::string_view id)> onChosen) {
-  auto box = std::make_unique<SDialogList>(game_.ui);
+  auto box = std::make_unique<SDialogList>(context_.ui);
   choiceRows_ = std::make_unique<SDialogListCtrl>();
   choiceRows_->Attach(*box);
   choiceRows_->Setup(kMessageText);

@@ -8,8 +8,9 @@
 
 class SDialog;
 class SDialogListCtrl;
+class SState;
 struct ChoiceList;
-struct GameParts;
+struct GameContext;
 
 // What the game screen is doing. Saved games store the number.
 enum class GameMode {
@@ -38,7 +39,7 @@ class Prompts {
  public:
   using OnAnswer = std::function<void(int answer)>;
 
-  explicit Prompts(GameParts& game);
+  Prompts(const GameContext& context, SState& screen);
   ~Prompts();
 
   // Closes the open dialog unanswered.
@@ -63,7 +64,8 @@ class Prompts {
  private:
   void Answered();
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
   GameMode mode_ = GameMode::Playing;
   std::unique_ptr<SDialogListCtrl> choiceRows_;
   std::unique_ptr<SDialog> box_;

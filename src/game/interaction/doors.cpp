@@ -12,7 +12,7 @@
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "world/map/object_instance.h"
 #include "world/objects/door.h"
@@ -46,7 +46,7 @@ void Doors::AskDoorQuestion(DoorQuestion question) {
   const MessageButtons buttons = kAnswerCancel | (door_.trapped ? kAnswerDisarm : 0) |
                                  (door_.pickable ? kAnswerPick : 0) |
                                  (door_.openable ? kAnswerOpen : 0);
-  game_.prompts.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
+  prompts_.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
     if (answer == kAnswerOpen) OpenInSpiteOfTrap();
     if (answer == kAnswerDisarm) DisarmTrap();
     if (answer == kAnswerPick) OpenLockpick();
@@ -55,27 +55,28 @@ void Doors::AskDoorQuestion(DoorQuestion question) {
 
 void Doors::OpenInSpiteOfTrap() {
   SpringTrap();
-  SMapObjectDoor::Open(game_.world, *door_.type, *door_.instance, game_.position.square);
+  SMapObjectDoor::Open(world_, *door_.type, *door_.instance, position_.square);
 }
 
 void Doors::DisarmTrap() {
-  if (RollDisarm(game_.player.GetSkill(Skill::Disarm), door_.instance->GetTrap(), game_.random)) {
-    game_.events.AddMessageLine(
+  if (RollDisarm(context_.player.GetSkill(Skill::Disarm), door_.instance->GetTrap(),
+                 context_.random)) {
+    events_.AddMessageLine(
         FormatText("You have disarmed the %s.", door_.type->IsDoor() ? "door" : "object"),
         MessageStyle::Emphasised);
-    game_.sounds.PlaySound("bsnd_lockdisarmok");
+    context_.sounds.PlaySound("bsnd_lockdisarmok");
     door_.instance->SetTrap(0);
   } else {
-    game_.sounds.PlaySound("bsnd_lockdisarmtry");
+    context_.sounds.PlaySound("bsnd_lockdisarmtry");
     SpringTrap();
   }
-  game_.player.CountSkillUse(Skill::Disarm);
+  context_.player.CountSkillUse(Skill::Disarm);
 }
 
 void Doors::OpenLockpick() {
-  SDialogLockpick& dialog = game_.dialogs.lockpick;
+  SDialogLockpick& dialog = dialogs_.lockpick;
   dialog.Open(*door_.instance);
-  game_.prompts.Show(dialog, GameMode::LockPicking, [this](int answer) {
+  prompts_.Show(dialog, GameMode::LockPicking, [this](int answer) {
     if (answer == SDialogLockpick::kTrapSprung) SpringTrap();
   });
 }
@@ -85,7 +86,7 @@ void Doors::SpringTrap() {
   if (!door_.square) return;
   const TrapKind& trap =
       kTrapKinds[static_cast<size_t>(DoorExtra::Unpack(door_.square->objectExtra).trapKind)];
-  if (const SSpell* spell = game_.content.spells.FindByName(trap.spellName)) {
-    game_.casting.SpellHitPlayerSquare({*spell, door_.instance->GetTrap() / trap.strengthDivisor});
+  if (const SSpell* spell = context_.content.spells.FindByName(trap.spellName)) {
+    casting_.SpellHitPlayerSquare({*spell, door_.instance->GetTrap() / trap.strengthDivisor});
   }
 }

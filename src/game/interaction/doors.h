@@ -2,15 +2,29 @@
 
 #include "world/roles/object_actions.h"
 
+class EventQueue;
+class Prompts;
 class SRandom;
-struct GameParts;
+class SpellCasting;
+struct GameContext;
+struct GameDialogs;
+struct PlayerPosition;
+struct WorldContext;
 
 [[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);
 
 // The question at a door that does not simply open, and what comes of its answers.
 class Doors {
  public:
-  explicit Doors(GameParts& game) : game_(game) {}
+  Doors(const GameContext& context, WorldContext& world, PlayerPosition& position,
+        EventQueue& events, Prompts& prompts, GameDialogs& dialogs, SpellCasting& casting)
+      : context_(context),
+        world_(world),
+        position_(position),
+        events_(events),
+        prompts_(prompts),
+        dialogs_(dialogs),
+        casting_(casting) {}
 
   void Reset() { door_ = {}; }
   void AskDoorQuestion(DoorQuestion question);
@@ -21,6 +35,12 @@ class Doors {
   void OpenLockpick();
   void SpringTrap();
 
-  GameParts& game_;
+  const GameContext& context_;
+  WorldContext& world_;
+  PlayerPosition& position_;
+  EventQueue& events_;
+  Prompts& prompts_;
+  GameDialogs& dialogs_;
+  SpellCasting& casting_;
   DoorQuestion door_;
 };

@@ -6,12 +6,13 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/events/event_queue.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/interaction/doors.h"
 #include "game/interaction/person_in_front.h"
 #include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_view.h"
+#include "game/screen_presence.h"
 #include "game/time/game_clock.h"
 #include "game/travel/travel.h"
 #include "game/window/placement.h"
@@ -42,18 +43,17 @@ std::string_view RefusalAtDoor(const SNpc* person, bool night) {
 void Interaction::Reset() {
   ForgetPasserBy();
   enteredByCityDoor_ = false;
-  switch_ = StateCode::Stay;
 }
 
 void Interaction::UseAhead(int direction, int slot) {
-  const Point here = game_.position.square;
-  if (PersonInFrontOnOwnSquare(game_)) {
-    RunSquareEvents(game_, {Trigger::Use, kFirstMonsterLayer, here});
+  const Point here = position_.square;
+  if (PersonInFrontOnOwnSquare(position_, window_, world_)) {
+    squareEvents_.RunSquareEvents({Trigger::Use, kFirstMonsterLayer, here});
     return;
   }
   const SquareLayers layers = kObjectLayers | (slot == 0 ? kFirstMonsterLayer : kMonsterLayers);
-  RunSquareEvents(game_,
-                  {Trigger::Use, layers, here + StepOf(direction), OppositeDirection(direction)});
+  squareEvents_.RunSquareEvents(
+      {Trigger::Use, layers, here + StepOf(direction), OppositeDirection(direction)});
 }
 
 void Interaction::OpenContainer(SMap& map, SResourceEx* instance) {
@@ -65,15 +65,15 @@ void Interaction::OpenContainer(SMap& map, SResourceEx* instance) {
 }
 
 SItemContainer* Interaction::PileHere() const {
-  const Point here = game_.position.square;
-  const SMapSquare* square = game_.window.GetSquare(here);
-  return square ? game_.window.GetContainerAt(here, square->containerId) : nullptr;
+  const Point here = position_.square;
+  const SMapSquare* square = window_.GetSquare(here);
+  return square ? window_.GetContainerAt(here, square->containerId) : nullptr;
 }
 
 bool Interaction::OpenPileHere() {
   SItemContainer* pile = PileHere();
   if (!pile) return false;
-  SMap& map = *game_.window.GetMap();
+  SMap& map = *window_.GetMap();
   PrepareInventory(map);
   SwitchTo(StateCode::Inventory,
            InventoryParams{InventoryParams::Mode::Container, pile, nullptr, &map});
@@ -82,59 +82,59 @@ bool Interaction::OpenPileHere() {
 
 StateCode Interaction::CmdBag() {
   SItemContainer* pile = PileHere();
-  if (!pile) pile = game_.placement.AddContainerAt(game_.position.square);
-  SMap& map = *game_.window.GetMap();
+  if (!pile) pile = placement_.AddContainerAt(position_.square);
+  SMap& map = *window_.GetMap();
   PrepareInventory(map);
-  return game_.screen.SuspendFor(StateCode::Inventory,
-                                 InventoryParams{InventoryParams::Mode::Bag, pile, nullptr, &map});
+  return screen_.SuspendFor(StateCode::Inventory,
+                            InventoryParams{InventoryParams::Mode::Bag, pile, nullptr, &map});
 }
 
 // What lies on the player's square, or on a shelf that faces it, is drawn anew on the way back.
 void Interaction::PrepareInventory(SMap& map) {
-  game_.view.CaptureViewThumbnail();
-  game_.sounds.PlaySound("bsnd_bagopen");
-  game_.scripts.AddSquareUpdate(&map, {game_.position.square});
+  view_.CaptureViewThumbnail();
+  context_.sounds.PlaySound("bsnd_bagopen");
+  context_.scripts.AddSquareUpdate(&map, {position_.square});
 }
 
 void Interaction::RunItemEvents(SMap& map) {
-  const std::optional<WindowPlace> place = game_.scripts.GetContext().place;
-  if (!place || game_.window.GetMapOfSquare(place->at) != &map) return;
-  RunSquareEvents(game_, {Trigger::ItemChange, kObjectLayers, place->at, place->side});
+  const std::optional<WindowPlace> place = context_.scripts.GetContext().place;
+  if (!place || window_.GetMapOfSquare(place->at) != &map) return;
+  squareEvents_.RunSquareEvents({Trigger::ItemChange, kObjectLayers, place->at, place->side});
 }
 
 bool Interaction::KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,
                                 Knock knock) {
-  SNpc* person = instance ? game_.content.people.FindByName(instance->text) : nullptr;
-  const std::string_view refusal = RefusalAtDoor(person, game_.clock.Now().IsNight());
+  SNpc* person = instance ? context_.content.people.FindByName(instance->text) : nullptr;
+  const std::string_view refusal = RefusalAtDoor(person, clock_.Now().IsNight());
   // Without a person there is always a refusal; the test says so to the reader as well.
   if (!person || !refusal.empty()) {
-    game_.events.QueueMessage(
-        refusal, knock == Knock::Quiet ? EventQueue::kNoSound : EventQueue::kUsualSound);
+    events_.QueueMessage(refusal,
+                         knock == Knock::Quiet ? EventQueue::kNoSound : EventQueue::kUsualSound);
     return false;
   }
-  game_.scripts.SetContext(Trigger::Use, instance, map, nullptr, &type,
-                           game_.window.SquareOfObject(map, *instance), OutputMode::Conversation);
+  context_.scripts.SetContext(Trigger::Use, instance, map, nullptr, &type,
+                              window_.SquareOfObject(map, *instance), OutputMode::Conversation);
   SwitchToConversation(&map, *person, instance);
   return true;
 }
 
 void Interaction::TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster) {
-  SNpc* person = game_.content.people.FindByName(monster.type->talkName);
+  SNpc* person = context_.content.people.FindByName(monster.type->talkName);
   if (person && HasSomethingToOffer(*person)) {
-    game_.scripts.SetContextEx(Trigger::Use, instance, map, monster, person,
-                               OutputMode::Conversation);
+    context_.scripts.SetContextEx(Trigger::Use, instance, map, monster, person,
+                                  OutputMode::Conversation);
     SwitchToConversation(&map, *person, instance);
   } else if (!person && PrepareMonsterTalk(monster)) {
-    game_.scripts.SetContextFromObject(Trigger::Use, instance, map, monster,
-                                       OutputMode::Conversation);
+    context_.scripts.SetContextFromObject(Trigger::Use, instance, map, monster,
+                                          OutputMode::Conversation);
     SwitchToConversation(&map, passerBy_, instance);
   } else {
-    game_.events.QueueMessage(kNoAnswer);
+    events_.QueueMessage(kNoAnswer);
   }
 }
 
 bool Interaction::PrepareMonsterTalk(const SMonster& monster) {
-  const STalkTable& talks = game_.content.talks;
+  const STalkTable& talks = context_.content.talks;
   std::shared_ptr<STalk> own = talks.FindByName(monster.type->name.GetText());
   if (!own) return false;
   passerBy_.displayName = monster.type->displayName;
@@ -147,10 +147,10 @@ bool Interaction::PrepareMonsterTalk(const SMonster& monster) {
 }
 
 void Interaction::StartConversationByName(std::string_view personName) {
-  SNpc* person = game_.content.people.FindByName(personName);
+  SNpc* person = context_.content.people.FindByName(personName);
   if (!person) return;
-  game_.scripts.ResetContext(Trigger::Use, nullptr, person, OutputMode::Conversation);
-  SwitchToConversation(game_.window.GetMap(), *person, nullptr);
+  context_.scripts.ResetContext(Trigger::Use, nullptr, person, OutputMode::Conversation);
+  SwitchToConversation(window_.GetMap(), *person, nullptr);
 }
 
 void Interaction::SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object) {
@@ -160,21 +160,20 @@ void Interaction::SwitchToConversation(SMap* map, SNpc& person, SResourceEx* obj
 
 void Interaction::SwitchTo(StateCode screen, const StateParams& params) {
   // A script that runs for the inventory or a conversation cannot open a second one over it.
-  if (game_.IsOnScreen()) switch_ = game_.screen.SuspendFor(screen, params);
+  if (presence_.IsOnScreen()) presence_.AskFor(screen_.SuspendFor(screen, params));
 }
 
 bool Interaction::TakeCityDoorMark() { return std::exchange(enteredByCityDoor_, false); }
 
 void Interaction::TeleportTo(std::string_view target, MoveMode mode) {
-  game_.travel.TeleportTo(target, mode);
+  travel_.TeleportTo(target, mode);
 }
 
 void Interaction::QueueMoveQuestion(std::string_view target, std::string_view question,
                                     MoveMode mode, bool stepBackOnNo) {
-  game_.travel.QueueMoveQuestion(target, question, mode, stepBackOnNo);
+  travel_.QueueMoveQuestion(target, question, mode, stepBackOnNo);
 }
 
 void Interaction::QueueDoorEvent(DoorQuestion question) {
-  game_.events.Queue(
-      [this, question = std::move(question)] { game_.doors.AskDoorQuestion(question); });
+  events_.Queue([this, question = std::move(question)] { doors_.AskDoorQuestion(question); });
 }

@@ -8,16 +8,44 @@
 #include "ui/state_params.h"
 #include "world/roles/object_actions.h"
 
+class Doors;
+class EventQueue;
+class GameClock;
+class GameView;
 class SItemContainer;
-struct GameParts;
+class SState;
+class ScreenPresence;
+class SquareEvents;
+class SquarePlacement;
+class SquareWindow;
+class Travel;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
+struct WorldContext;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
 class Interaction final : public ObjectActions {
  public:
   static constexpr std::string_view kNoAnswer = "No answer";
 
-  explicit Interaction(GameParts& game) : game_(game) {}
+  Interaction(const GameContext& context, SState& screen, WorldContext& world,
+              ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
+              EventQueue& events, Travel& travel, Doors& doors, GameView& view,
+              SquareWindow& window, SquarePlacement& placement, SquareEvents& squareEvents)
+      : context_(context),
+        screen_(screen),
+        world_(world),
+        presence_(presence),
+        position_(position),
+        clock_(clock),
+        events_(events),
+        travel_(travel),
+        doors_(doors),
+        view_(view),
+        window_(window),
+        placement_(placement),
+        squareEvents_(squareEvents) {}
 
   void Reset();
   // After a conversation.
@@ -36,11 +64,8 @@ class Interaction final : public ObjectActions {
   void StartConversationByName(std::string_view personName);
   [[nodiscard]] bool TakeCityDoorMark();
 
-  // Suspends the game screen for another when its event ends: the screen's handler answers with
-  // TakeSwitch. Only the first switch of an event counts.
+  // Suspends the game screen for another when its event ends (ScreenPresence::TakeSwitch).
   void SwitchTo(StateCode screen, const StateParams& params);
-  bool HasSwitch() const { return switch_ != StateCode::Stay; }
-  [[nodiscard]] StateCode TakeSwitch() { return std::exchange(switch_, StateCode::Stay); }
 
   void TeleportTo(std::string_view target, MoveMode mode) override;
   void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
@@ -57,8 +82,19 @@ class Interaction final : public ObjectActions {
   bool PrepareMonsterTalk(const SMonster& monster);
   void SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
+  WorldContext& world_;
+  ScreenPresence& presence_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Travel& travel_;
+  Doors& doors_;
+  GameView& view_;
+  SquareWindow& window_;
+  SquarePlacement& placement_;
+  SquareEvents& squareEvents_;
   SNpc passerBy_;  // stands in for a person who has no record of their own
   bool enteredByCityDoor_ = false;
-  StateCode switch_ = StateCode::Stay;
 };

@@ -1,7 +1,6 @@
 #include "game/interaction/person_in_front.h"
 
 #include "data/monsters/monster_type.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/window/square_window.h"
 #include "graphics/view/view_records.h"
@@ -9,9 +8,10 @@
 #include "world/roles/window_view.h"
 #include "world/world_context.h"
 
-const SMonster* PersonInFrontOnOwnSquare(const GameParts& game) {
-  const SMonster* monster = game.window.GetMonsterInSlot(game.position.square, 0);
+const SMonster* PersonInFrontOnOwnSquare(const PlayerPosition& position, const SquareWindow& window,
+                                         const WorldContext& world) {
+  const SMonster* monster = window.GetMonsterInSlot(position.square, 0);
   if (!monster || !monster->type->IsPerson()) return nullptr;
-  const SViewMonster& sprite = game.world.window.GetMonsterSprite(monster->viewSlot);
-  return game.position.IsInFrontHalf({sprite.x, sprite.y}) ? monster : nullptr;
+  const SViewMonster& sprite = world.window.GetMonsterSprite(monster->viewSlot);
+  return position.IsInFrontHalf({sprite.x, sprite.y}) ? monster : nullptr;
 }

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "data/monsters/monster_type.h"
-#include "game/game_parts.h"
 #include "game/panel/target_boxes.h"
+#include "game/screen_presence.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "script/script_engine.h"
@@ -63,47 +63,46 @@ std::optional<Responder> FindObject(const SquareWindow& window, const SquareEven
 }
 
 // True when the square must be drawn anew.
-bool RunOwnReaction(GameParts& game, const SquareEvent& event, SMap& map, SMapSquare& square,
+bool RunOwnReaction(WorldContext& world, const SquareEvent& event, SMap& map, SMapSquare& square,
                     const Responder& responder) {
   if (responder.monster) {
-    return MonsterReactions({game.world, map, *responder.monster}, responder.instance, square,
-                            event.at)
+    return MonsterReactions({world, map, *responder.monster}, responder.instance, square, event.at)
         .HandleEvent(event.trigger);
   }
-  ObjectEvent objectEvent{game.world, event.trigger, map, responder.instance, &square, event.at};
+  ObjectEvent objectEvent{world, event.trigger, map, responder.instance, &square, event.at};
   responder.type->HandleEvent(objectEvent);
   return objectEvent.changed;
 }
 
 }  // namespace
 
-void RunSquareEvents(GameParts& game, const SquareEvent& event) {
-  SMap* map = game.window.GetMapOfSquare(event.at);
-  SMapSquare* square = game.window.GetSquare(event.at);
+void SquareEvents::RunSquareEvents(const SquareEvent& event) {
+  SMap* map = window_.GetMapOfSquare(event.at);
+  SMapSquare* square = window_.GetSquare(event.at);
   if (!map || !square) return;
-  std::optional<Responder> responder = FindMonster(game.window, event);
-  if (!responder) responder = FindObject(game.window, event);
+  std::optional<Responder> responder = FindMonster(window_, event);
+  if (!responder) responder = FindObject(window_, event);
   if (!responder) return;
 
   SResourceEx* instance = responder->instance;
   const WindowPlace place{event.at, responder->side};
   if (responder->monster) {
-    game.scripts.SetContextFromObject(event.trigger, instance, *map, *responder->monster,
-                                      OutputMode::Game);
+    scripts_.SetContextFromObject(event.trigger, instance, *map, *responder->monster,
+                                  OutputMode::Game);
   } else {
-    game.scripts.SetContext(event.trigger, instance, *map, square, responder->type, place,
-                            OutputMode::Game);
+    scripts_.SetContext(event.trigger, instance, *map, square, responder->type, place,
+                        OutputMode::Game);
   }
 
   if (instance && !instance->scriptName.empty()) {
-    game.scripts.RunByName(instance->scriptName);
-  } else if (RunOwnReaction(game, event, *map, *square, *responder)) {
-    game.scripts.AddSquareUpdate(map, place);
+    scripts_.RunByName(instance->scriptName);
+  } else if (RunOwnReaction(world_, event, *map, *square, *responder)) {
+    scripts_.AddSquareUpdate(map, place);
   }
-  game.targets.MarkDirty();
-  if (game.IsOnScreen()) game.builder.ApplySquareUpdates();
+  targets_.MarkDirty();
+  if (presence_.IsOnScreen()) builder_.ApplySquareUpdates();
 }
 
-bool WouldObjectReact(GameParts& game, const SquareEvent& event) {
-  return !FindMonster(game.window, event) && FindObject(game.window, event);
+bool SquareEvents::WouldObjectReact(const SquareEvent& event) const {
+  return !FindMonster(window_, event) && FindObject(window_, event);
 }

@@ -7,7 +7,7 @@
 #include "game/actors/walkers.h"
 #include "game/combat/hands.h"
 #include "game/events/event_queue.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/interaction/interaction.h"
 #include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
@@ -58,7 +58,7 @@ bool IsDoorway(const SMapSquare* square) {
 }  // namespace
 
 void Motion::Reset() {
-  game_.position = {};
+  position_ = {};
   turn_.reset();
   step_.reset();
   previous_ = {};
@@ -67,7 +67,7 @@ void Motion::Reset() {
 }
 
 void Motion::Serialize(SStream& stream) {
-  PlayerPosition& position = game_.position;
+  PlayerPosition& position = position_;
   stream.Value32s(position.angle);
   stream.Value32s(position.square.x);
   stream.Value32s(position.square.y);
@@ -83,37 +83,37 @@ void Motion::Serialize(SStream& stream) {
 
 void Motion::Turn(TurnSide side) {
   const int quarters = side == TurnSide::Left ? 1 : -1;
-  TurnTo(game_.position.Facing() + quarters);
+  TurnTo(position_.Facing() + quarters);
 }
 
 // Only a quarter turn to the left goes left.
 void Motion::TurnTo(int facing) {
   const int target = Wrapped(facing, kDirectionCount) * kQuarterTurn;
-  const bool left = (game_.position.angle + kQuarterTurn) % kFullTurn == target;
+  const bool left = (position_.angle + kQuarterTurn) % kFullTurn == target;
   const int degrees = PaceOf(fastMoves_).turnDegrees;
   turn_ = Turning{target, left ? degrees : -degrees};
 }
 
 void Motion::Walk(int direction) {
-  const Point from = game_.position.square;
+  const Point from = position_.square;
   StepTo(direction);
-  if (!step_ || step_->isBump || !IsDoorway(game_.window.GetSquare(from))) return;
+  if (!step_ || step_->isBump || !IsDoorway(window_.GetSquare(from))) return;
   // The doorway is built as if the player had left it already.
-  game_.position.square = from + StepOf(direction);
-  game_.builder.BuildSquareDraw(from);
-  game_.position.square = from;
+  position_.square = from + StepOf(direction);
+  builder_.BuildSquareDraw(from);
+  position_.square = from;
 }
 
 void Motion::StepBack() { StepTo(OppositeDirection(lastStepDir_)); }
 
 void Motion::StepTo(int direction) {
   if (step_) return;
-  const StepVerdict verdict = JudgeStep(game_, direction, previous_);
+  const StepVerdict verdict = JudgeStep(context_.player, position_, window_, direction, previous_);
   if (verdict.way == StepWay::None) return;
   if (verdict.way == StepWay::Overloaded) {
-    game_.events.QueueMessage("You carry way too much - you can't move.");
+    events_.QueueMessage("You carry way too much - you can't move.");
   }
-  if (verdict.use != StepUse::None) game_.interaction.UseAhead(direction, 0);
+  if (verdict.use != StepUse::None) interaction_.UseAhead(direction, 0);
   if (verdict.use == StepUse::Instead) return;
 
   lastStepDir_ = direction;
@@ -125,58 +125,59 @@ void Motion::StepTo(int direction) {
 }
 
 void Motion::StartStep(int direction) {
-  const Point target = game_.position.square + StepOf(direction);
+  const Point target = position_.square + StepOf(direction);
   for (const SMonster* person :
-       {game_.window.GetMonsterInSlot(target, 0), game_.window.GetMonsterInSlot(target, 1)}) {
-    if (person) game_.walkers.MakeWay(*person);
+       {window_.GetMonsterInSlot(target, 0), window_.GetMonsterInSlot(target, 1)}) {
+    if (person) walkers_.MakeWay(*person);
   }
   step_ = Stepping{.direction = direction, .unitsPerTick = PaceOf(fastMoves_).stepUnits};
-  game_.hands.StartHandBob();
-  previous_ = game_.position.square;
-  if (!game_.window.IsSurface()) game_.rounds.WalkWithPlayer(target);
-  game_.walkers.UpdateWalkers();
+  hands_.StartHandBob();
+  previous_ = position_.square;
+  if (!window_.IsSurface()) rounds_.WalkWithPlayer(target);
+  walkers_.UpdateWalkers();
   // Last, for the end of a sentence takes the player away.
-  game_.clock.TickMinute();
+  clock_.TickMinute();
 }
 
 void Motion::StartBump(int direction) {
   const Pace& pace = PaceOf(fastMoves_);
   step_ = Stepping{direction, kBumpUnits, true, pace.bumpTicks, pace.bumpPause};
-  game_.walkers.UpdateWalkers();
+  walkers_.UpdateWalkers();
 }
 
 void Motion::Halt() {
-  if (turn_) game_.position.angle = turn_->targetAngle;
-  game_.position.within = kMiddleOfSquare;
+  if (turn_) position_.angle = turn_->targetAngle;
+  position_.within = kMiddleOfSquare;
   turn_.reset();
   step_.reset();
 }
 
 void Motion::TickFootstepEcho() {
-  if (footstepDelay_ != 0 && --footstepDelay_ == 0) PlayFootstep(game_, Footfall::Echo);
+  if (footstepDelay_ != 0 && --footstepDelay_ == 0)
+    PlayFootstep({context_.player, context_.sounds, position_, window_}, Footfall::Echo);
 }
 
 bool Motion::Advance() {
   const bool turnEnded = turn_ && AdvanceTurn();
   const bool stepEnded = step_ && (step_->isBump ? AdvanceBump() : AdvanceStep());
-  if (turnEnded) MarkExplored(game_.window, game_.position);
+  if (turnEnded) MarkExplored(window_, position_);
   return turnEnded || stepEnded;
 }
 
 bool Motion::AdvanceTurn() {
-  int& angle = game_.position.angle;
+  int& angle = position_.angle;
   if (angle == turn_->targetAngle) {
     turn_.reset();
     return true;
   }
   angle = Wrapped(angle + turn_->degreesPerTick, kFullTurn);
-  game_.panel.InvalidateCompass();
+  panel_.InvalidateCompass();
   return false;
 }
 
 bool Motion::AdvanceBump() {
   Stepping& bump = *step_;
-  Point& within = game_.position.within;
+  Point& within = position_.within;
   if (bump.ticksOut > 0) {
     --bump.ticksOut;
     within = within + StepOf(bump.direction) * bump.unitsPerTick;
@@ -192,7 +193,7 @@ bool Motion::AdvanceBump() {
 
 bool Motion::AdvanceStep() {
   const Point toward = StepOf(step_->direction);
-  Point& within = game_.position.within;
+  Point& within = position_.within;
   within = within + toward * step_->unitsPerTick;
   if (within == kMiddleOfSquare) {
     step_.reset();
@@ -200,50 +201,50 @@ bool Motion::AdvanceStep() {
     return true;
   }
   if (within == kMiddleOfSquare + toward * PlayerPosition::kCentre) CrossEdge(toward);
-  game_.hands.StepHandBob();
+  hands_.StepHandBob();
   return false;
 }
 
 void Motion::CrossEdge(Point toward) {
-  PlayerPosition& position = game_.position;
-  const bool surface = game_.window.IsSurface();
+  PlayerPosition& position = position_;
+  const bool surface = window_.IsSurface();
   if (surface && kMiddleSection.Contains(position.square) &&
       !kMiddleSection.Contains(position.square + toward)) {
     CrossIntoSection(toward);
   }
   position.square = position.square + toward;
   position.within = kMiddleOfSquare - toward * PlayerPosition::kCentre;
-  PlayFootstep(game_, Footfall::Step);
+  PlayFootstep({context_.player, context_.sounds, position_, window_}, Footfall::Step);
   if (!surface) footstepDelay_ = kEchoTicks;
 }
 
 // Moves the window on by a section. The player stays on the same ground, now in the border.
 void Motion::CrossIntoSection(Point toward) {
-  SWorldDb& world = *game_.window.GetWorld();
+  SWorldDb& world = *window_.GetWorld();
   SMap* next = world.NeighbourMap(toward.x, toward.y);
   if (!next) return;
-  game_.walkers.SaveMonsterSpots();
+  walkers_.SaveMonsterSpots();
   world.SetCurrentMap(next);
 
-  Point& square = game_.position.square;
+  Point& square = position_.square;
   const Point sameGround = square - toward * kSectionSize;
   square = sameGround + toward;
-  EnterMap(game_);
+  mapEntry_.EnterMap();
   square = sameGround;
   previous_ = sameGround;
-  game_.walkers.UpdateWalkers();
-  game_.scripts.AddSquareUpdate(next, {square});
+  walkers_.UpdateWalkers();
+  context_.scripts.AddSquareUpdate(next, {square});
 }
 
 void Motion::FinishStep() {
-  const Point here = game_.position.square;
-  MarkExplored(game_.window, game_.position);
-  RunSquareEvents(game_, {Trigger::StepOff, kObjectLayer, previous_});
-  if (IsDoorway(game_.window.GetSquare(here))) game_.builder.BuildSquareDraw(here);
-  RunSquareEvents(game_, {Trigger::StepOn, kObjectLayer, here});
+  const Point here = position_.square;
+  MarkExplored(window_, position_);
+  squareEvents_.RunSquareEvents({Trigger::StepOff, kObjectLayer, previous_});
+  if (IsDoorway(window_.GetSquare(here))) builder_.BuildSquareDraw(here);
+  squareEvents_.RunSquareEvents({Trigger::StepOn, kObjectLayer, here});
 
-  game_.travel.NoteSurfacePosition();
-  game_.rounds.UpdateActiveMonsters();
-  game_.walkers.UpdateWalkers();
-  game_.ambience.UpdateSounds();
+  travel_.NoteSurfacePosition();
+  rounds_.UpdateActiveMonsters();
+  walkers_.UpdateWalkers();
+  ambience_.UpdateSounds();
 }

@@ -3,17 +3,50 @@
 #include <optional>
 
 #include "core/geometry/geometry.h"
+#include "game/roles/player_steps.h"
 
+class Ambience;
+class EventQueue;
+class GameClock;
+class GamePanel;
+class Hands;
+class Interaction;
+class MapEntry;
+class MonsterRounds;
 class SStream;
-struct GameParts;
+class SquareEvents;
+class SquareWindow;
+class Travel;
+class ViewBuilder;
+class Walkers;
+struct GameContext;
+struct PlayerPosition;
 
 enum class TurnSide { Left, Right };
 
 // Glides the player through turns, steps and the bumps of refused steps, a little each frame, and
 // runs what happens when they end.
-class Motion {
+class Motion final : public PlayerSteps {
  public:
-  explicit Motion(GameParts& game) : game_(game) {}
+  Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
+         Travel& travel, Interaction& interaction, Ambience& ambience, GamePanel& panel,
+         SquareWindow& window, ViewBuilder& builder, Walkers& walkers, MonsterRounds& rounds,
+         Hands& hands, MapEntry& mapEntry, SquareEvents& squareEvents)
+      : context_(context),
+        position_(position),
+        clock_(clock),
+        events_(events),
+        travel_(travel),
+        interaction_(interaction),
+        ambience_(ambience),
+        panel_(panel),
+        window_(window),
+        builder_(builder),
+        walkers_(walkers),
+        rounds_(rounds),
+        hands_(hands),
+        mapEntry_(mapEntry),
+        squareEvents_(squareEvents) {}
 
   // Also puts the player on square (0, 0), facing north.
   void Reset();
@@ -29,14 +62,14 @@ class Motion {
   bool IsMoving() const { return IsTurning() || IsStepping(); }
 
   void Turn(TurnSide side);
-  void TurnTo(int facing);
+  void TurnTo(int facing) override;
   // Steps, bumps, or uses what is walked into.
   void StepTo(int direction);
   // The same for a step of the player's own, which also redraws a doorway that is being left.
   void Walk(int direction);
-  void StepBack();
+  void StepBack() override;
   // Ends a turn at its goal and a step in the middle of the present square.
-  void Halt();
+  void Halt() override;
 
   // Once a frame. Advance answers whether a turn or a step has ended.
   void TickFootstepEcho();
@@ -66,7 +99,21 @@ class Motion {
   void CrossIntoSection(Point toward);
   void FinishStep();
 
-  GameParts& game_;
+  const GameContext& context_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Travel& travel_;
+  Interaction& interaction_;
+  Ambience& ambience_;
+  GamePanel& panel_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
+  Walkers& walkers_;
+  MonsterRounds& rounds_;
+  Hands& hands_;
+  MapEntry& mapEntry_;
+  SquareEvents& squareEvents_;
   bool fastMoves_ = false;
   std::optional<Turning> turn_;
   std::optional<Stepping> step_;

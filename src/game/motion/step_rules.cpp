@@ -2,7 +2,6 @@
 
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/window/square_window.h"
 #include "game/window/terrain.h"
@@ -62,14 +61,14 @@ StepVerdict JudgeObject(const SquareWindow& window, Point at, const SMapSquare& 
 
 }  // namespace
 
-StepVerdict JudgeStep(const GameParts& game, int direction, Point cameFrom) {
-  const SquareWindow& window = game.window;
-  const Point from = game.position.square;
+StepVerdict JudgeStep(const SPlayer& player, const PlayerPosition& position,
+                      const SquareWindow& window, int direction, Point cameFrom) {
+  const Point from = position.square;
   const Point target = from + StepOf(direction);
   const SMapSquare* square = window.GetSquare(target);
   if (!square || IsHeldBySpikes(window, from)) return {StepWay::None};
-  if (game.player.IsParalyzed()) return {StepWay::Blocked};
-  if (CarriesTooMuch(game.player)) return {StepWay::Overloaded};
+  if (player.IsParalyzed()) return {StepWay::Blocked};
+  if (CarriesTooMuch(player)) return {StepWay::Overloaded};
 
   const SMonster* first = window.GetMonsterInSlot(target, 0);
   const SMonster* second = window.GetMonsterInSlot(target, 1);

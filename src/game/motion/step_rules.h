@@ -2,7 +2,9 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameParts;
+class SPlayer;
+class SquareWindow;
+struct PlayerPosition;
 
 enum class StepWay {
   None,  // The player is held fast, or the world ends there: not even a bump.
@@ -20,4 +22,5 @@ struct StepVerdict {
 };
 
 // What comes of a step in that direction. `cameFrom` is the square last left.
-StepVerdict JudgeStep(const GameParts& game, int direction, Point cameFrom);
+StepVerdict JudgeStep(const SPlayer& player, const PlayerPosition& position,
+                      const SquareWindow& window, int direction, Point cameFrom);

@@ -4,7 +4,7 @@
 
 #include "core/layouts/control_ids.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "graphics/display/display.h"
 #include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
@@ -53,7 +53,7 @@ constexpr ButtonId kRestButton = kFirstButton + 9;
 }  // namespace
 
 void GamePanel::BuildControls() {
-  SState& screen = game_.screen;
+  SState& screen = screen_;
   screen.BeginLayout(Layout::Game);
   screen.SetNoBackground();
   AddOakPanel(kFirstPanelId);
@@ -61,22 +61,22 @@ void GamePanel::BuildControls() {
   for (const int id : kTrimIds) {
     if (screen.LayoutRectOf(id)) screen.AddFrame(id);
   }
-  screen.Place(mapCtrl_, kMapId).Setup(game_);
+  screen.Place(mapCtrl_, kMapId).Setup(context_);
   AddCharacter();
   screen.AddBox(kCompassFrameId, kCompassFrame);
-  screen.Place(compass_, kCompassId).Setup(game_.position);
+  screen.Place(compass_, kCompassId).Setup(position_);
   AddButtons();
 }
 
 void GamePanel::AddOakPanel(int id) {
-  game_.screen.Add<SFillBmpCtrl>(id).SetTilePicture(kOakPicture);
-  game_.screen.AddFrame(id, kPanelFrame);
+  screen_.Add<SFillBmpCtrl>(id).SetTilePicture(kOakPicture);
+  screen_.AddFrame(id, kPanelFrame);
 }
 
 void GamePanel::AddCharacter() {
-  SState& screen = game_.screen;
-  const SPlayer& player = game_.player;
-  screen.Place(faceCtrl_, kPortraitId).SetFromName(game_, player.GetFaceName());
+  SState& screen = screen_;
+  const SPlayer& player = context_.player;
+  screen.Place(faceCtrl_, kPortraitId).SetFromName(context_, player.GetFaceName());
   screen.Place(hpGauge_, kHpGaugeId).SetValues(SHPSPCtrl::Kind::HitPoints);
   screen.Place(manaGauge_, kManaGaugeId).SetValues(SHPSPCtrl::Kind::SpellPoints);
   SetHpGauge(player.GetHpPercent());
@@ -85,7 +85,7 @@ void GamePanel::AddCharacter() {
 
 void GamePanel::AddButtons() {
   static_assert(kOverlayButtons.size() == kOverlayButtonCount);
-  SState& screen = game_.screen;
+  SState& screen = screen_;
   screen.AddButton(kMagicId, kMagicButton);
   screen.AddButton(kPotionsId, kPotionsButton);
   screen.AddButton(kRestId, kRestButton);
@@ -122,9 +122,9 @@ void GamePanel::DrawOverlayButtons() {
 }
 
 void GamePanel::DrawViewSurround() {
-  UiContext& ui = game_.ui;
+  UiContext& ui = context_.ui;
   const Rect view = ui.ViewRect();
-  const Rect place = game_.screen.LayoutRectOf(kViewId).value_or(view);
+  const Rect place = screen_.LayoutRectOf(kViewId).value_or(view);
   if (view == place) return;
   ui.display.FillRect(place, kBlackPixel);
   DrawFrameEx(ui.display, ui.skin.Frame(kViewFrame), Transparency::Opaque,

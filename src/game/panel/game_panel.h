@@ -10,7 +10,9 @@
 #include "ui/controls/button_ctrl.h"
 #include "ui/controls/hpsp_ctrl.h"
 
-struct GameParts;
+class SState;
+struct GameContext;
+struct PlayerPosition;
 
 // The game screen's controls: the portrait, the gauges, the compass, the small map and the buttons.
 class GamePanel {
@@ -23,7 +25,8 @@ class GamePanel {
   static constexpr int kRestId = GameControls::kCommand[3];
   static constexpr int kViewId = GameControls::kView;
 
-  explicit GamePanel(GameParts& game) : game_(game) {}
+  GamePanel(const GameContext& context, SState& screen, PlayerPosition& position)
+      : context_(context), screen_(screen), position_(position) {}
 
   void Reset() { faceCtrl_.SetHandle(nullptr); }
   // Lays everything out for the current screen type.
@@ -56,7 +59,9 @@ class GamePanel {
   void AddCharacter();
   void AddButtons();
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
+  PlayerPosition& position_;
   SGameMapCtrl mapCtrl_;
   SFaceCtrl faceCtrl_;
   SHPSPCtrl hpGauge_;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/clock/clock.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
@@ -25,37 +25,45 @@ constexpr int kFixedSecond = 0x10000;
 
 }  // namespace
 
-GameView::GameView(GameParts& game)
-    : game_(game), thumbnail_(size_t{kThumbnailSize.width} * kThumbnailSize.height, kBlackPixel) {}
+GameView::GameView(const GameContext& context, SViewGrid& grid, PlayerPosition& position,
+                   Motion& motion, Weather& weather, GamePanel& panel, TargetBoxes& targets)
+    : context_(context),
+      grid_(grid),
+      position_(position),
+      motion_(motion),
+      weather_(weather),
+      panel_(panel),
+      targets_(targets),
+      thumbnail_(size_t{kThumbnailSize.width} * kThumbnailSize.height, kBlackPixel) {}
 
 void GameView::DrawView() {
   PlaceCamera();
-  game_.panel.DrawViewSurround();
-  game_.ui.display.Renderer().RenderFrame();
-  if (!game_.motion.IsTurning()) game_.targets.DrawTextPanel();
-  game_.panel.DrawOverlayButtons();
-  if (game_.weather.IsRaining()) LetRainFall();
+  panel_.DrawViewSurround();
+  context_.ui.display.Renderer().RenderFrame();
+  if (!motion_.IsTurning()) targets_.DrawTextPanel();
+  panel_.DrawOverlayButtons();
+  if (weather_.IsRaining()) LetRainFall();
 }
 
 // The camera never leaves the player's square.
 void GameView::PlaceCamera() {
   constexpr int kUnits = PlayerPosition::kSquareUnits;
-  const PlayerPosition& position = game_.position;
+  const PlayerPosition& position = position_;
   const Point within = position.within + position.jolt;
-  game_.grid.cameraX = position.square.x * kUnits + std::clamp(within.x, 0, kUnits - 1);
-  game_.grid.cameraY = position.square.y * kUnits + std::clamp(within.y, 0, kUnits - 1);
-  game_.grid.cameraAngle = position.angle * kViewDegree;
+  grid_.cameraX = position.square.x * kUnits + std::clamp(within.x, 0, kUnits - 1);
+  grid_.cameraY = position.square.y * kUnits + std::clamp(within.y, 0, kUnits - 1);
+  grid_.cameraAngle = position.angle * kViewDegree;
 }
 
-void GameView::RestartRainClock() { rainTime_ = game_.ui.clock.GetMilliseconds(); }
+void GameView::RestartRainClock() { rainTime_ = context_.ui.clock.GetMilliseconds(); }
 
 void GameView::LetRainFall() {
-  const uint32_t now = game_.ui.clock.GetMilliseconds();
+  const uint32_t now = context_.ui.clock.GetMilliseconds();
   const uint32_t elapsed = now - std::exchange(rainTime_, now);
   const auto step = static_cast<int>(elapsed > kLongestRainStep ? kUsualRainStep : elapsed);
-  game_.ui.display.Renderer().UpdateParticles(step * kFixedSecond / 1000);
+  context_.ui.display.Renderer().UpdateParticles(step * kFixedSecond / 1000);
 }
 
 void GameView::CaptureViewThumbnail() {
-  game_.ui.display.Renderer().DrawMapOverlay(thumbnail_, kThumbnailSize, kBlackPixel);
+  context_.ui.display.Renderer().DrawMapOverlay(thumbnail_, kThumbnailSize, kBlackPixel);
 }

@@ -6,12 +6,19 @@
 
 #include "graphics/colour.h"
 
-struct GameParts;
+class GamePanel;
+class Motion;
+class TargetBoxes;
+class Weather;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
 
 // Draws the first-person view from where the player stands, with all that lies over it.
 class GameView {
  public:
-  explicit GameView(GameParts& game);
+  GameView(const GameContext& context, SViewGrid& grid, PlayerPosition& position, Motion& motion,
+           Weather& weather, GamePanel& panel, TargetBoxes& targets);
 
   void DrawView();
   // The rain goes on from now, not from the last frame.
@@ -25,7 +32,13 @@ class GameView {
   void PlaceCamera();
   void LetRainFall();
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  PlayerPosition& position_;
+  Motion& motion_;
+  Weather& weather_;
+  GamePanel& panel_;
+  TargetBoxes& targets_;
   uint32_t rainTime_ = 0;
   std::vector<Rgb565> thumbnail_;
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/content.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/interaction/person_in_front.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
@@ -66,28 +66,28 @@ void TargetBoxes::Reset() {
 }
 
 void TargetBoxes::LayOutTextPanel() {
-  area_ = game_.screen.LayoutRectOf(GamePanel::kViewId).value_or(Rect{});
+  area_ = screen_.LayoutRectOf(GamePanel::kViewId).value_or(Rect{});
   targets_ = {};
 }
 
 void TargetBoxes::UpdateTargetText() {
   targets_ = {};
   dirty_ = false;
-  if (const SMonster* person = PersonInFrontOnOwnSquare(game_)) {
+  if (const SMonster* person = PersonInFrontOnOwnSquare(position_, window_, world_)) {
     targets_[0] = TargetOf(*person);
-    if (!game_.window.GetMonsterInSlot(game_.position.square, 1)) selected_ = 0;
+    if (!window_.GetMonsterInSlot(position_.square, 1)) selected_ = 0;
     return;
   }
-  const int direction = game_.position.Direction();
-  Point at = game_.position.square;
-  for (int distance = 1; distance <= game_.sky.GetViewFar(); ++distance) {
+  const int direction = position_.Direction();
+  Point at = position_.square;
+  for (int distance = 1; distance <= sky_.GetViewFar(); ++distance) {
     at = at + StepOf(direction);
     if (LookAt(at, direction)) return;
   }
 }
 
 bool TargetBoxes::LookAt(Point at, int direction) {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   const SMapSquare* square = window.GetSquare(at);
   if (!square) return true;
   if (square->objectType &&
@@ -106,11 +106,11 @@ bool TargetBoxes::LookAt(Point at, int direction) {
 }
 
 void TargetBoxes::NamePersonAtWall(Point at, int side) {
-  const SMapSquare& wall = *game_.window.GetSquare(at);
+  const SMapSquare& wall = *window_.GetSquare(at);
   const auto index = static_cast<size_t>(side);
-  const SResourceEx* instance = game_.window.GetObjectAt(at, wall.sideObjectId[index]);
+  const SResourceEx* instance = window_.GetObjectAt(at, wall.sideObjectId[index]);
   if (!IsKind(wall.sideType[index], ObjectKind::Npc) || !instance || !IsShown(instance)) return;
-  if (const SNpc* person = game_.content.people.FindByName(instance->text)) {
+  if (const SNpc* person = context_.content.people.FindByName(instance->text)) {
     targets_[0] = FitNameToPanel(person->displayName);
   }
 }
@@ -124,8 +124,8 @@ TargetBoxes::Target TargetBoxes::TargetOf(const SMonster& monster) const {
 }
 
 TargetBoxes::Target TargetBoxes::FitNameToPanel(std::string_view name) const {
-  kPaperText.Select(game_.ui.fonts);
-  const std::vector<std::string> lines = WrapIntoLines(game_.ui.fonts, name, TextWidth());
+  kPaperText.Select(context_.ui.fonts);
+  const std::vector<std::string> lines = WrapIntoLines(context_.ui.fonts, name, TextWidth());
   if (lines.size() < kMostLines) return {std::string(name), 1, kFullHealth};
   return {lines[0] + kLineBreak + lines[1], kMostLines, kFullHealth};
 }
@@ -144,12 +144,12 @@ bool TargetBoxes::SelectAt(Point at) {
 int TargetBoxes::BoxWidth() const { return area_.width * 9 / 20; }
 
 int TargetBoxes::TextWidth() const {
-  return BoxWidth() - game_.ui.skin.Picture(kMarkerPicture).Width() - 2 * kTextMargin;
+  return BoxWidth() - context_.ui.skin.Picture(kMarkerPicture).Width() - 2 * kTextMargin;
 }
 
 Rect TargetBoxes::BoxRect(int box, int lines) const {
   const BoxMetrics metrics = MetricsFor(lines);
-  const int height = lines * LineHeight(game_.ui.fonts) + metrics.extraHeight;
+  const int height = lines * LineHeight(context_.ui.fonts) + metrics.extraHeight;
   const int x = box == 0 ? area_.x + kBoxMargin : area_.Right() - BoxWidth() - kBoxMargin;
   return {x, area_.Bottom() - metrics.gapBelow - height, BoxWidth(), height};
 }
@@ -161,7 +161,7 @@ void TargetBoxes::DrawTextPanel() {
 }
 
 void TargetBoxes::DrawBox(int box, const Target& target) {
-  UiContext& ui = game_.ui;
+  UiContext& ui = context_.ui;
   const Rect rect = BoxRect(box, target.lines);
   ui.display.DrawPictureClipped(rect, ui.skin.Picture(kPaperPanel.Centre()));
   ui.display.DrawFrameRect(rect, 1, kBlackPixel);

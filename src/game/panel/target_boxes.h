@@ -7,8 +7,13 @@
 
 #include "core/geometry/geometry.h"
 
-struct GameParts;
+class SState;
+class Sky;
+class SquareWindow;
+struct GameContext;
+struct PlayerPosition;
 struct SMonster;
+struct WorldContext;
 
 // The two boxes at the foot of the view that name who stands in front of the player.
 class TargetBoxes {
@@ -23,7 +28,14 @@ class TargetBoxes {
     bool isMonster = false;  // else a person at a wall, who cannot be aimed at
   };
 
-  explicit TargetBoxes(GameParts& game) : game_(game) {}
+  TargetBoxes(const GameContext& context, SState& screen, WorldContext& world,
+              PlayerPosition& position, SquareWindow& window, Sky& sky)
+      : context_(context),
+        screen_(screen),
+        world_(world),
+        position_(position),
+        window_(window),
+        sky_(sky) {}
 
   void Reset();
 
@@ -56,7 +68,12 @@ class TargetBoxes {
   Rect BoxRect(int box, int lines) const;
   void DrawBox(int box, const Target& target);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
+  WorldContext& world_;
+  PlayerPosition& position_;
+  SquareWindow& window_;
+  Sky& sky_;
   std::array<std::optional<Target>, kBoxCount> targets_;
   int selected_ = 0;
   bool dirty_ = false;

@@ -7,7 +7,7 @@
 #include "core/sound/sound_table.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
 #include "game/window/square_window.h"
@@ -40,36 +40,36 @@ void Ambience::Reset() {
 void Ambience::UpdateSounds() {
   StopAmbientSounds(Music::PlaysOn);
   StartRainSound();
-  game_.rounds.UpdateFightCounter();
+  rounds_.UpdateFightCounter();
   ChooseMusic();
 
   ambientType_ = nullptr;
-  for (const Point at : WindowArea::Around(game_.position.square, kEarshot)) {
-    if (const SMapSquare* square = game_.window.GetSquare(at)) {
+  for (const Point at : WindowArea::Around(position_.square, kEarshot)) {
+    if (const SMapSquare* square = window_.GetSquare(at)) {
       ListenTo(at, *square, Storey::Ground);
       OfferAmbientSound(square->objectType, at);
     }
-    if (const SMapSquare2* upper = game_.window.GetSquareExtra(at)) {
+    if (const SMapSquare2* upper = window_.GetSquareExtra(at)) {
       ListenTo(at, *upper, Storey::Upper);
     }
   }
 }
 
 void Ambience::StopAmbientSounds(Music music) {
-  game_.soundPlayer.StopSoundChannel(rainChannel_);
+  context_.soundPlayer.StopSoundChannel(rainChannel_);
   rainChannel_ = kNoSound;
   if (music == Music::Pauses) PauseMusic();
-  for (const SSoundLoop& loop : soundLoops_) game_.soundPlayer.StopSoundChannel(loop.channel);
+  for (const SSoundLoop& loop : soundLoops_) context_.soundPlayer.StopSoundChannel(loop.channel);
   soundLoops_.clear();
 }
 
 void Ambience::ListenTo(Point at, const SquareLayer& layer, Storey storey) {
   const bool ground = storey == Storey::Ground;
   const auto listen = [&](const SMapObjectType& type, int instanceId) {
-    const SoundSource source{game_.world, game_.window.GetObjectAt(at, instanceId), layer};
+    const SoundSource source{world_, window_.GetObjectAt(at, instanceId), layer};
     const int damping = ground ? kGroundLoopDamping : kUpperLoopDamping;
     StartAmbientLoop(ground ? type.GetLoopSound(source) : type.GetLoopSound2(source),
-                     std::max(game_.position.DistanceVolume(at) - damping, 1));
+                     std::max(position_.DistanceVolume(at) - damping, 1));
   };
 
   // A stair has no sound of its own, but its torches have.
@@ -84,56 +84,56 @@ void Ambience::ListenTo(Point at, const SquareLayer& layer, Storey storey) {
 
 void Ambience::OfferAmbientSound(const SMapObjectType* type, Point at) {
   if (!IsKind(type, ObjectKind::AmbientSound) || !HasSound(type)) return;
-  const bool awake = (game_.clock.Now().IsDay() ? type->x0 : type->y0) != 0;
-  if (!awake || (ambientType_ && !TossCoin(game_.random))) return;
+  const bool awake = (clock_.Now().IsDay() ? type->x0 : type->y0) != 0;
+  if (!awake || (ambientType_ && !TossCoin(context_.random))) return;
   ambientType_ = type;
   ambientSquare_ = at;
 }
 
 void Ambience::StartAmbientLoop(std::string_view soundName, int volume) {
-  SSoundRes* sound = game_.sounds.FindByName(soundName);
+  SSoundRes* sound = context_.sounds.FindByName(soundName);
   const auto isSame = [&](const SSoundLoop& loop) {
     return loop.sound == sound && loop.volume == volume;
   };
   if (!sound || std::ranges::any_of(soundLoops_, isSame)) return;
-  soundLoops_.push_back({sound, volume, game_.sounds.PlayLoopRecord(sound, volume)});
+  soundLoops_.push_back({sound, volume, context_.sounds.PlayLoopRecord(sound, volume)});
 }
 
 void Ambience::StartRainSound() {
-  if (!game_.weather.IsRaining()) return;
-  const bool heavy = game_.weather.GetRainIntensity() >= RainDrift::kHeavy;
-  rainChannel_ = game_.sounds.PlayLoop(heavy ? "bsnd_rainheavy" : "bsnd_rain");
+  if (!weather_.IsRaining()) return;
+  const bool heavy = weather_.GetRainIntensity() >= RainDrift::kHeavy;
+  rainChannel_ = context_.sounds.PlayLoop(heavy ? "bsnd_rainheavy" : "bsnd_rain");
 }
 
 void Ambience::TickVoices() {
-  const bool hasVoice = game_.nearby.HasVoice();
-  const uint32_t second = game_.ui.clock.GetSeconds();
+  const bool hasVoice = nearby_.HasVoice();
+  const uint32_t second = context_.ui.clock.GetSeconds();
   if ((!hasVoice && !ambientType_) || second - lastVoiceSecond_ <= kSecondsBetweenVoices) return;
   lastVoiceSecond_ = second;
 
-  if (hasVoice && (!ambientType_ || TossCoin(game_.random))) {
-    game_.nearby.PlayVoice();
+  if (hasVoice && (!ambientType_ || TossCoin(context_.random))) {
+    nearby_.PlayVoice();
   } else {
-    game_.sounds.PlaySound(ambientType_->soundNames[0],
-                           game_.position.DistanceVolume(ambientSquare_));
+    context_.sounds.PlaySound(ambientType_->soundNames[0],
+                              position_.DistanceVolume(ambientSquare_));
   }
 }
 
 std::string_view Ambience::GameMusicName() const {
-  if (game_.rounds.IsFighting()) return "bmus_fight";
-  if (!game_.window.IsSurface()) return "bmus_dungeon";
-  return game_.clock.Now().IsDay() ? "bmus_surfaceday" : "bmus_surfacenight";
+  if (rounds_.IsFighting()) return "bmus_fight";
+  if (!window_.IsSurface()) return "bmus_dungeon";
+  return clock_.Now().IsDay() ? "bmus_surfaceday" : "bmus_surfacenight";
 }
 
 void Ambience::ChooseMusic() {
-  const SState* screen = game_.ui.states.CurrentState();
+  const SState* screen = context_.ui.states.CurrentState();
   if (!screen) return;
   if (screen->MusicName() != musicName_ || musicState_ == MusicState::Stopped) {
     StopMusicStream();
     musicName_ = screen->MusicName();
-    musicChannel_ = game_.sounds.PlayMusicByName(musicName_);
+    musicChannel_ = context_.sounds.PlayMusicByName(musicName_);
   } else if (musicState_ == MusicState::Paused) {
-    game_.soundPlayer.ResumeChannel(musicChannel_);
+    context_.soundPlayer.ResumeChannel(musicChannel_);
   }
   musicState_ = MusicState::Playing;
 }
@@ -141,11 +141,11 @@ void Ambience::ChooseMusic() {
 void Ambience::PauseMusic() {
   if (musicState_ != MusicState::Playing) return;
   musicState_ = MusicState::Paused;
-  game_.soundPlayer.PauseChannel(musicChannel_);
+  context_.soundPlayer.PauseChannel(musicChannel_);
 }
 
 void Ambience::StopMusicStream() {
   musicState_ = MusicState::Stopped;
-  game_.soundPlayer.StopMusicChannel(musicChannel_);
+  context_.soundPlayer.StopMusicChannel(musicChannel_);
   musicChannel_ = kNoChannel;
 }

@@ -10,15 +10,32 @@
 #include "game/running_game.h"
 #include "script/square_update.h"
 
+class GameClock;
+class MonsterRounds;
+class NearbyMonsters;
 class SMapObjectType;
-struct GameParts;
+class SquareWindow;
+class Weather;
+struct GameContext;
+struct PlayerPosition;
 struct SquareLayer;
+struct WorldContext;
 
 // All that is heard without anybody doing anything: the loops of fires and fountains, the rain, the
 // occasional bird or growl, and the music.
 class Ambience {
  public:
-  explicit Ambience(GameParts& game) : game_(game) {}
+  Ambience(const GameContext& context, WorldContext& world, PlayerPosition& position,
+           GameClock& clock, Weather& weather, SquareWindow& window, NearbyMonsters& nearby,
+           MonsterRounds& rounds)
+      : context_(context),
+        world_(world),
+        position_(position),
+        clock_(clock),
+        weather_(weather),
+        window_(window),
+        nearby_(nearby),
+        rounds_(rounds) {}
 
   // Forgets the loops without stopping them. The music plays on.
   void Reset();
@@ -49,7 +66,14 @@ class Ambience {
   void StartRainSound();
   void PauseMusic();
 
-  GameParts& game_;
+  const GameContext& context_;
+  WorldContext& world_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  Weather& weather_;
+  SquareWindow& window_;
+  NearbyMonsters& nearby_;
+  MonsterRounds& rounds_;
   std::vector<SSoundLoop> soundLoops_;
   ChannelHandle rainChannel_ = kNoSound;
 

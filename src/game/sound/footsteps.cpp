@@ -4,7 +4,6 @@
 
 #include "core/sound/sound_table.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
 #include "game/motion/player_position.h"
 #include "game/window/square_window.h"
 #include "world/map/map.h"
@@ -19,7 +18,7 @@ constexpr size_t kLeftFoot = 0;
 constexpr size_t kRightFoot = 1;
 constexpr size_t kMonsterMove = 2;
 
-const SMapObjectType* FloorUnderfoot(const GameParts& game) {
+const SMapObjectType* FloorUnderfoot(const Footing& game) {
   const SMapSquare* square = game.window.GetSquare(game.position.square);
   if (!square) return nullptr;
   if (square->floor2Type) return square->floor2Type;
@@ -27,7 +26,7 @@ const SMapObjectType* FloorUnderfoot(const GameParts& game) {
 }
 
 // A carpet or a plank with a sound of its own comes before the floor.
-const SMapObjectType* GroundUnderfoot(const GameParts& game) {
+const SMapObjectType* GroundUnderfoot(const Footing& game) {
   const Point here = game.position.square;
   const SMapSquare* square = game.window.GetSquare(here);
   const bool onDecoration = square && IsKind(square->objectType, ObjectKind::TextureDecor) &&
@@ -38,7 +37,7 @@ const SMapObjectType* GroundUnderfoot(const GameParts& game) {
 
 }  // namespace
 
-void PlayFootstep(GameParts& game, Footfall footfall) {
+void PlayFootstep(const Footing& game, Footfall footfall) {
   const SMapObjectType* ground = GroundUnderfoot(game);
   if (!ground) return;
   const bool left = (game.position.square.x + game.position.square.y) % 2 != 0;
@@ -51,7 +50,7 @@ void PlayFootstep(GameParts& game, Footfall footfall) {
   }
 }
 
-void PlayFloorSoundAt(GameParts& game, Point at) {
+void PlayFloorSoundAt(const Footing& game, Point at) {
   if (const SMapObjectType* floor = FloorUnderfoot(game)) {
     game.sounds.PlaySound(floor->soundNames[kMonsterMove], game.position.DistanceVolume(at));
   }

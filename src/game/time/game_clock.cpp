@@ -7,11 +7,12 @@
 #include "core/stream/stream.h"
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
-#include "game/time/weather.h"
-#include "game/travel/jail.h"
-#include "game/window/sky.h"
+#include "game/roles/prison.h"
+#include "game/roles/sky_setup.h"
+#include "game/roles/weather_cycle.h"
+#include "game/view_change.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
@@ -37,12 +38,12 @@ void GameClock::Serialize(SStream& stream) {
 void GameClock::TickMinute() {
   const int day = now_.GetDay();
   Advance(1);
-  if (game_.player.GetPoison() != 0) game_.player.ApplyPoisonTick();
-  game_.player.TickItemWear();
+  if (context_.player.GetPoison() != 0) context_.player.ApplyPoisonTick();
+  context_.player.TickItemWear();
   ExpireEffects(1);
   OnHourPassed();
-  game_.weather.TickMinute();
-  if (now_.GetDay() != day) game_.worlds.NewDay();
+  weather_.TickMinute();
+  if (now_.GetDay() != day) context_.worlds.NewDay();
 }
 
 void GameClock::PassTime(int hours) {
@@ -60,8 +61,8 @@ void GameClock::PassTimeDHM(int days, int hours, int minutes) {
 void GameClock::Skip(int64_t minutes) {
   const int day = now_.GetDay();
   ExpireEffects(Advance(minutes));
-  if (now_.GetDay() != day) game_.worlds.NewDay();
-  game_.weather.Reroll();
+  if (now_.GetDay() != day) context_.worlds.NewDay();
+  weather_.Reroll();
 }
 
 int GameClock::Advance(int64_t minutes) {
@@ -71,30 +72,30 @@ int GameClock::Advance(int64_t minutes) {
 }
 
 void GameClock::RefreshSurroundings() {
-  if (!game_.window.GetMap()) return;
-  game_.sky.SetUpSkyAndPeople();
-  game_.builder.RebuildAllSquares();
-  game_.viewChanged = true;
+  if (!window_.GetMap()) return;
+  sky_.SetUpSkyAndPeople();
+  builder_.RebuildAllSquares();
+  viewChange_.Mark();
 }
 
 void GameClock::ExpireEffects(int minutes) {
-  game_.player.ExpireEffects(minutes);
+  context_.player.ExpireEffects(minutes);
   TickSquareEffects(minutes);
 }
 
 void GameClock::TickSquareEffects(int minutes) {
-  const SquareWindow& window = game_.window;
-  for (const Point at : WindowArea::Around(game_.position.square, kEffectReach)) {
+  const SquareWindow& window = window_;
+  for (const Point at : WindowArea::Around(position_.square, kEffectReach)) {
     for (const int slot : {0, 1}) {
       SMonster* monster = window.GetMonsterInSlot(at, slot);
       if (!monster || monster->type->IsPerson() || !window.IsMonsterShown(at, *monster)) continue;
-      MonsterMagic({game_.world, *window.GetMapOfSquare(at), *monster}).TickEffects(minutes);
+      MonsterMagic({world_, *window.GetMapOfSquare(at), *monster}).TickEffects(minutes);
     }
   }
 }
 
 void GameClock::OnHourPassed() {
-  game_.jail.CheckTerm();
+  jail_.CheckTerm();
   if (now_.GetMinute() == 0 && std::ranges::count(kHoursOfChangingLight, now_.GetHour()) != 0) {
     RefreshSurroundings();
   }

@@ -6,13 +6,32 @@
 #include "game/time/frame_timers.h"
 #include "world/roles/world_time.h"
 
+class Prison;
 class SStream;
-struct GameParts;
+class SkySetUp;
+class SquareWindow;
+class ViewBuilder;
+class ViewChange;
+class WeatherCycle;
+struct GameContext;
+struct PlayerPosition;
+struct WorldContext;
 
 // The game's own time, and all that its passing does to the player, the maps and the sky.
 class GameClock final : public WorldTime {
  public:
-  explicit GameClock(GameParts& game) : game_(game) {}
+  GameClock(const GameContext& context, WorldContext& world, ViewChange& viewChange,
+            PlayerPosition& position, WeatherCycle& weather, Prison& jail, SquareWindow& window,
+            ViewBuilder& builder, SkySetUp& sky)
+      : context_(context),
+        world_(world),
+        viewChange_(viewChange),
+        position_(position),
+        weather_(weather),
+        jail_(jail),
+        window_(window),
+        builder_(builder),
+        sky_(sky) {}
 
   void Reset() { now_ = {}; }
   void Serialize(SStream& stream);
@@ -41,7 +60,15 @@ class GameClock final : public WorldTime {
   void TickSquareEffects(int minutes);
   void OnHourPassed();
 
-  GameParts& game_;
+  const GameContext& context_;
+  WorldContext& world_;
+  ViewChange& viewChange_;
+  PlayerPosition& position_;
+  WeatherCycle& weather_;
+  Prison& jail_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
+  SkySetUp& sky_;
   GameTime now_;
   FrameTimers timers_;
 };

@@ -6,7 +6,7 @@
 #include "core/random/random.h"
 #include "core/sound/sound_table.h"
 #include "core/stream/stream.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/time/game_clock.h"
 #include "game/window/sky.h"
@@ -38,55 +38,55 @@ void Weather::Serialize(SStream& stream, int version) {
 }
 
 void Weather::Reroll() {
-  rain_.Reroll(cloud_, game_.random);
+  rain_.Reroll(cloud_, context_.random);
   ShowRain();
 }
 
 void Weather::TickMinute() {
-  rain_.TickMinute(game_.random);
+  rain_.TickMinute(context_.random);
   if (IsOutdoors()) {
     RollThunder();
   } else {
     lightning_ = false;
-    game_.sky.SetUpSky();
+    sky_.SetUpSky();
   }
   ShowRain();
 }
 
 void Weather::RollThunder() {
-  const uint32_t second = game_.ui.clock.GetSeconds();
+  const uint32_t second = context_.ui.clock.GetSeconds();
   if (GetRainIntensity() < RainDrift::kHeavy || second - thunderSecond_ <= kSecondsBetweenThunder ||
-      game_.random.Next(100) <= kThunderRoll) {
+      context_.random.Next(100) <= kThunderRoll) {
     return;
   }
-  thunderIsFar_ = game_.random.Next(100) > kFarThunderRoll;
-  if (!thunderIsFar_) game_.sounds.PlaySound("bsnd_thunderclose");
+  thunderIsFar_ = context_.random.Next(100) > kFarThunderRoll;
+  if (!thunderIsFar_) context_.sounds.PlaySound("bsnd_thunderclose");
   thunderSecond_ = second;
   lightning_ = true;
-  game_.sky.SetUpSky();
+  sky_.SetUpSky();
 }
 
 void Weather::TickLightning() {
-  if (!lightning_ || game_.ui.clock.GetSeconds() == thunderSecond_) return;
-  if (thunderIsFar_) game_.sounds.PlaySound("bsnd_thunderfar");
+  if (!lightning_ || context_.ui.clock.GetSeconds() == thunderSecond_) return;
+  if (thunderIsFar_) context_.sounds.PlaySound("bsnd_thunderfar");
   lightning_ = false;
-  game_.sky.SetUpSky();
+  sky_.SetUpSky();
 }
 
-void Weather::ShowRain() { game_.sky.SetViewParams(GetRainIntensity() == 0); }
+void Weather::ShowRain() { sky_.SetViewParams(GetRainIntensity() == 0); }
 
-int Weather::GetFacing() const { return game_.position.Facing(); }
+int Weather::GetFacing() const { return position_.Facing(); }
 
-bool Weather::IsOutdoors() const { return game_.window.IsSurface(); }
+bool Weather::IsOutdoors() const { return window_.IsSurface(); }
 
-bool Weather::IsNight() const { return game_.clock.Now().IsNight(); }
+bool Weather::IsNight() const { return clock_.Now().IsNight(); }
 
 void Weather::PassTimeDHM(int days, int hours, int minutes) {
-  game_.clock.PassTimeDHM(days, hours, minutes);
+  clock_.PassTimeDHM(days, hours, minutes);
 }
 
 void Weather::SetWeatherCloud(std::string_view skyName, int cloud) {
   skyName_ = skyName;
   cloud_ = std::clamp(cloud, 0, kMostCloud);
-  game_.sky.SetUpSky();
+  sky_.SetUpSky();
 }

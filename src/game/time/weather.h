@@ -5,16 +5,23 @@
 #include <string_view>
 
 #include "data/roles/player_surroundings.h"
+#include "game/roles/weather_cycle.h"
 #include "game/time/rain_drift.h"
 #include "script/roles/script_clock.h"
 
+class GameClock;
 class SStream;
-struct GameParts;
+class SkySetUp;
+class SquareWindow;
+struct GameContext;
+struct PlayerPosition;
 
 // Cloud, rain and thunder. It also tells the player's rules and the scripts about the outdoors.
-class Weather final : public PlayerSurroundings, public ScriptClock {
+class Weather final : public PlayerSurroundings, public ScriptClock, public WeatherCycle {
  public:
-  explicit Weather(GameParts& game) : game_(game) {}
+  Weather(const GameContext& context, PlayerPosition& position, GameClock& clock,
+          SquareWindow& window, SkySetUp& sky)
+      : context_(context), position_(position), clock_(clock), window_(window), sky_(sky) {}
 
   void Reset();
   void Serialize(SStream& stream, int version);
@@ -27,8 +34,8 @@ class Weather final : public PlayerSurroundings, public ScriptClock {
   bool IsRaining() const { return IsOutdoors() && GetRainIntensity() != 0; }
 
   void ClearRain() { rain_.Clear(); }
-  void Reroll();
-  void TickMinute();
+  void Reroll() override;
+  void TickMinute() override;
   // Each frame: ends the lightning once its second is over.
   void TickLightning();
 
@@ -46,7 +53,11 @@ class Weather final : public PlayerSurroundings, public ScriptClock {
   void RollThunder();
   void ShowRain();
 
-  GameParts& game_;
+  const GameContext& context_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  SquareWindow& window_;
+  SkySetUp& sky_;
   int32_t cloud_ = 0;
   std::string skyName_;
   RainDrift rain_;

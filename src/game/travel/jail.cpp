@@ -3,7 +3,7 @@
 #include "core/stream/stream.h"
 #include "data/player/player.h"
 #include "game/events/event_queue.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/time/game_clock.h"
 #include "game/travel/sentence.h"
 #include "game/travel/travel.h"
@@ -34,55 +34,55 @@ void Jail::ClearJailed() {
 }
 
 void Jail::SendToJail(std::string_view mapName) {
-  const SMap* here = game_.window.GetMap();
+  const SMap* here = window_.GetMap();
   if (!here) return;
   if (TryPrisonOf(mapName.empty() ? here->name.GetText() : mapName)) {
-    if (!mapName.empty()) Announce(game_.worlds.FindMap(mapName));
+    if (!mapName.empty()) Announce(context_.worlds.FindMap(mapName));
     return;
   }
-  for (const WindowSection& section : game_.window.Sections()) {
+  for (const WindowSection& section : window_.Sections()) {
     if (here->IsSurface() && section.map && TryPrisonOf(section.map->name.GetText())) {
       Announce(section.map);
       return;
     }
   }
-  game_.events.AddMessageLine("There's no prison nearby - you're free - at least for a while.",
-                              MessageStyle::Emphasised);
+  events_.AddMessageLine("There's no prison nearby - you're free - at least for a while.",
+                         MessageStyle::Emphasised);
 }
 
 bool Jail::TryPrisonOf(std::string_view mapName) {
   const std::string jailName = std::string(mapName) + "_jail";
   const std::string entry = jailName + "entry";
-  if (!game_.window.GetWorld()->FindObjectByName(entry).instance) return false;
+  if (!window_.GetWorld()->FindObjectByName(entry).instance) return false;
   jailName_ = jailName;
   jailed_ = true;
-  arrivalMinute_ = game_.clock.GetMinutes();
-  game_.travel.BeginTransition(entry, MoveMode::Fall);
+  arrivalMinute_ = clock_.GetMinutes();
+  travel_.BeginTransition(entry, MoveMode::Fall);
   return true;
 }
 
 void Jail::Announce(const SMap* town) {
-  game_.events.AddMessageLine(
+  events_.AddMessageLine(
       town ? FormatText("You're being transported to the prison of %s.", town->title)
            : "You're being transported to a prison.",
       MessageStyle::Plain);
 }
 
 void Jail::CheckTerm() {
-  if (jailed_ && game_.clock.Now().MinutesSince(arrivalMinute_) >= kMinutesInCell) ServeSentence();
+  if (jailed_ && clock_.Now().MinutesSince(arrivalMinute_) >= kMinutesInCell) ServeSentence();
 }
 
 void Jail::ServeSentence() {
-  SPlayer& player = game_.player;
+  SPlayer& player = context_.player;
   ClearJailed();
-  game_.travel.TeleportTo(jailName_ + "exit", MoveMode::None);
+  travel_.TeleportTo(jailName_ + "exit", MoveMode::None);
   const int days = DaysInPrison(player.GetCrime());
-  game_.clock.PassTime(days * GameTime::kHoursPerDay);
+  clock_.PassTime(days * GameTime::kHoursPerDay);
 
-  const Sentence sentence = DrawSentence(player, days, game_.random);
+  const Sentence sentence = DrawSentence(player, days, context_.random);
   for (const Attribute attribute : sentence.attributes) player.ChangeAttribute(attribute, -1);
   for (const Skill skill : sentence.skills) player.ChangeSkill(skill, -1);
-  game_.events.QueueMessage(DescribeSentence(sentence, game_.content));
+  events_.QueueMessage(DescribeSentence(sentence, context_.content));
   player.ClearCrime(Report::Yes);
-  game_.scripts.SetContextFromPlayer(Trigger::Use, OutputMode::Game);
+  context_.scripts.SetContextFromPlayer(Trigger::Use, OutputMode::Game);
 }

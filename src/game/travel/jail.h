@@ -4,31 +4,41 @@
 #include <string>
 #include <string_view>
 
+#include "game/roles/prison.h"
+
+class EventQueue;
+class GameClock;
 class SMap;
 class SStream;
-struct GameParts;
+class SquareWindow;
+class Travel;
+struct GameContext;
 
 // Takes the player to a prison, and lets them out again, the worse for it.
-class Jail {
+class Jail final : public Prison {
  public:
-  explicit Jail(GameParts& game) : game_(game) {}
+  Jail(const GameContext& context, GameClock& clock, EventQueue& events, Travel& travel,
+       SquareWindow& window)
+      : context_(context), clock_(clock), events_(events), travel_(travel), window_(window) {}
 
   void Reset();
   void Serialize(SStream& stream);
 
-  bool IsJailed() const { return jailed_; }
-  void ClearJailed();
-  // Without a name: the current map's prison. Failing that, one of a section nearby.
-  void SendToJail(std::string_view mapName);
-  // Each minute: the sentence is served once the player has paced the cell for long enough.
-  void CheckTerm();
+  bool IsJailed() const override { return jailed_; }
+  void ClearJailed() override;
+  void SendToJail(std::string_view mapName) override;
+  void CheckTerm() override;
 
  private:
   bool TryPrisonOf(std::string_view mapName);
   void Announce(const SMap* town);
   void ServeSentence();
 
-  GameParts& game_;
+  const GameContext& context_;
+  GameClock& clock_;
+  EventQueue& events_;
+  Travel& travel_;
+  SquareWindow& window_;
   bool jailed_ = false;
   int32_t arrivalMinute_ = 0;
   std::string jailName_;

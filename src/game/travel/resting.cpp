@@ -4,37 +4,37 @@
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
 #include "game/window/sky.h"
 
 void Resting::QueueRestQuestion() {
-  game_.events.Queue([this] {
-    game_.prompts.Ask("Do you want to rest here?", kAnswerYesNo, GameMode::RestQuestion,
-                      [this](int answer) {
-                        if (answer == kAnswerYes) Rest();
-                      });
+  events_.Queue([this] {
+    prompts_.Ask("Do you want to rest here?", kAnswerYesNo, GameMode::RestQuestion,
+                 [this](int answer) {
+                   if (answer == kAnswerYes) Rest();
+                 });
   });
 }
 
 // A wet night does only half as much good.
 void Resting::Rest() {
-  SDialogRest& dialog = game_.dialogs.rest;
+  SDialogRest& dialog = dialogs_.rest;
   dialog.Open(nullptr);
-  game_.prompts.Show(dialog, GameMode::Resting, [this](int /*answer*/) {
-    game_.dialogs.rest.Close();
-    game_.ambience.UpdateSounds();
+  prompts_.Show(dialog, GameMode::Resting, [this](int /*answer*/) {
+    dialogs_.rest.Close();
+    ambience_.UpdateSounds();
   });
 
-  SPlayer& player = game_.player;
-  const bool rainedBefore = game_.weather.IsRaining();
-  game_.clock.PassTime(SDialogRest::kHours);
+  SPlayer& player = context_.player;
+  const bool rainedBefore = weather_.IsRaining();
+  clock_.PassTime(SDialogRest::kHours);
   player.ConsumeFoodAndWater();
-  game_.sky.SetUpSky();
+  sky_.SetUpSky();
 
-  const bool rained = rainedBefore || game_.weather.IsRaining();
+  const bool rained = rainedBefore || weather_.IsRaining();
   dialog.SetRained(rained);
   if (rained) {
     player.SetHp(player.GetHp() + (player.GetMaxHp() - player.GetHp()) / 2);

@@ -1,11 +1,27 @@
 #pragma once
 
-struct GameParts;
+class Ambience;
+class EventQueue;
+class GameClock;
+class Prompts;
+class Sky;
+class Weather;
+struct GameContext;
+struct GameDialogs;
 
 // A night's sleep in the field.
 class Resting {
  public:
-  explicit Resting(GameParts& game) : game_(game) {}
+  Resting(const GameContext& context, GameClock& clock, Weather& weather, EventQueue& events,
+          Prompts& prompts, GameDialogs& dialogs, Ambience& ambience, Sky& sky)
+      : context_(context),
+        clock_(clock),
+        weather_(weather),
+        events_(events),
+        prompts_(prompts),
+        dialogs_(dialogs),
+        ambience_(ambience),
+        sky_(sky) {}
 
   // Asks whether to rest, in its turn among the events. The caller has made sure that it may be.
   void QueueRestQuestion();
@@ -13,5 +29,12 @@ class Resting {
  private:
   void Rest();
 
-  GameParts& game_;
+  const GameContext& context_;
+  GameClock& clock_;
+  Weather& weather_;
+  EventQueue& events_;
+  Prompts& prompts_;
+  GameDialogs& dialogs_;
+  Ambience& ambience_;
+  Sky& sky_;
 };

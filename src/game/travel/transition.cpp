@@ -8,7 +8,7 @@
 #include "core/sound/sound_table.h"
 #include "data/player/player.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/window/sky.h"
 #include "graphics/display/display.h"
 #include "graphics/view/view_grid.h"
@@ -53,27 +53,27 @@ void Transition::Reset() {
 }
 
 void Transition::Begin(MoveMode mode, std::function<bool()> arrive) {
-  const Way way = WayOf(mode, game_.player);
-  game_.prompts.SetMode(GameMode::Transition);
+  const Way way = WayOf(mode, context_.player);
+  prompts_.SetMode(GameMode::Transition);
   mode_ = mode;
   framesLeft_ = way.frames;
   arrive_ = std::move(arrive);
-  game_.sounds.PlaySound(way.soundName);
+  context_.sounds.PlaySound(way.soundName);
   if (mode == MoveMode::Teleport) PlanFade();
 }
 
 void Transition::PlanFade() {
-  const Colour fog = Widened(game_.grid.fogColour);
+  const Colour fog = Widened(grid_.fogColour);
   fade_ = {.red = (kBrightest - fog.Red()) / kFadeFrames,
            .green = (kBrightest - fog.Green()) / (kFadeFrames + 1),
            .blue = (kBrightest - fog.Blue()) / kFadeFrames,
-           .start = 6 * game_.grid.fogEnd / kFadeFrames,
-           .end = (game_.grid.fogEnd - kFadedFogEnd) / kFadeFrames};
+           .start = 6 * grid_.fogEnd / kFadeFrames,
+           .end = (grid_.fogEnd - kFadedFogEnd) / kFadeFrames};
 }
 
 void Transition::BeforeDrawing() {
   if (mode_ != MoveMode::Teleport || framesLeft_ == 1) return;
-  SViewGrid& grid = game_.grid;
+  SViewGrid& grid = grid_;
   const Colour fog = Widened(grid.fogColour);
   grid.fogColour = Colour::FromRgb(std::min(fog.Red() + fade_.red, kBrightest),
                                    std::min(fog.Green() + fade_.green, kBrightest),
@@ -85,16 +85,16 @@ void Transition::BeforeDrawing() {
 
 void Transition::AfterDrawing() {
   if (mode_ != MoveMode::Teleport) {
-    game_.ui.display.FillRect(game_.grid.view, kBlackPixel);
+    context_.ui.display.FillRect(grid_.view, kBlackPixel);
   } else if (framesLeft_ == 1) {
-    game_.ui.display.FillRect(game_.grid.view, kWhitePixel);
+    context_.ui.display.FillRect(grid_.view, kWhitePixel);
   }
   if (--framesLeft_ > 0) return;
 
-  game_.ui.display.Present();
-  game_.ui.clock.TaskDelay(kTicksBeforeArrival);
-  game_.prompts.SetMode(GameMode::Playing);
+  context_.ui.display.Present();
+  context_.ui.clock.TaskDelay(kTicksBeforeArrival);
+  prompts_.SetMode(GameMode::Playing);
   const std::function<bool()> arrive = std::exchange(arrive_, {});
   // A player who gets nowhere must not be left in the white fog.
-  if (!arrive()) game_.sky.SetUpSky();
+  if (!arrive()) sky_.SetUpSky();
 }

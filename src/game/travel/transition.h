@@ -4,13 +4,17 @@
 
 #include "data/script/move_mode.h"
 
-struct GameParts;
+class Prompts;
+class Sky;
+struct GameContext;
+struct SViewGrid;
 
 // The frames between two places: a fade to white for a teleport, and for the other modes a black
 // view with the sound of the way.
 class Transition {
  public:
-  explicit Transition(GameParts& game) : game_(game) {}
+  Transition(const GameContext& context, SViewGrid& grid, Prompts& prompts, Sky& sky)
+      : context_(context), grid_(grid), prompts_(prompts), sky_(sky) {}
 
   void Reset();
   // `arrive` makes the move when the last frame has been shown, and answers whether it could.
@@ -32,7 +36,10 @@ class Transition {
 
   void PlanFade();
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  Prompts& prompts_;
+  Sky& sky_;
   MoveMode mode_ = MoveMode::None;
   int framesLeft_ = 0;
   Fade fade_;

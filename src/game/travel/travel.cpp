@@ -9,14 +9,15 @@
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/interaction/square_events.h"
-#include "game/motion/motion.h"
 #include "game/panel/target_boxes.h"
+#include "game/roles/player_steps.h"
+#include "game/roles/prison.h"
+#include "game/screen_presence.h"
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
-#include "game/travel/jail.h"
 #include "game/window/exploration.h"
 #include "game/window/map_entry.h"
 #include "game/window/sky.h"
@@ -46,7 +47,7 @@ void Travel::TeleportTo(std::string_view target, MoveMode mode) {
     MoveToObject(target);
     return;
   }
-  game_.events.Queue([this, name = std::string(target), mode] { BeginTransition(name, mode); });
+  events_.Queue([this, name = std::string(target), mode] { BeginTransition(name, mode); });
 }
 
 void Travel::MoveToPosition(const WorldPlace& place, MoveMode mode) {
@@ -54,7 +55,7 @@ void Travel::MoveToPosition(const WorldPlace& place, MoveMode mode) {
     MoveToPlace(place);
     return;
   }
-  game_.events.Queue([this, place, mode] {
+  events_.Queue([this, place, mode] {
     transition_.Begin(mode, [this, place] { return MoveToPlace(place); });
   });
 }
@@ -64,19 +65,19 @@ void Travel::BeginTransition(std::string_view target, MoveMode mode) {
 }
 
 bool Travel::MoveToObject(std::string_view target) {
-  SWorldDb* world = game_.worlds.GetCurrentWorld();
+  SWorldDb* world = context_.worlds.GetCurrentWorld();
   const FoundObject found = world ? world->FindObjectByName(target) : FoundObject{};
   if (!found.instance) return false;
   const Point square = Point{found.instance->x, found.instance->y} + CornerOf(found.map);
   if (!IsInWindow(square)) return false;
 
-  const SMap* from = game_.window.GetMap();
+  const SMap* from = window_.GetMap();
   const bool weatherHasChanged =
       from && !from->IsSurface() && found.map->IsSurface() &&
-      game_.clock.Now().MinutesSince(world->GetPositionTime()) > kMinutesOfLastingWeather;
-  game_.motion.Halt();
+      clock_.Now().MinutesSince(world->GetPositionTime()) > kMinutesOfLastingWeather;
+  motion_.Halt();
   EnterAt(*world, *found.map, square);
-  if (weatherHasChanged) game_.weather.Reroll();
+  if (weatherHasChanged) weather_.Reroll();
   SettleIn(found.map != from);
   RunArriveEvents();
   return true;
@@ -84,10 +85,10 @@ bool Travel::MoveToObject(std::string_view target) {
 
 bool Travel::MoveToPlace(const WorldPlace& place) {
   if (!place.world || !place.map || !IsInWindow(place.square)) return false;
-  const bool mapChanges = place.map != game_.window.GetMap();
-  game_.motion.Halt();
-  game_.position.angle = (place.facing & (kDirectionCount - 1)) * kQuarterTurn;
-  game_.worlds.SetCurrentWorld(place.world);
+  const bool mapChanges = place.map != window_.GetMap();
+  motion_.Halt();
+  position_.angle = (place.facing & (kDirectionCount - 1)) * kQuarterTurn;
+  context_.worlds.SetCurrentWorld(place.world);
   EnterAt(*place.world, *place.map, place.square);
   SettleIn(mapChanges);
   return true;
@@ -95,148 +96,143 @@ bool Travel::MoveToPlace(const WorldPlace& place) {
 
 void Travel::SetPositionEvent(Point onMap) {
   if (!IsInWindow(onMap)) return;
-  Point square = onMap + CornerOf(game_.window.GetMap());
-  if (!game_.window.GetSquare(square)) square = onMap;
-  if (!game_.window.GetSquare(square)) return;
-  game_.motion.Halt();
-  game_.position.square = square;
+  Point square = onMap + CornerOf(window_.GetMap());
+  if (!window_.GetSquare(square)) square = onMap;
+  if (!window_.GetSquare(square)) return;
+  motion_.Halt();
+  position_.square = square;
   NoteSurfacePosition();
   SettleIn(false);
 }
 
 // The square comes first, so that a monster which stands there is moved aside.
 void Travel::EnterAt(SWorldDb& world, SMap& map, Point square) {
-  game_.position.square = square;
+  position_.square = square;
   world.SetCurrentMap(&map);
-  EnterMap(game_);
+  mapEntry_.EnterMap();
   TakeArrivalFacing();
 }
 
 // A teleport or a named position may hold a direction, counted from 1.
 void Travel::TakeArrivalFacing() {
-  const SMapSquare* square = game_.window.GetSquare(game_.position.square);
+  const SMapSquare* square = window_.GetSquare(position_.square);
   if (!square || (!IsKind(square->objectType, ObjectKind::Teleport) &&
                   !IsKind(square->objectType, ObjectKind::Position))) {
     return;
   }
   if (const int stored = square->objectExtra & kArrivalDirectionMask; stored != 0) {
-    game_.position.angle = FacingOfDirection((stored - 1) % kDirectionCount) * kQuarterTurn;
+    position_.angle = FacingOfDirection((stored - 1) % kDirectionCount) * kQuarterTurn;
   }
 }
 
 void Travel::SettleIn(bool mapChanged) {
-  MarkExplored(game_.window, game_.position);
-  game_.walkers.UpdateWalkers();
-  game_.ambience.UpdateSounds();
-  game_.rounds.EndFight();
+  MarkExplored(window_, position_);
+  walkers_.UpdateWalkers();
+  ambience_.UpdateSounds();
+  rounds_.EndFight();
   if (mapChanged) {
-    game_.rounds.ClearMonsterList();
+    rounds_.ClearMonsterList();
   } else {
-    game_.rounds.UpdateActiveMonsters();
+    rounds_.UpdateActiveMonsters();
   }
-  game_.targets.UpdateTargetText();
+  targets_.UpdateTargetText();
   EndParalysis();
-  game_.nearby.UpdateMonstersAround();
+  nearby_.UpdateMonstersAround();
 
-  game_.screen.Invalidate();
-  if (game_.IsOnScreen()) game_.screen.Draw();
-  game_.screen.ResetTimer();
+  screen_.Invalidate();
+  if (presence_.IsOnScreen()) screen_.Draw();
+  screen_.ResetTimer();
 }
 
 void Travel::RunArriveEvents() {
-  const Point here = game_.position.square;
-  const SMapSquare* square = game_.window.GetSquare(here);
-  if (square && game_.window.GetObjectAt(here, square->objectObjectId)) {
-    RunSquareEvents(game_, {Trigger::Arrive, kObjectLayer, here});
+  const Point here = position_.square;
+  const SMapSquare* square = window_.GetSquare(here);
+  if (square && window_.GetObjectAt(here, square->objectObjectId)) {
+    squareEvents_.RunSquareEvents({Trigger::Arrive, kObjectLayer, here});
   }
 }
 
 void Travel::EndParalysis() {
-  if (!game_.player.IsParalyzed()) return;
-  game_.events.QueueMessage("You're no longer paralyzed.");
-  game_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
-  game_.hands.SetHandPictures();
+  if (!context_.player.IsParalyzed()) return;
+  events_.QueueMessage("You're no longer paralyzed.");
+  context_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
+  hands_.SetHandPictures();
 }
 
 void Travel::NoteSurfacePosition() {
-  if (!game_.window.IsSurface()) return;
-  game_.window.GetWorld()->SetPosition(*game_.window.GetMap(), game_.position.square,
-                                       game_.clock.GetMinutes());
+  if (!window_.IsSurface()) return;
+  window_.GetWorld()->SetPosition(*window_.GetMap(), position_.square, clock_.GetMinutes());
 }
 
-int Travel::GetPlayerX() const {
-  return game_.position.square.x - CornerOf(game_.window.GetMap()).x;
-}
+int Travel::GetPlayerX() const { return position_.square.x - CornerOf(window_.GetMap()).x; }
 
-int Travel::GetPlayerY() const {
-  return game_.position.square.y - CornerOf(game_.window.GetMap()).y;
-}
+int Travel::GetPlayerY() const { return position_.square.y - CornerOf(window_.GetMap()).y; }
 
 bool Travel::IsOfCurrentWorld(std::string_view target) const {
-  const SWorldDb* world = game_.worlds.GetCurrentWorld();
+  const SWorldDb* world = context_.worlds.GetCurrentWorld();
   return world && CompareTextNoCaseN(target, world->GetKeyPrefix(), kWorldPrefixLength) == 0;
 }
 
 void Travel::QueueMove(std::string_view target, MoveMode mode) {
   if (!IsOfCurrentWorld(target)) return;
-  game_.events.Queue([this, name = std::string(target), mode] { TeleportTo(name, mode); });
+  events_.Queue([this, name = std::string(target), mode] { TeleportTo(name, mode); });
 }
 
 void Travel::QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
                                bool stepBackOnNo) {
   if (!IsOfCurrentWorld(target)) return;
-  game_.events.Queue([this, name = std::string(target), text = std::string(question), mode,
-                      stepBackOnNo] { AskMoveQuestion(name, text, mode, stepBackOnNo); });
+  events_.Queue([this, name = std::string(target), text = std::string(question), mode,
+                 stepBackOnNo] { AskMoveQuestion(name, text, mode, stepBackOnNo); });
 }
 
 void Travel::AskMoveQuestion(const std::string& target, std::string_view question, MoveMode mode,
                              bool stepBackOnNo) {
   const auto onAnswer = [this, target, mode, stepBackOnNo](int answer) {
     if (answer != kAnswerYes) {
-      if (stepBackOnNo) game_.motion.StepBack();
+      if (stepBackOnNo) motion_.StepBack();
     } else if (mode == MoveMode::None) {
       MoveToObject(target);
     } else {
       BeginTransition(target, mode);
     }
   };
-  game_.prompts.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
+  prompts_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
 }
 
 void Travel::QueueMoveToPos(int x, int y) {
-  game_.events.Queue([this, x, y] { SetPositionEvent({x, y}); });
+  events_.Queue([this, x, y] { SetPositionEvent({x, y}); });
 }
 
 void Travel::QueueMoveBack() {
-  game_.events.Queue([this] { game_.motion.StepBack(); });
+  events_.Queue([this] { motion_.StepBack(); });
 }
 
 void Travel::QueueTurn(int facing) {
-  game_.events.Queue([this, facing] { game_.motion.TurnTo(facing); });
+  events_.Queue([this, facing] { motion_.TurnTo(facing); });
 }
 
 void Travel::QueueShipTravel(std::string_view target, std::string_view text) {
-  game_.events.Queue([this, name = std::string(target), words = std::string(text)] {
+  events_.Queue([this, name = std::string(target), words = std::string(text)] {
     OpenShipTravel(name, words);
   });
 }
 
 void Travel::OpenShipTravel(std::string_view target, std::string_view text) {
-  SDialogShipTravel& ship = game_.dialogs.shipTravel;
+  SDialogShipTravel& ship = dialogs_.shipTravel;
   ship.Open(text, target);
   // The passage silenced the place, and may not have led anywhere.
-  game_.prompts.Show(ship, GameMode::ShipTravel, [this, &ship](int /*answer*/) {
+  prompts_.Show(ship, GameMode::ShipTravel, [this, &ship](int /*answer*/) {
     ship.Close();
-    game_.ambience.UpdateSounds();
+    ambience_.UpdateSounds();
   });
-  game_.clock.PassTime(kShipHours);
-  game_.sky.SetUpSky();
+  clock_.PassTime(kShipHours);
+  sky_.SetUpSky();
 }
 
 void Travel::QueueJail(std::string_view jail) {
-  game_.events.Queue([this, name = std::string(jail)] { game_.jail.SendToJail(name); });
+  events_.Queue([this, name = std::string(jail)] { jail_.SendToJail(name); });
 }
 
-bool Travel::IsJailed() const { return game_.jail.IsJailed(); }
+bool Travel::IsJailed() const { return jail_.IsJailed(); }
 
-void Travel::ClearJailed() { game_.jail.ClearJailed(); }
+void Travel::ClearJailed() { jail_.ClearJailed(); }

@@ -7,13 +7,61 @@
 #include "game/travel/transition.h"
 #include "script/roles/player_moves.h"
 
-struct GameParts;
+class Ambience;
+class EventQueue;
+class GameClock;
+class Hands;
+class MapEntry;
+class MonsterRounds;
+class NearbyMonsters;
+class PlayerSteps;
+class Prison;
+class Prompts;
+class SState;
+class ScreenPresence;
+class Sky;
+class SquareEvents;
+class SquareWindow;
+class TargetBoxes;
+class Walkers;
+class Weather;
+struct GameContext;
+struct GameDialogs;
+struct PlayerPosition;
+struct SViewGrid;
 
 // Takes the player to other places than the next square: by name, by position, by ship. A `target`
 // names a map object of the current world.
 class Travel final : public PlayerMoves {
  public:
-  explicit Travel(GameParts& game) : game_(game), transition_(game) {}
+  Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
+         PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
+         EventQueue& events, Prompts& prompts, GameDialogs& dialogs, Prison& jail,
+         Ambience& ambience, TargetBoxes& targets, SquareWindow& window, Sky& sky,
+         NearbyMonsters& nearby, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
+         MapEntry& mapEntry, SquareEvents& squareEvents)
+      : context_(context),
+        screen_(screen),
+        presence_(presence),
+        position_(position),
+        motion_(motion),
+        clock_(clock),
+        weather_(weather),
+        events_(events),
+        prompts_(prompts),
+        dialogs_(dialogs),
+        jail_(jail),
+        ambience_(ambience),
+        targets_(targets),
+        window_(window),
+        sky_(sky),
+        nearby_(nearby),
+        walkers_(walkers),
+        rounds_(rounds),
+        hands_(hands),
+        mapEntry_(mapEntry),
+        squareEvents_(squareEvents),
+        transition_(context, grid, prompts, sky) {}
 
   void Reset() { transition_.Reset(); }
 
@@ -55,6 +103,26 @@ class Travel final : public PlayerMoves {
   void EndParalysis();
   void OpenShipTravel(std::string_view target, std::string_view text);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SState& screen_;
+  ScreenPresence& presence_;
+  PlayerPosition& position_;
+  PlayerSteps& motion_;
+  GameClock& clock_;
+  Weather& weather_;
+  EventQueue& events_;
+  Prompts& prompts_;
+  GameDialogs& dialogs_;
+  Prison& jail_;
+  Ambience& ambience_;
+  TargetBoxes& targets_;
+  SquareWindow& window_;
+  Sky& sky_;
+  NearbyMonsters& nearby_;
+  Walkers& walkers_;
+  MonsterRounds& rounds_;
+  Hands& hands_;
+  MapEntry& mapEntry_;
+  SquareEvents& squareEvents_;
   Transition transition_;
 };

@@ -7,7 +7,7 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/time/game_clock.h"
 #include "game/window/placement.h"
@@ -24,12 +24,6 @@ namespace {
 
 // Lets the mixer play out what it holds, before sounds are unloaded.
 constexpr uint32_t kQuietTicks = 10;
-
-void ForgetUsedTypes(GameParts& game) {
-  game.sounds.ClearNeededFlags();
-  game.objectTypes.ClearUsedMarks(game.sounds);
-  game.content.monsterTypes.ClearMarks();
-}
 
 // The maps have marked their monsters' types themselves.
 void MarkUsedTypes(const SquareWindow& window, SSoundTable& sounds) {
@@ -53,52 +47,58 @@ Point InsideMiddleSection(Point at) {
   return {std::clamp(at.x, kFirst, kLast), std::clamp(at.y, kFirst, kLast)};
 }
 
-void LoadWindow(GameParts& game, SWorldDb& world) {
-  SquareWindow& window = game.window;
-  window.Arrange(world);
-  // Before the monsters are placed, for they keep off the player's square.
-  if (window.IsSurface()) game.position.square = InsideMiddleSection(game.position.square);
-  game.placement.Reset();
-  game.grid.ClearRecords();
-  ForgetUsedTypes(game);
-  window.LoadSections(game.world);
-  MarkUsedTypes(window, game.sounds);
-  LoadUsedTypes(game);
-}
-
-void BuildView(GameParts& game) {
-  game.animator.CollectKind3Types();
-  game.sky.SetUpSkyAndPeople();
-  game.builder.RebuildAllSquares();
-  game.nearby.UpdateMonstersAround();
-  game.animator.PrepareView(true, true);
-}
-
 }  // namespace
 
-void EnterMap(GameParts& game) {
-  SWorldDb* world = game.worlds.GetCurrentWorld();
+void MapEntry::ForgetUsedTypes() {
+  context_.sounds.ClearNeededFlags();
+  context_.objectTypes.ClearUsedMarks(context_.sounds);
+  context_.content.monsterTypes.ClearMarks();
+}
+
+void MapEntry::LoadWindow(SWorldDb& world) {
+  SquareWindow& window = window_;
+  window.Arrange(world);
+  // Before the monsters are placed, for they keep off the player's square.
+  if (window.IsSurface()) position_.square = InsideMiddleSection(position_.square);
+  placement_.Reset();
+  grid_.ClearRecords();
+  ForgetUsedTypes();
+  window.LoadSections(world_);
+  MarkUsedTypes(window, context_.sounds);
+  LoadUsedTypes();
+}
+
+void MapEntry::BuildView() {
+  animator_.CollectKind3Types();
+  sky_.SetUpSkyAndPeople();
+  builder_.RebuildAllSquares();
+  nearby_.UpdateMonstersAround();
+  animator_.PrepareView(true, true);
+}
+
+void MapEntry::EnterMap() {
+  SWorldDb* world = context_.worlds.GetCurrentWorld();
   if (world == nullptr || world->GetCurrentMap() == nullptr) return;
-  hssSpeaker& speaker = game.soundPlayer.Speaker();
+  hssSpeaker& speaker = context_.soundPlayer.Speaker();
   speaker.PauseMusic();
   speaker.PauseSounds();
-  game.ui.clock.TaskDelay(kQuietTicks);
+  context_.ui.clock.TaskDelay(kQuietTicks);
 
-  LoadWindow(game, *world);
-  BuildView(game);
-  if (game.window.IsSurface()) {
-    world->SetPosition(*game.window.GetMap(), game.position.square, game.clock.GetMinutes());
+  LoadWindow(*world);
+  BuildView();
+  if (window_.IsSurface()) {
+    world->SetPosition(*window_.GetMap(), position_.square, clock_.GetMinutes());
   }
 
   speaker.ResumeMusic();
   speaker.ResumeSounds();
 }
 
-void LoadUsedTypes(GameParts& game) {
-  game.objectTypes.UnlockUnusedPictures(game.resources);
-  game.content.monsterTypes.ReleaseUnusedPictures(game.resources);
-  game.objectTypes.LockUsedPictures(game.resources);
-  game.content.monsterTypes.LoadUsedPictures(game.resources);
-  game.sounds.UnloadUnneeded();
-  game.sounds.LoadNeeded();
+void MapEntry::LoadUsedTypes() {
+  context_.objectTypes.UnlockUnusedPictures(context_.resources);
+  context_.content.monsterTypes.ReleaseUnusedPictures(context_.resources);
+  context_.objectTypes.LockUsedPictures(context_.resources);
+  context_.content.monsterTypes.LoadUsedPictures(context_.resources);
+  context_.sounds.UnloadUnneeded();
+  context_.sounds.LoadNeeded();
 }

@@ -1,11 +1,59 @@
 #pragma once
 
-struct GameParts;
+class GameClock;
+class NearbyMonsters;
+class SWorldDb;
+class Sky;
+class SquarePlacement;
+class SquareWindow;
+class ViewAnimator;
+class ViewBuilder;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
+struct WorldContext;
 
-// Loads the current map of the current world into the window, with its pictures and sounds, and
-// builds the view. Set the player's square first. Without a current map it does nothing.
-void EnterMap(GameParts& game);
+// Brings a map into the window.
+class MapEntry {
+ public:
+  MapEntry(const GameContext& context, SViewGrid& grid, WorldContext& world,
+           PlayerPosition& position, GameClock& clock, SquareWindow& window,
+           SquarePlacement& placement, ViewBuilder& builder, ViewAnimator& animator, Sky& sky,
+           NearbyMonsters& nearby)
+      : context_(context),
+        grid_(grid),
+        world_(world),
+        position_(position),
+        clock_(clock),
+        window_(window),
+        placement_(placement),
+        builder_(builder),
+        animator_(animator),
+        sky_(sky),
+        nearby_(nearby) {}
 
-// Makes the pictures and sounds of the types that are marked as used resident, and releases the
-// others.
-void LoadUsedTypes(GameParts& game);
+  // Loads the current map of the current world into the window, with its pictures and sounds, and
+  // builds the view. Set the player's square first. Without a current map it does nothing.
+  void EnterMap();
+
+  // Makes the pictures and sounds of the types that are marked as used resident, and releases the
+  // others.
+  void LoadUsedTypes();
+
+ private:
+  void ForgetUsedTypes();
+  void LoadWindow(SWorldDb& world);
+  void BuildView();
+
+  const GameContext& context_;
+  SViewGrid& grid_;
+  WorldContext& world_;
+  PlayerPosition& position_;
+  GameClock& clock_;
+  SquareWindow& window_;
+  SquarePlacement& placement_;
+  ViewBuilder& builder_;
+  ViewAnimator& animator_;
+  Sky& sky_;
+  NearbyMonsters& nearby_;
+};

@@ -8,7 +8,7 @@
 #include "data/monsters/monster_type.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/walkers.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/window/square_window.h"
 #include "game/window/terrain.h"
@@ -48,17 +48,17 @@ void SquarePlacement::Reset() {
 }
 
 bool SquarePlacement::TakeFreeSlot(Point at, SMonster& monster) {
-  if (at == game_.position.square) return false;
-  if (!PutIn(game_.window.GetSquare(at)->monsterSlot, monster.id)) return false;
-  monster.SetSquare(game_.window.MapSquare(at));
+  if (at == position_.square) return false;
+  if (!PutIn(window_.GetSquare(at)->monsterSlot, monster.id)) return false;
+  monster.SetSquare(window_.MapSquare(at));
   return true;
 }
 
 bool SquarePlacement::PlaceSectionMonster(SMap& map, SMonster& monster, Point at) {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   const std::optional<Point> home = window.LocalSquare(map, at);
   if (!home || TakeFreeSlot(*home, monster)) return true;
-  const size_t first = game_.random.Next(static_cast<int>(kSquaresNearby.size()));
+  const size_t first = context_.random.Next(static_cast<int>(kSquaresNearby.size()));
   for (size_t i = 0; i < kSquaresNearby.size(); ++i) {
     const Point nearby = *home + kSquaresNearby[(first + i) % kSquaresNearby.size()];
     if (window.GetMapOfSquare(nearby) != &map || ObjectBlocks(window, nearby)) continue;
@@ -68,31 +68,31 @@ bool SquarePlacement::PlaceSectionMonster(SMap& map, SMonster& monster, Point at
 }
 
 void SquarePlacement::RemoveMonsterFromSquare(SMap& map, SMonster& monster) {
-  if (const std::optional<Point> at = game_.window.LocalSquare(map, monster.GetSquare())) {
+  if (const std::optional<Point> at = window_.LocalSquare(map, monster.GetSquare())) {
     LeaveSquare(*at, monster);
   }
   if (monster.type->IsPerson()) {
-    game_.walkers.RemoveWalker(monster);
+    walkers_.RemoveWalker(monster);
   } else {
-    game_.rounds.ForgetActiveMonster(monster);
+    rounds_.ForgetActiveMonster(monster);
   }
 }
 
 void SquarePlacement::LeaveSquare(Point from, const SMonster& monster) {
-  TakeOut(game_.window.GetSquare(from)->monsterSlot, monster.id);
-  TakeOut(game_.grid.Cell(from.x, from.y).monsterSlot, monster.viewSlot);
+  TakeOut(window_.GetSquare(from)->monsterSlot, monster.id);
+  TakeOut(grid_.Cell(from.x, from.y).monsterSlot, monster.viewSlot);
 }
 
 void SquarePlacement::EnterSquare(Point to, SMonster& monster) {
-  monster.SetSquare(game_.window.MapSquare(to));
-  PutIn(game_.window.GetSquare(to)->monsterSlot, monster.id);
-  PutIn(game_.grid.Cell(to.x, to.y).monsterSlot, monster.viewSlot);
+  monster.SetSquare(window_.MapSquare(to));
+  PutIn(window_.GetSquare(to)->monsterSlot, monster.id);
+  PutIn(grid_.Cell(to.x, to.y).monsterSlot, monster.viewSlot);
 }
 
 void SquarePlacement::PutContainerOnSquare(SMap& map, SItemContainer& container, Point at) {
-  const std::optional<Point> local = game_.window.LocalSquare(map, at);
+  const std::optional<Point> local = window_.LocalSquare(map, at);
   if (!local) return;
-  SMapSquare& square = *game_.window.GetSquare(*local);
+  SMapSquare& square = *window_.GetSquare(*local);
   if (square.containerId != 0) {
     container.x = container.y = SItemContainer::kNoSquare;
     return;
@@ -103,10 +103,10 @@ void SquarePlacement::PutContainerOnSquare(SMap& map, SItemContainer& container,
 }
 
 SItemContainer* SquarePlacement::AddContainerAt(Point at) {
-  SMap* map = game_.window.GetMapOfSquare(at);
+  SMap* map = window_.GetMapOfSquare(at);
   // It gets its pile number when it is first drawn with something in it.
   SItemContainer* container = map != nullptr ? map->AddContainer() : nullptr;
-  if (container != nullptr) PutContainerOnSquare(*map, *container, game_.window.MapSquare(at));
+  if (container != nullptr) PutContainerOnSquare(*map, *container, window_.MapSquare(at));
   return container;
 }
 
@@ -130,10 +130,10 @@ void SquarePlacement::NumberPile(SItemContainer* container) {
 }
 
 void SquarePlacement::NumberSquareContents() {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   Reset();
   for (const Point at : WindowArea::Whole()) {
-    game_.grid.Cell(at.x, at.y).monsterSlot = {};
+    grid_.Cell(at.x, at.y).monsterSlot = {};
     const SMapSquare& square = *window.GetSquare(at);
     for (const int id : square.monsterSlot) {
       if (SMonster* monster = window.GetMonsterAt(at, id)) monster->viewSlot = NextMonsterSlot();

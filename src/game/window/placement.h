@@ -4,13 +4,25 @@
 
 #include "world/roles/map_placement.h"
 
-struct GameParts;
+class MonsterRounds;
+class SquareWindow;
+class Walkers;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
 
 // Puts monsters and containers on the squares of the window, and gives each the number of its
 // view record.
 class SquarePlacement final : public MapPlacement {
  public:
-  explicit SquarePlacement(GameParts& game) : game_(game) {}
+  SquarePlacement(const GameContext& context, SViewGrid& grid, PlayerPosition& position,
+                  SquareWindow& window, Walkers& walkers, MonsterRounds& rounds)
+      : context_(context),
+        grid_(grid),
+        position_(position),
+        window_(window),
+        walkers_(walkers),
+        rounds_(rounds) {}
 
   void Reset();
 
@@ -37,7 +49,12 @@ class SquarePlacement final : public MapPlacement {
   void NumberPile(SItemContainer* container);
   uint16_t TakeNumber(int& counter, int limit);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  PlayerPosition& position_;
+  SquareWindow& window_;
+  Walkers& walkers_;
+  MonsterRounds& rounds_;
   int nextMonsterSlot_ = 1;
   int nextPileId_ = 1;
   bool ranOut_ = false;

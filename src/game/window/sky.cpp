@@ -5,7 +5,7 @@
 
 #include "data/content.h"
 #include "game/actors/walkers.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/directions.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
@@ -43,16 +43,15 @@ constexpr RainStyle RainIn(Rgb565 colour) {
           .colour = colour};
 }
 
-SkyChoice ChooseSky(GameParts& game) {
-  const SSkyTypeTable& skies = game.content.skies;
-  Weather& weather = game.weather;
+SkyChoice ChooseSky(const GameContext& context, Weather& weather, const GameClock& clock) {
+  const SSkyTypeTable& skies = context.content.skies;
   const std::string_view name =
       weather.IsLightning() ? kThunderSkyName : std::string_view(weather.GetSkyName());
   if (!name.empty()) {
-    if (const auto sky = skies.SelectByName(name, game.resources)) return *sky;
+    if (const auto sky = skies.SelectByName(name, context.resources)) return *sky;
     weather.ForgetSkyName();
   }
-  return skies.SelectByTime(game.clock.Now().GetHour(), weather.GetRainChance(), game.resources)
+  return skies.SelectByTime(clock.Now().GetHour(), weather.GetRainChance(), context.resources)
       .value_or(kNoSky);
 }
 
@@ -61,45 +60,45 @@ SkyChoice ChooseSky(GameParts& game) {
 void Sky::Reset() {
   viewFar_ = 1;
   skyMotion_ = 0;
-  game_.grid.skyTurn = 0;
+  grid_.skyTurn = 0;
 }
 
 void Sky::SetUpSky() {
-  if (game_.window.IsSurface()) {
+  if (window_.IsSurface()) {
     SetUpOpenSky();
-  } else if (game_.window.GetMap() != nullptr) {
+  } else if (window_.GetMap() != nullptr) {
     SetUpCeiling();
   }
 }
 
 void Sky::SetUpSkyAndPeople() {
   SetUpSky();
-  if (game_.window.IsSurface() && game_.clock.Now().IsNight()) {
-    game_.walkers.SendPeopleHome();
+  if (window_.IsSurface() && clock_.Now().IsNight()) {
+    walkers_.SendPeopleHome();
   } else {
-    game_.walkers.RefreshMapMonsters();
+    walkers_.RefreshMapMonsters();
   }
-  game_.placement.NumberSquareContents();
+  placement_.NumberSquareContents();
 }
 
 void Sky::SetUpOpenSky() {
-  const SkyChoice sky = ChooseSky(game_);
-  SViewGrid& grid = game_.grid;
+  const SkyChoice sky = ChooseSky(context_, weather_, clock_);
+  SViewGrid& grid = grid_;
   grid.showsSky = grid.showsRain = true;
   grid.skyPicture = sky.pictureNumber;
   grid.skyPalette = 0;
   grid.fogColour = sky.color;
   skyMotion_ = sky.param;
   const int halfwayToFull = sky.light + (100 - sky.light) / 2;
-  SetViewRange(sky.light / (game_.clock.Now().IsNight() ? 100 : 50),
+  SetViewRange(sky.light / (clock_.Now().IsNight() ? 100 : 50),
                kSightOutdoors * halfwayToFull / 100);
   SetViewParams(true);
 }
 
 void Sky::SetUpCeiling() {
-  const SMap& map = *game_.window.GetMap();
-  game_.content.skies.ReleaseOthers(nullptr, game_.resources);
-  SViewGrid& grid = game_.grid;
+  const SMap& map = *window_.GetMap();
+  context_.content.skies.ReleaseOthers(nullptr, context_.resources);
+  SViewGrid& grid = grid_;
   grid.showsSky = grid.showsRain = false;
   grid.skyPicture = PictureOf(map.ceilingType, 0);
   grid.skyPalette = map.ceilingPalette;
@@ -109,14 +108,14 @@ void Sky::SetUpCeiling() {
 
 void Sky::SetViewRange(int near, int far) {
   viewFar_ = std::max(far, 1);
-  game_.grid.fogStart = near * kFogUnitsPerSquare;
-  game_.grid.fogEnd = viewFar_ * kFogUnitsPerSquare;
+  grid_.fogStart = near * kFogUnitsPerSquare;
+  grid_.fogEnd = viewFar_ * kFogUnitsPerSquare;
 }
 
 void Sky::SetViewParams(bool restart) {
-  SRenderer& renderer = game_.ui.display.Renderer();
-  const int drops = game_.weather.GetRainIntensity();
-  const RainStyle style = RainIn(game_.clock.Now().IsNight() ? kRainByNight : kRainByDay);
+  SRenderer& renderer = context_.ui.display.Renderer();
+  const int drops = weather_.GetRainIntensity();
+  const RainStyle style = RainIn(clock_.Now().IsNight() ? kRainByNight : kRainByDay);
   if (restart) {
     renderer.SpawnParticles(drops, style);
   } else {
@@ -125,7 +124,7 @@ void Sky::SetViewParams(bool restart) {
 }
 
 void Sky::Drift() {
-  int& turn = game_.grid.skyTurn;
+  int& turn = grid_.skyTurn;
   turn -= kDriftPerFrame;
   if (turn < 0) turn += kFullTurn * kViewDegree;
 }

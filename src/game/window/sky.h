@@ -1,22 +1,38 @@
 #pragma once
 
-struct GameParts;
+#include "game/roles/sky_setup.h"
+
+class GameClock;
+class SquarePlacement;
+class SquareWindow;
+class Walkers;
+class Weather;
+struct GameContext;
+struct SViewGrid;
 
 // The sky or the ceiling, the fog and the falling rain, by map, hour and weather.
-class Sky {
+class Sky final : public SkySetUp {
  public:
-  explicit Sky(GameParts& game) : game_(game) {}
+  Sky(const GameContext& context, SViewGrid& grid, GameClock& clock, Weather& weather,
+      SquareWindow& window, SquarePlacement& placement, Walkers& walkers)
+      : context_(context),
+        grid_(grid),
+        clock_(clock),
+        weather_(weather),
+        window_(window),
+        placement_(placement),
+        walkers_(walkers) {}
 
   void Reset();
 
   // Also starts the rain anew.
-  void SetUpSky();
+  void SetUpSky() override;
   // The same, and sends the people home at night or brings them back by day. That gives out new
   // view slots, so all squares must be rebuilt afterwards.
-  void SetUpSkyAndPeople();
+  void SetUpSkyAndPeople() override;
 
   // Fits the number of drops to the weather. With `restart`, all of them are placed anew.
-  void SetViewParams(bool restart);
+  void SetViewParams(bool restart) override;
 
   bool IsDrifting() const { return skyMotion_ != 0; }
   // Turns the sky by one frame's worth.
@@ -30,7 +46,13 @@ class Sky {
   void SetUpCeiling();
   void SetViewRange(int near, int far);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  GameClock& clock_;
+  Weather& weather_;
+  SquareWindow& window_;
+  SquarePlacement& placement_;
+  Walkers& walkers_;
   int viewFar_ = 1;
   int skyMotion_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/window/light.h"
 #include "game/window/square_window.h"
@@ -33,7 +33,7 @@ WindowArea ViewArea(const PlayerPosition& position) {
 
 void ViewAnimator::CollectKind3Types() {
   floors_.clear();
-  for (const SMapObjectType& type : game_.objectTypes) {
+  for (const SMapObjectType& type : context_.objectTypes) {
     if (type.kind == ObjectKind::AnimatedFloor && type.IsUsed() && type.CountNonEmpty() > 1) {
       floors_.push_back({&type});
     }
@@ -47,7 +47,7 @@ void ViewAnimator::TickKind3Frames() {
     const uint16_t first = floor.type->GetPicture(0);
     floor.frame = (floor.frame + 1) % floor.type->CountNonEmpty();
     const uint16_t next = floor.type->GetPicture(floor.frame);
-    for (SViewCell& cell : game_.grid.cells) {
+    for (SViewCell& cell : grid_.cells) {
       for (ViewFloorLayer& layer : cell.floor.layers) {
         if (layer.picture != 0 && (layer.picture == shown || layer.picture == first)) {
           layer.picture = next;
@@ -58,8 +58,8 @@ void ViewAnimator::TickKind3Frames() {
 }
 
 void ViewAnimator::PrepareView(bool objects, bool sides) {
-  const WindowArea area = ViewArea(game_.position);
-  SViewGrid& grid = game_.grid;
+  const WindowArea area = ViewArea(position_);
+  SViewGrid& grid = grid_;
   for (const Point at : area) {
     grid.Cell(at.x, at.y).light = kNormalLight;
     grid.Cell2(at.x, at.y).light = kNormalLight;
@@ -69,25 +69,25 @@ void ViewAnimator::PrepareView(bool objects, bool sides) {
       AnimateSides(at, Storey::Upper);
     }
   }
-  if (sides) SpreadLight(game_.window, area, grid);
-  for (const Point at : area) DimLight(game_.window, at, grid.Cell(at.x, at.y));
+  if (sides) SpreadLight(window_, area, grid);
+  for (const Point at : area) DimLight(window_, at, grid.Cell(at.x, at.y));
 }
 
 void ViewAnimator::AnimateObject(Point at) {
-  const SMapSquare& square = *game_.window.GetSquare(at);
+  const SMapSquare& square = *window_.GetSquare(at);
   const SMapObjectType* type = square.objectType;
   if (type == nullptr || !type->animated) return;
-  SResourceEx* instance = game_.window.GetObjectAt(at, square.objectObjectId);
+  SResourceEx* instance = window_.GetObjectAt(at, square.objectObjectId);
   if (!IsShown(instance)) return;
-  if (type->kind == ObjectKind::BlockAnim) type = &game_.builder.DrawingTypeOf(square);
-  type->UpdateCell({game_.world, instance, square, at, game_.grid.Cell(at.x, at.y)});
+  if (type->kind == ObjectKind::BlockAnim) type = &builder_.DrawingTypeOf(square);
+  type->UpdateCell({world_, instance, square, at, grid_.Cell(at.x, at.y)});
 }
 
 void ViewAnimator::AnimateSides(Point at, Storey storey) {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   if (IsVisibleWall(window, at, storey)) return;
   const bool isGround = storey == Storey::Ground;
-  SViewCell2& cell = isGround ? game_.grid.Cell(at.x, at.y) : game_.grid.Cell2(at.x, at.y);
+  SViewCell2& cell = isGround ? grid_.Cell(at.x, at.y) : grid_.Cell2(at.x, at.y);
   const auto update = isGround ? &SMapObjectType::UpdateSide : &SMapObjectType::UpdateSide2;
   for (int direction = 0; direction < kSideCount; ++direction) {
     const Point wallAt = at + StepOf(direction);
@@ -98,15 +98,15 @@ void ViewAnimator::AnimateSides(Point at, Storey storey) {
     if (fitting == nullptr || !fitting->animated) continue;
     const SResourceEx* instance = window.GetObjectAt(wallAt, wall.sideObjectId[side]);
     if (isGround && !IsShown(instance)) continue;
-    (fitting->*update)({game_.world, instance, wall, side, cell});
+    (fitting->*update)({world_, instance, wall, side, cell});
   }
 }
 
 void ViewAnimator::ScanObjectsAround() {
-  for (const Point at : WindowArea::Around(game_.position.square, kReach)) {
-    const SMapSquare& square = *game_.window.GetSquare(at);
+  for (const Point at : WindowArea::Around(position_.square, kReach)) {
+    const SMapSquare& square = *window_.GetSquare(at);
     if (square.objectType == nullptr || !square.objectType->IsDoor()) continue;
-    SResourceEx* instance = game_.window.GetObjectAt(at, square.objectObjectId);
-    square.objectType->Tick({game_.world, instance, square, at, game_.grid.Cell(at.x, at.y)});
+    SResourceEx* instance = window_.GetObjectAt(at, square.objectObjectId);
+    square.objectType->Tick({world_, instance, square, at, grid_.Cell(at.x, at.y)});
   }
 }

@@ -6,12 +6,24 @@
 #include "script/square_update.h"
 
 class SMapObjectType;
-struct GameParts;
+class SquareWindow;
+class ViewBuilder;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
+struct WorldContext;
 
 // Keeps the view records around the player alive: flames, light, water and moving doors.
 class ViewAnimator {
  public:
-  explicit ViewAnimator(GameParts& game) : game_(game) {}
+  ViewAnimator(const GameContext& context, SViewGrid& grid, WorldContext& world,
+               PlayerPosition& position, SquareWindow& window, ViewBuilder& builder)
+      : context_(context),
+        grid_(grid),
+        world_(world),
+        position_(position),
+        window_(window),
+        builder_(builder) {}
 
   void Reset() { floors_.clear(); }
 
@@ -34,6 +46,11 @@ class ViewAnimator {
   void AnimateObject(Point at);
   void AnimateSides(Point at, Storey storey);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  WorldContext& world_;
+  PlayerPosition& position_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
   std::vector<AnimatedFloor> floors_;
 };

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "data/items/item_container.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/directions.h"
+#include "game/view_change.h"
 #include "game/window/floors_and_roofs.h"
 #include "game/window/light.h"
 #include "game/window/placement.h"
@@ -23,16 +24,16 @@ void ViewBuilder::RebuildAllSquares() {
 }
 
 void ViewBuilder::RenumberIfRunOut() {
-  if (!game_.placement.HasRunOut()) return;
-  game_.placement.NumberSquareContents();
+  if (!placement_.HasRunOut()) return;
+  placement_.NumberSquareContents();
   RebuildAllSquares();
 }
 
 void ViewBuilder::BuildSquareDraw(Point at) {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   if (window.GetMap() == nullptr || !IsInWindow(at)) return;
   const SMapSquare& square = *window.GetSquare(at);
-  SViewCell& cell = game_.grid.Cell(at.x, at.y);
+  SViewCell& cell = grid_.Cell(at.x, at.y);
   // The sprites stay, and so does a missile that is crossing the square.
   static_cast<SViewCell2&>(cell) = {};
   BuildSquareFloor(window, at, cell);
@@ -51,22 +52,22 @@ const SMapObjectType& ViewBuilder::DrawingTypeOf(const SMapSquare& square) const
 }
 
 void ViewBuilder::BuildObject(Point at, const SMapSquare& square) {
-  SResourceEx* instance = game_.window.GetObjectAt(at, square.objectObjectId);
+  SResourceEx* instance = window_.GetObjectAt(at, square.objectObjectId);
   if (square.objectType == nullptr || !IsShown(instance)) return;
-  SViewCell& cell = game_.grid.Cell(at.x, at.y);
-  DrawingTypeOf(square).BuildCell({game_.world, instance, square, at, cell});
-  cell.object.roofModel = WallJoinCode(game_.window, at, Storey::Ground);
+  SViewCell& cell = grid_.Cell(at.x, at.y);
+  DrawingTypeOf(square).BuildCell({world_, instance, square, at, cell});
+  cell.object.roofModel = WallJoinCode(window_, at, Storey::Ground);
 }
 
 void ViewBuilder::BuildSquareDraw2(Point at) {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   if (window.GetMap() == nullptr || !IsInWindow(at)) return;
   SMapSquare2& square = *window.GetSquareExtra(at);
-  SViewCell2& cell = game_.grid.Cell2(at.x, at.y);
+  SViewCell2& cell = grid_.Cell2(at.x, at.y);
   cell = {};
   const SResourceEx* instance = window.GetObjectAt(at, square.objectObjectId);
   if (square.objectType != nullptr && IsShown(instance)) {
-    square.objectType->BuildCell2({game_.world, instance, square, cell});
+    square.objectType->BuildCell2({world_, instance, square, cell});
     cell.object.roofModel = WallJoinCode(window, at, Storey::Upper);
   }
   for (int side = 0; side < kSideCount; ++side) BuildSideDraw(at, side, Storey::Upper);
@@ -74,9 +75,9 @@ void ViewBuilder::BuildSquareDraw2(Point at) {
 }
 
 void ViewBuilder::BuildSideDraw(Point at, int direction, Storey storey) {
-  const SquareWindow& window = game_.window;
+  const SquareWindow& window = window_;
   const bool isGround = storey == Storey::Ground;
-  SViewCell2& cell = isGround ? game_.grid.Cell(at.x, at.y) : game_.grid.Cell2(at.x, at.y);
+  SViewCell2& cell = isGround ? grid_.Cell(at.x, at.y) : grid_.Cell2(at.x, at.y);
   cell.sides[direction] = {};
   const Point wallAt = at + StepOf(direction);
   if (!IsVisibleWall(window, wallAt, storey)) return;
@@ -85,41 +86,41 @@ void ViewBuilder::BuildSideDraw(Point at, int direction, Storey storey) {
   const int side = OppositeSide(direction);
   const auto build = isGround ? &SMapObjectType::BuildSide : &SMapObjectType::BuildSide2;
   if (const SMapObjectType* face = wall.side2Type[side]) {
-    (face->*build)({game_.world, nullptr, wall, side, cell});
+    (face->*build)({world_, nullptr, wall, side, cell});
   }
   const SMapObjectType* fitting = wall.sideType[side];
   const SResourceEx* instance = window.GetObjectAt(wallAt, wall.sideObjectId[side]);
   // Only those of the ground storey can be hidden.
   if (fitting == nullptr || (isGround && !IsShown(instance))) return;
-  (fitting->*build)({game_.world, instance, wall, side, cell});
+  (fitting->*build)({world_, instance, wall, side, cell});
   if (isGround) cell.sides[direction].shelfPile = BuildPile(ShelfContents(window, wallAt, side));
 }
 
 // A sprite that was here before keeps its place and its pose, so that nobody jumps in mid-stride.
 void ViewBuilder::BuildMonsters(Point at) {
-  const SquareWindow& window = game_.window;
-  auto& slots = game_.grid.Cell(at.x, at.y).monsterSlot;
+  const SquareWindow& window = window_;
+  auto& slots = grid_.Cell(at.x, at.y).monsterSlot;
   const auto before = slots;
   slots = {};
   for (int slot = 0; slot < SquareWindow::kMonsterSlots; ++slot) {
     SMonster* monster = window.GetMonsterInSlot(at, slot);
     if (monster == nullptr || !window.IsMonsterShown(at, *monster)) continue;
     slots[slot] = monster->viewSlot;
-    MonsterSprite sprite({game_.world, *window.GetMapOfSquare(at), *monster});
+    MonsterSprite sprite({world_, *window.GetMapOfSquare(at), *monster});
     if (std::ranges::find(before, monster->viewSlot) != before.end()) {
       sprite.RefreshSprite();
     } else {
-      game_.grid.monsters[monster->viewSlot] = {};
+      grid_.monsters[monster->viewSlot] = {};
       sprite.PrepareSprite();
-      game_.viewChanged = true;
+      viewChange_.Mark();
     }
   }
 }
 
 uint16_t ViewBuilder::BuildPile(SItemContainer* container) {
   if (container == nullptr || container->IsEmpty()) return 0;
-  if (container->objectId == 0) container->objectId = game_.placement.NextPileId();
-  auto& pictures = game_.grid.piles[container->objectId].pictures;
+  if (container->objectId == 0) container->objectId = placement_.NextPileId();
+  auto& pictures = grid_.piles[container->objectId].pictures;
   for (size_t i = 0; i < pictures.size(); ++i) {
     const SItem* item = container->GetAt(static_cast<int>(i));
     pictures[i] = item != nullptr ? item->type->groundPicture : 0;
@@ -128,14 +129,14 @@ uint16_t ViewBuilder::BuildPile(SItemContainer* container) {
 }
 
 void ViewBuilder::ApplySquareUpdates() {
-  for (const SSquareUpdate& update : game_.scripts.TakeSquareUpdates()) {
+  for (const SSquareUpdate& update : context_.scripts.TakeSquareUpdates()) {
     ApplySquareUpdate(update.place);
   }
   RenumberIfRunOut();
 }
 
 void ViewBuilder::ApplySquareUpdate(const WindowPlace& place) {
-  const SquareLayer* layer = game_.window.GetLayer(place.at, place.storey);
+  const SquareLayer* layer = window_.GetLayer(place.at, place.storey);
   if (layer == nullptr) return;
   const bool isWhole = place.side == WindowPlace::kWholeSquare;
   if (isWhole && place.storey == Storey::Ground) BuildSquareDraw(place.at);

@@ -7,13 +7,25 @@
 #include "world/objects/standing_objects.h"
 
 class SItemContainer;
-struct GameParts;
+class SquarePlacement;
+class SquareWindow;
+class ViewChange;
+struct GameContext;
+struct SViewGrid;
+struct WorldContext;
 
 // Turns the squares of the window into the view records that the renderer and the automap draw.
 // Without a current map, and outside the window, it does nothing.
 class ViewBuilder {
  public:
-  explicit ViewBuilder(GameParts& game) : game_(game) {}
+  ViewBuilder(const GameContext& context, SViewGrid& grid, WorldContext& world,
+              ViewChange& viewChange, SquareWindow& window, SquarePlacement& placement)
+      : context_(context),
+        grid_(grid),
+        world_(world),
+        viewChange_(viewChange),
+        window_(window),
+        placement_(placement) {}
 
   void RebuildAllSquares();
   // The ground storey of a square, and the upper one.
@@ -34,6 +46,11 @@ class ViewBuilder {
   void BuildMonsters(Point at);
   uint16_t BuildPile(SItemContainer* container);
 
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  WorldContext& world_;
+  ViewChange& viewChange_;
+  SquareWindow& window_;
+  SquarePlacement& placement_;
   SMapObjectGroup groupType_;
 };

@@ -3,7 +3,7 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/game_parts.h"
+#include "game/game_context.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
 #include "game/window/sky.h"
@@ -11,45 +11,45 @@
 #include "game/window/view_builder.h"
 #include "graphics/view/view_grid.h"
 
-SMap* WindowRoles::GetCurrentMap() const { return game_.window.GetMap(); }
+SMap* WindowRoles::GetCurrentMap() const { return window_.GetMap(); }
 
-const SMapSquare* WindowRoles::GetSquare(Point at) const { return game_.window.GetSquare(at); }
+const SMapSquare* WindowRoles::GetSquare(Point at) const { return window_.GetSquare(at); }
 
-Point WindowRoles::GetPlayerSquare() const { return game_.position.square; }
+Point WindowRoles::GetPlayerSquare() const { return position_.square; }
 
-int WindowRoles::GetPlayerAngle() const { return game_.position.angle; }
+int WindowRoles::GetPlayerAngle() const { return position_.angle; }
 
-bool WindowRoles::IsStepping() const { return game_.motion.IsStepping(); }
+bool WindowRoles::IsStepping() const { return motion_.IsStepping(); }
 
-int WindowRoles::DistanceVolume(Point at) const { return game_.position.DistanceVolume(at); }
+int WindowRoles::DistanceVolume(Point at) const { return position_.DistanceVolume(at); }
 
-SViewMonster& WindowRoles::GetMonsterSprite(int viewSlot) { return game_.grid.monsters[viewSlot]; }
+SViewMonster& WindowRoles::GetMonsterSprite(int viewSlot) { return grid_.monsters[viewSlot]; }
 
 std::optional<Point> WindowRoles::LocalSquare(const SMap& map, Point at) const {
-  return game_.window.LocalSquare(map, at);
+  return window_.LocalSquare(map, at);
 }
 
-SMapSquare* WindowRoles::EditSquare(Point at) { return game_.window.GetSquare(at); }
+SMapSquare* WindowRoles::EditSquare(Point at) { return window_.GetSquare(at); }
 
 WindowPlace WindowRoles::SquareOfObject(const SMap& map, const SResourceEx& instance) const {
-  return game_.window.SquareOfObject(map, instance);
+  return window_.SquareOfObject(map, instance);
 }
 
 const SMapObjectType* WindowRoles::TypeOfObject(const SMap& map,
                                                 const SResourceEx& instance) const {
-  return game_.window.TypeOfObject(map, instance);
+  return window_.TypeOfObject(map, instance);
 }
 
 void WindowRoles::LoadMonsterType(const SMonsterType& type) {
-  type.MarkUsed(game_.sounds);
-  game_.content.monsterTypes.LoadUsedPictures(game_.resources);
-  game_.sounds.LoadNeeded();
+  type.MarkUsed(context_.sounds);
+  context_.content.monsterTypes.LoadUsedPictures(context_.resources);
+  context_.sounds.LoadNeeded();
 }
 
 int WindowRoles::SetMoodAround(int distance, bool hostile) {
-  return game_.nearby.SetMoodAround(distance, hostile);
+  return nearby_.SetMoodAround(distance, hostile);
 }
 
-void WindowRoles::ApplySquareUpdates() { game_.builder.ApplySquareUpdates(); }
+void WindowRoles::ApplySquareUpdates() { builder_.ApplySquareUpdates(); }
 
-void WindowRoles::RefreshViewSettings() { game_.sky.SetUpSky(); }
+void WindowRoles::RefreshViewSettings() { sky_.SetUpSky(); }

@@ -3,12 +3,28 @@
 #include "script/roles/script_window.h"
 #include "world/roles/window_view.h"
 
-struct GameParts;
+class Motion;
+class NearbyMonsters;
+class Sky;
+class SquareWindow;
+class ViewBuilder;
+struct GameContext;
+struct PlayerPosition;
+struct SViewGrid;
 
 // The window as maps, their objects and scripts see it.
 class WindowRoles final : public WindowView, public ScriptWindow {
  public:
-  explicit WindowRoles(GameParts& game) : game_(game) {}
+  WindowRoles(const GameContext& context, SViewGrid& grid, PlayerPosition& position, Motion& motion,
+              SquareWindow& window, ViewBuilder& builder, Sky& sky, NearbyMonsters& nearby)
+      : context_(context),
+        grid_(grid),
+        position_(position),
+        motion_(motion),
+        window_(window),
+        builder_(builder),
+        sky_(sky),
+        nearby_(nearby) {}
 
   SMap* GetCurrentMap() const override;
   const SMapSquare* GetSquare(Point at) const override;
@@ -28,5 +44,12 @@ class WindowRoles final : public WindowView, public ScriptWindow {
   void RefreshViewSettings() override;
 
  private:
-  GameParts& game_;
+  const GameContext& context_;
+  SViewGrid& grid_;
+  PlayerPosition& position_;
+  Motion& motion_;
+  SquareWindow& window_;
+  ViewBuilder& builder_;
+  Sky& sky_;
+  NearbyMonsters& nearby_;
 };

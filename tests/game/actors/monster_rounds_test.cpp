@@ -28,7 +28,7 @@ class MonsterRoundsTest : public ArenaTest {
   RoundState Decide(SMonster& monster) {
     const Point at = SquareOf(monster);
     SActiveMonster record{.monster = {*Window().GetMapOfSquare(at), monster}, .at = at};
-    RoundPlan(Game(), {}, Game().position.square).DecideMonsterAction(record);
+    RoundPlan(Game().actorContext, {}, Game().position.square).DecideMonsterAction(record);
     return record.state;
   }
 };
@@ -65,7 +65,7 @@ TEST_F(MonsterRoundsTest, ArchersAndTheBadlyHurtSometimesBackOff) {
     int count = 0;
     SActiveMonster record{.monster = {Map(kWest), monster}, .at = SquareOf(monster)};
     for (int i = 0; i < 1000; ++i) {
-      RoundPlan(Game(), {}, kMiddle).DecideMonsterAction(record);
+      RoundPlan(Game().actorContext, {}, kMiddle).DecideMonsterAction(record);
       count += record.state == RoundState::Retreat ? 1 : 0;
     }
     return count;
@@ -129,7 +129,7 @@ TEST_F(MonsterRoundsTest, AnAttackThatComesToNothingStillEndsTheRound) {
   while (interrupted.GetMode() != MonsterMode::WindUp) Game().rounds.TickMonsters();
   interrupted.Flinch();
   Settle();
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
   EXPECT_EQ(Player().GetHp(), hp);
 }
 

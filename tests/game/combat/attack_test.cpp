@@ -52,7 +52,7 @@ class AttackTest : public FightTest {
   }
 
   void ShootFrom(const MonsterHandle& archer, Point from) {
-    QueueMonsterMissile(Game(), archer.Map(), *archer.Find(), from, 2,
+    QueueMonsterMissile(Game().actionContext, archer.Map(), *archer.Find(), from, 2,
                         *Game().content.itemTypes.FindType("base_goblinarrow"), {});
   }
 };
@@ -206,7 +206,7 @@ TEST_F(AttackTest, AStrayArrowOwesNothingToThePlayer) {
   SItem& axe = Wield(WeaponType::Axe, "axe");
   axe.effects.emplace().effects.push_back(
       {.kind = EffectKind::Poison, .magnitude = 200, .useClass = UseClass::OnStrike});
-  HitSquareAt(Game(), Ahead(-1), {});
+  HitSquareAt(Game().actionContext, Ahead(-1), {});
   Settle();
   const MonsterHandle dummy = SummonDummy(Ahead(2), 50);
   const MonsterHandle archer =

@@ -136,7 +136,7 @@ TEST_F(SpellTest, AScrollIsUsedUpAndAWandLosesACharge) {
     EXPECT_EQ(wand.value, charges);
   }
   Cast({}, SpellSchool::MagicItems);
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
   EXPECT_EQ(Player().GetMana(), mana);
 }
 
@@ -167,7 +167,7 @@ TEST_F(SpellTest, TheBookTurnsByKeysRemembersItsPlaceAndClosesAtATapBesideIt) {
   Play(Key::TurnLeft, 2);
   Press(Key::Back);
   TapAt({4, 4});
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
 
   Press(Key::Spell);
   Press(Key::Spell);

@@ -4,7 +4,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/dialogs/enchanting/dialog_enchant_item.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "support/game_test.h"
 #include "support/sample_items.h"
 

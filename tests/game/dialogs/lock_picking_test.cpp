@@ -108,7 +108,7 @@ TEST_F(LockPickingTest, TheChanceFollowsThePickButWaitsForTheFailureToFade) {
   Wait(1100);
   EXPECT_EQ(TextOf(kStatus), "Chance: slight");
   Tap(kClose);
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
   EXPECT_EQ(door_->GetLock(), 60);
 }
 
@@ -139,7 +139,7 @@ TEST_F(LockPickingTest, AFailureSpringsTheTrap) {
   Tap(kTry);
   DismissMessages();
   EXPECT_LT(Player().GetHp(), hp);
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
 }
 
 }  // namespace

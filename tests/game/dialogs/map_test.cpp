@@ -56,7 +56,7 @@ TEST_F(MapDialogTest, AlwaysOpensOnTheSurroundings) {
   Tap(kShowWorld);
   EXPECT_EQ(TextOf(kHeading), World().title);
   Tap(kClose);
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
 
   Tap(GamePanel::kMapId);
   EXPECT_EQ(TextOf(kHeading), Game().game.GetCurrentMap()->title);

@@ -31,7 +31,7 @@ TEST_F(RestTest, TheHoursAreCountedBeforeTheSleeperMayGoOn) {
     EXPECT_EQ(TextOf(kHour), "8");
     EXPECT_THAT(TextOf(kReport), HasSubstr(report));
     Tap(kContinue);
-    EXPECT_FALSE(Game().IsBusy());
+    EXPECT_FALSE(Game().commands.IsBusy());
   }
 }
 

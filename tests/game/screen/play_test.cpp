@@ -60,7 +60,7 @@ void PlayTest::AddPlace(std::string_view mapName, std::string_view name, Point o
 int PlayTest::FramesUntilIdle() {
   constexpr int kMostFrames = 200;
   int frames = 0;
-  for (; frames < kMostFrames && Game().IsBusy() && !Game().screen.SubDialog(); ++frames) {
+  for (; frames < kMostFrames && Game().commands.IsBusy() && !Game().screen.SubDialog(); ++frames) {
     Frames(1);
   }
   return frames;

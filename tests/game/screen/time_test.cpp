@@ -175,7 +175,7 @@ TEST_F(TimeTest, ALoadedGameHasNothingLeftOverFromTheLast) {
   Settle();
   Game().motion.Walk(0);
   SaveAndReload();
-  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_FALSE(Game().commands.IsBusy());
   EXPECT_EQ(Here(), kMiddle);
   EXPECT_EQ(Game().position.angle, 0);
 }

@@ -151,12 +151,12 @@ TEST_F(UsingTest, TheGameAnswersItsEventWithTheFirstScreenThatItAskedFor) {
   Game().interaction.SwitchTo(StateCode::Inventory, InventoryParams{});
   Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
   EXPECT_TRUE(IsAt(StateCode::Game));
-  EXPECT_FALSE(Game().IsOnScreen());
+  EXPECT_FALSE(Game().presence.IsOnScreen());
   Frames(1);
   ASSERT_TRUE(IsAt(StateCode::Inventory));
   // A script that runs for the inventory cannot open a conversation over it.
   Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{});
-  EXPECT_FALSE(Game().interaction.HasSwitch());
+  EXPECT_FALSE(Game().presence.HasSwitch());
   EXPECT_FALSE(Screen().Input().heldPenActs);
 }
 

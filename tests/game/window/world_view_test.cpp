@@ -1,7 +1,7 @@
 #include <set>
 
 #include "core/resources/resource_dir.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/time/game_clock.h"
 #include "game/window/map_entry.h"
 #include "game/window/square_window.h"
@@ -61,11 +61,11 @@ class WorldViewTest : public GameTest {
  protected:
   void Enter(const SMap& map) {
     Game().worlds.GetCurrentWorld()->SetCurrentMap(Game().worlds.FindMap(map.name));
-    EnterMap(Game());
+    Game().mapEntry.EnterMap();
   }
 
   void ExpectNothingMissing() {
-    const GameParts& game = Game();
+    const GameComponents& game = Game();
     EXPECT_NE(game.grid.skyPicture, 0);
     const NamedInView named(game.grid);
     for (const int picture : named.pictures) {

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "data/content.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "support/screen_cases.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "game/events/prompts.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "script/roles/script_outputs.h"
 #include "support/screen_cases.h"
 

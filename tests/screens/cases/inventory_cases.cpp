@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/layouts/control_ids.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "support/sample_items.h"
 #include "support/screen_cases.h"
 

@@ -1,6 +1,6 @@
 #include "core/layouts/control_ids.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/travel/travel.h"
 #include "support/screen_cases.h"
 

@@ -204,7 +204,7 @@ TEST_P(TownspeopleTest, EveryoneFits) {
     SCOPED_TRACE(person.displayName);
     if (!person.interiorName.empty()) {
       game.Game().interaction.SwitchTo(StateCode::Interior, PersonParams{&person});
-      game.Ui().states.SwitchState(game.Game().interaction.TakeSwitch());
+      game.Ui().states.SwitchState(game.Game().presence.TakeSwitch());
       expectNothingCut();
       game.Press(Key::Back);
     }
@@ -214,7 +214,7 @@ TEST_P(TownspeopleTest, EveryoneFits) {
       for (const auto& subject : person.talk->subjects) subject->topics = {Say("Yes.")};
     }
     game.Game().interaction.SwitchTo(StateCode::Conversation, PersonParams{&person});
-    game.Ui().states.SwitchState(game.Game().interaction.TakeSwitch());
+    game.Ui().states.SwitchState(game.Game().presence.TakeSwitch());
     game.Frames(1);
     expectNothingCut();
     const int bottom = game.Screen().LayoutRectOf(kColumnId)->Bottom();

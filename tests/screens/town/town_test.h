@@ -8,7 +8,7 @@
 
 #include "data/content.h"
 #include "data/player/player.h"
-#include "game/game_parts.h"
+#include "game/game_components.h"
 #include "game/interaction/interaction.h"
 #include "script/script_engine.h"
 #include "support/game_test.h"
@@ -39,7 +39,7 @@ class TownTest : protected MadeUpPerson, public GameTest {
     Game().interaction.SwitchTo(
         stranger.interiorName.empty() ? StateCode::Conversation : StateCode::Interior,
         PersonParams{&stranger});
-    Ui().states.SwitchState(Game().interaction.TakeSwitch());
+    Ui().states.SwitchState(Game().presence.TakeSwitch());
     Frames(2);
   }
 

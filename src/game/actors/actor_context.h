@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/game_context.h"
+
+class EventQueue;
+class MonsterRounds;
+class NearbyMonsters;
+class Prompts;
+class SquarePlacement;
+class SquareWindow;
+class TargetBoxes;
+class Walkers;
+struct PlayerPosition;
+struct SViewGrid;
+
+// What the monsters and the people near the player work with as they plan, walk and steal.
+struct ActorContext : GameContext {
+  SViewGrid& grid;
+  PlayerPosition& position;
+  EventQueue& events;
+  Prompts& prompts;
+  TargetBoxes& targets;
+  SquareWindow& window;
+  SquarePlacement& placement;
+  NearbyMonsters& nearby;
+  Walkers& walkers;
+  MonsterRounds& rounds;
+};

@@ -5,6 +5,7 @@
 
 #include "core/random/random.h"
 #include "graphics/fixed_math.h"
+#include "support/frame_hashes.h"
 #include "support/loaded_dice.h"
 #include "support/test_pictures.h"
 
@@ -33,6 +34,7 @@ Canvas Drawn(Size size, PolygonKind kind, std::span<const Vertex> vertices, cons
              Rgb565 blend = kBlackPixel) {
   Canvas canvas(size, kBelow);
   Rasterizer(canvas.Surface()).Draw(kind, vertices, texture, blend);
+  RecordTestFrameHash(canvas.Surface());
   return canvas;
 }
 

@@ -215,13 +215,21 @@ void Rasterizer::RasterLinear(const Method& method, std::span<const Vertex> vert
                               const Texture& texture, Rgb565 blend) {
   const RampMaker u(&EdgeValues::u, texture.base.Width(), method.variesU, method.perspective);
   const RampMaker v(&EdgeValues::v, texture.base.Height(), method.variesV, method.perspective);
+  const bool seeThrough = method.clear != ClearCodes::None;
+  const bool onePicture = !method.variesShade && texture.layers[0].picture.IsEmpty() &&
+                          texture.layers[1].picture.IsEmpty() && texture.overlay.IsEmpty();
   const auto drawSpan = [&](const SSpan& span) {
-    SampleTexture(texture, method.clear, u(span), v(span), std::span(texels_).first(span.Length()));
     const EdgeValues& start = span.start.values;
-    const Line& colours = method.variesShade
-                              ? ShadeAlong(span, blend)
-                              : Shade(span.Length(), ShadeLevel(start.shade / start.depth), blend);
-    Store<kScan>(span, colours, method.clear != ClearCodes::None);
+    const int level = method.variesShade ? 0 : ShadeLevel(start.shade / start.depth);
+    if (onePicture && level == kFullLevel) {
+      const auto [first, step] = SpanPixels<kScan>(span);
+      return DrawTexels(texture.base, method.clear, seeThrough, u(span), v(span),
+                        {first, step, span.Length()});
+    }
+    SampleTexture(texture, method.clear, u(span), v(span), std::span(texels_).first(span.Length()));
+    const Line& colours =
+        method.variesShade ? ShadeAlong(span, blend) : Shade(span.Length(), level, blend);
+    Store<kScan>(span, colours, seeThrough);
   };
   constexpr bool kByRows = kScan == ScanBy::Rows;
   ScanPolygon<kScan>(vertices, method.perspective ? PerspectiveEnd : AffineEnd,
@@ -252,10 +260,18 @@ const Rasterizer::Line& Rasterizer::ShadeAlong(const SSpan& span, Rgb565 blend) 
 }
 
 template <ScanBy kScan>
+std::pair<Rgb565*, ptrdiff_t> Rasterizer::SpanPixels(const SSpan& span) const {
+  if constexpr (kScan == ScanBy::Rows) {
+    return {target_.At(span.start.pixel, span.line), target_.StepX()};
+  } else {
+    return {target_.At(span.line, span.start.pixel), target_.StepY()};
+  }
+}
+
+template <ScanBy kScan>
 void Rasterizer::Store(const SSpan& span, const Line& colours, bool seeThrough) {
-  constexpr bool kByRows = kScan == ScanBy::Rows;
-  Rgb565* const pixels =
-      kByRows ? target_.At(span.start.pixel, span.line) : target_.At(span.line, span.start.pixel);
+  const auto [first, pixelStep] = SpanPixels<kScan>(span);
+  Rgb565* const pixels = first;
   const ptrdiff_t length = span.Length();
   const auto store = [&](ptrdiff_t step) {
     for (ptrdiff_t i = 0; !seeThrough && i < length; ++i) pixels[i * step] = colours[i];
@@ -265,10 +281,9 @@ void Rasterizer::Store(const SSpan& span, const Line& colours, bool seeThrough) 
       pixels[i * step] = texels_[i] == kTransparentPixel ? below : colour;
     }
   };
-  const ptrdiff_t step = kByRows ? target_.StepX() : target_.StepY();
-  if (step == 1) {
+  if (pixelStep == 1) {
     store(1);  // a constant step lets the compiler store many pixels at once
   } else {
-    store(step);
+    store(pixelStep);
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "graphics/raster/edge_walker.h"
 #include "graphics/raster/texture.h"
@@ -27,7 +28,8 @@ enum class PolygonKind : uint8_t {
 
 // Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
 // line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
-// many pixels at once.
+// many pixels at once. A span of one picture at full light, the most common kind, has nothing to
+// shade and is drawn straight onto the target.
 class Rasterizer {
  public:
   // Nothing is drawn beyond this many pixels from the target's top-left corner.
@@ -53,6 +55,9 @@ class Rasterizer {
 
   const Line& Shade(int length, int level, Rgb565 blend);
   const Line& ShadeAlong(const SSpan& span, Rgb565 blend);
+  // The first pixel of a span, and how far the address moves to the next one.
+  template <ScanBy kScan>
+  std::pair<Rgb565*, ptrdiff_t> SpanPixels(const SSpan& span) const;
   template <ScanBy kScan>
   void Store(const SSpan& span, const Line& colours, bool seeThrough);
 

@@ -6,15 +6,16 @@
 
 namespace {
 
-// Calls `visit(colour, x, y)` along the ramps. Most spans keep to one row or one column of their
-// picture, and a loop of their own lets the compiler take that coordinate out of it.
+// Calls `visit(i, x, y)` for the `length` texels along the ramps. Most spans keep to one row or
+// one column of their picture, and a loop of their own lets the compiler take that coordinate out
+// of it.
 template <typename Visit>
-void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
+void Walk(TexelRamp u, TexelRamp v, size_t length, Visit visit) {
   const auto along = [&](size_t stepU, size_t stepV) {
     size_t x = u.value;
     size_t y = v.value;
-    for (Rgb565& colour : colours) {
-      visit(colour, x >> TexelRamp::kFractionBits, y >> TexelRamp::kFractionBits);
+    for (size_t i = 0; i < length; ++i) {
+      visit(i, x >> TexelRamp::kFractionBits, y >> TexelRamp::kFractionBits);
       x += stepU;
       y += stepV;
     }
@@ -28,10 +29,20 @@ void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
   }
 }
 
+// As Walk, with `visit(colour, x, y)` for each of `colours`.
+template <typename Visit>
+void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
+  Walk(u, v, colours.size(), [&](size_t i, size_t x, size_t y) { visit(colours[i], x, y); });
+}
+
+bool CutsOut(ClearCodes clear, bool inBlocks) {
+  return clear == ClearCodes::AnyZero || (clear == ClearCodes::BlockZero && inBlocks);
+}
+
 void SampleBase(const SPictureData& base, ClearCodes clear, TexelRamp u, TexelRamp v,
                 std::span<Rgb565> colours) {
   WithTexels(base, [&](auto texels) {
-    if (clear == ClearCodes::AnyZero || (clear == ClearCodes::BlockZero && texels.kInBlocks)) {
+    if (CutsOut(clear, texels.kInBlocks)) {
       Walk(u, v, colours,
            [texels](Rgb565& colour, size_t x, size_t y) { colour = texels.CutOutAt(x, y); });
     } else {
@@ -77,6 +88,29 @@ void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelR
             [](Rgb565& colour, size_t /*x*/, size_t /*y*/, auto texelAt) {
               if (const Rgb565 texel = texelAt(); texel != kTransparentPixel) colour = texel;
             });
+}
+
+void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
+                TexelRamp v, const SpanTarget& target) {
+  Rgb565* const first = target.first;
+  const ptrdiff_t step = target.step;
+  const auto draw = [&](auto texelAt) {
+    if (seeThrough) {
+      Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
+        if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel) first[i * step] = texel;
+      });
+    } else {
+      Walk(u, v, target.length,
+           [=](size_t i, size_t x, size_t y) { first[i * step] = texelAt(x, y); });
+    }
+  };
+  WithTexels(picture, [&](auto texels) {
+    if (CutsOut(clear, texels.kInBlocks)) {
+      draw([texels](size_t x, size_t y) { return texels.CutOutAt(x, y); });
+    } else {
+      draw([texels](size_t x, size_t y) { return texels.At(x, y); });
+    }
+  });
 }
 
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,

@@ -48,6 +48,19 @@ struct TexelParabola {
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours);
 
+// Where a span is drawn: `length` pixels from `first` on, `step` apart.
+struct SpanTarget {
+  Rgb565* first = nullptr;
+  ptrdiff_t step = 1;
+  int length = 0;
+};
+
+// Draws the texels of `picture` along a span straight onto `target`: the span of one picture
+// without mask or overlay, at full light, which is most of them. It gives what SampleTexture
+// gives, stored as a see-through span is when `seeThrough` is set.
+void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
+                TexelRamp v, const SpanTarget& target);
+
 // The parabolas may leave the picture: each texel is clamped to it.
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,
                   std::span<Rgb565> colours);

@@ -52,14 +52,20 @@ void SampleBase(const SPictureData& base, ClearCodes clear, TexelRamp u, TexelRa
   });
 }
 
-// Calls `cover(colour, x, y, texelAt)` along the ramps. An upper picture may be smaller than the
-// base, so `texelAt()` clamps to it.
+// Calls `cover(colour, x, y, texelAt)` along the ramps, which stay inside a picture of `base`
+// size. An upper picture may be smaller than that, and `texelAt()` then clamps to it.
 template <typename Cover>
-void CoverWith(const SPictureData& picture, TexelRamp u, TexelRamp v, std::span<Rgb565> colours,
-               Cover cover) {
-  const size_t lastX = picture.Width() - 1;
-  const size_t lastY = picture.Height() - 1;
+void CoverWith(const SPictureData& picture, Size base, TexelRamp u, TexelRamp v,
+               std::span<Rgb565> colours, Cover cover) {
   WithTexels(picture, [&](auto texels) {
+    if (picture.Width() >= base.width && picture.Height() >= base.height) {
+      Walk(u, v, colours, [=](Rgb565& colour, size_t x, size_t y) {
+        cover(colour, x, y, [&] { return texels.At(x, y); });
+      });
+      return;
+    }
+    const size_t lastX = picture.Width() - 1;
+    const size_t lastY = picture.Height() - 1;
     Walk(u, v, colours, [=](Rgb565& colour, size_t x, size_t y) {
       cover(colour, x, y, [&] { return texels.At(std::min(x, lastX), std::min(y, lastY)); });
     });
@@ -76,15 +82,22 @@ bool IsMaskSet(const uint8_t* mask, size_t x, size_t y) {
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours) {
   SampleBase(texture.base, clear, u, v, colours);
+  const Size base = texture.base.GetSize();
   for (const TextureLayer& layer : texture.layers) {
     if (layer.picture.IsEmpty()) continue;
-    CoverWith(layer.picture, u, v, colours,
+    if (!layer.mask) {
+      CoverWith(
+          layer.picture, base, u, v, colours,
+          [](Rgb565& colour, size_t /*x*/, size_t /*y*/, auto texelAt) { colour = texelAt(); });
+      continue;
+    }
+    CoverWith(layer.picture, base, u, v, colours,
               [mask = layer.mask](Rgb565& colour, size_t x, size_t y, auto texelAt) {
-                if (!mask || IsMaskSet(mask, x, y)) colour = texelAt();
+                if (IsMaskSet(mask, x, y)) colour = texelAt();
               });
   }
   if (texture.overlay.IsEmpty()) return;
-  CoverWith(texture.overlay, u, v, colours,
+  CoverWith(texture.overlay, base, u, v, colours,
             [](Rgb565& colour, size_t /*x*/, size_t /*y*/, auto texelAt) {
               if (const Rgb565 texel = texelAt(); texel != kTransparentPixel) colour = texel;
             });

@@ -43,15 +43,21 @@ class Rasterizer {
             Rgb565 blend);
 
  private:
-  struct Method;
+  // What sets the kinds apart whose texture coordinates are linear along a span.
+  struct Method {
+    bool perspective = false;
+    bool variesU = false;
+    bool variesV = false;
+    bool variesShade = false;
+    ClearCodes clear = ClearCodes::None;  // anything else makes it see-through
+  };
   using Line = std::array<Rgb565, kLongestSpan>;
 
   void RasterFlat(std::span<const Vertex> vertices, Rgb565 colour);
   void RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
                            Rgb565 blend);
-  template <ScanBy kScan>
-  void RasterLinear(const Method& method, std::span<const Vertex> vertices, const Texture& texture,
-                    Rgb565 blend);
+  template <ScanBy kScan, Method kMethod>
+  void RasterLinear(std::span<const Vertex> vertices, const Texture& texture, Rgb565 blend);
 
   const Line& Shade(int length, int level, Rgb565 blend);
   const Line& ShadeAlong(const SSpan& span, Rgb565 blend);

@@ -123,14 +123,17 @@ TEST(Rasterizer, WallsAndRoofsRecedeInPerspective) {
 
 TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
   const auto record = PlainPicture({2, 2}, PackFields(31, 0, 10));
-  const auto shaded = [&](int shade) {
-    return Drawn({2, 2}, PolygonKind::Sprite, Quad({0, 0, 2, 2}, {2, 2}, shade),
-                 {SPictureData(record)}, PackFields(0, 63, 20))
-        .At(0, 0);
-  };
-  EXPECT_EQ(shaded(500), PackFields(31, 0, 10));
-  EXPECT_EQ(shaded(32), PackFields(7, 47, 17));
-  EXPECT_EQ(shaded(0), PackFields(0, 63, 20));
+  // Opaque kinds shade the picture's palette, see-through ones each pixel.
+  for (const auto kind : {PolygonKind::Sprite, PolygonKind::Backdrop, PolygonKind::Wall}) {
+    const auto shaded = [&](int shade) {
+      return Drawn({2, 2}, kind, Quad({0, 0, 2, 2}, {2, 2}, shade), {SPictureData(record)},
+                   PackFields(0, 63, 20))
+          .At(0, 0);
+    };
+    EXPECT_EQ(shaded(500), PackFields(31, 0, 10));
+    EXPECT_EQ(shaded(32), PackFields(7, 47, 17));
+    EXPECT_EQ(shaded(0), PackFields(0, 63, 20));
+  }
 }
 
 TEST(Rasterizer, PitWallFadesDownEachColumn) {

@@ -1,6 +1,8 @@
 #include "graphics/raster/rasterizer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -217,15 +219,19 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& t
   constexpr bool kSeeThrough = kMethod.clear != ClearCodes::None;
   const bool onePicture = !kMethod.variesShade && texture.layers[0].picture.IsEmpty() &&
                           texture.layers[1].picture.IsEmpty() && texture.overlay.IsEmpty();
+  // A see-through span tells what to leave out by the texels' own colours.
+  const bool shadesPalette =
+      onePicture && !kSeeThrough && texture.base.Format() == PictureFormat::Indexed;
+  if (shadesPalette) StartShading(texture.base, blend);
   const auto drawSpan = [&](const SSpan& span) {
     const EdgeValues& start = span.start.values;
     const int level = kMethod.variesShade ? 0
                       : kPerspective      ? ShadeLevel(start.shade / start.depth)
                                           : ShadeLevel(start.shade);
-    if (onePicture && level == kFullLevel) {
+    if (onePicture && (level == kFullLevel || shadesPalette)) {
       const auto [first, step] = SpanPixels<kScan>(span);
-      return DrawTexels(texture.base, kMethod.clear, kSeeThrough, u(span), v(span),
-                        {first, step, span.Length()});
+      return DrawTexels(level == kFullLevel ? texture.base : ShadedPicture(level), kMethod.clear,
+                        kSeeThrough, u(span), v(span), {first, step, span.Length()});
     }
     SampleTexture(texture, kMethod.clear, u(span), v(span),
                   std::span(texels_).first(span.Length()));
@@ -243,6 +249,23 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& t
   ScanPolygon<kScan, kUse>(vertices, kPerspective ? PerspectiveEnd : AffineEnd,
                            kByRows ? target_.Height() : target_.Width(),
                            kByRows ? target_.Width() : target_.Height(), drawSpan);
+}
+
+void Rasterizer::StartShading(const SPictureData& picture, Rgb565 blend) {
+  palettes_.picture = picture;
+  palettes_.blend = blend;
+  palettes_.made = {};
+  std::memcpy(palettes_.own.data(), picture.Palette(), sizeof palettes_.own);
+}
+
+SPictureData Rasterizer::ShadedPicture(int level) {
+  static_assert(kShadedLevels == kFullLevel);
+  Palette& shaded = palettes_.levels[level];
+  if (!std::exchange(palettes_.made[level], true)) {
+    std::ranges::transform(palettes_.own, shaded.begin(), Fader(palettes_.blend, level));
+  }
+  return palettes_.picture.WithPalette(
+      {reinterpret_cast<const uint8_t*>(shaded.data()), sizeof shaded});
 }
 
 const Rasterizer::Line& Rasterizer::Shade(int length, int level, Rgb565 blend) {

@@ -52,6 +52,19 @@ class Rasterizer {
     ClearCodes clear = ClearCodes::None;  // anything else makes it see-through
   };
   using Line = std::array<Rgb565, kLongestSpan>;
+  using Palette = std::array<Rgb565, kPaletteColours>;
+  static constexpr int kShadedLevels = 32;
+
+  // The palette of a polygon's picture shaded toward its blend colour, for each level that one of
+  // its spans has needed so far. A shaded span of a picture with a palette then costs no more
+  // than one at full light.
+  struct ShadedPalettes {
+    SPictureData picture;
+    Rgb565 blend = 0;
+    std::array<bool, kShadedLevels> made{};
+    Palette own;  // aligned, for shading many colours at once
+    std::array<Palette, kShadedLevels> levels;
+  };
 
   void RasterFlat(std::span<const Vertex> vertices, Rgb565 colour);
   void RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
@@ -59,6 +72,10 @@ class Rasterizer {
   template <ScanBy kScan, Method kMethod>
   void RasterLinear(std::span<const Vertex> vertices, const Texture& texture, Rgb565 blend);
 
+  // Forgets the shaded palettes of the polygon before.
+  void StartShading(const SPictureData& picture, Rgb565 blend);
+  // The picture in its colours at `level`, which is below the full one.
+  SPictureData ShadedPicture(int level);
   const Line& Shade(int length, int level, Rgb565 blend);
   const Line& ShadeAlong(const SSpan& span, Rgb565 blend);
   // The first pixel of a span, and how far the address moves to the next one.
@@ -70,4 +87,5 @@ class Rasterizer {
   SSurface target_;
   Line texels_{};
   Line shaded_{};
+  ShadedPalettes palettes_;
 };

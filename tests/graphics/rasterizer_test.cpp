@@ -163,6 +163,12 @@ TEST(Rasterizer, LayersOfAnyFormatAndSizeCoverTheBaseByMaskOrByColour) {
   EXPECT_THAT(row(), ElementsAre(1, 1, 2, 2, 3, 3, 1, 4));
   texture.layers[0].mask = nullptr;
   EXPECT_THAT(row(), ElementsAre(2, 2, 2, 2, 3, 3, 2, 4));
+  // A layer without a mask as large as the base hides it, and may be drawn in its place.
+  const auto wholeMiddle = PlainPicture({8, 2}, 2);
+  texture.layers[0].picture = SPictureData(wholeMiddle);
+  EXPECT_THAT(row(), ElementsAre(2, 2, 2, 2, 3, 3, 2, 4));
+  texture.layers[1].mask = nullptr;
+  EXPECT_THAT(row(), ElementsAre(3, 3, 3, 3, 3, 3, 3, 4));
 }
 
 TEST(Rasterizer, IndexZeroIsSeeThroughOnAPanelUnlessThatIsAScreenRectangle) {

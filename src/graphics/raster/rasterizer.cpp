@@ -211,12 +211,13 @@ void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPi
 }
 
 template <ScanBy kScan, Rasterizer::Method kMethod>
-void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& texture,
+void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& layers,
                               Rgb565 blend) {
   constexpr bool kPerspective = kMethod.perspective;
+  constexpr bool kSeeThrough = kMethod.clear != ClearCodes::None;
+  const Texture texture = kSeeThrough ? layers : WithoutHidden(layers);
   const RampMaker<kMethod.variesU, kPerspective> u(&EdgeValues::u, texture.base.Width());
   const RampMaker<kMethod.variesV, kPerspective> v(&EdgeValues::v, texture.base.Height());
-  constexpr bool kSeeThrough = kMethod.clear != ClearCodes::None;
   const bool onePicture = !kMethod.variesShade && texture.layers[0].picture.IsEmpty() &&
                           texture.layers[1].picture.IsEmpty() && texture.overlay.IsEmpty();
   // A see-through span tells what to leave out by the texels' own colours.

@@ -79,6 +79,17 @@ bool IsMaskSet(const uint8_t* mask, size_t x, size_t y) {
 
 }  // namespace
 
+Texture WithoutHidden(const Texture& texture) {
+  const auto covers = [&](const TextureLayer& layer) {
+    return !layer.picture.IsEmpty() && !layer.mask &&
+           layer.picture.GetSize() == texture.base.GetSize();
+  };
+  const auto& [lower, upper] = texture.layers;
+  if (covers(upper)) return {upper.picture, {}, texture.overlay};
+  if (covers(lower)) return {lower.picture, {upper, {}}, texture.overlay};
+  return texture;
+}
+
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours) {
   SampleBase(texture.base, clear, u, v, colours);

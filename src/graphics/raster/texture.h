@@ -24,6 +24,10 @@ struct Texture {
   SPictureData overlay;  // its white shows what is below
 };
 
+// The same texture for an opaque polygon, without the pictures below a layer that has no mask and
+// so covers them all. Such a layer as large as the base takes its place.
+Texture WithoutHidden(const Texture& texture);
+
 // Which texels of the base, besides the white ones, come out as kTransparentPixel.
 enum class ClearCodes { None, BlockZero, AnyZero };
 

@@ -28,8 +28,8 @@ enum class PolygonKind : uint8_t {
 
 // Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
 // line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
-// many pixels at once. A span of one picture at full light, the most common kind, has nothing to
-// shade and is drawn straight onto the target.
+// many pixels at once. A span of one picture, the most common kind, is drawn straight onto the
+// target: at full light as it is, and shaded through a palette shaded once for the polygon.
 class Rasterizer {
  public:
   // Nothing is drawn beyond this many pixels from the target's top-left corner.

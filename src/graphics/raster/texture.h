@@ -60,8 +60,8 @@ struct SpanTarget {
 };
 
 // Draws the texels of `picture` along a span straight onto `target`: the span of one picture
-// without mask or overlay, at full light, which is most of them. It gives what SampleTexture
-// gives, stored as a see-through span is when `seeThrough` is set.
+// without mask or overlay, which is most of them. It gives what SampleTexture gives, stored as a
+// see-through span is when `seeThrough` is set.
 void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
                 TexelRamp v, const SpanTarget& target);
 

@@ -19,6 +19,7 @@
 #include "graphics/view/view_grid.h"
 #include "looking_round.h"
 #include "screens/character/creation/character_choices.h"
+#include "support/frame_hashes.h"
 #include "support/game_driver.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_params.h"
@@ -151,6 +152,15 @@ void FrameAt(benchmark::State& state, std::string_view place, int drops) {
   if (drops > 0 && !components.grid.showsRain) return Fail(state, "no rain under this sky");
   SRenderer& renderer = game.Ui().display.Renderer();
   size_t frame = 0;
+  const std::string name = drops > 0 ? std::string(place) + " in rain" : std::string(place);
+  if (IsFirstHashedRun(name)) {
+    for (; frame < kHashedFrames; ++frame) {
+      parts.grid.cameraAngle = LookAngle(frame) * kViewDegree;
+      renderer.UpdateParticles(kFrameTime);
+      renderer.RenderFrame();
+      RecordFrameHash(name, parts.grid.screen.Part(parts.grid.view));
+    }
+  }
   for ([[maybe_unused]] auto iteration : state) {
     components.grid.cameraAngle = LookAngle(frame++) * kViewDegree;
     renderer.UpdateParticles(kFrameTime);

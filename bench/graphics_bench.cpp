@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <string_view>
+
 #include "counted_new.h"
 #include "graphics/picture/blit.h"
 #include "looking_round.h"
+#include "support/frame_hashes.h"
 #include "support/sample_scenes.h"
 #include "support/view_stage.h"
 
@@ -23,8 +26,16 @@ void BlitView(benchmark::State& state) {
 
 // Made-up scenes, for the renderer alone: the player looks all round, as often along an axis as
 // between two. The starter world's own views are the "Frame/" benchmarks of the game.
-void RenderFrames(benchmark::State& state, ViewStage& stage) {
+void RenderFrames(benchmark::State& state, ViewStage& stage, std::string_view name) {
   size_t frame = 0;
+  if (IsFirstHashedRun(name)) {
+    for (; frame < kHashedFrames; ++frame) {
+      stage.Look(17.5, 17.5, LookAngle(frame));
+      stage.renderer.UpdateParticles(kFrameTime);
+      stage.renderer.RenderFrame();
+      RecordFrameHash(name, stage.grid.screen.Part(stage.grid.view));
+    }
+  }
   const long allocationsBefore = AllocationCount();
   for ([[maybe_unused]] auto iteration : state) {
     stage.Look(17.5, 17.5, LookAngle(frame++));
@@ -36,23 +47,23 @@ void RenderFrames(benchmark::State& state, ViewStage& stage) {
   if (AllocationCount() != allocationsBefore) state.SkipWithError("a frame allocated memory");
 }
 
-void FrameOf(benchmark::State& state, void (*build)(ViewStage&), int drops) {
+void FrameOf(benchmark::State& state, std::string_view name, void (*build)(ViewStage&), int drops) {
   ViewStage stage;
   build(stage);
   stage.grid.showsRain = drops > 0;
   stage.renderer.SpawnParticles(drops, kSampleRain);
-  RenderFrames(state, stage);
+  RenderFrames(state, stage, name);
 }
 
 }  // namespace
 
 BENCHMARK(BlitView)->Name("Blit/View")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameOf, town, BuildSampleTown, 0)
+BENCHMARK_CAPTURE(FrameOf, town, "sample town", BuildSampleTown, 0)
     ->Name("Sample/Town")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameOf, dungeon, BuildSampleDungeon, 0)
+BENCHMARK_CAPTURE(FrameOf, dungeon, "sample dungeon", BuildSampleDungeon, 0)
     ->Name("Sample/Dungeon")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameOf, rain, BuildSampleTown, Rain::kMostParticles)
+BENCHMARK_CAPTURE(FrameOf, rain, "sample town in rain", BuildSampleTown, Rain::kMostParticles)
     ->Name("Sample/Rain")
     ->Unit(benchmark::kMicrosecond);

@@ -128,6 +128,34 @@ TEST(Blit, BlockOfCodeZeroIsSeeThroughButIndexZeroIsNot) {
   }
 }
 
+TEST(Blit, PictureOfMostlyWhiteShowsExactlyItsOtherPixelsWhereverItLies) {
+  constexpr int kWidth = 21;
+  constexpr Size kSize = {kWidth, 2};
+  std::vector<uint8_t> codes(size_t{kWidth} * 2, 0);
+  codes[11] = 3;                                        // alone among white
+  std::fill_n(codes.begin() + kWidth, 10, uint8_t{7});  // another code of white
+  codes[kWidth + 17] = 4;
+  std::vector<Rgb565> palette(kPaletteColours, 5);
+  palette[0] = palette[7] = kWhitePixel;
+  palette[3] = 30;
+  palette[4] = 40;
+  const auto record = EncodePicture(PictureFormat::Indexed, kSize, codes, palette);
+  for (const int x : {-1, 0, 3}) {
+    Canvas canvas({18, 2}, 99);
+    BlitPictureTransparent(canvas.Surface(), {x, 0}, SPictureData(record), Rect::At({}, kSize));
+    for (int column = 0; column < 18; ++column) {
+      for (int row = 0; row < 2; ++row) {
+        const int source = column - x;
+        const Rgb565 colour = source < 0 || source >= kSize.width
+                                  ? kWhitePixel
+                                  : palette[codes[row * kWidth + source]];
+        EXPECT_EQ(canvas.At(column, row), colour == kWhitePixel ? 99 : colour)
+            << x << ": " << column << ", " << row;
+      }
+    }
+  }
+}
+
 TEST(Blit, BlendAveragesEachChannel) {
   Canvas canvas({1, 1});
   const auto white = PlainPicture({1, 1}, kWhitePixel);

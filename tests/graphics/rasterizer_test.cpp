@@ -5,6 +5,7 @@
 
 #include "core/random/random.h"
 #include "graphics/fixed_math.h"
+#include "support/frame_hashes.h"
 #include "support/loaded_dice.h"
 #include "support/test_pictures.h"
 
@@ -33,6 +34,7 @@ Canvas Drawn(Size size, PolygonKind kind, std::span<const Vertex> vertices, cons
              Rgb565 blend = kBlackPixel) {
   Canvas canvas(size, kBelow);
   Rasterizer(canvas.Surface()).Draw(kind, vertices, texture, blend);
+  RecordTestFrameHash(canvas.Surface());
   return canvas;
 }
 
@@ -121,14 +123,17 @@ TEST(Rasterizer, WallsAndRoofsRecedeInPerspective) {
 
 TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
   const auto record = PlainPicture({2, 2}, PackFields(31, 0, 10));
-  const auto shaded = [&](int shade) {
-    return Drawn({2, 2}, PolygonKind::Sprite, Quad({0, 0, 2, 2}, {2, 2}, shade),
-                 {SPictureData(record)}, PackFields(0, 63, 20))
-        .At(0, 0);
-  };
-  EXPECT_EQ(shaded(500), PackFields(31, 0, 10));
-  EXPECT_EQ(shaded(32), PackFields(7, 47, 17));
-  EXPECT_EQ(shaded(0), PackFields(0, 63, 20));
+  // Opaque kinds shade the picture's palette, see-through ones each pixel.
+  for (const auto kind : {PolygonKind::Sprite, PolygonKind::Backdrop, PolygonKind::Wall}) {
+    const auto shaded = [&](int shade) {
+      return Drawn({2, 2}, kind, Quad({0, 0, 2, 2}, {2, 2}, shade), {SPictureData(record)},
+                   PackFields(0, 63, 20))
+          .At(0, 0);
+    };
+    EXPECT_EQ(shaded(500), PackFields(31, 0, 10));
+    EXPECT_EQ(shaded(32), PackFields(7, 47, 17));
+    EXPECT_EQ(shaded(0), PackFields(0, 63, 20));
+  }
 }
 
 TEST(Rasterizer, PitWallFadesDownEachColumn) {
@@ -158,6 +163,12 @@ TEST(Rasterizer, LayersOfAnyFormatAndSizeCoverTheBaseByMaskOrByColour) {
   EXPECT_THAT(row(), ElementsAre(1, 1, 2, 2, 3, 3, 1, 4));
   texture.layers[0].mask = nullptr;
   EXPECT_THAT(row(), ElementsAre(2, 2, 2, 2, 3, 3, 2, 4));
+  // A layer without a mask as large as the base hides it, and may be drawn in its place.
+  const auto wholeMiddle = PlainPicture({8, 2}, 2);
+  texture.layers[0].picture = SPictureData(wholeMiddle);
+  EXPECT_THAT(row(), ElementsAre(2, 2, 2, 2, 3, 3, 2, 4));
+  texture.layers[1].mask = nullptr;
+  EXPECT_THAT(row(), ElementsAre(3, 3, 3, 3, 3, 3, 3, 4));
 }
 
 TEST(Rasterizer, IndexZeroIsSeeThroughOnAPanelUnlessThatIsAScreenRectangle) {

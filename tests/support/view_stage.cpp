@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "graphics/picture/blit_scaled.h"
+#include "support/frame_hashes.h"
 
 ViewStage::ViewStage()
     : screen(kView.Inset(-kView.x).GetSize(), kUnpainted), renderer(grid, *this, dice) {
@@ -36,6 +37,7 @@ Canvas ViewStage::Render() {
   renderer.RenderFrame();
   Canvas view(grid.view.GetSize());
   CopyImageScaled(view.Surface(), view.Surface().Bounds(), grid.screen.Part(grid.view));
+  RecordTestFrameHash(view.Surface());
   return view;
 }
 

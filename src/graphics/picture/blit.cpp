@@ -1,6 +1,8 @@
 #include "graphics/picture/blit.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "graphics/picture/copy_rows.h"
 #include "graphics/picture/texels.h"
@@ -9,8 +11,51 @@ namespace {
 
 enum class PixelOperation { Copy, SeeThrough, Blend };
 
+// A code of the palette that stands for white: the top-left pixel's, if that is white, as it is
+// in the pictures of hands and figures.
+std::optional<uint8_t> WhiteCode(const SPictureData& picture) {
+  const uint8_t corner = picture.Codes()[0];
+  if (WordAt(picture.Palette(), corner) == kTransparentPixel) return corner;
+  return std::nullopt;
+}
+
+// A see-through copy of a picture with a palette, most of which is white. Where eight codes in a
+// row are all `white`, they are passed over at once.
+void BlitAroundWhite(const SSurface& target, Point at, const SPictureData& picture,
+                     const Rect& part, uint8_t white) {
+  constexpr size_t kRun = sizeof(uint64_t);
+  const uint64_t whiteRun = white * (~uint64_t{0} / 0xFF);
+  const uint8_t* const palette = picture.Palette();
+  const auto width = static_cast<size_t>(picture.Width());
+  ForEachRow(target, at, part, picture.Bounds(),
+             [&](Rgb565* pixels, ptrdiff_t step, size_t firstX, size_t y, size_t length) {
+               const uint8_t* const codes = picture.Codes() + y * width + firstX;
+               const auto plot = [&](size_t from, size_t to) {
+                 for (size_t i = from; i < to; ++i) {
+                   const Rgb565 colour = WordAt(palette, codes[i]);
+                   if (colour != kTransparentPixel)
+                     pixels[static_cast<ptrdiff_t>(i) * step] = colour;
+                 }
+               };
+               size_t i = 0;
+               for (; length - i >= kRun; i += kRun) {
+                 uint64_t run = 0;
+                 std::memcpy(&run, codes + i, kRun);
+                 if (run != whiteRun) plot(i, i + kRun);
+               }
+               plot(i, length);
+             });
+}
+
 template <PixelOperation kOperation, Mirroring kMirroring = Mirroring::None>
 void Blit(const SSurface& target, Point at, const SPictureData& picture, const Rect& part) {
+  if constexpr (kOperation == PixelOperation::SeeThrough && kMirroring == Mirroring::None) {
+    if (!picture.IsEmpty() && picture.Format() == PictureFormat::Indexed) {
+      if (const auto white = WhiteCode(picture)) {
+        return BlitAroundWhite(target, at, picture, part, *white);
+      }
+    }
+  }
   WithTexels(picture, [&](auto texels) {
     const auto plot = [texels](Rgb565& pixel, size_t x, size_t y) {
       if constexpr (kOperation == PixelOperation::Copy) {

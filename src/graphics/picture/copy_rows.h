@@ -6,10 +6,12 @@
 enum class Mirroring { None, LeftRight };
 
 // The row loop of every unscaled copy. It clips once, to `sourceBounds` and to the target, and then
-// calls `plot(pixel, sourceX, sourceY)` for each pixel of the target that `part` covers.
-template <Mirroring kMirroring = Mirroring::None, typename Plot>
-void CopyRows(const SSurface& target, Point at, const Rect& part, const Rect& sourceBounds,
-              Plot plot) {
+// calls `copyRow(pixels, step, sourceX, sourceY, width)` for each row of the target that `part`
+// covers: `width` pixels from `pixels` on, `step` apart, show the source's row `sourceY` from
+// column `sourceX` on (leftward when mirrored).
+template <Mirroring kMirroring = Mirroring::None, typename CopyRow>
+void ForEachRow(const SSurface& target, Point at, const Rect& part, const Rect& sourceBounds,
+                CopyRow copyRow) {
   constexpr bool kMirrored = kMirroring == Mirroring::LeftRight;
   const Rect source = part.Intersection(sourceBounds);
   const Point corner =
@@ -22,10 +24,21 @@ void CopyRows(const SSurface& target, Point at, const Rect& part, const Rect& so
   const size_t width = area.width;
   const ptrdiff_t step = target.StepX();
   for (int row = 0; row < area.height; ++row) {
-    Rgb565* const pixels = target.At(area.x, area.y + row);
-    const size_t y = source.y + skipped.y + row;
-    for (size_t i = 0; i < width; ++i) {
-      plot(pixels[static_cast<ptrdiff_t>(i) * step], kMirrored ? firstX - i : firstX + i, y);
-    }
+    copyRow(target.At(area.x, area.y + row), step, firstX,
+            static_cast<size_t>(source.y + skipped.y + row), width);
   }
+}
+
+// As ForEachRow, calling `plot(pixel, sourceX, sourceY)` for each pixel.
+template <Mirroring kMirroring = Mirroring::None, typename Plot>
+void CopyRows(const SSurface& target, Point at, const Rect& part, const Rect& sourceBounds,
+              Plot plot) {
+  constexpr bool kMirrored = kMirroring == Mirroring::LeftRight;
+  ForEachRow<kMirroring>(
+      target, at, part, sourceBounds,
+      [&](Rgb565* pixels, ptrdiff_t step, size_t firstX, size_t y, size_t width) {
+        for (size_t i = 0; i < width; ++i) {
+          plot(pixels[static_cast<ptrdiff_t>(i) * step], kMirrored ? firstX - i : firstX + i, y);
+        }
+      });
 }

@@ -21,6 +21,16 @@ struct EdgeValues {
 // The values at the end `here` of the edge that leads to `there`.
 using EdgeEnd = EdgeValues (*)(const Vertex& here, const Vertex& there);
 
+// Which of the EdgeValues a side of a polygon steps from line to line. One that is not stepped
+// keeps, along each edge, its value at the edge's first line: what a rasterizer does not read, or
+// what stays the same, need not be stepped.
+struct EdgeUse {
+  bool depth = true;
+  bool u = true;
+  bool v = true;
+  bool shade = true;
+};
+
 // Where one side of a polygon crosses a scan line.
 struct SpanEnd {
   int pixel = 0;      // the first of the span, or the one after its last
@@ -37,7 +47,7 @@ struct SSpan {
 };
 
 // Follows one side of a convex polygon from scan line to scan line.
-template <ScanBy kScan>
+template <ScanBy kScan, EdgeUse kUse>
 class SEdgeWalker {
  public:
   static int Major(const Vertex& vertex) { return kScan == ScanBy::Rows ? vertex.y : vertex.x; }
@@ -55,7 +65,11 @@ class SEdgeWalker {
     if (centre >= Major(vertices_[next_])) {
       StartEdge(centre);
     } else {
-      for (SEdgeStep* step : {&minor_, &depth_, &u_, &v_, &shade_}) step->Next();
+      minor_.Next();
+      if constexpr (kUse.depth) depth_.Next();
+      if constexpr (kUse.u) u_.Next();
+      if constexpr (kUse.v) v_.Next();
+      if constexpr (kUse.shade) shade_.Next();
     }
     return {Pixel(), minor_.Value(), {depth_.Value(), u_.Value(), v_.Value(), shade_.Value()}};
   }
@@ -99,19 +113,26 @@ class SEdgeWalker {
   SEdgeStep shade_;
 };
 
+// What the two sides of a polygon step: the start of each span, and its end.
+struct SpanUse {
+  EdgeUse start;
+  EdgeUse end;
+};
+
 // Calls `drawSpan(SSpan)` for each run of pixels of a convex polygon, kept to `lines` lines of
 // `lineLength` pixels. A polygon that runs counter-clockwise on the screen has none.
-template <ScanBy kScan, typename DrawSpan>
+template <ScanBy kScan, SpanUse kUse, typename DrawSpan>
 void ScanPolygon(std::span<const Vertex> vertices, EdgeEnd edgeEnd, int lines, int lineLength,
                  DrawSpan drawSpan) {
-  using Walker = SEdgeWalker<kScan>;
+  using StartWalker = SEdgeWalker<kScan, kUse.start>;
+  using EndWalker = SEdgeWalker<kScan, kUse.end>;
   if (vertices.size() < 3) return;
-  const auto [top, bottom] = std::ranges::minmax_element(vertices, {}, &Walker::Major);
+  const auto [top, bottom] = std::ranges::minmax_element(vertices, {}, &StartWalker::Major);
   const auto topIndex = static_cast<size_t>(top - vertices.begin());
-  Walker startSide(vertices, topIndex, kScan == ScanBy::Columns, edgeEnd);
-  Walker endSide(vertices, topIndex, kScan == ScanBy::Rows, edgeEnd);
-  const int endLine = std::min(FirstPixelFrom(Walker::Major(*bottom)), lines);
-  for (int line = std::max(FirstPixelFrom(Walker::Major(*top)), 0); line < endLine; ++line) {
+  StartWalker startSide(vertices, topIndex, kScan == ScanBy::Columns, edgeEnd);
+  EndWalker endSide(vertices, topIndex, kScan == ScanBy::Rows, edgeEnd);
+  const int endLine = std::min(FirstPixelFrom(StartWalker::Major(*bottom)), lines);
+  for (int line = std::max(FirstPixelFrom(StartWalker::Major(*top)), 0); line < endLine; ++line) {
     SSpan span = {line, startSide.Advance(line), endSide.Advance(line)};
     span.start.pixel = std::max(span.start.pixel, 0);
     span.end.pixel = std::min(span.end.pixel, lineLength);

@@ -1,6 +1,8 @@
 #include "graphics/raster/rasterizer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -69,15 +71,15 @@ EdgeValues ReciprocalEnd(const Vertex& here, const Vertex& /*there*/) {
 using Coordinate = int64_t EdgeValues::*;
 
 // One texture coordinate along a span, kept inside a picture `size` texels long.
+template <bool kVaries, bool kPerspective>
 class RampMaker {
  public:
-  RampMaker(Coordinate coordinate, int size, bool varies, bool perspective)
-      : coordinate_(coordinate), size_(size), varies_(varies), perspective_(perspective) {}
+  RampMaker(Coordinate coordinate, int size) : coordinate_(coordinate), size_(size) {}
 
   TexelRamp operator()(const SSpan& span) const {
     const int64_t start = At(span.start);
     const int64_t distance = span.end.exact - span.start.exact;
-    if (!varies_ || distance <= 0) return {Clamp(start * kRampPerSubtexel), 0};
+    if (!kVaries || distance <= 0) return {Clamp(start * kRampPerSubtexel), 0};
 
     const int64_t step = (At(span.end) - start) * kRampPerTexel / distance;
     const int64_t first =
@@ -98,7 +100,7 @@ class RampMaker {
 
   int64_t At(const SpanEnd& end) const {
     const int64_t value = end.values.*coordinate_;
-    if (!perspective_) return value;
+    if (!kPerspective) return value;
     return std::clamp<int64_t>(value / end.values.depth, 0, size_ * kSubpixels - 1);
   }
 
@@ -108,8 +110,6 @@ class RampMaker {
 
   Coordinate coordinate_;
   int size_;
-  bool varies_;
-  bool perspective_;
 };
 
 // The parabola through a coordinate's true values at the first pixel, the middle and the last
@@ -150,15 +150,6 @@ bool IsScreenRectangle(std::span<const Vertex> p) {
 
 }  // namespace
 
-// What sets the kinds apart whose texture coordinates are linear along a span.
-struct Rasterizer::Method {
-  bool perspective = false;
-  bool variesU = false;
-  bool variesV = false;
-  bool variesShade = false;
-  ClearCodes clear = ClearCodes::None;  // anything else makes it see-through
-};
-
 void Rasterizer::Draw(PolygonKind kind, std::span<const Vertex> vertices, const Texture& texture,
                       Rgb565 blend) {
   if (kind != PolygonKind::Flat && texture.base.IsEmpty()) return;
@@ -166,36 +157,44 @@ void Rasterizer::Draw(PolygonKind kind, std::span<const Vertex> vertices, const 
       IsScreenRectangle(vertices)) {
     kind = PolygonKind::Sprite;
   }
-  const auto byRows = [&](const Method& method) {
-    RasterLinear<ScanBy::Rows>(method, vertices, texture, blend);
-  };
-  const auto byColumns = [&](const Method& method) {
-    RasterLinear<ScanBy::Columns>(method, vertices, texture, blend);
-  };
+  using enum ClearCodes;
+  constexpr Method kFloor = {.perspective = true, .variesU = true, .variesV = true};
+  constexpr Method kFloorAlongU = {.perspective = true, .variesU = true};
+  constexpr Method kFloorAlongV = {.perspective = true, .variesV = true};
+  constexpr Method kWall = {.perspective = true, .variesU = true};
+  constexpr Method kPitWall = {.perspective = true, .variesU = true, .variesShade = true};
+  constexpr Method kSprite = {.variesU = true, .clear = BlockZero};
+  constexpr Method kBackdrop = {.variesU = true};
+  constexpr Method kWallPicture = {.variesV = true, .clear = AnyZero};
+  constexpr Method kPanel = {.perspective = true, .variesV = true, .clear = AnyZero};
+  constexpr Method kRotated = {.variesU = true, .variesV = true, .clear = BlockZero};
+  constexpr ScanBy kRows = ScanBy::Rows;
+  constexpr ScanBy kColumns = ScanBy::Columns;
   switch (kind) {
     case PolygonKind::Flat: return RasterFlat(vertices, blend);
-    case PolygonKind::Floor: return byRows({.perspective = true, .variesU = true, .variesV = true});
-    case PolygonKind::FloorAlongU: return byRows({.perspective = true, .variesU = true});
-    case PolygonKind::FloorAlongV: return byRows({.perspective = true, .variesV = true});
-    case PolygonKind::Wall: return byColumns({.perspective = true, .variesU = true});
-    case PolygonKind::PitWall:
-      return byColumns({.perspective = true, .variesU = true, .variesShade = true});
+    case PolygonKind::Floor: return RasterLinear<kRows, kFloor>(vertices, texture, blend);
+    case PolygonKind::FloorAlongU:
+      return RasterLinear<kRows, kFloorAlongU>(vertices, texture, blend);
+    case PolygonKind::FloorAlongV:
+      return RasterLinear<kRows, kFloorAlongV>(vertices, texture, blend);
+    case PolygonKind::Wall: return RasterLinear<kColumns, kWall>(vertices, texture, blend);
+    case PolygonKind::PitWall: return RasterLinear<kColumns, kPitWall>(vertices, texture, blend);
     case PolygonKind::Roof: return RasterPolyQuadratic(vertices, texture.base, blend);
-    case PolygonKind::Sprite: return byRows({.variesU = true, .clear = ClearCodes::BlockZero});
-    case PolygonKind::Backdrop: return byRows({.variesU = true});
+    case PolygonKind::Sprite: return RasterLinear<kRows, kSprite>(vertices, texture, blend);
+    case PolygonKind::Backdrop: return RasterLinear<kRows, kBackdrop>(vertices, texture, blend);
     case PolygonKind::WallPicture:
-      return byColumns({.variesV = true, .clear = ClearCodes::AnyZero});
-    case PolygonKind::Panel:
-      return byColumns({.perspective = true, .variesV = true, .clear = ClearCodes::AnyZero});
-    case PolygonKind::Rotated:
-      return byRows({.variesU = true, .variesV = true, .clear = ClearCodes::BlockZero});
+      return RasterLinear<kColumns, kWallPicture>(vertices, texture, blend);
+    case PolygonKind::Panel: return RasterLinear<kColumns, kPanel>(vertices, texture, blend);
+    case PolygonKind::Rotated: return RasterLinear<kRows, kRotated>(vertices, texture, blend);
   }
 }
 
 void Rasterizer::RasterFlat(std::span<const Vertex> vertices, Rgb565 colour) {
   shaded_.fill(colour);
-  ScanPolygon<ScanBy::Rows>(vertices, NoValues, target_.Height(), target_.Width(),
-                            [&](const SSpan& span) { Store<ScanBy::Rows>(span, shaded_, false); });
+  constexpr EdgeUse kNothing = {.depth = false, .u = false, .v = false, .shade = false};
+  ScanPolygon<ScanBy::Rows, SpanUse{kNothing, kNothing}>(
+      vertices, NoValues, target_.Height(), target_.Width(),
+      [&](const SSpan& span) { Store<ScanBy::Rows>(span, shaded_, false); });
 }
 
 void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
@@ -207,26 +206,67 @@ void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPi
     const int level = ShadeLevel(span.start.values.shade);
     Store<ScanBy::Rows>(span, Shade(span.Length(), level, blend), false);
   };
-  ScanPolygon<ScanBy::Rows>(vertices, ReciprocalEnd, target_.Height(), target_.Width(), drawSpan);
+  ScanPolygon<ScanBy::Rows, SpanUse{{}, {.shade = false}}>(
+      vertices, ReciprocalEnd, target_.Height(), target_.Width(), drawSpan);
 }
 
-template <ScanBy kScan>
-void Rasterizer::RasterLinear(const Method& method, std::span<const Vertex> vertices,
-                              const Texture& texture, Rgb565 blend) {
-  const RampMaker u(&EdgeValues::u, texture.base.Width(), method.variesU, method.perspective);
-  const RampMaker v(&EdgeValues::v, texture.base.Height(), method.variesV, method.perspective);
+template <ScanBy kScan, Rasterizer::Method kMethod>
+void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& layers,
+                              Rgb565 blend) {
+  constexpr bool kPerspective = kMethod.perspective;
+  constexpr bool kSeeThrough = kMethod.clear != ClearCodes::None;
+  const Texture texture = kSeeThrough ? layers : WithoutHidden(layers);
+  const RampMaker<kMethod.variesU, kPerspective> u(&EdgeValues::u, texture.base.Width());
+  const RampMaker<kMethod.variesV, kPerspective> v(&EdgeValues::v, texture.base.Height());
+  const bool onePicture = !kMethod.variesShade && texture.layers[0].picture.IsEmpty() &&
+                          texture.layers[1].picture.IsEmpty() && texture.overlay.IsEmpty();
+  // A see-through span tells what to leave out by the texels' own colours.
+  const bool shadesPalette =
+      onePicture && !kSeeThrough && texture.base.Format() == PictureFormat::Indexed;
+  if (shadesPalette) StartShading(texture.base, blend);
   const auto drawSpan = [&](const SSpan& span) {
-    SampleTexture(texture, method.clear, u(span), v(span), std::span(texels_).first(span.Length()));
     const EdgeValues& start = span.start.values;
-    const Line& colours = method.variesShade
-                              ? ShadeAlong(span, blend)
-                              : Shade(span.Length(), ShadeLevel(start.shade / start.depth), blend);
-    Store<kScan>(span, colours, method.clear != ClearCodes::None);
+    const int level = kMethod.variesShade ? 0
+                      : kPerspective      ? ShadeLevel(start.shade / start.depth)
+                                          : ShadeLevel(start.shade);
+    if (onePicture && (level == kFullLevel || shadesPalette)) {
+      const auto [first, step] = SpanPixels<kScan>(span);
+      return DrawTexels(level == kFullLevel ? texture.base : ShadedPicture(level), kMethod.clear,
+                        kSeeThrough, u(span), v(span), {first, step, span.Length()});
+    }
+    SampleTexture(texture, kMethod.clear, u(span), v(span),
+                  std::span(texels_).first(span.Length()));
+    const Line& colours =
+        kMethod.variesShade ? ShadeAlong(span, blend) : Shade(span.Length(), level, blend);
+    Store<kScan>(span, colours, kSeeThrough);
   };
   constexpr bool kByRows = kScan == ScanBy::Rows;
-  ScanPolygon<kScan>(vertices, method.perspective ? PerspectiveEnd : AffineEnd,
-                     kByRows ? target_.Height() : target_.Width(),
-                     kByRows ? target_.Width() : target_.Height(), drawSpan);
+  // Without perspective the depth is 1 all over. A span's end gives only what varies along it.
+  constexpr SpanUse kUse = {{.depth = kPerspective},
+                            {.depth = kPerspective,
+                             .u = kMethod.variesU,
+                             .v = kMethod.variesV,
+                             .shade = kMethod.variesShade}};
+  ScanPolygon<kScan, kUse>(vertices, kPerspective ? PerspectiveEnd : AffineEnd,
+                           kByRows ? target_.Height() : target_.Width(),
+                           kByRows ? target_.Width() : target_.Height(), drawSpan);
+}
+
+void Rasterizer::StartShading(const SPictureData& picture, Rgb565 blend) {
+  palettes_.picture = picture;
+  palettes_.blend = blend;
+  palettes_.made = {};
+  std::memcpy(palettes_.own.data(), picture.Palette(), sizeof palettes_.own);
+}
+
+SPictureData Rasterizer::ShadedPicture(int level) {
+  static_assert(kShadedLevels == kFullLevel);
+  Palette& shaded = palettes_.levels[level];
+  if (!std::exchange(palettes_.made[level], true)) {
+    std::ranges::transform(palettes_.own, shaded.begin(), Fader(palettes_.blend, level));
+  }
+  return palettes_.picture.WithPalette(
+      {reinterpret_cast<const uint8_t*>(shaded.data()), sizeof shaded});
 }
 
 const Rasterizer::Line& Rasterizer::Shade(int length, int level, Rgb565 blend) {
@@ -252,10 +292,18 @@ const Rasterizer::Line& Rasterizer::ShadeAlong(const SSpan& span, Rgb565 blend) 
 }
 
 template <ScanBy kScan>
+std::pair<Rgb565*, ptrdiff_t> Rasterizer::SpanPixels(const SSpan& span) const {
+  if constexpr (kScan == ScanBy::Rows) {
+    return {target_.At(span.start.pixel, span.line), target_.StepX()};
+  } else {
+    return {target_.At(span.line, span.start.pixel), target_.StepY()};
+  }
+}
+
+template <ScanBy kScan>
 void Rasterizer::Store(const SSpan& span, const Line& colours, bool seeThrough) {
-  constexpr bool kByRows = kScan == ScanBy::Rows;
-  Rgb565* const pixels =
-      kByRows ? target_.At(span.start.pixel, span.line) : target_.At(span.line, span.start.pixel);
+  const auto [first, pixelStep] = SpanPixels<kScan>(span);
+  Rgb565* const pixels = first;
   const ptrdiff_t length = span.Length();
   const auto store = [&](ptrdiff_t step) {
     for (ptrdiff_t i = 0; !seeThrough && i < length; ++i) pixels[i * step] = colours[i];
@@ -265,10 +313,9 @@ void Rasterizer::Store(const SSpan& span, const Line& colours, bool seeThrough) 
       pixels[i * step] = texels_[i] == kTransparentPixel ? below : colour;
     }
   };
-  const ptrdiff_t step = kByRows ? target_.StepX() : target_.StepY();
-  if (step == 1) {
+  if (pixelStep == 1) {
     store(1);  // a constant step lets the compiler store many pixels at once
   } else {
-    store(step);
+    store(pixelStep);
   }
 }

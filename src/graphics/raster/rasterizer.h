@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "graphics/raster/edge_walker.h"
 #include "graphics/raster/texture.h"
@@ -27,7 +28,8 @@ enum class PolygonKind : uint8_t {
 
 // Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
 // line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
-// many pixels at once.
+// many pixels at once. A span of one picture, the most common kind, is drawn straight onto the
+// target: at full light as it is, and shaded through a palette shaded once for the polygon.
 class Rasterizer {
  public:
   // Nothing is drawn beyond this many pixels from the target's top-left corner.
@@ -41,22 +43,49 @@ class Rasterizer {
             Rgb565 blend);
 
  private:
-  struct Method;
+  // What sets the kinds apart whose texture coordinates are linear along a span.
+  struct Method {
+    bool perspective = false;
+    bool variesU = false;
+    bool variesV = false;
+    bool variesShade = false;
+    ClearCodes clear = ClearCodes::None;  // anything else makes it see-through
+  };
   using Line = std::array<Rgb565, kLongestSpan>;
+  using Palette = std::array<Rgb565, kPaletteColours>;
+  static constexpr int kShadedLevels = 32;
+
+  // The palette of a polygon's picture shaded toward its blend colour, for each level that one of
+  // its spans has needed so far. A shaded span of a picture with a palette then costs no more
+  // than one at full light.
+  struct ShadedPalettes {
+    SPictureData picture;
+    Rgb565 blend = 0;
+    std::array<bool, kShadedLevels> made{};
+    Palette own;  // aligned, for shading many colours at once
+    std::array<Palette, kShadedLevels> levels;
+  };
 
   void RasterFlat(std::span<const Vertex> vertices, Rgb565 colour);
   void RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
                            Rgb565 blend);
-  template <ScanBy kScan>
-  void RasterLinear(const Method& method, std::span<const Vertex> vertices, const Texture& texture,
-                    Rgb565 blend);
+  template <ScanBy kScan, Method kMethod>
+  void RasterLinear(std::span<const Vertex> vertices, const Texture& texture, Rgb565 blend);
 
+  // Forgets the shaded palettes of the polygon before.
+  void StartShading(const SPictureData& picture, Rgb565 blend);
+  // The picture in its colours at `level`, which is below the full one.
+  SPictureData ShadedPicture(int level);
   const Line& Shade(int length, int level, Rgb565 blend);
   const Line& ShadeAlong(const SSpan& span, Rgb565 blend);
+  // The first pixel of a span, and how far the address moves to the next one.
+  template <ScanBy kScan>
+  std::pair<Rgb565*, ptrdiff_t> SpanPixels(const SSpan& span) const;
   template <ScanBy kScan>
   void Store(const SSpan& span, const Line& colours, bool seeThrough);
 
   SSurface target_;
   Line texels_{};
   Line shaded_{};
+  ShadedPalettes palettes_;
 };

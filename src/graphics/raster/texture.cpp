@@ -6,15 +6,16 @@
 
 namespace {
 
-// Calls `visit(colour, x, y)` along the ramps. Most spans keep to one row or one column of their
-// picture, and a loop of their own lets the compiler take that coordinate out of it.
+// Calls `visit(i, x, y)` for the `length` texels along the ramps. Most spans keep to one row or
+// one column of their picture, and a loop of their own lets the compiler take that coordinate out
+// of it.
 template <typename Visit>
-void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
+void Walk(TexelRamp u, TexelRamp v, size_t length, Visit visit) {
   const auto along = [&](size_t stepU, size_t stepV) {
     size_t x = u.value;
     size_t y = v.value;
-    for (Rgb565& colour : colours) {
-      visit(colour, x >> TexelRamp::kFractionBits, y >> TexelRamp::kFractionBits);
+    for (size_t i = 0; i < length; ++i) {
+      visit(i, x >> TexelRamp::kFractionBits, y >> TexelRamp::kFractionBits);
       x += stepU;
       y += stepV;
     }
@@ -28,10 +29,20 @@ void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
   }
 }
 
+// As Walk, with `visit(colour, x, y)` for each of `colours`.
+template <typename Visit>
+void Walk(TexelRamp u, TexelRamp v, std::span<Rgb565> colours, Visit visit) {
+  Walk(u, v, colours.size(), [&](size_t i, size_t x, size_t y) { visit(colours[i], x, y); });
+}
+
+bool CutsOut(ClearCodes clear, bool inBlocks) {
+  return clear == ClearCodes::AnyZero || (clear == ClearCodes::BlockZero && inBlocks);
+}
+
 void SampleBase(const SPictureData& base, ClearCodes clear, TexelRamp u, TexelRamp v,
                 std::span<Rgb565> colours) {
   WithTexels(base, [&](auto texels) {
-    if (clear == ClearCodes::AnyZero || (clear == ClearCodes::BlockZero && texels.kInBlocks)) {
+    if (CutsOut(clear, texels.kInBlocks)) {
       Walk(u, v, colours,
            [texels](Rgb565& colour, size_t x, size_t y) { colour = texels.CutOutAt(x, y); });
     } else {
@@ -41,14 +52,20 @@ void SampleBase(const SPictureData& base, ClearCodes clear, TexelRamp u, TexelRa
   });
 }
 
-// Calls `cover(colour, x, y, texelAt)` along the ramps. An upper picture may be smaller than the
-// base, so `texelAt()` clamps to it.
+// Calls `cover(colour, x, y, texelAt)` along the ramps, which stay inside a picture of `base`
+// size. An upper picture may be smaller than that, and `texelAt()` then clamps to it.
 template <typename Cover>
-void CoverWith(const SPictureData& picture, TexelRamp u, TexelRamp v, std::span<Rgb565> colours,
-               Cover cover) {
-  const size_t lastX = picture.Width() - 1;
-  const size_t lastY = picture.Height() - 1;
+void CoverWith(const SPictureData& picture, Size base, TexelRamp u, TexelRamp v,
+               std::span<Rgb565> colours, Cover cover) {
   WithTexels(picture, [&](auto texels) {
+    if (picture.Width() >= base.width && picture.Height() >= base.height) {
+      Walk(u, v, colours, [=](Rgb565& colour, size_t x, size_t y) {
+        cover(colour, x, y, [&] { return texels.At(x, y); });
+      });
+      return;
+    }
+    const size_t lastX = picture.Width() - 1;
+    const size_t lastY = picture.Height() - 1;
     Walk(u, v, colours, [=](Rgb565& colour, size_t x, size_t y) {
       cover(colour, x, y, [&] { return texels.At(std::min(x, lastX), std::min(y, lastY)); });
     });
@@ -62,21 +79,62 @@ bool IsMaskSet(const uint8_t* mask, size_t x, size_t y) {
 
 }  // namespace
 
+Texture WithoutHidden(const Texture& texture) {
+  const auto covers = [&](const TextureLayer& layer) {
+    return !layer.picture.IsEmpty() && !layer.mask &&
+           layer.picture.GetSize() == texture.base.GetSize();
+  };
+  const auto& [lower, upper] = texture.layers;
+  if (covers(upper)) return {upper.picture, {}, texture.overlay};
+  if (covers(lower)) return {lower.picture, {upper, {}}, texture.overlay};
+  return texture;
+}
+
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours) {
   SampleBase(texture.base, clear, u, v, colours);
+  const Size base = texture.base.GetSize();
   for (const TextureLayer& layer : texture.layers) {
     if (layer.picture.IsEmpty()) continue;
-    CoverWith(layer.picture, u, v, colours,
+    if (!layer.mask) {
+      CoverWith(
+          layer.picture, base, u, v, colours,
+          [](Rgb565& colour, size_t /*x*/, size_t /*y*/, auto texelAt) { colour = texelAt(); });
+      continue;
+    }
+    CoverWith(layer.picture, base, u, v, colours,
               [mask = layer.mask](Rgb565& colour, size_t x, size_t y, auto texelAt) {
-                if (!mask || IsMaskSet(mask, x, y)) colour = texelAt();
+                if (IsMaskSet(mask, x, y)) colour = texelAt();
               });
   }
   if (texture.overlay.IsEmpty()) return;
-  CoverWith(texture.overlay, u, v, colours,
+  CoverWith(texture.overlay, base, u, v, colours,
             [](Rgb565& colour, size_t /*x*/, size_t /*y*/, auto texelAt) {
               if (const Rgb565 texel = texelAt(); texel != kTransparentPixel) colour = texel;
             });
+}
+
+void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
+                TexelRamp v, const SpanTarget& target) {
+  Rgb565* const first = target.first;
+  const ptrdiff_t step = target.step;
+  const auto draw = [&](auto texelAt) {
+    if (seeThrough) {
+      Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
+        if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel) first[i * step] = texel;
+      });
+    } else {
+      Walk(u, v, target.length,
+           [=](size_t i, size_t x, size_t y) { first[i * step] = texelAt(x, y); });
+    }
+  };
+  WithTexels(picture, [&](auto texels) {
+    if (CutsOut(clear, texels.kInBlocks)) {
+      draw([texels](size_t x, size_t y) { return texels.CutOutAt(x, y); });
+    } else {
+      draw([texels](size_t x, size_t y) { return texels.At(x, y); });
+    }
+  });
 }
 
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,

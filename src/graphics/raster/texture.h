@@ -24,6 +24,10 @@ struct Texture {
   SPictureData overlay;  // its white shows what is below
 };
 
+// The same texture for an opaque polygon, without the pictures below a layer that has no mask and
+// so covers them all. Such a layer as large as the base takes its place.
+Texture WithoutHidden(const Texture& texture);
+
 // Which texels of the base, besides the white ones, come out as kTransparentPixel.
 enum class ClearCodes { None, BlockZero, AnyZero };
 
@@ -47,6 +51,19 @@ struct TexelParabola {
 // Fills `colours` with the texels along a span. The ramps must stay inside the base picture.
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours);
+
+// Where a span is drawn: `length` pixels from `first` on, `step` apart.
+struct SpanTarget {
+  Rgb565* first = nullptr;
+  ptrdiff_t step = 1;
+  int length = 0;
+};
+
+// Draws the texels of `picture` along a span straight onto `target`: the span of one picture
+// without mask or overlay, which is most of them. It gives what SampleTexture gives, stored as a
+// see-through span is when `seeThrough` is set.
+void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
+                TexelRamp v, const SpanTarget& target);
 
 // The parabolas may leave the picture: each texel is clamped to it.
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,

@@ -34,13 +34,18 @@ LaunchEnvironment ReadEnvironment() {
           .userHome = FolderFromVariable("HOME")};
 }
 
+// A signal handler may raise another signal, and the display's handler knows SIGTERM only.
+extern "C" void TerminateOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
+
 // While it lives, the terminal's closing ends the game as closing its window does: with the
 // automatic save.
 class HangUpAsTermination {
  public:
   HangUpAsTermination() {
-    struct sigaction termination {};
-    if (sigaction(SIGTERM, nullptr, &termination) == 0) sigaction(SIGHUP, &termination, &before_);
+    struct sigaction hangUp {};
+    hangUp.sa_handler = TerminateOnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &before_);
   }
   HangUpAsTermination(const HangUpAsTermination&) = delete;
   HangUpAsTermination& operator=(const HangUpAsTermination&) = delete;
@@ -53,7 +58,7 @@ class HangUpAsTermination {
 int Play(const LaunchOptions& options) {
   SdlHost host;
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
-  // The display has turned termination into its quit event by now.
+  // The display turns SIGTERM into its quit event.
   const HangUpAsTermination hangUp;
   Handheld handheld(options.device, options.folders, host);
   if (const auto failure = pnomain(handheld)) {

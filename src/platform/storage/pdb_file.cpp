@@ -85,13 +85,7 @@ std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> en
 std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path, size_t mostRecords) {
   const auto file = InputFile::Open(path);
   const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
-  if (!summary) return std::nullopt;
-  std::vector<uint8_t> entryBytes(summary->recordCount * kPdbEntrySize);
-  if (kPdbHeaderSize + entryBytes.size() > file->Size() ||
-      !file->ReadAt(kPdbHeaderSize, entryBytes)) {
-    return std::nullopt;
-  }
-  const auto entries = ParsePdbEntries(entryBytes, file->Size());
+  const auto entries = summary ? ReadPdbEntries(*file, summary->recordCount) : std::nullopt;
   if (!entries) return std::nullopt;
 
   PdbFile read{.header = summary->header};
@@ -148,4 +142,12 @@ bool PdbFile::Write(const std::filesystem::path& path) const {
 std::optional<PdbSummary> ReadPdbSummary(const InputFile& file) {
   std::array<uint8_t, kPdbHeaderSize> bytes{};
   return file.ReadAt(0, bytes) ? ParsePdbSummary(bytes) : std::nullopt;
+}
+
+std::optional<std::vector<PdbEntry>> ReadPdbEntries(const InputFile& file, uint16_t count) {
+  std::vector<uint8_t> bytes(size_t{count} * kPdbEntrySize);
+  if (kPdbHeaderSize + bytes.size() > file.Size() || !file.ReadAt(kPdbHeaderSize, bytes)) {
+    return std::nullopt;
+  }
+  return ParsePdbEntries(bytes, file.Size());
 }

@@ -77,3 +77,5 @@ std::optional<PdbSummary> ReadPdbSummary(const InputFile& file);
 // entries or beyond the file, or when a record would be larger than kPdbLargestRecord.
 std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> entries,
                                                      size_t fileSize);
+// The same, from the file whose header tells `count`.
+std::optional<std::vector<PdbEntry>> ReadPdbEntries(const InputFile& file, uint16_t count);

@@ -43,20 +43,9 @@ class WholeGameTest : public AdventureTest {
   // Captain Barnaby's Puffin, from the end of the pier.
   void SailToLittleMercy() {
     WalkTo("base_at_captain", North);
-    Talk();
-    Say("Cast off.");
-    Leave();
+    Converse({"Cast off."});
     ASSERT_TRUE(Control(kSailId)) << Text();
     Tap(kSailId);
-    DismissMessages();
-  }
-
-  // Standing before the hermit, who prays the player home.
-  void AskTheHermitForAWayHome() {
-    Talk();
-    Say("A way home");
-    Say("Please do.");
-    Leave();
     DismissMessages();
   }
 };
@@ -151,9 +140,8 @@ void WholeGameTest::Cellar() {
 void WholeGameTest::Inn() {
   // Bram pays for the rat, sells a meal and plays a game of cards.
   WalkTo("base_at_inn", West);
-  Talk();
+  Converse();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_rats"));
-  Leave();
   Play(Key::Use);
   DismissMessages();
   ASSERT_TRUE(IsAt(StateCode::Interior)) << Text();
@@ -207,12 +195,7 @@ void WholeGameTest::Town() {
   Leave();
 
   // A mushroom and a berry that both heal make a healing potion.
-  UseItem("base_alc_mortarbeginner");
-  Mix("Crimini", "Lady", "healing");
-  EXPECT_TRUE(Shows("potion")) << Text();
-  TapText("Ok");
-  Tap(kCancelId);
-  Tap(kInventoryCloseId);
+  EXPECT_TRUE(Mix("base_alc_mortarbeginner", "Crimini", "Lady", "healing"));
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
 
   // Dame Brandt looks the newcomer over, and Hob looks for something to mend.
@@ -253,19 +236,13 @@ void WholeGameTest::Gorsewood() {
   WalkTo("base_woodpath", South);
   WalkTo("base_at_watchman", South);
   WalkTo("base_at_tower", West);
-  Talk();
-  Leave();
+  Converse();
   EXPECT_TRUE(Player().IsQuestSolved("base_quest_oilback"));
   EXPECT_TRUE(Player().HasQuest("base_quest_key"));
   ReadFromPack("base_letter_passage");
 
   // Blows in the wood have worn the blade, and the hammer mends it.
-  UseItem("base_repair_hammerapprentice");
-  ASSERT_TRUE(Control(kOkId)) << Text();
-  Tap(kOkId);
-  DismissDialogMessages();
-  if (Control(kCancelId)) Tap(kCancelId);
-  Tap(kInventoryCloseId);
+  RepairWith("base_repair_hammerapprentice");
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
 
   // A night out on the quay, on bread and water, before the voyage.
@@ -279,15 +256,12 @@ void WholeGameTest::LittleMercy() {
       << Text() << IsAt(StateCode::Game) << IsAt(StateCode::Conversation)
       << IsAt(StateCode::Interior) << static_cast<int>(Game().prompts.GetMode());
   WalkTo("base_at_hermit", South);
-  Talk();
-  Leave();
+  Converse();
   EXPECT_EQ(Player().CountItemsNamed("base_key_chapel"), 1);
   CarelesslyFirst([&] { Hunt("base_sexton"); },
                   [&] {
                     WalkTo("base_at_hermit", South);
-                    Talk();
-                    Say("A blessing");
-                    Leave();
+                    Converse({"A blessing"});
                     EXPECT_EQ(Player().GetHp(), Player().GetMaxHp());
                   });
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
@@ -297,7 +271,8 @@ void WholeGameTest::LittleMercy() {
 
   // The hermit prays the player home, and it is off to the moor and Barrow Deep.
   WalkTo("base_at_hermit", South);
-  AskTheHermitForAWayHome();
+  Converse({"A way home", "Please do."});
+  DismissMessages();
   for (const char* waypoint :
        {"base_at_watchman", "base_woodpath", "base_at_woodeast", "base_at_moorwest"}) {
     WalkTo(waypoint, North);
@@ -482,7 +457,9 @@ void WholeGameTest::FishErrand() {
   EXPECT_TRUE(Shows("not be fish so much as news")) << Text();
   Tap(kInventoryCloseId);
 
-  AskTheHermitForAWayHome();
+  // The hermit prays the player home.
+  Converse({"A way home", "Please do."});
+  DismissMessages();
   ASSERT_EQ(Find("base_isle0505townportal"), Here()) << Text();
 }
 
@@ -493,14 +470,7 @@ void WholeGameTest::MarkAndRecall() {
   const int price = ShownPrice("base_spbookmark") + ShownPrice("base_spbookrecall");
   ASSERT_GT(price, 0) << Text();
   // Short of gold, the newcomer sells the book of a spell already learned, and what else is spare.
-  Tap(kSellId);
-  for (const char* spare :
-       {"base_spbookcurelightwounds", "base_punholysmall", "base_pcuredisease"}) {
-    if (Player().GetMoney() >= price) break;
-    if (Player().CountItemsNamed(spare) == 0 || !TapItem(spare)) continue;
-    Tap(kSellId);
-    if (Shows("Do we have a deal?")) TapText("Yes");
-  }
+  SellUntilThereIs(price, {"base_spbookcurelightwounds", "base_punholysmall", "base_pcuredisease"});
   ASSERT_GE(Player().GetMoney(), price) << Text();
   Tap(kBuyId);
   Buy("base_spbookmark");
@@ -544,19 +514,8 @@ void WholeGameTest::MarkAndRecall() {
 
 void WholeGameTest::Jail() {
   // A blow at a peaceful townsperson, whoever is about, is a crime, and the watch offers the cell.
-  std::string_view victim = "base_townsman";
-  for (const std::string_view type : {"base_townsman", "base_townswoman", "base_fisherman"}) {
-    if (FindPerson(type)) {
-      victim = type;
-      break;
-    }
-  }
-  WalkUpToPerson(victim);
-  std::string said;
-  for (int blow = 0; blow < 10 && said.find("peaceful people") == std::string::npos; ++blow) {
-    Play(Key::Hit);
-    said += DismissMessages();
-  }
+  WalkUpToPerson(AnyPersonOf({"base_townsman", "base_townswoman", "base_fisherman"}));
+  const std::string said = StrikeUntilTold("peaceful people", 10);
   EXPECT_THAT(said, testing::HasSubstr("You've tried to attack peaceful people!"));
   EXPECT_GT(Player().GetCrime(), 0);
   WalkUpTo("base_watchman");

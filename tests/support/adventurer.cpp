@@ -71,6 +71,13 @@ std::optional<Point> Adventurer::FindPerson(std::string_view type) {
   return nearest;
 }
 
+std::string_view Adventurer::AnyPersonOf(std::initializer_list<std::string_view> types) {
+  for (const std::string_view type : types) {
+    if (FindPerson(type)) return type;
+  }
+  return *types.begin();
+}
+
 Point Adventurer::Here() { return Game().position.square; }
 
 std::string Adventurer::MapTitle() {
@@ -306,6 +313,15 @@ void Adventurer::Hunt(std::string_view name) {
   if (!Dead()) EXPECT_FALSE(IsAlive(name));
 }
 
+std::string Adventurer::StrikeUntilTold(std::string_view told, int blows) {
+  std::string said;
+  for (int blow = 0; blow < blows && said.find(told) == std::string::npos; ++blow) {
+    Play(Key::Hit);
+    said += DismissMessages();
+  }
+  return said;
+}
+
 void Adventurer::LookAfterOneself() {
   if (!careful_) return;
   if (Player().GetHpPercent() < 40) DrinkHealing();
@@ -395,6 +411,12 @@ void Adventurer::Talk() {
 void Adventurer::Leave() {
   for (int i = 0; i < 3 && !IsAt(StateCode::Game); ++i) Press(Key::Back);
   DismissMessages();
+}
+
+void Adventurer::Converse(std::initializer_list<std::string_view> lines) {
+  Talk();
+  for (const std::string_view line : lines) Say(line);
+  Leave();
 }
 
 void Adventurer::Visit(std::string_view place, int facing) {
@@ -557,6 +579,16 @@ void Adventurer::Buy(std::string_view type, int count) {
   }
 }
 
+void Adventurer::SellUntilThereIs(int money, std::initializer_list<std::string_view> spares) {
+  Tap(kSellId);
+  for (const std::string_view spare : spares) {
+    if (Player().GetMoney() >= money) break;
+    if (Player().CountItemsNamed(spare) == 0 || !TapItem(spare)) continue;
+    Tap(kSellId);
+    if (Shows("Do we have a deal?")) TapText("Yes");
+  }
+}
+
 void Adventurer::BuyFood(int count) {
   for (int bought = 0; bought < count; ++bought) {
     const SItemSlotInfo* cheapest = nullptr;
@@ -621,7 +653,9 @@ void Adventurer::PickLock() {
   DismissMessages();
 }
 
-void Adventurer::Mix(std::string_view first, std::string_view second, std::string_view potion) {
+bool Adventurer::Mix(std::string_view mortar, std::string_view first, std::string_view second,
+                     std::string_view potion) {
+  UseItem(mortar);
   for (int step = 0; step < 12 && TextOf(kFirstIngredientTextId).find(first) == std::string::npos;
        ++step) {
     Tap(kFirstIngredientNextId);
@@ -633,6 +667,20 @@ void Adventurer::Mix(std::string_view first, std::string_view second, std::strin
   TapText(potion);
   Tap(kOkId);
   if (Shows("Yes")) TapText("Yes");
+  const bool made = Shows("potion");
+  TapText("Ok");
+  Tap(kCancelId);
+  Tap(kInventoryCloseId);
+  return made;
+}
+
+void Adventurer::RepairWith(std::string_view tool) {
+  UseItem(tool);
+  ASSERT_TRUE(Control(kOkId)) << Text();
+  Tap(kOkId);
+  DismissDialogMessages();
+  if (Control(kCancelId)) Tap(kCancelId);
+  Tap(kInventoryCloseId);
 }
 
 void Adventurer::RestTheNight() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,6 +81,8 @@ class Adventurer : public GameDriver {
   std::optional<Point> Find(std::string_view name);
   // Where they put the nearest living person of that type.
   std::optional<Point> FindPerson(std::string_view type);
+  // The first of the types of which a living person is in sight; else the first.
+  std::string_view AnyPersonOf(std::initializer_list<std::string_view> types);
   Point Here();
   std::string MapTitle();
   bool IsAlive(std::string_view name);
@@ -100,6 +103,9 @@ class Adventurer : public GameDriver {
   void FightAround(int reach);
   // Goes after a named monster and fights it to the death, striking down whatever stands between.
   void Hunt(std::string_view name);
+  // Strikes at what stands ahead until the game's messages have said `told`, and answers what
+  // they said.
+  std::string StrikeUntilTold(std::string_view told, int blows);
 
   // A careful player drinks before a fight is lost; one who has died once has learnt to spend what
   // a new level brings, too. Careful is the default.
@@ -119,6 +125,8 @@ class Adventurer : public GameDriver {
   void Talk();
   // Back to the game screen from whatever is over it.
   void Leave();
+  // Talks with whoever stands ahead, says those lines, and leaves.
+  void Converse(std::initializer_list<std::string_view> lines = {});
   // Walks up to a door in town and goes in.
   void Visit(std::string_view place, int facing);
   void TurnScenePages();
@@ -154,6 +162,8 @@ class Adventurer : public GameDriver {
   // From the interior to the shop, which shows the merchant's goods first.
   void OpenShop();
   void Buy(std::string_view type, int count = 1);
+  // Sells what the pack holds of those, in that order, until the purse holds `money`.
+  void SellUntilThereIs(int money, std::initializer_list<std::string_view> spares);
   // That many of whatever food the shop shows, cheapest first.
   void BuyFood(int count);
   // From the interior: one lesson if one is offered, which is told.
@@ -164,8 +174,12 @@ class Adventurer : public GameDriver {
   void PlayCards();
   // Tries the pick on the lock ahead until it gives.
   void PickLock();
-  // With a mortar open: turns the two ingredients to those that begin so, and mixes the potion.
-  void Mix(std::string_view first, std::string_view second, std::string_view potion);
+  // With a mortar of the pack: turns the two ingredients to those that are named so, mixes the
+  // potion and closes the pack. False when no potion was made.
+  bool Mix(std::string_view mortar, std::string_view first, std::string_view second,
+           std::string_view potion);
+  // Uses a tool of the pack on what it offers to mend first, and closes the pack.
+  void RepairWith(std::string_view tool);
 
   // A night's rest from the game panel, on whatever food and water the pack holds.
   void RestTheNight();

@@ -166,7 +166,7 @@ class Adventurer : public GameDriver {
   void SellUntilThereIs(int money, std::initializer_list<std::string_view> spares);
   // That many of whatever food the shop shows, cheapest first.
   void BuyFood(int count);
-  // From the interior: one lesson if one is offered, which is told.
+  // From the interior: takes one lesson if one is offered; false when none is.
   bool Train();
   // From the interior: writes a spell on an item of the pack.
   void Enchant(std::string_view item, std::string_view spell);

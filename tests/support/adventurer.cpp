@@ -52,23 +52,10 @@ std::optional<Point> Adventurer::Find(std::string_view name) {
 }
 
 std::optional<Point> Adventurer::FindPerson(std::string_view type) {
-  std::optional<Point> nearest;
-  int best = kMostSteps;
-  for (int dy = -kPersonReach; dy <= kPersonReach; ++dy) {
-    for (int dx = -kPersonReach; dx <= kPersonReach; ++dx) {
-      const Point at = Here() + Point{dx, dy};
-      if (std::abs(dx) + std::abs(dy) >= best || !Game().window.GetSquare(at)) continue;
-      for (const int slot : {0, 1}) {
-        const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
-        if (monster && monster->hp > 0 && monster->type->name.EqualsText(type) &&
-            Game().window.IsMonsterShown(at, *monster)) {
-          nearest = at;
-          best = std::abs(dx) + std::abs(dy);
-        }
-      }
-    }
-  }
-  return nearest;
+  const std::optional<Foe> found =
+      NearestShown(kPersonReach, kMostSteps,
+                   [&](const SMonster& monster) { return monster.type->name.EqualsText(type); });
+  return found ? std::optional(found->at) : std::nullopt;
 }
 
 std::string_view Adventurer::AnyPersonOf(std::initializer_list<std::string_view> types) {
@@ -239,19 +226,20 @@ void Adventurer::WalkUpToPerson(std::string_view type) {
   WalkBeside(type, [&] { return FindPerson(type); });
 }
 
-// The nearest creature in sight, but for those that could not be got at.
-std::optional<Adventurer::Foe> Adventurer::NearestCreature(
-    int reach, const std::set<const SMonster*>& outOfReach) {
+// The nearest living monster in sight that `wanted` takes, within `reach` squares each way and
+// fewer than `farthest` steps; of two as near, the last one looked at.
+std::optional<Adventurer::Foe> Adventurer::NearestShown(
+    int reach, int farthest, const std::function<bool(const SMonster&)>& wanted) {
   std::optional<Foe> nearest;
-  int best = reach + 1;
+  int best = farthest;
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const Point at = Here() + Point{dx, dy};
       if (std::abs(dx) + std::abs(dy) >= best || !Game().window.GetSquare(at)) continue;
       for (const int slot : {0, 1}) {
         const SMonster* monster = Game().window.GetMonsterInSlot(at, slot);
-        if (monster && !monster->type->IsPerson() && monster->hp > 0 &&
-            Game().window.IsMonsterShown(at, *monster) && !outOfReach.contains(monster)) {
+        if (monster && monster->hp > 0 && wanted(*monster) &&
+            Game().window.IsMonsterShown(at, *monster)) {
           nearest = Foe{at, monster};
           best = std::abs(dx) + std::abs(dy);
         }
@@ -259,6 +247,14 @@ std::optional<Adventurer::Foe> Adventurer::NearestCreature(
     }
   }
   return nearest;
+}
+
+// The nearest creature in sight, but for those that could not be got at.
+std::optional<Adventurer::Foe> Adventurer::NearestCreature(
+    int reach, const std::set<const SMonster*>& outOfReach) {
+  return NearestShown(reach, reach + 1, [&](const SMonster& monster) {
+    return !monster.type->IsPerson() && !outOfReach.contains(&monster);
+  });
 }
 
 // One that the player walks after for long without coming to blows, behind bars or across water,

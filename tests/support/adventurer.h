@@ -203,6 +203,8 @@ class Adventurer : public GameDriver {
   std::optional<int> FirstStepThroughCreaturesTowards(Point goal);
   bool StrikeInTheWayTo(Point goal);
   void WalkBeside(std::string_view what, const std::function<std::optional<Point>()>& where);
+  std::optional<Foe> NearestShown(int reach, int farthest,
+                                  const std::function<bool(const SMonster&)>& wanted);
   std::optional<Foe> NearestCreature(int reach, const std::set<const SMonster*>& outOfReach);
   void LookAfterOneself();
   void DrinkHealing();

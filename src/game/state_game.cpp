@@ -2,11 +2,9 @@
 
 #include "game/state_game.h"
 
-#include <array>
 #include <string_view>
 
 #include "core/stream/stream.h"
-#include "data/content.h"
 #include "data/player/player.h"
 #include "game/frame_tick.h"
 #include "game/game_components.h"
@@ -18,16 +16,12 @@
 #include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
 #include "ui/state_switcher.h"
-#include "world/objects/map_object_type_table.h"
 
 namespace {
 
 constexpr int kRecordTag = 87;
 constexpr int kFastestSlowDeviceMhz = 349;
 constexpr PictureId kFirstHitMark{Pictures::kHitMarks};
-constexpr std::array<std::string_view, 5> kDropItemTypeNames{
-    "bres_droprandomcheap", "bres_droprandomnormal", "bres_droprandombetter", "bres_droprandombest",
-    "bres_droprandomsuper"};
 
 }  // namespace
 
@@ -146,16 +140,7 @@ std::string_view SStateGame::MusicName() const { return game_.ambience.GameMusic
 
 void SStateGame::ResetGameState() {
   gameRunning_ = false;
-  // They belong to the worlds, which go next.
-  dropItemTypes_ = {};
   components_->Reset();
-}
-
-void SStateGame::CacheWorldPictures() {
-  if (!game_.objectTypes.GetDoorFittings()) return;
-  for (size_t i = 0; i < kDropItemTypeNames.size(); ++i) {
-    dropItemTypes_[i] = game_.content.itemTypes.FindType(kDropItemTypeNames[i]);
-  }
 }
 
 void SStateGame::Serialize(SStream& stream, int version) {

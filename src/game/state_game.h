@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -11,7 +10,6 @@
 #include "ui/state.h"
 
 struct GameComponents;
-struct SItemType;
 
 // The screen on which the player walks about: the view, with the panel beside it. It routes the
 // input and orders the work of a frame; the state of the game lies in its components.
@@ -41,12 +39,6 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   void ResetGameState();
   // Reading follows ResetGameState; a square outside the window fails the stream.
   void Serialize(SStream& stream, int version) override;
-  // Once the worlds are loaded: finds the item types that stand for a random drop of each quality,
-  // cheap to super. Worlds without the door fittings are not looked at. No rule reads them: loot
-  // comes from the loot lists.
-  void CacheWorldPictures();
-  // Null for a quality that the worlds lack.
-  std::span<const SItemType* const> DropItemTypes() const { return dropItemTypes_; }
   // kThumbnailSize: the view as it was when the inventory was last opened.
   std::span<const Rgb565> Thumbnail() const;
 
@@ -90,7 +82,6 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
 
   std::unique_ptr<GameComponents> components_;
   GameComponents& game_;
-  std::array<const SItemType*, 5> dropItemTypes_{};
   bool gameRunning_ = false;
   // A pen that is held on this screen is reported as a fresh touch in every frame.
   bool penIsHeld_ = false;

@@ -134,7 +134,7 @@ TEST_F(SoundTest, LevelAndVolumeMultiplyAndTheSumSaturates) {
   player.SetVolumes(7, -2);
   EXPECT_EQ(preferences.musicVolume, 0);
   sounds.PlaySound("fine", 4);
-  EXPECT_NEAR(Peak(Listen(kSecond)), kAmplitude * 25 / 64 * 44 / 64, 20);
+  EXPECT_NEAR(Peak(Listen(kSecond)), kAmplitude * (25.0 / 64) * (44.0 / 64), 20);
 
   player.SetVolumes(10, 10);
   sounds.PlaySound("fine");
@@ -173,7 +173,7 @@ TEST_F(SoundTest, ASongPlaysFromItsRecords) {
   ASSERT_EQ(sounds.PlayMusicByName("song"), 0);
   player.StopSoundChannel(kNoSound);
   Listen(4 * kSecond);
-  EXPECT_NEAR(Cycles(Listen(kSecond)), 16574 / 32, 5);
+  EXPECT_NEAR(Cycles(Listen(kSecond)), 16574 / 32.0, 5);
   player.StopMusic();
   EXPECT_EQ(Peak(Listen(kSecond)), 0);
 }

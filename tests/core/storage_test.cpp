@@ -168,10 +168,10 @@ TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {
   EXPECT_EQ(byId.Width(), -16);
   EXPECT_EQ(byId.GetSize(), (Size{65'520, 3}));
 
-  SResource listed(SName("listed"), *database, 2, 6, 1);
+  SResource listed(SName("listed"), *database, 2, 1);
   EXPECT_TRUE(listed.Reload());
   EXPECT_EQ(listed.GetSize(), (Size{5, 6}));
-  EXPECT_FALSE(SResource(SName("short"), *database, 3, 0, 2).Reload());
+  EXPECT_FALSE(SResource(SName("short"), *database, 3, 2).Reload());
   EXPECT_THAT(host.alerts, IsEmpty());
 }
 

@@ -14,6 +14,7 @@ class ContentTableTest : public testing::Test {
  protected:
   WorldReader WorldOf(const std::vector<Bytes>& records, int version = kWorldVersion) {
     std::vector<PdbRecord> numbered;
+    numbered.reserve(records.size());
     for (const Bytes& record : records) {
       numbered.push_back(
           {.uniqueId = static_cast<uint32_t>(kFirstId + numbered.size()), .data = record});

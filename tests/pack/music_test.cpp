@@ -44,8 +44,10 @@ TEST(MusicTest, EverySongIsATuneOfHalfAMinuteOrMore) {
   for (const auto& entry :
        std::filesystem::directory_iterator(VALDRUNE_SOURCE_DIR "/content/world/music/songs")) {
     const Score score = ReadScore(YamlNode::Load(entry.path()));
+    // The tempo as the module writes it: half the rows of a minute, a whole number.
+    const int tempo = score.rowsPerMinute / 2;
     const double seconds = static_cast<double>(score.tracks.at(0).steps.size()) * kTicksPerRow *
-                           kSecondsPerTempoTick / (score.rowsPerMinute / 2);
+                           kSecondsPerTempoTick / tempo;
     EXPECT_GE(seconds, 30) << score.name;
     std::set<std::string> voices;
     for (const Track& track : score.tracks) {

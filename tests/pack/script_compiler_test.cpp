@@ -80,7 +80,8 @@ TEST_F(ScriptCompilerTest, WhateverCompilesIsShallowEnoughToRun) {
   std::string expression = "1";
   int depth = 0;
   while (!CompileScript("x = random(1 + " + expression + ");").mistake) {
-    expression = "random(1 + " + expression + ")";
+    expression.insert(0, "random(1 + ");
+    expression += ')';
     ++depth;
   }
   EXPECT_GT(depth, 20);

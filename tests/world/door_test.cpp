@@ -53,19 +53,19 @@ TEST_F(DoorTest, UseFollowsMechanismLockTrapSkillAndTools) {
   const std::string warning = "\rYour disarm skill may not be enough.";
   const SItemType& lockpick = DefineItem("pick", ItemCategory::Key, KeyType::Lockpick);
 
-  for (const Case& each : std::vector<Case>{
-           {None, 0, 0, 10, false, "You can't see any method of opening this door."},
-           {Dead, 0, 0, 10, false, ""},
-           {Handle, 50, 0, 10, false, "opens"},
-           {Lock, 0, 30, 9, false, "opens"},
-           {Lock, 0, 30, 10, false, "The door seems to be trapped." + warning + " [Disarm] [Open]"},
-           {Handle, 0, 30, 30, false, "The door seems to be trapped. [Disarm] [Open]"},
-           {Lock, 10, 0, 10, false, locked + " nor any lockpicks."},
-           {Lock, 10, 30, 10, false,
-            locked + " nor any lockpicks.\rAlso, it seems to be trapped..." + warning +
-                " [Disarm]"},
-           {Lock, 10, 30, 9, true, locked + ". [Pick]"},
-       }) {
+  const std::vector<Case> cases{
+      {None, 0, 0, 10, false, "You can't see any method of opening this door."},
+      {Dead, 0, 0, 10, false, ""},
+      {Handle, 50, 0, 10, false, "opens"},
+      {Lock, 0, 30, 9, false, "opens"},
+      {Lock, 0, 30, 10, false, "The door seems to be trapped." + warning + " [Disarm] [Open]"},
+      {Handle, 0, 30, 30, false, "The door seems to be trapped. [Disarm] [Open]"},
+      {Lock, 10, 0, 10, false, locked + " nor any lockpicks."},
+      {Lock, 10, 30, 10, false,
+       locked + " nor any lockpicks.\rAlso, it seems to be trapped..." + warning + " [Disarm]"},
+      {Lock, 10, 30, 9, true, locked + ". [Pick]"},
+  };
+  for (const Case& each : cases) {
     instance = {};
     instance.Set(InstanceFlag::Off);
     instance.SetLock(each.lock);

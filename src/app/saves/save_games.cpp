@@ -214,7 +214,6 @@ GameStart SSaveGames::BeginLoading(SDialogLoading& progress) {
   loader_.PrepareLoadedTables(progress);
   progress.Step();
   loader_.LinkLoadedTables(progress);
-  game_.CacheWorldPictures();
   progress.Step();
   services_.player.ResetToDefaults(services_.worlds.GetCurrentWorld()->GetKeyPrefix());
   progress.Step();

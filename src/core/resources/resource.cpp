@@ -15,12 +15,10 @@ uint16_t WordAt(std::span<const uint8_t> data, size_t offset) {
 
 }  // namespace
 
-SResource::SResource(SName name, SDatabase& database, uint16_t recordId, int storedSize,
-                     uint16_t directoryIndex)
+SResource::SResource(SName name, SDatabase& database, uint16_t recordId, uint16_t directoryIndex)
     : name_(std::move(name)),
       database_(&database),
       dataOffset_(kDirectoryPrefix),
-      storedSize_(storedSize),
       directoryIndex_(directoryIndex),
       recordId_(recordId) {}
 

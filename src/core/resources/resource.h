@@ -20,8 +20,7 @@ class SResource {
 
   SResource() = default;
   // An unlocked handle on a picture of a world's directory.
-  SResource(SName name, SDatabase& database, uint16_t recordId, int storedSize,
-            uint16_t directoryIndex);
+  SResource(SName name, SDatabase& database, uint16_t recordId, uint16_t directoryIndex);
 
   // Locks a whole record, in place of what was held. False leaves the handle empty.
   bool Load(SDatabase& database, uint16_t recordId);
@@ -47,8 +46,6 @@ class SResource {
 
   const SName& Name() const { return name_; }
   uint16_t RecordId() const { return recordId_; }
-  // As the directory lists them; 0 for a handle that was loaded by id.
-  int StoredSize() const { return storedSize_; }
   uint16_t DirectoryIndex() const { return directoryIndex_; }
 
  private:
@@ -56,7 +53,6 @@ class SResource {
   std::optional<SRecord> record_;
   SDatabase* database_ = nullptr;
   size_t dataOffset_ = 0;
-  int storedSize_ = 0;
   uint16_t directoryIndex_ = 0;
   uint16_t recordId_ = 0;
 };

@@ -42,9 +42,9 @@ void PaletteListing::Serialize(SStream& stream) {
   });
 }
 
-bool SNameIndex::Add(const SName& name, SDatabase& database, uint16_t recordId, int size) {
+bool SNameIndex::Add(const SName& name, SDatabase& database, uint16_t recordId) {
   if (GetCount() == std::numeric_limits<uint16_t>::max()) return false;
-  entries_.Add(std::make_unique<SResource>(name, database, recordId, size, GetCount() + 1));
+  entries_.Add(std::make_unique<SResource>(name, database, recordId, GetCount() + 1));
   return true;
 }
 
@@ -86,10 +86,10 @@ bool SResourceDir::Load(SDatabase& database, uint16_t& recordId) {
     return false;
   }
   for (const PictureListing::Row& row : pictures.rows) {
-    if (!pictures_.Add(row.name, database, row.recordId, row.size)) return false;
+    if (!pictures_.Add(row.name, database, row.recordId)) return false;
   }
   for (const PaletteListing::Row& row : palettes.rows) {
-    if (!palettes_.Add(row.name, database, row.recordId, 0)) return false;
+    if (!palettes_.Add(row.name, database, row.recordId)) return false;
     paletteNotes_.push_back(row.note);
   }
   return true;

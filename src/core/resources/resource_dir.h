@@ -46,7 +46,7 @@ using SResourceEntry = SResource;
 class SNameIndex {
  public:
   // False when the numbers have run out.
-  [[nodiscard]] bool Add(const SName& name, SDatabase& database, uint16_t recordId, int size);
+  [[nodiscard]] bool Add(const SName& name, SDatabase& database, uint16_t recordId);
   void Reset();
 
   SResource* Find(std::string_view name) const;

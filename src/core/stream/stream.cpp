@@ -20,11 +20,6 @@ SStream SStream::OpenWrite(size_t capacity) {
   return stream;
 }
 
-bool SStream::Require(bool condition) {
-  if (!condition) Fail();
-  return Ok();
-}
-
 void SStream::Rewind() {
   position_ = 0;
   written_.clear();

@@ -36,7 +36,10 @@ class SStream {
   void Fail() { failed_ = true; }
   // Fails the stream unless `condition` holds, and answers `Ok`. For counts, indexes and enums that
   // must be in range before they are used.
-  bool Require(bool condition);
+  bool Require(bool condition) {
+    if (!condition) Fail();
+    return Ok();
+  }
 
   size_t Tell() const { return position_; }
   // The bytes not yet read.

@@ -18,9 +18,6 @@ class SString {
   operator std::string_view() const { return text_; }
   int Length() const { return static_cast<int>(text_.size()); }
   bool IsEmpty() const { return text_.empty(); }
-  // '\0' outside the text.
-  char CharAt(int position) const { return Contains(position) ? text_[position] : '\0'; }
-  void SetCharAt(int position, char c);
 
   void Clear() { text_.clear(); }
   void Assign(std::string_view text) { text_ = text; }
@@ -35,14 +32,9 @@ class SString {
   }
 
   int Compare(std::string_view text) const { return CompareText(text_, text); }
-  int ComparePrefix(std::string_view prefix) const;
-  int ComparePrefixNoCase(std::string_view prefix) const;
   bool EqualsText(std::string_view text) const { return Compare(text) == 0; }
 
   int Find(std::string_view wanted) const { return TextFind(text_, wanted); }
-
-  void Replace(std::string_view old, std::string_view replacement);
-  void ReplaceNoCase(std::string_view old, std::string_view replacement);
 
   // As much of the wanted stretch as there is.
   SString Left(int count) const { return Mid(0, count); }

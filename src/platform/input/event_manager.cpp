@@ -75,7 +75,6 @@ bool EventManager::SysHandleEvent(const SystemEvent& event) {
 }
 
 void EventManager::EvtResetAutoOffTimer() {
-  lastActivityTick_ = time_.TimGetTicks();
   // Long work calls this at every step, which is also when the host must get to see to its window.
   TakeHostInput();
 }

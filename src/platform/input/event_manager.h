@@ -34,7 +34,6 @@ class EventManager {
   std::vector<Button> PollButtons();
 
   bool IsPoweredOff() const { return poweredOff_; }
-  uint32_t LastActivityTick() const { return lastActivityTick_; }
 
  private:
   void TakeHostInput();
@@ -56,6 +55,5 @@ class EventManager {
   bool lastUnseenIsMove_ = false;
   ButtonLatch buttons_;
   uint32_t keyMask_ = kKeyBitsAll;
-  uint32_t lastActivityTick_ = 0;
   bool poweredOff_ = false;
 };

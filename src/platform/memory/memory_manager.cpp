@@ -1,8 +1,5 @@
 #include "platform/memory/memory_manager.h"
 
-#include <algorithm>
-#include <cstring>
-
 MemoryManager::MemoryManager(const DeviceProfile& profile) : heaps(Heaps::OfProcess()) {
   heaps.SetSizes(profile.dynamicHeapBytes, profile.storageHeapBytes);
 }
@@ -18,16 +15,6 @@ std::span<uint8_t> MemoryManager::MemHandleLock(const MemHandle& handle) const {
 
 void MemoryManager::MemHandleUnlock(const MemHandle& handle) const {
   if (handle->lockCount > 0) --handle->lockCount;
-}
-
-uint32_t MemoryManager::MemHandleSize(const MemHandle& handle) const {
-  return static_cast<uint32_t>(handle->bytes.size());
-}
-
-void MemoryManager::MemMove(std::span<std::byte> destination,
-                            std::span<const std::byte> source) const {
-  const size_t count = std::min(destination.size(), source.size());
-  if (count > 0) std::memmove(destination.data(), source.data(), count);
 }
 
 uint32_t MemoryManager::MemCardInfo(int card) const {

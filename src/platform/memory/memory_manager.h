@@ -29,10 +29,6 @@ class MemoryManager {
   std::span<uint8_t> MemHandleLock(const MemHandle& handle) const;
   void MemHandleUnlock(const MemHandle& handle) const;
   int MemHandleLockCount(const MemHandle& handle) const { return handle->lockCount; }
-  uint32_t MemHandleSize(const MemHandle& handle) const;
-
-  // Copies as much as both sides hold; they may overlap.
-  void MemMove(std::span<std::byte> destination, std::span<const std::byte> source) const;
 
   // "Cards" are the banks of built-in memory, not the memory card. There is one.
   int MemNumCards() const { return 1; }

@@ -185,15 +185,6 @@ SysError DataManager::DmWrite(std::span<uint8_t> record, uint32_t offset,
   return SysError::None;
 }
 
-void DataManager::InstallResource(FourCc type, uint16_t id, std::span<const uint8_t> bytes) {
-  resources_[{type, id}] = HandleOf({bytes.begin(), bytes.end()});
-}
-
-MemHandle DataManager::DmGetResource(FourCc type, uint16_t id) const {
-  const auto found = resources_.find({type, id});
-  return found == resources_.end() ? nullptr : found->second;
-}
-
 DatabaseId DataManager::IdOf(std::string_view name) {
   auto found = std::ranges::find(names_, name);
   if (found == names_.end()) found = names_.emplace(found, name);

@@ -67,11 +67,6 @@ class DataManager {
   [[nodiscard]] SysError DmWrite(std::span<uint8_t> record, uint32_t offset,
                                  std::span<const uint8_t> bytes) const;
 
-  // The application's own resources, which its launcher installs.
-  void InstallResource(FourCc type, uint16_t id, std::span<const uint8_t> bytes);
-  MemHandle DmGetResource(FourCc type, uint16_t id) const;
-  void DmReleaseResource(MemHandle& handle) const { handle.reset(); }
-
   size_t OpenDatabaseCount() const { return open_.size(); }
 
  private:
@@ -110,5 +105,4 @@ class DataManager {
   std::map<DatabaseId, PdbHeader> unstored_;
   std::map<DmOpenRef, OpenDatabase> open_;
   uint32_t lastRef_ = 0;
-  std::map<std::pair<FourCc, uint16_t>, MemHandle> resources_;
 };

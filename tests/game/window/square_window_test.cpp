@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "core/random/random.h"
 #include "game/arena.h"
-#include "game/state_game.h"
 #include "game/window/exploration.h"
 #include "game/window/placement.h"
 #include "game/window/terrain.h"
@@ -161,29 +159,6 @@ TEST_F(SquareWindowTest, WallsHideWhatLiesBehindThemFromTheAutomap) {
             (Plan{".....", ".....", "xx...", ".....", "....."}));
   EXPECT_EQ(explore({"..#..", ".....", "..#..", "..#..", "....."}),
             (Plan{"..xx.", ".xxx.", "xxx..", ".xx..", "....."}));
-}
-
-// The five types come with the pictures' world, which the arena shares with the game.
-class DropTypesTest : public ArenaTest {
- protected:
-  std::vector<std::string> DropTypeNames() {
-    std::vector<std::string> names;
-    for (const SItemType* type : App().Game().DropItemTypes()) {
-      names.emplace_back(type ? type->name.GetText() : "");
-    }
-    return names;
-  }
-};
-
-TEST_F(DropTypesTest, TheRandomDropTypesAreFoundWhenTheWorldsAreLoaded) {
-  const std::vector<std::string> expected{"bres_droprandomcheap", "bres_droprandomnormal",
-                                          "bres_droprandombetter", "bres_droprandombest",
-                                          "bres_droprandomsuper"};
-  EXPECT_EQ(DropTypeNames(), expected);
-  SaveAndReload();
-  EXPECT_EQ(DropTypeNames(), expected);
-  App().Game().ResetGameState();
-  EXPECT_EQ(DropTypeNames(), std::vector<std::string>(5));
 }
 
 }  // namespace

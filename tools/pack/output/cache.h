@@ -20,8 +20,6 @@ class Cache {
   // The records kept under `key`, or else those that `make` returns, which are then kept.
   Records Fetch(const Digest& key, const std::function<Records()>& make) const;
 
-  const std::filesystem::path& Folder() const { return folder_; }
-
  private:
   std::filesystem::path folder_;
 };

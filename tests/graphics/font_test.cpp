@@ -102,21 +102,11 @@ TEST_F(FontTest, LineEndsAtABreakOrAtTheLastBlankThatFits) {
   }
 }
 
-// Each text overflows at its last character.
-TEST_F(FontTest, LabelKeepsItsNumberWhileAnotherBlankCanBreak) {
-  const struct {
-    std::string text;
-    int expectedEnd;
-  } cases[] = {
-      {"aa: 5, mm: 5", 6},
-      {ToNumberGlyphs("aa: 5, mm: 5"), 6},
-      {ToNumberGlyphs("aa: -5, mm: -5"), 7},
-      {"aa: 5, mm: i", 10},
-      {"mmmm: 5", 5},
-  };
-  for (const auto& [text, expectedEnd] : cases) {
-    const int width = fonts.GetTextWidth(text);
-    EXPECT_EQ(fonts.FindLineEnd(text, 0, width, true).end, expectedEnd) << text;
+// Every text overflows at its last character, and the line breaks at the blank before it, even
+// where that parts a label from its number.
+TEST_F(FontTest, LineBreaksAtItsLastBlankWhateverSurroundsIt) {
+  for (const std::string& text : {std::string("aa: 5, mm: 5"), ToNumberGlyphs("aa: 5, mm: 5")}) {
+    EXPECT_EQ(fonts.FindLineEnd(text, 0, fonts.GetTextWidth(text), true).end, 10) << text;
   }
 }
 

@@ -55,16 +55,6 @@ std::string FormatBigNumber(std::uint32_t value) {
   return std::to_string(value);
 }
 
-bool StartsNumber(char character) {
-  const int code = static_cast<unsigned char>(character);
-  const auto isGlyphOf = [code](const NumberGlyphs& glyphs) {
-    const int signs = static_cast<int>(kSigns.size());
-    return (code >= glyphs.digits && code < glyphs.digits + 10) ||
-           (code >= glyphs.signs && code < glyphs.signs + signs);
-  };
-  return IsDecimalDigit(character) || isGlyphOf(kSmallGlyphs) || isGlyphOf(kLargeGlyphs);
-}
-
 std::string ToNumberGlyphs(std::string text) { return Rewrite(std::move(text), kSmallGlyphs); }
 
 std::string ToNumberGlyphsLarge(std::string text) { return Rewrite(std::move(text), kLargeGlyphs); }

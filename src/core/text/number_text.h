@@ -14,9 +14,6 @@ std::string FormatBigNumber(std::uint32_t value);
 [[nodiscard]] std::string ToNumberGlyphs(std::string text);
 [[nodiscard]] std::string ToNumberGlyphsLarge(std::string text);
 
-// A digit, or the glyph of a digit or a sign in either size: what a number begins with.
-[[nodiscard]] bool StartsNumber(char character);
-
 // The amount followed by the coin.
 std::string GoldText(std::int64_t gold);
 

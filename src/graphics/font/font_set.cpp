@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/text/number_text.h"
 #include "graphics/display/display_common.h"
 
 namespace {
@@ -58,13 +57,6 @@ int SkipBlanks(std::string_view text, int index) {
   return index;
 }
 
-// A label keeps its number: "Weight: 3.0" does not break after the colon while another blank of
-// the line can take the break.
-bool JoinsLabelToNumber(std::string_view text, int blank) {
-  return blank > 0 && text[blank - 1] == ':' && blank + 1 < Length(text) &&
-         StartsNumber(text[blank + 1]);
-}
-
 int NextLineStart(std::string_view text, int lineEnd) {
   return HasBreakAt(text, lineEnd) ? lineEnd + 1 : SkipBlanks(text, lineEnd);
 }
@@ -104,21 +96,17 @@ LineEnd SFontSet::FindLineEnd(std::string_view text, int start, int maxWidth,
                               bool breakAtBlank) const {
   LineEnd line = {start};
   std::optional<LineEnd> atLastBlank;
-  std::optional<LineEnd> atLastLabel;
   for (; line.end < Length(text); ++line.end) {
     const char character = text[line.end];
     if (IsBreak(character)) {
       line.atPageBreak = character == kPageBreak;
       break;
     }
-    if (character == kBlank && line.end > start) {
-      (JoinsLabelToNumber(text, line.end) ? atLastLabel : atLastBlank) = line;
-    }
+    if (character == kBlank && line.end > start) atLastBlank = line;
     line.width += GetCharWidth(character) + kGlyphGap;
     if (line.width < maxWidth) continue;
     if (!breakAtBlank) break;
     if (atLastBlank) return *atLastBlank;
-    if (atLastLabel) return *atLastLabel;
   }
   return line;
 }

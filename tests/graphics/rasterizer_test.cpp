@@ -109,6 +109,29 @@ TEST(Rasterizer, FlatOnPictureIsReproducedInEveryFormat) {
   }
 }
 
+// The same code draws into a buffer turned a quarter, where a span steps backwards through memory.
+TEST(Rasterizer, DrawsTheSameIntoABufferTurnedAQuarter) {
+  constexpr Size kSize = {4, 2};
+  const auto record = PaintPicture(kSize, Numbered);
+  const Texture texture = {SPictureData(record)};
+  const auto quad = Quad(Rect::At({}, kSize), kSize);
+  for (const auto kind : {PolygonKind::Floor, PolygonKind::Sprite, PolygonKind::Wall}) {
+    const Canvas plain = Drawn(kSize, kind, quad, texture);
+    for (const auto mode : {SurfaceMode::RowsUpward, SurfaceMode::RowsDownward}) {
+      // The surface's rows are the buffer's columns, so its pixels lie a whole row apart.
+      std::vector<Rgb565> buffer(size_t{4} * 2, kBelow);
+      const bool upward = mode == SurfaceMode::RowsUpward;
+      const SSurface turned(&buffer[upward ? 3 * 2 : 1], kSize, 2, mode);
+      Rasterizer(turned).Draw(kind, quad, texture, kBlackPixel);
+      for (int y = 0; y < kSize.height; ++y) {
+        for (int x = 0; x < kSize.width; ++x) {
+          EXPECT_EQ(*turned.At(x, y), plain.At(x, y)) << static_cast<int>(kind) << " " << upward;
+        }
+      }
+    }
+  }
+}
+
 TEST(Rasterizer, WallsAndRoofsRecedeInPerspective) {
   // The right end is three times as far, so the middle of the picture lies at three quarters.
   auto roof = Quad({0, 0, 200, 4}, {2, 2});

@@ -121,11 +121,13 @@ void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, 
   const auto draw = [&](auto texelAt) {
     if (seeThrough) {
       Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
-        if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel) first[i * step] = texel;
+        if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel)
+          first[static_cast<ptrdiff_t>(i) * step] = texel;
       });
     } else {
-      Walk(u, v, target.length,
-           [=](size_t i, size_t x, size_t y) { first[i * step] = texelAt(x, y); });
+      Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
+        first[static_cast<ptrdiff_t>(i) * step] = texelAt(x, y);
+      });
     }
   };
   WithTexels(picture, [&](auto texels) {

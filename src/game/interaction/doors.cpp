@@ -11,6 +11,7 @@
 #include "game/combat/spell_casting.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
+#include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/motion/player_position.h"
@@ -46,7 +47,7 @@ void Doors::AskDoorQuestion(DoorQuestion question) {
   const MessageButtons buttons = kAnswerCancel | (door_.trapped ? kAnswerDisarm : 0) |
                                  (door_.pickable ? kAnswerPick : 0) |
                                  (door_.openable ? kAnswerOpen : 0);
-  prompts_.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
+  boxes_.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
     if (answer == kAnswerOpen) OpenInSpiteOfTrap();
     if (answer == kAnswerDisarm) DisarmTrap();
     if (answer == kAnswerPick) OpenLockpick();

@@ -3,6 +3,7 @@
 #include "world/roles/object_actions.h"
 
 class EventQueue;
+class GameBoxes;
 class Prompts;
 class SRandom;
 class SpellCasting;
@@ -17,12 +18,14 @@ struct WorldContext;
 class Doors {
  public:
   Doors(const GameContext& context, WorldContext& world, PlayerPosition& position,
-        EventQueue& events, Prompts& prompts, GameDialogs& dialogs, SpellCasting& casting)
+        EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs,
+        SpellCasting& casting)
       : context_(context),
         world_(world),
         position_(position),
         events_(events),
         prompts_(prompts),
+        boxes_(boxes),
         dialogs_(dialogs),
         casting_(casting) {}
 
@@ -40,6 +43,7 @@ class Doors {
   PlayerPosition& position_;
   EventQueue& events_;
   Prompts& prompts_;
+  GameBoxes& boxes_;
   GameDialogs& dialogs_;
   SpellCasting& casting_;
   DoorQuestion door_;

@@ -8,6 +8,7 @@
 #include "game/combat/hands.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
+#include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/interaction/square_events.h"
@@ -196,7 +197,7 @@ void Travel::AskMoveQuestion(const std::string& target, std::string_view questio
       BeginTransition(target, mode);
     }
   };
-  prompts_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
+  boxes_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
 }
 
 void Travel::QueueMoveToPos(int x, int y) {

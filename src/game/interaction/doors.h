@@ -10,6 +10,8 @@ class SpellCasting;
 struct GameContext;
 struct GameDialogs;
 struct PlayerPosition;
+struct SMapSquare;
+struct SResourceEx;
 struct WorldContext;
 
 [[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);
@@ -30,13 +32,21 @@ class Doors {
         casting_(casting) {}
 
   void Reset() { door_ = {}; }
+  // A door that is gone by now is not asked about.
   void AskDoorQuestion(DoorQuestion question);
 
  private:
-  void OpenInSpiteOfTrap();
-  void DisarmTrap();
-  void OpenLockpick();
-  void SpringTrap();
+  // The door as it is now; no instance once it is gone.
+  struct FoundDoor {
+    SResourceEx* instance = nullptr;
+    const SMapSquare* square = nullptr;
+  };
+
+  FoundDoor FindDoor() const;
+  void OpenInSpiteOfTrap(const FoundDoor& door);
+  void DisarmTrap(const FoundDoor& door);
+  void OpenLockpick(const FoundDoor& door);
+  void SpringTrap(const FoundDoor& door);
 
   const GameContext& context_;
   WorldContext& world_;

@@ -42,7 +42,7 @@ GameComponents::~GameComponents() { player.Connect({}); }
 
 void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
-  reset(prompts, events, actions, motion, clock, weather, travel, jail, interaction, doors);
+  reset(prompts, boxes, events, actions, motion, clock, weather, travel, jail, interaction, doors);
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
   reset(hands, casting, presence);
   world.glowCountdown = 0;

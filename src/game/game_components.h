@@ -14,6 +14,7 @@
 #include "game/combat/spell_casting.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
+#include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/interaction/doors.h"
 #include "game/interaction/interaction.h"
@@ -61,7 +62,7 @@ struct GameComponents : GameContext {
   ActionContext actionContext{{*this}, grid,    world,   position, motion,      weather,
                               events,  panel,   targets, window,   builder,     nearby,
                               rounds,  actions, hands,   casting,  squareEvents};
-  ActorContext actorContext{{*this}, grid,      position, events,  prompts, targets,
+  ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
                             window,  placement, nearby,   walkers, rounds};
 
   PlayerPosition position;
@@ -69,17 +70,18 @@ struct GameComponents : GameContext {
                 window, builder,  walkers, rounds, hands,  mapEntry,    squareEvents};
   GameClock clock{*this, world, viewChange, position, weather, jail, window, builder, sky};
   Weather weather{*this, position, clock, window, sky};
-  EventQueue events{*this, prompts, interaction};
+  EventQueue events{*this, boxes, interaction};
   GameDialogs dialogs{*this};
-  Prompts prompts{*this, screen};
-  Travel travel{*this,  screen,  grid,    presence, position, motion,      clock,  weather,
-                events, prompts, dialogs, jail,     ambience, targets,     window, sky,
-                nearby, walkers, rounds,  hands,    mapEntry, squareEvents};
+  Prompts prompts{screen};
+  GameBoxes boxes{*this, prompts};
+  Travel travel{*this,  screen,  grid,    presence, position, motion,   clock,       weather,
+                events, prompts, boxes,   dialogs,  jail,     ambience, targets,     window,
+                sky,    nearby,  walkers, rounds,   hands,    mapEntry, squareEvents};
   Jail jail{*this, clock, events, travel, window};
-  Resting resting{*this, clock, weather, events, prompts, dialogs, ambience, sky};
+  Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};
   Interaction interaction{*this,  screen, world, presence, position,  clock,       events,
                           travel, doors,  view,  window,   placement, squareEvents};
-  Doors doors{*this, world, position, events, prompts, dialogs, casting};
+  Doors doors{*this, world, position, events, prompts, boxes, dialogs, casting};
   Ambience ambience{*this, world, position, clock, weather, window, nearby, rounds};
   GamePanel panel{*this, screen, position};
   GameView view{*this, grid, position, motion, weather, panel, targets};

@@ -5,7 +5,7 @@
 class EventQueue;
 class MonsterRounds;
 class NearbyMonsters;
-class Prompts;
+class GameBoxes;
 class SquarePlacement;
 class SquareWindow;
 class TargetBoxes;
@@ -18,7 +18,7 @@ struct ActorContext : GameContext {
   SViewGrid& grid;
   PlayerPosition& position;
   EventQueue& events;
-  Prompts& prompts;
+  GameBoxes& boxes;
   TargetBoxes& targets;
   SquareWindow& window;
   SquarePlacement& placement;

@@ -13,7 +13,7 @@
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
 #include "game/events/event_queue.h"
-#include "game/events/prompts.h"
+#include "game/events/game_boxes.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void AskSteal(ActorContext& game, const MonsterHandle& victim) {
   text += "Do you try to steal (chance: ";
   text += DescribeStealChance(ChanceAgainst(game, *victim.Find()));
   text += ")?";
-  game.prompts.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [&game, victim](int answer) {
+  game.boxes.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [&game, victim](int answer) {
     const SMonster* person = victim.Find();
     if (person == nullptr) return;
     if (answer == kAnswerYes) return TrySteal(game, victim.Map(), *person);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/content.h"
-#include "game/events/prompts.h"
+#include "game/events/game_boxes.h"
 #include "game/game_context.h"
 #include "game/interaction/interaction.h"
 #include "script/script_engine.h"
@@ -32,7 +32,7 @@ void EventQueue::QueueQuestion(std::string_view text, QuestionButtons buttons) {
 
 void EventQueue::QueueChoice(std::shared_ptr<const ChoiceList> list) {
   Queue([this, list = std::move(list), asker = context_.scripts.GetContext()] {
-    prompts_.OfferChoice(*list, [this, asker](std::string_view id) {
+    boxes_.OfferChoice(*list, [this, asker](std::string_view id) {
       context_.scripts.ReturnToContext(asker);
       context_.scripts.SetChoiceResult(id);
       context_.scripts.RunScriptByName();
@@ -79,10 +79,10 @@ void EventQueue::ProcessEvent() {
 // A script that asks runs again with the answer.
 void EventQueue::OpenMessage(const Box& box) {
   if (!box.asker) {
-    prompts_.ShowMessage(box.message, GameMode::Message);
+    boxes_.ShowMessage(box.message, GameMode::Message);
     return;
   }
-  prompts_.ShowMessage(box.message, GameMode::Message, [this, asker = *box.asker](int answer) {
+  boxes_.ShowMessage(box.message, GameMode::Message, [this, asker = *box.asker](int answer) {
     context_.scripts.ReturnToContext(asker);
     const bool agreed = answer == kAnswerYes || answer == kAnswerOk;
     context_.scripts.SetAnswer(agreed ? RunContext::kAnswerYes : RunContext::kAnswerNo);

@@ -14,7 +14,7 @@
 #include "script/run_context.h"
 
 class Interaction;
-class Prompts;
+class GameBoxes;
 struct GameContext;
 
 // Marks the events that must not wait in the queue twice.
@@ -26,8 +26,8 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   // A monster may be gone by the time this runs: keep its id, and look it up again.
   using Handler = std::function<void()>;
 
-  EventQueue(const GameContext& context, Prompts& prompts, Interaction& interaction)
-      : context_(context), prompts_(prompts), interaction_(interaction) {}
+  EventQueue(const GameContext& context, GameBoxes& boxes, Interaction& interaction)
+      : context_(context), boxes_(boxes), interaction_(interaction) {}
 
   void Reset() { events_.clear(); }
 
@@ -64,7 +64,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   void StartScene(std::string_view sceneName);
 
   const GameContext& context_;
-  Prompts& prompts_;
+  GameBoxes& boxes_;
   Interaction& interaction_;
   std::deque<SGameEvent> events_;
 };

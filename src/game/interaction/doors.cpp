@@ -11,11 +11,16 @@
 #include "game/combat/spell_casting.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
+#include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/motion/player_position.h"
+#include "world/database/world_db.h"
+#include "world/database/world_db_set.h"
 #include "world/map/object_instance.h"
 #include "world/objects/door.h"
+#include "world/roles/window_view.h"
+#include "world/world_context.h"
 
 namespace {
 
@@ -40,53 +45,65 @@ bool RollDisarm(int skill, int trapStrength, SRandom& random) {
   return skill * 9 / 10 + random.Next(skill / 5) > trapStrength;
 }
 
+Doors::FoundDoor Doors::FindDoor() const {
+  const SWorldDb* world = context_.worlds.GetCurrentWorld();
+  SMap* map = world != nullptr ? world->FindMapByName(door_.mapName) : nullptr;
+  SResourceEx* instance = map != nullptr ? map->FindObjectById(door_.instanceId) : nullptr;
+  if (instance == nullptr) return {};
+  return {instance, door_.square ? world_.window.GetSquare(*door_.square) : nullptr};
+}
+
 void Doors::AskDoorQuestion(DoorQuestion question) {
-  if (!question.instance || !question.type) return;
+  if (!question.type) return;
   door_ = std::move(question);
+  if (!FindDoor().instance) return;
   const MessageButtons buttons = kAnswerCancel | (door_.trapped ? kAnswerDisarm : 0) |
                                  (door_.pickable ? kAnswerPick : 0) |
                                  (door_.openable ? kAnswerOpen : 0);
-  prompts_.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
-    if (answer == kAnswerOpen) OpenInSpiteOfTrap();
-    if (answer == kAnswerDisarm) DisarmTrap();
-    if (answer == kAnswerPick) OpenLockpick();
+  boxes_.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
+    const FoundDoor door = FindDoor();
+    if (!door.instance) return;
+    if (answer == kAnswerOpen) OpenInSpiteOfTrap(door);
+    if (answer == kAnswerDisarm) DisarmTrap(door);
+    if (answer == kAnswerPick) OpenLockpick(door);
   });
 }
 
-void Doors::OpenInSpiteOfTrap() {
-  SpringTrap();
-  SMapObjectDoor::Open(world_, *door_.type, *door_.instance, position_.square);
+void Doors::OpenInSpiteOfTrap(const FoundDoor& door) {
+  SpringTrap(door);
+  SMapObjectDoor::Open(world_, *door_.type, *door.instance, position_.square);
 }
 
-void Doors::DisarmTrap() {
-  if (RollDisarm(context_.player.GetSkill(Skill::Disarm), door_.instance->GetTrap(),
+void Doors::DisarmTrap(const FoundDoor& door) {
+  if (RollDisarm(context_.player.GetSkill(Skill::Disarm), door.instance->GetTrap(),
                  context_.random)) {
     events_.AddMessageLine(
         FormatText("You have disarmed the %s.", door_.type->IsDoor() ? "door" : "object"),
         MessageStyle::Emphasised);
     context_.sounds.PlaySound("bsnd_lockdisarmok");
-    door_.instance->SetTrap(0);
+    door.instance->SetTrap(0);
   } else {
     context_.sounds.PlaySound("bsnd_lockdisarmtry");
-    SpringTrap();
+    SpringTrap(door);
   }
   context_.player.CountSkillUse(Skill::Disarm);
 }
 
-void Doors::OpenLockpick() {
+void Doors::OpenLockpick(const FoundDoor& door) {
   SDialogLockpick& dialog = dialogs_.lockpick;
-  dialog.Open(*door_.instance);
+  dialog.Open(*door.instance);
   prompts_.Show(dialog, GameMode::LockPicking, [this](int answer) {
-    if (answer == SDialogLockpick::kTrapSprung) SpringTrap();
+    if (answer != SDialogLockpick::kTrapSprung) return;
+    if (const FoundDoor found = FindDoor(); found.instance) SpringTrap(found);
   });
 }
 
 // The trap stays armed.
-void Doors::SpringTrap() {
-  if (!door_.square) return;
+void Doors::SpringTrap(const FoundDoor& door) {
+  if (!door.square) return;
   const TrapKind& trap =
-      kTrapKinds[static_cast<size_t>(DoorExtra::Unpack(door_.square->objectExtra).trapKind)];
+      kTrapKinds[static_cast<size_t>(DoorExtra::Unpack(door.square->objectExtra).trapKind)];
   if (const SSpell* spell = context_.content.spells.FindByName(trap.spellName)) {
-    casting_.SpellHitPlayerSquare({*spell, door_.instance->GetTrap() / trap.strengthDivisor});
+    casting_.SpellHitPlayerSquare({*spell, door.instance->GetTrap() / trap.strengthDivisor});
   }
 }

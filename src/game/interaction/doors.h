@@ -3,12 +3,15 @@
 #include "world/roles/object_actions.h"
 
 class EventQueue;
+class GameBoxes;
 class Prompts;
 class SRandom;
 class SpellCasting;
 struct GameContext;
 struct GameDialogs;
 struct PlayerPosition;
+struct SMapSquare;
+struct SResourceEx;
 struct WorldContext;
 
 [[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);
@@ -17,29 +20,40 @@ struct WorldContext;
 class Doors {
  public:
   Doors(const GameContext& context, WorldContext& world, PlayerPosition& position,
-        EventQueue& events, Prompts& prompts, GameDialogs& dialogs, SpellCasting& casting)
+        EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs,
+        SpellCasting& casting)
       : context_(context),
         world_(world),
         position_(position),
         events_(events),
         prompts_(prompts),
+        boxes_(boxes),
         dialogs_(dialogs),
         casting_(casting) {}
 
   void Reset() { door_ = {}; }
+  // A door that is gone by now is not asked about.
   void AskDoorQuestion(DoorQuestion question);
 
  private:
-  void OpenInSpiteOfTrap();
-  void DisarmTrap();
-  void OpenLockpick();
-  void SpringTrap();
+  // The door as it is now; no instance once it is gone.
+  struct FoundDoor {
+    SResourceEx* instance = nullptr;
+    const SMapSquare* square = nullptr;
+  };
+
+  FoundDoor FindDoor() const;
+  void OpenInSpiteOfTrap(const FoundDoor& door);
+  void DisarmTrap(const FoundDoor& door);
+  void OpenLockpick(const FoundDoor& door);
+  void SpringTrap(const FoundDoor& door);
 
   const GameContext& context_;
   WorldContext& world_;
   PlayerPosition& position_;
   EventQueue& events_;
   Prompts& prompts_;
+  GameBoxes& boxes_;
   GameDialogs& dialogs_;
   SpellCasting& casting_;
   DoorQuestion door_;

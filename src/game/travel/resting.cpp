@@ -3,6 +3,7 @@
 #include "data/player/player.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
+#include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/sound/ambience.h"
@@ -12,10 +13,10 @@
 
 void Resting::QueueRestQuestion() {
   events_.Queue([this] {
-    prompts_.Ask("Do you want to rest here?", kAnswerYesNo, GameMode::RestQuestion,
-                 [this](int answer) {
-                   if (answer == kAnswerYes) Rest();
-                 });
+    boxes_.Ask("Do you want to rest here?", kAnswerYesNo, GameMode::RestQuestion,
+               [this](int answer) {
+                 if (answer == kAnswerYes) Rest();
+               });
   });
 }
 

@@ -2,6 +2,7 @@
 
 class Ambience;
 class EventQueue;
+class GameBoxes;
 class GameClock;
 class Prompts;
 class Sky;
@@ -13,12 +14,13 @@ struct GameDialogs;
 class Resting {
  public:
   Resting(const GameContext& context, GameClock& clock, Weather& weather, EventQueue& events,
-          Prompts& prompts, GameDialogs& dialogs, Ambience& ambience, Sky& sky)
+          Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs, Ambience& ambience, Sky& sky)
       : context_(context),
         clock_(clock),
         weather_(weather),
         events_(events),
         prompts_(prompts),
+        boxes_(boxes),
         dialogs_(dialogs),
         ambience_(ambience),
         sky_(sky) {}
@@ -34,6 +36,7 @@ class Resting {
   Weather& weather_;
   EventQueue& events_;
   Prompts& prompts_;
+  GameBoxes& boxes_;
   GameDialogs& dialogs_;
   Ambience& ambience_;
   Sky& sky_;

@@ -1,5 +1,7 @@
 #include "game/travel/travel.h"
 
+#include <string>
+
 #include "core/text/text.h"
 #include "data/player/player.h"
 #include "game/actors/monster_rounds.h"
@@ -8,6 +10,7 @@
 #include "game/combat/hands.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
+#include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/interaction/square_events.h"
@@ -24,6 +27,7 @@
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
 #include "ui/state.h"
+#include "world/database/world_db.h"
 #include "world/database/world_db_set.h"
 #include "world/objects/map_object_type.h"
 
@@ -38,6 +42,28 @@ constexpr int kShipHours = 1;
 // Where the map's north-west corner lies in the window, while that map is current.
 Point CornerOf(const SMap* map) {
   return map && map->IsSurface() ? Point{SquareWindow::kBorder, SquareWindow::kBorder} : Point{};
+}
+
+// A place that waits among the events and through the transition keeps the names of its world and
+// its map, and they are looked up again on arrival.
+struct PlaceByName {
+  std::string world;
+  std::string map;
+  Point square;
+  int facing = 0;
+};
+
+PlaceByName NamesOf(const WorldPlace& place) {
+  return {place.world != nullptr ? place.world->name : std::string(),
+          place.map != nullptr ? place.map->name.GetText() : std::string(), place.square,
+          place.facing};
+}
+
+// Without the world or the map when either is gone.
+WorldPlace FindPlace(const SWorldDbSet& worlds, const PlaceByName& place) {
+  SWorldDb* world = place.world.empty() ? nullptr : worlds.FindByName(place.world);
+  SMap* map = world != nullptr && !place.map.empty() ? world->FindMapByName(place.map) : nullptr;
+  return {world, map, place.square, place.facing};
 }
 
 }  // namespace
@@ -55,8 +81,9 @@ void Travel::MoveToPosition(const WorldPlace& place, MoveMode mode) {
     MoveToPlace(place);
     return;
   }
-  events_.Queue([this, place, mode] {
-    transition_.Begin(mode, [this, place] { return MoveToPlace(place); });
+  events_.Queue([this, place = NamesOf(place), mode] {
+    transition_.Begin(mode,
+                      [this, place] { return MoveToPlace(FindPlace(context_.worlds, place)); });
   });
 }
 
@@ -196,7 +223,7 @@ void Travel::AskMoveQuestion(const std::string& target, std::string_view questio
       BeginTransition(target, mode);
     }
   };
-  prompts_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
+  boxes_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
 }
 
 void Travel::QueueMoveToPos(int x, int y) {

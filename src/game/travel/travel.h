@@ -9,6 +9,7 @@
 
 class Ambience;
 class EventQueue;
+class GameBoxes;
 class GameClock;
 class Hands;
 class MapEntry;
@@ -36,7 +37,7 @@ class Travel final : public PlayerMoves {
  public:
   Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
          PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
-         EventQueue& events, Prompts& prompts, GameDialogs& dialogs, Prison& jail,
+         EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs, Prison& jail,
          Ambience& ambience, TargetBoxes& targets, SquareWindow& window, Sky& sky,
          NearbyMonsters& nearby, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
          MapEntry& mapEntry, SquareEvents& squareEvents)
@@ -49,6 +50,7 @@ class Travel final : public PlayerMoves {
         weather_(weather),
         events_(events),
         prompts_(prompts),
+        boxes_(boxes),
         dialogs_(dialogs),
         jail_(jail),
         ambience_(ambience),
@@ -112,6 +114,7 @@ class Travel final : public PlayerMoves {
   Weather& weather_;
   EventQueue& events_;
   Prompts& prompts_;
+  GameBoxes& boxes_;
   GameDialogs& dialogs_;
   Prison& jail_;
   Ambience& ambience_;

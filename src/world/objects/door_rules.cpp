@@ -8,6 +8,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "data/script/command_call.h"
+#include "world/map/map.h"
 #include "world/map/object_instance.h"
 #include "world/objects/door.h"
 #include "world/objects/object_reactions.h"
@@ -96,9 +97,9 @@ class DoorAttempt {
   }
 
   void Ask(DoorQuestion question) {
-    question.map = &event_.map;
-    question.instance = &door_;
-    question.square = event_.square;
+    question.mapName = event_.map.name.GetText();
+    question.instanceId = door_.id;
+    if (event_.square != nullptr) question.square = event_.at;
     question.type = &type_;
     PlayNearSound(world_, kRattleSound);
     world_.objectActions.QueueDoorEvent(std::move(question));

@@ -1,22 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/geometry/geometry.h"
 #include "data/script/move_mode.h"
 
 class SMap;
 class SMapObjectType;
-struct SMapSquare;
 struct SResourceEx;
 
-// A door that does not simply open, and what the player may try on it.
+// A door that does not simply open, and what the player may try on it. The question waits among
+// the events, while the door may go, so it names the door: its map, its instance id, and its square
+// of the window. They are looked up again when the question opens.
 struct DoorQuestion {
   std::string text;
-  SMap* map = nullptr;
-  SResourceEx* instance = nullptr;
-  const SMapSquare* square = nullptr;
-  const SMapObjectType* type = nullptr;
+  std::string mapName;
+  uint8_t instanceId = 0;
+  // None for a door that a script of a conversation tried.
+  std::optional<Point> square;
+  const SMapObjectType* type = nullptr;  // Of the world's object types, which outlast the game.
   bool trapped = false;
   bool pickable = false;
   bool openable = false;

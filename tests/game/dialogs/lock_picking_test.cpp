@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -91,6 +92,24 @@ TEST_F(LockPickingTest, APickedDoorOpens) {
   Wait(3000);
   Play(Key::Forward);
   EXPECT_EQ(Here(), kAhead);
+}
+
+// The question waits among the events, and names its door: one that is gone by then is not asked.
+TEST_F(LockPickingTest, AQuestionWhoseDoorIsGoneIsDropped) {
+  const std::string map = Game().window.GetMapOfSquare(kAhead)->name.GetText();
+  for (const auto& [mapName, id, asked] : {std::tuple{std::string("nowhere"), door_->id, false},
+                                           {map, uint8_t{255}, false},
+                                           {map, door_->id, true}}) {
+    Game().interaction.QueueDoorEvent({.text = "Try the lock?",
+                                       .mapName = mapName,
+                                       .instanceId = id,
+                                       .square = kAhead,
+                                       .type = Square(kAhead).objectType,
+                                       .pickable = true});
+    Settle();
+    EXPECT_EQ(Shows("Try the lock?"), asked) << mapName << " " << int{id};
+    EXPECT_EQ(Game().prompts.IsPlaying(), !asked);
+  }
 }
 
 TEST_F(LockPickingTest, TheChanceFollowsThePickButWaitsForTheFailureToFade) {

@@ -1,5 +1,6 @@
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/content.h"
 #include "data/player/player.h"
@@ -99,6 +100,24 @@ TEST_F(UsingTest, TheChosenRowGoesBackToTheScript) {
     Answer(button);
     EXPECT_THAT(DismissMessages(), HasSubstr(reply));
   }
+}
+
+// The box that answered is gone from the screen but not yet freed when its handler opens the next.
+TEST_F(UsingTest, ABoxOpenedByTheAnswerOfAnotherShowsAndAnswers) {
+  std::vector<int> answers;
+  Game().boxes.Ask("First?", kAnswerYesNo, GameMode::Message, [&](int answer) {
+    answers.push_back(answer);
+    Game().boxes.Ask("Second?", kAnswerOk | kAnswerCancel, GameMode::StealQuestion,
+                     [&](int next) { answers.push_back(next); });
+  });
+  Settle();
+  Answer("Yes");
+  EXPECT_TRUE(Shows("Second?"));
+  EXPECT_EQ(Game().prompts.GetMode(), GameMode::StealQuestion);
+  Answer("Cancel");
+  EXPECT_THAT(answers, testing::ElementsAre(kAnswerYes, kAnswerCancel));
+  EXPECT_TRUE(Game().prompts.IsPlaying());
+  EXPECT_FALSE(Shows("Second?"));
 }
 
 TEST_F(UsingTest, AHouseDoorKeepsItsHours) {

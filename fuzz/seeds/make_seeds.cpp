@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -115,6 +116,27 @@ void WriteScripts(SeedWriter& seeds) {
   }
 }
 
+// As a player's folder may hold them: cut short, with records swapped, zeroed or left out.
+void WriteDamagedSaves(SeedWriter& seeds, Bytes bytes) {
+  const auto save = PdbFile::Parse(bytes);
+  if (!save || save->records.size() < 3) return;
+  bytes.pop_back();
+  seeds.Write("saved_game", bytes);
+  for (size_t i = 0; i + 1 < save->records.size(); i += 2) {
+    PdbFile swapped = *save;
+    std::swap(swapped.records[i].uniqueId, swapped.records[i + 1].uniqueId);
+    seeds.Write("saved_game", *swapped.Serialize());
+  }
+  for (size_t i = 0; i < save->records.size(); ++i) {
+    PdbFile zeroed = *save;
+    std::ranges::fill(zeroed.records[i].data, 0);
+    seeds.Write("saved_game", *zeroed.Serialize());
+    PdbFile without = *save;
+    without.records.erase(without.records.begin() + static_cast<ptrdiff_t>(i));
+    seeds.Write("saved_game", *without.Serialize());
+  }
+}
+
 void WriteGameFiles(SeedWriter& seeds) {
   GameDriver game;
   SPreferences preferences;
@@ -136,6 +158,7 @@ void WriteGameFiles(SeedWriter& seeds) {
   game.Play(Key::TurnLeft);
   if (game.App().Saves().SaveGame(SavedGames::kFirstPlayerSlot))
     seeds.Write("saved_game", ReadFile(slot));
+  WriteDamagedSaves(seeds, ReadFile(slot));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <tuple>
+#include <utility>
 
 #include "core/device/device_info.h"
 #include "core/text/format.h"
@@ -51,26 +52,33 @@ SApp::SApp(Handheld& handheld, const DeviceInfo& device, const StackBlock* stack
       soundPlayer_(handheld.sound, prefs_.Get(), clock_),
       sounds_(soundPlayer_) {}
 
-// The mixer reads samples in place, so it has to fall silent before their owners go.
 SApp::~SApp() {
-  soundPlayer_.StopSounds();
-  soundPlayer_.StopMusic();
-  if (game_) EndGame();
+  std::ignore = End();
   soundPlayer_.Close();
 }
 
-// The screens point into the tables, so they go first.
-void SApp::EndGame() {
-  // Nobody is left to tell of a failure, which keeps the last automatic save.
-  if (game_->IsGameInProgress()) std::ignore = saveGames_->SaveGame(SavedGames::kAutoSaveSlot);
+// The mixer reads samples in place, so it has to fall silent before their owners go.
+std::optional<std::string> SApp::End() {
+  if (std::exchange(ended_, true)) return std::nullopt;
+  soundPlayer_.StopSounds();
+  soundPlayer_.StopMusic();
+  if (game_ && !EndGame()) return "the game in progress could not be saved";
+  return std::nullopt;
+}
+
+// The screens point into the tables, so they go first. A failed save keeps the last automatic one.
+bool SApp::EndGame() {
+  const bool saved = !game_->IsGameInProgress() || saveGames_->SaveGame(SavedGames::kAutoSaveSlot);
   states_.FreeStates();
   loader_->ResetTables();
+  return saved;
 }
 
 std::optional<std::string> SApp::Start(ScreenType screenType) {
   random_.Seed(clock_.GetTicks());
   if (!mainDb_.Open(kMainDatabaseName)) {
-    return MainDatabaseIs(DatabaseExists(storage_, kMainDatabaseName) ? "damaged" : "missing");
+    const bool exists = DatabaseExists(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
+    return MainDatabaseIs(exists ? "damaged" : "missing");
   }
   layouts_.SetScreenType(screenType);
   // A Tapwave is held one way only; elsewhere the game starts from the preferences as stored.

@@ -42,6 +42,10 @@ class SApp final : public LoopClient {
   // Brings up the first screen. Nothing when all is well, else what is wrong.
   [[nodiscard]] std::optional<std::string> Start(ScreenType screenType);
 
+  // Falls silent and saves a game in progress to the automatic slot; the destructor does so unless
+  // this has been called. Nothing when all is well, else what was lost.
+  [[nodiscard]] std::optional<std::string> End();
+
   void OnSleepRequest() { soundPlayer_.Speaker().PauseStream(); }
   void OnWakeUp() { soundPlayer_.Speaker().ResumeStream(); }
 
@@ -65,7 +69,7 @@ class SApp final : public LoopClient {
   bool LoadLayouts();
   void ShowStartText();
   void AddScreens(const GameServices& services);
-  void EndGame();
+  [[nodiscard]] bool EndGame();
 
   Handheld& handheld_;
   const DeviceInfo& device_;
@@ -96,4 +100,5 @@ class SApp final : public LoopClient {
   StateMachine states_;
   SStateGame* game_ = nullptr;  // One of the screens.
   bool quitRequested_ = false;
+  bool ended_ = false;
 };

@@ -9,8 +9,10 @@
 
 bool AppSession::IsGameInProgress() const { return context_.game.IsGameInProgress(); }
 
-bool AppSession::HasAutoSave() {
-  return savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot).has_value();
+GameSession::AutoSave AppSession::FindAutoSave() {
+  const std::optional<SSaveGameInfo> info = savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot);
+  if (!info) return AutoSave::None;
+  return info->damaged ? AutoSave::Damaged : AutoSave::Saved;
 }
 
 GameStart AppSession::LoadAutoSave(SDialogLoading& progress) {

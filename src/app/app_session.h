@@ -15,7 +15,7 @@ class AppSession final : public GameSession {
       : context_(context), savedGames_(savedGames), loader_(loader), loop_(loop) {}
 
   bool IsGameInProgress() const override;
-  bool HasAutoSave() override;
+  AutoSave FindAutoSave() override;
   GameStart LoadAutoSave(SDialogLoading& progress) override;
   bool AreWorldsLoaded() const override;
   GameStart LoadWorlds(SDialogLoading& progress) override;

@@ -1,17 +1,21 @@
 #include "app/entry.h"
 
+#include <tuple>
+#include <utility>
+
 #include "app/app.h"
 #include "core/memory/stack_block.h"
 #include "platform/system/stack_switch.h"
 
 namespace {
 
-std::optional<std::string> AppMain(Handheld& handheld, const StackBlock& stack) {
+std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack) {
   GameRun run(handheld, &stack);
-  auto failure = run.Start();
+  if (auto failure = run.Start()) return RunFailure{std::move(*failure)};
   while (run.Step()) {
   }
-  return failure;
+  if (auto lost = run.Finish()) return RunFailure{std::move(*lost), RunFailure::Folder::Home};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -22,13 +26,18 @@ GameRun::GameRun(Handheld& handheld, const StackBlock* stack)
       app_(std::make_unique<SApp>(handheld, device_->Info(), stack)) {}
 
 GameRun::~GameRun() {
-  const auto keptEvent = loop_ ? loop_->KeptEvent() : std::nullopt;
-  loop_.reset();
-  notifications_.reset();
+  std::ignore = Finish();
   app_.reset();
   device_.reset();
   // The handheld may switch off only now that it is as it was found.
-  if (keptEvent) handheld_.events.SysHandleEvent(*keptEvent);
+  if (keptEvent_) handheld_.events.SysHandleEvent(*keptEvent_);
+}
+
+std::optional<std::string> GameRun::Finish() {
+  if (loop_) keptEvent_ = loop_->KeptEvent();
+  loop_.reset();
+  notifications_.reset();
+  return app_->End();
 }
 
 std::optional<std::string> GameRun::Start() {
@@ -41,9 +50,9 @@ std::optional<std::string> GameRun::Start() {
   return std::nullopt;
 }
 
-std::optional<std::string> pnomain(Handheld& handheld) {
+std::optional<RunFailure> pnomain(Handheld& handheld) {
   StackBlock stack(handheld.system.SysGetAppInfo().stackBytes);
-  std::optional<std::string> failure;
+  std::optional<RunFailure> failure;
   RunMainOnStack(stack.Bytes(), [&] { failure = AppMain(handheld, stack); });
   return failure;
 }

@@ -11,6 +11,14 @@
 class SApp;
 class StackBlock;
 
+// Why a run of the game went wrong, and which folder is at fault.
+struct RunFailure {
+  enum class Folder { Data, Home };
+
+  std::string reason;
+  Folder folder = Folder::Data;
+};
+
 // One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it
 // calls Start once and then Step until that answers false.
 class GameRun {
@@ -22,6 +30,9 @@ class GameRun {
   [[nodiscard]] std::optional<std::string> Start();
   // Runs one frame.
   bool Step() { return loop_ && loop_->Step(); }
+  // Ends the run, saving a game in progress; the destructor does so unless this has been called.
+  // Nothing when all is well, else what was lost.
+  [[nodiscard]] std::optional<std::string> Finish();
 
   SApp& App() { return *app_; }
 
@@ -31,7 +42,9 @@ class GameRun {
   std::unique_ptr<SApp> app_;
   std::optional<SleepNotifications> notifications_;
   std::optional<MainLoop> loop_;
+  std::optional<SystemEvent> keptEvent_;
 };
 
-// The game's entry: plays it, on a stack of its own, until it ends. Returns what Start did.
-[[nodiscard]] std::optional<std::string> pnomain(Handheld& handheld);
+// The game's entry: plays it, on a stack of its own, until it ends. Nothing when all went well,
+// else why it could not start or what it could not save at the end.
+[[nodiscard]] std::optional<RunFailure> pnomain(Handheld& handheld);

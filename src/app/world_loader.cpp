@@ -40,7 +40,9 @@ void WorldLoader::ResetTables() {
 void WorldLoader::LoadMusicOnly() {
   ResetTables();
   // The menus work in silence too, and starting a game will tell what is wrong.
-  if (services_.worlds.OpenAndLoad(kMusicDatabase) == WorldLoad::Damaged) ResetTables();
+  if (services_.worlds.OpenAndLoad(kMusicDatabase, kMusicWorld) == WorldLoad::Damaged) {
+    ResetTables();
+  }
 }
 
 bool WorldLoader::AreWorldsLoaded() const {

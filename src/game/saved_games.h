@@ -20,6 +20,8 @@ struct SSaveGameInfo {
   std::string mapName;
   std::string dayAndTime;
   std::vector<Rgb565> thumbnail;  // kThumbnailSize, row by row
+  // The slot holds a database that cannot be read as a saved game; nothing above is filled in.
+  bool damaged = false;
 };
 
 // How starting or loading a game went.
@@ -39,7 +41,8 @@ class SavedGames {
 
   virtual ~SavedGames() = default;
 
-  // Nothing for a slot that is empty or holds no saved game.
+  // Nothing for a slot that is empty. One whose database cannot be read is damaged: it is not
+  // empty, and saving over it loses what it holds.
   virtual std::optional<SSaveGameInfo> ReadSlotInfo(int slot) = 0;
   // After a failure the slot holds what it held before.
   [[nodiscard]] virtual bool SaveGame(int slot) = 0;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/app.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
@@ -42,13 +44,26 @@ TEST(EntryTest, ThePowerKeySwitchesOffOnceTheDeviceIsRestored) {
   EXPECT_TRUE(device.handheld.events.IsPoweredOff());
 }
 
+std::string FailureOf(Handheld& handheld) {
+  const std::optional<RunFailure> failure = pnomain(handheld);
+  EXPECT_TRUE(!failure || failure->folder == RunFailure::Folder::Data);
+  return failure ? failure->reason : "";
+}
+
 TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamed) {
   TestDevice device;
-  EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is missing");
+  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is missing");
   device.Install(GameDatabase("ValdruneData", {}));
-  EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is damaged: its layouts cannot be read");
+  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged: its layouts cannot be read");
   std::filesystem::resize_file(device.folders.home / "ValdruneData.pdb", 40);
-  EXPECT_EQ(pnomain(device.handheld), "ValdruneData.pdb is damaged");
+  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged");
+  std::filesystem::remove(device.folders.home / "ValdruneData.pdb");
+  // Larger than a card can hold, and all zeros.
+  const auto onCard = device.folders.cards.front().root / "Palm/Launcher/ValdruneData.pdb";
+  std::filesystem::create_directories(onCard.parent_path());
+  std::ofstream{onCard};
+  std::filesystem::resize_file(onCard, uintmax_t{4} << 30);
+  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged");
 }
 
 TEST(EntryTest, WithoutItsMusicTheGameStillReachesTheSplashScreen) {

@@ -58,7 +58,8 @@ TEST(KilledSaveTest, TheSlotAlwaysLoads) {
     int status = 0;
     ASSERT_EQ(waitpid(saver, &status, 0), saver);
 
-    ASSERT_TRUE(game.App().Saves().ReadSlotInfo(kSlot)) << "after kill " << round;
+    const auto info = game.App().Saves().ReadSlotInfo(kSlot);
+    ASSERT_TRUE(info && !info->damaged) << "after kill " << round;
     game.SwitchTo(StateCode::MainMenu);
     SDialogLoading progress(game.Ui());
     progress.Open();

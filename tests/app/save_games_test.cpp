@@ -163,7 +163,15 @@ TEST_F(SaveGamesTest, AFailedSaveIsToldAndKeepsTheOldOne) {
   EXPECT_TRUE(Stored(1).Serialize() == before);
 }
 
-TEST_F(SaveGamesTest, WhatIsNoSavedGameCountsAsEmpty) {
+TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {
+  // A folder in the file's place refuses it as a read-only or full home would.
+  std::filesystem::create_directories(PathOf(SavedGames::kAutoSaveSlot));
+  StartGame();
+  EXPECT_EQ(App().End(), "the game in progress could not be saved");
+  EXPECT_EQ(App().End(), std::nullopt);
+}
+
+TEST_F(SaveGamesTest, WhatIsNoSavedGameCountsAsDamaged) {
   const Damage damages[] = {
       Without(SaveRecord::SlotInfo),
       CutShort(SaveRecord::SlotInfo),
@@ -176,8 +184,13 @@ TEST_F(SaveGamesTest, WhatIsNoSavedGameCountsAsEmpty) {
     ASSERT_TRUE(Saves().SaveGame(1));
     ASSERT_TRUE(Saves().ReadSlotInfo(1));
     Spoil(1, damage);
-    EXPECT_FALSE(Saves().ReadSlotInfo(1));
+    const auto info = Saves().ReadSlotInfo(1);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->damaged);
+    EXPECT_THAT(info->mapName, testing::IsEmpty());
   }
+  ASSERT_TRUE(Saves().DeleteGame(1));
+  EXPECT_FALSE(Saves().ReadSlotInfo(1));
 }
 
 TEST_F(SaveGamesTest, ASaveThatLacksARecordLeavesTheRunningGameAlone) {

@@ -22,6 +22,29 @@ TEST_F(PackDatabaseTest, RecordMadeTwiceNamesBothSources) {
             "b.yaml:5: record 7 is also made by a.yaml:3");
 }
 
+// Some readers of the format take a record of length 0 for a fault; the game never reads one.
+TEST_F(PackDatabaseTest, AnEmptyRecordIsLeftOutAndATooLargeOneRefused) {
+  DatabaseFile database("Test");
+  database.Add(7, {1}, {"a.yaml", 3});
+  database.Add(8, {}, {"a.yaml", 4});
+  database.Add(9, {2}, {"a.yaml", 5});
+  const PdbFile file = PdbFile::Parse(database.Encode()).value();
+  ASSERT_EQ(file.records.size(), 2U);
+  EXPECT_EQ(file.records[1].uniqueId, 9U);
+  EXPECT_THAT(ErrorOf([&] {
+                database.Add(10, Bytes(kPdbLargestRecord + 1), {"b.yaml", 1});
+              }),
+              HasSubstr("b.yaml:1: record 10 is larger"));
+
+  for (const char* name : {"ValdruneMusic", "ValdruneSound", "ValdruneRes", "ValdruneBase"}) {
+    const auto packed = PdbFile::Read(std::string(VALDRUNE_DATA_DIR "/") + name + ".pdb");
+    ASSERT_TRUE(packed) << name;
+    for (const PdbRecord& record : packed->records) {
+      EXPECT_FALSE(record.data.empty()) << name << " " << record.uniqueId;
+    }
+  }
+}
+
 TEST_F(PackDatabaseTest, NoisySoundIsTheSameEveryTimeAndABadRecipeNamesItsLine) {
   const auto recipe =
       Put("hiss.yaml", "- {id: 1, voices: [synth 0.1 pinknoise, synth 0.1 sine 90]}");

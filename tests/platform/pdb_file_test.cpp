@@ -47,6 +47,23 @@ TEST(PdbFileTest, RefusesMalformedFiles) {
   }
 }
 
+// What a file claims is read into memory, so no record may claim more than any that is written.
+TEST(PdbFileTest, ARecordBeyondTheLargestIsDamage) {
+  const TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "grown.pdb";
+  ASSERT_TRUE(Sample().Write(path));
+  const auto size = std::filesystem::file_size(path);
+  std::filesystem::resize_file(path, size + kPdbLargestRecord - 1);
+  EXPECT_EQ(PdbFile::Read(path).value().records[2].data.size(), kPdbLargestRecord);
+  EXPECT_EQ(PdbFile::Read(path, 1).value().records.size(), 1U);
+  std::filesystem::resize_file(path, size + kPdbLargestRecord);
+  EXPECT_FALSE(PdbFile::Read(path));
+
+  PdbFile tooLarge = Sample();
+  tooLarge.records[0].data.resize(kPdbLargestRecord + 1);
+  EXPECT_FALSE(tooLarge.Serialize());
+}
+
 TEST(PdbFileTest, AFailedWriteLeavesNothingBehind) {
   const TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "taken.pdb/by a folder");

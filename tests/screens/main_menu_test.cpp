@@ -16,7 +16,7 @@ constexpr int kMenuId = 12;
 
 struct FakeSession : GameSession {
   bool IsGameInProgress() const override { return playing; }
-  bool HasAutoSave() override { return autoSaved; }
+  AutoSave FindAutoSave() override { return autoSave; }
   GameStart LoadAutoSave(SDialogLoading& /*progress*/) override { return {error}; }
   bool AreWorldsLoaded() const override { return worldLoads > 0; }
   GameStart LoadWorlds(SDialogLoading& /*progress*/) override {
@@ -32,7 +32,7 @@ struct FakeSession : GameSession {
   void RequestQuit() override { quits = true; }
 
   bool playing = false;
-  bool autoSaved = false;
+  AutoSave autoSave = AutoSave::None;
   std::string error;
   int worldLoads = 0;
   std::vector<std::string> scenes;
@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, OffersContinuingAndSavingOnlyDuringAGame) {
   EXPECT_EQ(game_.TextOf(kMenuId),
             "Start new game Load Game Settings Additional worlds Credits Exit");
   session_.playing = true;
-  session_.autoSaved = true;
+  session_.autoSave = GameSession::AutoSave::Saved;
   Enter();
   EXPECT_EQ(game_.TextOf(kMenuId),
             "Continue game Start new game Load Game Save Game Settings Additional worlds Credits "
@@ -86,7 +86,7 @@ TEST_F(MainMenuTest, OffersContinuingAndSavingOnlyDuringAGame) {
 }
 
 TEST_F(MainMenuTest, TheAutoSaveIsOfferedOnEnteringButNotOnResuming) {
-  session_.autoSaved = true;
+  session_.autoSave = GameSession::AutoSave::Saved;
   Enter();
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
   game_.TapText("No");
@@ -96,8 +96,16 @@ TEST_F(MainMenuTest, TheAutoSaveIsOfferedOnEnteringButNotOnResuming) {
   EXPECT_EQ(Press(Key::Use), StateCode::Game);
 }
 
+TEST_F(MainMenuTest, ADamagedAutoSaveIsToldOfAndNotOffered) {
+  session_.autoSave = GameSession::AutoSave::Damaged;
+  Enter();
+  EXPECT_TRUE(game_.Shows("The auto-saved game is damaged and cannot be loaded."));
+  game_.TapText("Ok");
+  EXPECT_TRUE(game_.Shows("Start new game"));
+}
+
 TEST_F(MainMenuTest, AFailedLoadSaysSoAndEndsInTheMenu) {
-  session_.autoSaved = true;
+  session_.autoSave = GameSession::AutoSave::Saved;
   session_.error = "It is damaged.";
   Enter();
   EXPECT_EQ(Press(Key::Use), StateCode::Stay);

@@ -51,8 +51,9 @@ GameDriver::GameDriver(ScreenType type)
     : GameDriver(DeviceWith(type),
                  type == ScreenType::Landscape ? Orientation::Clockwise : Orientation::Portrait) {}
 
-GameDriver::GameDriver(const DeviceProfile& profile, Orientation orientation)
-    : device_(profile, VALDRUNE_DATA_DIR) {
+GameDriver::GameDriver(const DeviceProfile& profile, Orientation orientation,
+                       const std::filesystem::path& dataFolder)
+    : device_(profile, dataFolder) {
   if (orientation != Orientation::Portrait) {
     SPreferences preferences;
     preferences.SetDefaults(false);

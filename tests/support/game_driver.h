@@ -33,8 +33,8 @@ class GameDriver {
  public:
   // Both stop at the splash screen.
   explicit GameDriver(ScreenType type = ScreenType::Portrait);
-  explicit GameDriver(const DeviceProfile& profile,
-                      Orientation orientation = Orientation::Portrait);
+  explicit GameDriver(const DeviceProfile& profile, Orientation orientation = Orientation::Portrait,
+                      const std::filesystem::path& dataFolder = VALDRUNE_DATA_DIR);
   ~GameDriver();
 
   // Ends the run as the system would, and starts another on the same handheld.

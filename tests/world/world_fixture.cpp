@@ -57,6 +57,16 @@ void WorldFixture::DraftPictures(const std::vector<std::string>& names) {
   };
 }
 
+// A game needs the world of its pictures, but an empty one will do here.
+WorldFixture::WorldFixture() {
+  WorldDraft pictures{.header = {.name = std::string(kPictureWorld)}};
+  WorldWriter writer(kWorldVersion);
+  EXPECT_TRUE(pictures.Write(writer));
+  PdbFile database = BaseWorldDatabase(writer);
+  database.header.name = kPictureDatabase;
+  device.Install(database);
+}
+
 PdbFile WorldFixture::WriteDraft(int version) {
   WorldWriter writer(version);
   EXPECT_TRUE(draft.Write(writer));

@@ -151,6 +151,7 @@ CommandCall Command(Opcode opcode, Arguments... arguments) {
 // empty until a test defines records, or drafts a world and loads it.
 class WorldFixture : public PlayerFixture {
  protected:
+  WorldFixture();
   ~WorldFixture() override { Unload(); }
 
   // Its slots show the pictures `firstPicture`, `firstPicture` + 1 and so on.

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "app/entry.h"
 #include "app/options.h"
+#include "core/text/format.h"
 #include "platform/handheld.h"
 #include "platform/sdl/sdl_host.h"
 
@@ -32,12 +34,37 @@ LaunchEnvironment ReadEnvironment() {
           .userHome = FolderFromVariable("HOME")};
 }
 
+// A signal handler may raise another signal, and the display's handler knows SIGTERM only.
+extern "C" void TerminateOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
+
+// While it lives, the terminal's closing ends the game as closing its window does: with the
+// automatic save.
+class HangUpAsTermination {
+ public:
+  HangUpAsTermination() {
+    struct sigaction hangUp {};
+    hangUp.sa_handler = TerminateOnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &before_);
+  }
+  HangUpAsTermination(const HangUpAsTermination&) = delete;
+  HangUpAsTermination& operator=(const HangUpAsTermination&) = delete;
+  ~HangUpAsTermination() { sigaction(SIGHUP, &before_, nullptr); }
+
+ private:
+  struct sigaction before_ {};
+};
+
 int Play(const LaunchOptions& options) {
   SdlHost host;
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
+  // The display turns SIGTERM into its quit event.
+  const HangUpAsTermination hangUp;
   Handheld handheld(options.device, options.folders, host);
   if (const auto failure = pnomain(handheld)) {
-    return Fail(*failure + " (the data folder is " + options.folders.data.string() + ")");
+    const bool home = failure->folder == RunFailure::Folder::Home;
+    return Fail(FormatText("%s (the %s folder is %s)", failure->reason, home ? "home" : "data",
+                           (home ? options.folders.home : options.folders.data).string()));
   }
   return EXIT_SUCCESS;
 }

@@ -87,7 +87,9 @@ SSaveGames::SSaveGames(Storage& storage, WorldLoader& loader, SStateGame& game,
 
 std::optional<SSaveGameInfo> SSaveGames::ReadSlotInfo(int slot) {
   SDatabase save(storage_);
-  return OpenSlot(save, slot);
+  if (std::optional<SSaveGameInfo> info = OpenSlot(save, slot)) return info;
+  if (!DatabaseExists(storage_, SlotDatabaseName(slot))) return std::nullopt;
+  return SSaveGameInfo{.slot = slot, .damaged = true};
 }
 
 bool SSaveGames::DeleteGame(int slot) {

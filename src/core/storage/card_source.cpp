@@ -73,6 +73,19 @@ std::optional<std::vector<PdbEntry>> ReadEntries(CardManager& card, CardFileRef 
 
 }  // namespace
 
+bool ExistsOnCard(Storage& storage, std::string_view name) {
+  if (name.find_first_of("/\\") != std::string_view::npos) return false;
+  CardManager& card = storage.Device().card;
+  uint32_t iterator = 0;
+  while (const auto volume = card.VFSVolumeEnumerate(iterator)) {
+    if (const auto file = card.VFSFileOpen(*volume, PathOnVolume(card, *volume, name))) {
+      card.VFSFileClose(*file);
+      return true;
+    }
+  }
+  return false;
+}
+
 std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator) {
   if (name.find_first_of("/\\") != std::string_view::npos) return nullptr;
   CardManager& card = storage.Device().card;

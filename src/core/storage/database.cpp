@@ -38,8 +38,9 @@ std::vector<std::string> SDatabase::ListDatabases(Storage& storage, FourCc creat
   return names;
 }
 
-bool DatabaseExists(Storage& storage, std::string_view name) {
-  return storage.Device().data.DmFindDatabase(0, name).has_value();
+bool DatabaseExists(Storage& storage, std::string_view name, DatabaseSearch search) {
+  if (storage.Device().data.DmFindDatabase(0, name)) return true;
+  return search == DatabaseSearch::RamThenCard && ExistsOnCard(storage, name);
 }
 
 bool DeleteDatabaseByName(Storage& storage, std::string_view name) {

@@ -46,8 +46,10 @@ class SDatabase {
   std::unique_ptr<RecordSource> source_;
 };
 
-// Whether RAM holds a database of that name, be it sound or damaged.
-bool DatabaseExists(Storage& storage, std::string_view name);
+// Whether there is a database of that name where `search` looks, be it sound or damaged: when Open
+// fails all the same, the database is damaged rather than missing.
+bool DatabaseExists(Storage& storage, std::string_view name,
+                    DatabaseSearch search = DatabaseSearch::RamOnly);
 
 // False when there is no such database or it could not be deleted.
 [[nodiscard]] bool DeleteDatabaseByName(Storage& storage, std::string_view name);

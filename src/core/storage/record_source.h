@@ -29,3 +29,5 @@ class RecordSource {
 // Null when there is no sound database of that name and creator.
 std::unique_ptr<RecordSource> OpenInRam(Storage& storage, std::string_view name, FourCc creator);
 std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator);
+// Whether some card has a file for a database of that name, be it sound or damaged.
+bool ExistsOnCard(Storage& storage, std::string_view name);

@@ -37,7 +37,7 @@ std::optional<CardFileRef> CardManager::VFSFileOpen(VolumeRef volume, std::strin
   const CardVolume* card = FindVolume(volume);
   const auto hostPath = card ? HostPath(card->root, path) : std::nullopt;
   auto file = hostPath ? InputFile::Open(*hostPath) : std::nullopt;
-  if (!file || file->Size() > UINT32_MAX) return std::nullopt;
+  if (!file) return std::nullopt;
   const CardFileRef ref{++lastRef_};
   files_.emplace(ref, OpenFile{std::move(*file)});
   return ref;
@@ -46,7 +46,7 @@ std::optional<CardFileRef> CardManager::VFSFileOpen(VolumeRef volume, std::strin
 void CardManager::VFSFileClose(CardFileRef file) { files_.erase(file); }
 
 std::optional<uint32_t> CardManager::VFSFileSize(CardFileRef file) const {
-  if (!files_.contains(file)) return std::nullopt;
+  if (!files_.contains(file) || files_.at(file).file.Size() > UINT32_MAX) return std::nullopt;
   return static_cast<uint32_t>(files_.at(file).file.Size());
 }
 

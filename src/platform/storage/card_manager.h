@@ -34,6 +34,7 @@ class CardManager {
   // A path cannot leave its card.
   std::optional<CardFileRef> VFSFileOpen(VolumeRef volume, std::string_view path);
   void VFSFileClose(CardFileRef file);
+  // Nothing for a file too large for a card's file system to hold, which can only be damaged.
   std::optional<uint32_t> VFSFileSize(CardFileRef file) const;
   std::optional<PdbSummary> VFSFileDBInfo(CardFileRef file) const;
   [[nodiscard]] SysError VFSFileSeek(CardFileRef file, uint32_t offset);

@@ -234,13 +234,7 @@ bool DataManager::ReadStored(OpenDatabase& database, bool onDemand) const {
   const auto path = StoredPath(database.id);
   auto file = path ? InputFile::Open(*path) : std::nullopt;
   const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
-  if (!summary) return false;
-  std::vector<uint8_t> entryBytes(summary->recordCount * kPdbEntrySize);
-  if (kPdbHeaderSize + entryBytes.size() > file->Size() ||
-      !file->ReadAt(kPdbHeaderSize, entryBytes)) {
-    return false;
-  }
-  const auto entries = ParsePdbEntries(entryBytes, file->Size());
+  const auto entries = summary ? ReadPdbEntries(*file, summary->recordCount) : std::nullopt;
   if (!entries) return false;
 
   database.header = summary->header;

@@ -80,14 +80,6 @@ bool InputFile::ReadAt(size_t offset, std::span<uint8_t> bytes) const {
   return true;
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
-  const auto file = InputFile::Open(path);
-  if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes(file->Size());
-  if (!file->ReadAt(0, bytes)) return std::nullopt;
-  return bytes;
-}
-
 namespace {
 
 // "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's

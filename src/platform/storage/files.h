@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <vector>
 
 // A regular file that is open for reading.
 class InputFile {
@@ -26,8 +25,6 @@ class InputFile {
   int descriptor_;
   size_t size_ = 0;
 };
-
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 
 // Creates the folder if need be. Even if the power fails, the file afterwards holds either what it
 // held before or all of `bytes`.

@@ -75,15 +75,27 @@ std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> en
     const auto entry = entries.subspan(i * kPdbEntrySize);
     const uint32_t offset = kOffset.Read(entry);
     if (offset > end || offset < kPdbHeaderSize + entries.size()) return std::nullopt;
+    if (end - offset > kPdbLargestRecord) return std::nullopt;
     parsed[i] = {.offset = offset, .size = end - offset, .uniqueId = kUniqueId.Read(entry)};
     end = offset;
   }
   return parsed;
 }
 
-std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path) {
-  const auto bytes = ReadWholeFile(path);
-  return bytes ? Parse(*bytes) : std::nullopt;
+std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path, size_t mostRecords) {
+  const auto file = InputFile::Open(path);
+  const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
+  const auto entries = summary ? ReadPdbEntries(*file, summary->recordCount) : std::nullopt;
+  if (!entries) return std::nullopt;
+
+  PdbFile read{.header = summary->header};
+  for (const PdbEntry& entry : std::span(*entries).first(std::min(entries->size(), mostRecords))) {
+    PdbRecord& record = read.records.emplace_back();
+    record.uniqueId = entry.uniqueId;
+    record.data.resize(entry.size);
+    if (!file->ReadAt(entry.offset, record.data)) return std::nullopt;
+  }
+  return read;
 }
 
 std::optional<PdbFile> PdbFile::Parse(std::span<const uint8_t> bytes) {
@@ -109,7 +121,10 @@ std::optional<std::vector<uint8_t>> PdbFile::Serialize() const {
   WriteHeader(bytes, header, records.size());
   size_t entryOffset = kPdbHeaderSize;
   for (const PdbRecord& record : records) {
-    if (record.uniqueId > kLargestUniqueId || bytes.size() > UINT32_MAX) return std::nullopt;
+    if (record.uniqueId > kLargestUniqueId || record.data.size() > kPdbLargestRecord ||
+        bytes.size() > UINT32_MAX) {
+      return std::nullopt;
+    }
     const auto entry = std::span(bytes).subspan(entryOffset, kPdbEntrySize);
     kOffset.Write(entry, bytes.size());
     kUniqueId.Write(entry, record.uniqueId);
@@ -127,4 +142,12 @@ bool PdbFile::Write(const std::filesystem::path& path) const {
 std::optional<PdbSummary> ReadPdbSummary(const InputFile& file) {
   std::array<uint8_t, kPdbHeaderSize> bytes{};
   return file.ReadAt(0, bytes) ? ParsePdbSummary(bytes) : std::nullopt;
+}
+
+std::optional<std::vector<PdbEntry>> ReadPdbEntries(const InputFile& file, uint16_t count) {
+  std::vector<uint8_t> bytes(size_t{count} * kPdbEntrySize);
+  if (kPdbHeaderSize + bytes.size() > file.Size() || !file.ReadAt(kPdbHeaderSize, bytes)) {
+    return std::nullopt;
+  }
+  return ParsePdbEntries(bytes, file.Size());
 }

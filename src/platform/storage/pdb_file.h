@@ -22,6 +22,9 @@ inline constexpr size_t kPdbHeaderSize = 78;
 inline constexpr size_t kPdbEntrySize = 8;
 inline constexpr size_t kPdbLongestName = 31;
 inline constexpr size_t kPdbMostRecords = 0xFFFF;
+// No record is larger: the game writes none beyond 64,000 bytes, and its packer none beyond this.
+// A file that claims a larger one is damaged, so that a record never costs more memory than this.
+inline constexpr size_t kPdbLargestRecord = size_t{1} << 20;
 
 struct PdbHeader {
   std::string name;
@@ -52,11 +55,12 @@ struct PdbRecord {
 
 // A whole record database as it is stored in a ".pdb" file.
 struct PdbFile {
-  // Nothing when the file is missing, truncated or malformed.
-  static std::optional<PdbFile> Read(const std::filesystem::path& path);
+  // Nothing when the file is missing, truncated or malformed. Reads no more than `mostRecords`.
+  static std::optional<PdbFile> Read(const std::filesystem::path& path,
+                                     size_t mostRecords = kPdbMostRecords);
   static std::optional<PdbFile> Parse(std::span<const uint8_t> bytes);
 
-  // Nothing when the name, the number of records or an id does not fit the format.
+  // Nothing when the name, the number of records, an id or a record's size does not fit the format.
   std::optional<std::vector<uint8_t>> Serialize() const;
   // The file is replaced whole or not at all.
   [[nodiscard]] bool Write(const std::filesystem::path& path) const;
@@ -70,6 +74,8 @@ std::optional<PdbSummary> ParsePdbSummary(std::span<const uint8_t> bytes);
 std::optional<PdbSummary> ReadPdbSummary(const InputFile& file);
 
 // Reads the entries that follow the header. Nothing when their offsets descend, or point into the
-// entries or beyond the file.
+// entries or beyond the file, or when a record would be larger than kPdbLargestRecord.
 std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> entries,
                                                      size_t fileSize);
+// The same, from the file whose header tells `count`.
+std::optional<std::vector<PdbEntry>> ReadPdbEntries(const InputFile& file, uint16_t count);

@@ -20,7 +20,7 @@ PreferenceManager::PreferenceManager(std::filesystem::path homeFolder, std::stri
 
 std::optional<StoredPreferences> PreferenceManager::PrefGetAppPreferences(
     FourCc creator, uint16_t id, std::span<uint8_t> buffer) const {
-  const auto file = PdbFile::Read(PathOf(creator, id));
+  const auto file = PdbFile::Read(PathOf(creator, id), /*mostRecords=*/1);
   if (!file || file->header.type != kPreferencesType || file->records.empty()) return std::nullopt;
   const PdbRecord& block = file->records.front();
   std::copy_n(block.data.begin(), std::min(block.data.size(), buffer.size()), buffer.begin());

@@ -1,6 +1,7 @@
 #include "world/database/world_db_set.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "core/clock/clock.h"
@@ -8,13 +9,16 @@
 #include "core/storage/database.h"
 #include "core/text/format.h"
 
-WorldLoad SWorldDbSet::OpenAndLoad(std::string_view databaseName) {
+WorldLoad SWorldDbSet::OpenAndLoad(std::string_view databaseName, std::string_view worldName) {
   auto database = std::make_unique<SDatabase>(storage_);
   if (!database->Open(databaseName)) {
-    return DatabaseExists(storage_, databaseName) ? WorldLoad::Damaged : WorldLoad::Missing;
+    return DatabaseExists(storage_, databaseName, DatabaseSearch::RamThenCard) ? WorldLoad::Damaged
+                                                                               : WorldLoad::Missing;
   }
   currentWorld_ = &worlds_.Add(std::make_unique<SWorldDb>(std::move(database)));
-  return currentWorld_->Load(tables_) ? WorldLoad::Loaded : WorldLoad::Damaged;
+  const bool loaded =
+      currentWorld_->Load(tables_) && (worldName.empty() || currentWorld_->name == worldName);
+  return loaded ? WorldLoad::Loaded : WorldLoad::Damaged;
 }
 
 WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
@@ -22,13 +26,18 @@ WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
   soundPlayer.StopMusic();
   soundPlayer.StopSounds();
   clock.TaskDelay(kSilenceTicks);
-  for (const std::string_view name :
-       {kMusicDatabase, kSoundDatabase, kPictureDatabase, kBaseDatabase}) {
-    const WorldLoad outcome = OpenAndLoad(name);
+  constexpr std::pair<std::string_view, std::string_view> kGameWorlds[] = {
+      {kMusicDatabase, kMusicWorld},
+      {kSoundDatabase, kSoundWorld},
+      {kPictureDatabase, kPictureWorld},
+      {kBaseDatabase, kBaseWorld}};
+  for (const auto& [name, world] : kGameWorlds) {
+    const WorldLoad outcome = OpenAndLoad(name, world);
     if (outcome == WorldLoad::Damaged) {
       return {FormatText("The database %s is damaged. Please install it again.", name)};
     }
-    if (outcome == WorldLoad::Missing && name == kBaseDatabase) {
+    // A game can be played in silence, but not in the dark.
+    if (outcome == WorldLoad::Missing && (name == kPictureDatabase || name == kBaseDatabase)) {
       return {FormatText("The database %s is missing. Please install it.", name)};
     }
     step();

@@ -18,10 +18,11 @@ inline constexpr std::string_view kSoundDatabase = "ValdruneSound";
 inline constexpr std::string_view kPictureDatabase = "ValdruneRes";
 inline constexpr std::string_view kBaseDatabase = "ValdruneBase";
 
-// The names of the worlds in the first three.
+// The names of the worlds in those four.
 inline constexpr std::string_view kMusicWorld = "bmus";
 inline constexpr std::string_view kSoundWorld = "bsnd";
 inline constexpr std::string_view kPictureWorld = "bres";
+inline constexpr std::string_view kBaseWorld = "base";
 
 // An entry of the list of additional worlds.
 struct AdditionalWorld {
@@ -45,10 +46,13 @@ class SWorldDbSet {
   SWorldDbSet(Storage& storage, const WorldTables& tables) : storage_(storage), tables_(tables) {}
 
   // Adds one world, which becomes the current one. A damaged one stays in the set, because the
-  // tables may hold some of its records by then: reset them, then the set.
-  [[nodiscard]] WorldLoad OpenAndLoad(std::string_view databaseName);
-  // Silences the game and loads its four worlds, with a `step` of progress after each. Only the
-  // base world must be there, and it ends as the current one.
+  // tables may hold some of its records by then: reset them, then the set. When `worldName` is
+  // given, a database that holds another world is damaged: records of zeros read as a world
+  // without a name.
+  [[nodiscard]] WorldLoad OpenAndLoad(std::string_view databaseName,
+                                      std::string_view worldName = {});
+  // Silences the game and loads its four worlds, with a `step` of progress after each. The worlds
+  // of music and sounds may be missing; the base world ends as the current one.
   [[nodiscard]] WorldLoadResult LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
                                         const std::function<void()>& step);
   // Closes every database. The resource directory and the sound table must be reset before.

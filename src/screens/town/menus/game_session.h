@@ -15,7 +15,8 @@ class GameSession {
   // A game has been started or loaded, and its player is alive.
   virtual bool IsGameInProgress() const = 0;
 
-  virtual bool HasAutoSave() = 0;
+  enum class AutoSave { None, Saved, Damaged };
+  virtual AutoSave FindAutoSave() = 0;
   // Sets the dialog's text and total, and steps it.
   [[nodiscard]] virtual GameStart LoadAutoSave(SDialogLoading& progress) = 0;
 

@@ -98,9 +98,9 @@ StateCode SStateLoadSave::HandlePen(const PenEvent& pen) {
 }
 
 void SStateLoadSave::UpdateSlotTexts(Slot& slot) {
-  if (!slot.info) {
+  if (!slot.info || slot.info->damaged) {
     slot.picture.SetRawPicture({});
-    slot.text.SetText("- empty -");
+    slot.text.SetText(slot.info ? "- damaged -" : "- empty -");
     return;
   }
   slot.picture.SetRawPicture({slot.info->thumbnail, kThumbnailSize.width});
@@ -116,8 +116,9 @@ void SStateLoadSave::UpdateButtons(Slot* selected) {
     slot.picture.SetBackgroundColour(fill);
     slot.text.SetStyle(kSlotText.In(lit ? kDarkGrey : kLightGrey).On(fill));
   }
+  // A damaged slot cannot be loaded, but it can be removed, and saving over it asks first.
   const bool used = selected && selected->info;
-  action_.SetVisible(loads_ ? used : selected != nullptr);
+  action_.SetVisible(loads_ ? used && !selected->info->damaged : selected != nullptr);
   remove_.SetVisible(used);
   Invalidate();
 }

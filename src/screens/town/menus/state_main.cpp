@@ -39,7 +39,18 @@ void SStateMain::Enter(const StateParams& params) {
   SState::Enter(params);
   CreateMenu();
   session_.ChooseMusic();
-  if (!session_.IsGameInProgress() && session_.HasAutoSave()) OfferAutoSave();
+  if (!session_.IsGameInProgress()) {
+    switch (session_.FindAutoSave()) {
+      case GameSession::AutoSave::Saved: OfferAutoSave(); break;
+      // Else it would be replaced unseen when the next game is left.
+      case GameSession::AutoSave::Damaged:
+        ShowMessageBox(
+            "The auto-saved game is damaged and cannot be loaded.\rLeaving a game will replace "
+            "it.");
+        break;
+      case GameSession::AutoSave::None: break;
+    }
+  }
   Draw();
 }
 

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "app/app.h"
+#include "app/saves/save_format.h"
+#include "support/game_driver.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uintmax_t kGibibyte = uintmax_t{1} << 30;
+constexpr int kActionId = 94;
+constexpr int kFirstSlotId = 96;
+
+// The packed game, each database linked rather than copied, for a case to spoil.
+struct DamagedFilesTest : testing::Test {
+  DamagedFilesTest() {
+    for (const fs::directory_entry& entry : fs::directory_iterator(VALDRUNE_DATA_DIR)) {
+      fs::create_symlink(entry.path(), data_.Path() / entry.path().filename());
+    }
+  }
+
+  fs::path DataFile(std::string_view name) const {
+    return data_.Path() / (std::string(name) + ".pdb");
+  }
+  void Remove(std::string_view name) const { fs::remove(DataFile(name)); }
+  // Every record keeps its place and length, but holds only zeros.
+  void Zero(std::string_view name) const {
+    PdbFile file = PdbFile::Read(DataFile(name)).value();
+    for (PdbRecord& record : file.records) std::ranges::fill(record.data, 0);
+    Remove(name);
+    ASSERT_TRUE(file.Write(DataFile(name)));
+  }
+
+  GameDriver& Start() {
+    game_.emplace(NamedDevice("tall"), Orientation::Portrait, data_.Path());
+    return *game_;
+  }
+
+  // Sparse, so that it costs nothing on disk.
+  static void Grow(const fs::path& path, uintmax_t bytes) {
+    fs::create_directories(path.parent_path());
+    if (!fs::exists(path)) std::ofstream{path};
+    fs::resize_file(path, fs::file_size(path) + bytes);
+  }
+
+  TempFolder data_;
+  std::optional<GameDriver> game_;
+};
+
+TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
+  const struct {
+    const char* what;
+    std::function<void(DamagedFilesTest&)> damage;
+    const char* message;
+  } cases[] = {
+      {"no pictures", [](auto& test) { test.Remove("ValdruneRes"); },
+       "The database ValdruneRes is missing. Please install it."},
+      {"zeroed pictures", [](auto& test) { test.Zero("ValdruneRes"); },
+       "The database ValdruneRes is damaged. Please install it again."},
+      {"zeroed base", [](auto& test) { test.Zero("ValdruneBase"); },
+       "The database ValdruneBase is damaged. Please install it again."},
+      {"zeroed sounds", [](auto& test) { test.Zero("ValdruneSound"); },
+       "The database ValdruneSound is damaged. Please install it again."},
+      {"zeroed music", [](auto& test) { test.Zero("ValdruneMusic"); },
+       "The database ValdruneMusic is damaged. Please install it again."},
+      {"4 GiB of zeros on the card",
+       [](auto& test) {
+         test.Remove("ValdruneBase");
+         Grow(test.game_->Device().folders.cards.front().root / "Palm/Launcher/ValdruneBase.pdb",
+              4 * kGibibyte);
+       },
+       "The database ValdruneBase is damaged. Please install it again."},
+  };
+  for (const auto& [what, damage, message] : cases) {
+    SCOPED_TRACE(what);
+    GameDriver& game = Start();
+    damage(*this);
+    game.Restart();
+    game.SkipSplash();
+    game.ChooseFromMenu("Start new game");
+    EXPECT_TRUE(game.Shows(message)) << game.Text();
+    game.TapText("Ok");
+    EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
+    EXPECT_TRUE(game.Shows("Start new game"));
+    game_.reset();
+    for (const fs::directory_entry& entry : fs::directory_iterator(data_.Path())) {
+      fs::remove(entry.path());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(VALDRUNE_DATA_DIR)) {
+      fs::create_symlink(entry.path(), data_.Path() / entry.path().filename());
+    }
+  }
+}
+
+TEST_F(DamagedFilesTest, AHugeAutomaticSaveIsToldOfAndLeftAlone) {
+  GameDriver& game = Start();
+  game.StartGame();
+  game.Restart();
+  const fs::path autoSave =
+      game.Device().folders.home / (SlotDatabaseName(SavedGames::kAutoSaveSlot) + ".pdb");
+  Grow(autoSave, 3 * kGibibyte);
+  const auto size = fs::file_size(autoSave);
+  const auto time = fs::last_write_time(autoSave);
+
+  game.Restart();
+  game.SkipSplash();
+  EXPECT_TRUE(game.Shows("The auto-saved game is damaged and cannot be loaded.")) << game.Text();
+  game.TapText("Ok");
+  EXPECT_TRUE(game.Shows("Start new game"));
+  game.Restart();
+  EXPECT_EQ(fs::file_size(autoSave), size);
+  EXPECT_EQ(fs::last_write_time(autoSave), time);
+}
+
+TEST_F(DamagedFilesTest, HugePreferencesGiveTheDefaults) {
+  GameDriver& game = Start();
+  SPreferences turned;
+  turned.SetDefaults(false);
+  turned.orientation = Orientation::Clockwise;
+  ASSERT_TRUE(turned.Save(game.Device().handheld.preferences));
+  const fs::path folder = game.Device().folders.home / "preferences";
+  ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+  Grow(fs::directory_iterator(folder)->path(), 3 * kGibibyte);
+  game.Restart();
+  EXPECT_EQ(game.Device().host.Picture().size.width, 320);
+  game.SkipSplash();
+  EXPECT_TRUE(game.Shows("Start new game"));
+}
+
+// A slot cut by as little as a byte, or grown past what a record may hold, is told from an empty
+// one, cannot be loaded, and is not saved over without a question.
+TEST_F(DamagedFilesTest, ADamagedSlotIsNeitherEmptyNorSavedOverUnasked) {
+  const std::function<void(const fs::path&)> damages[] = {
+      [](const fs::path& path) { fs::resize_file(path, fs::file_size(path) - 1); },
+      [](const fs::path& path) { Grow(path, 3 * kGibibyte); },
+  };
+  GameDriver& game = Start();
+  game.StartGame();
+  const fs::path slot = game.Device().folders.home / (SlotDatabaseName(1) + ".pdb");
+  for (const auto& damage : damages) {
+    ASSERT_TRUE(game.App().Saves().SaveGame(1));
+    damage(slot);
+    const auto size = fs::file_size(slot);
+
+    game.Screen().SetStaySuspended(true);
+    game.SwitchTo(StateCode::MainMenu);
+    game.ChooseFromMenu("Load Game");
+    EXPECT_TRUE(game.Shows("- damaged - | - empty -")) << game.Text();
+    game.Tap(kFirstSlotId);
+    EXPECT_EQ(game.Control(kActionId), nullptr);
+    game.Tap(kCancelId);
+
+    game.ChooseFromMenu("Save Game");
+    game.Tap(kFirstSlotId);
+    game.Tap(kActionId);
+    EXPECT_TRUE(game.Shows("Do you want to overwrite this saved game?"));
+    game.TapText("No");
+    EXPECT_EQ(fs::file_size(slot), size);
+    game.Tap(kCancelId);
+    game.ChooseFromMenu("Continue game");
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/random/random.h"
 #include "graphics/fixed_math.h"
+#include "graphics/raster/texture.h"
 #include "support/frame_hashes.h"
 #include "support/loaded_dice.h"
 #include "support/test_pictures.h"
@@ -142,6 +143,30 @@ TEST(Rasterizer, WallsAndRoofsRecedeInPerspective) {
   const Texture texture = {SPictureData(record)};
   EXPECT_NEAR(Drawn({200, 4}, PolygonKind::Wall, wall, texture).BoundsOf(1).x, 150, 1);
   EXPECT_NEAR(Drawn({200, 4}, PolygonKind::Roof, roof, texture).BoundsOf(1).x, 150, 10);
+}
+
+TEST(Rasterizer, CurvedSpanKeepsToThePictureWhereItTurnsBackAsWhereItEnds) {
+  constexpr int64_t kTexel = int64_t{1} << TexelParabola::kFractionBits;
+  struct Case {
+    TexelParabola u;
+    int row;
+    std::array<Rgb565, 8> texels;
+  };
+  const Case cases[] = {
+      // inside all the way
+      {{kTexel / 2, kTexel * 2 / 5, 0}, 2, {20, 20, 21, 21, 22, 22, 22, 23}},
+      // out by the far end
+      {{kTexel * 5 / 2, kTexel, 0}, 1, {12, 13, 13, 13, 13, 13, 13, 13}},
+      // both ends inside, turning back beyond the left edge and beyond the right
+      {{kTexel * 3 / 2, -kTexel * 3 / 2, kTexel / 2}, 0, {1, 0, 0, 0, 0, 0, 0, 1}},
+      {{kTexel * 5 / 2, kTexel * 3 / 2, -kTexel / 2}, 3, {32, 33, 33, 33, 33, 33, 33, 32}},
+  };
+  const auto record = PaintPicture({4, 4}, Numbered);
+  for (const Case& test : cases) {
+    std::array<Rgb565, 8> colours{};
+    SampleCurved(SPictureData(record), test.u, {test.row * kTexel + kTexel / 2, 0, 0}, colours);
+    EXPECT_EQ(colours, test.texels) << "row " << test.row;
+  }
 }
 
 TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {

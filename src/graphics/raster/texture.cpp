@@ -1,6 +1,8 @@
 #include "graphics/raster/texture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <type_traits>
 
 #include "graphics/picture/texels.h"
 
@@ -77,6 +79,31 @@ bool IsMaskSet(const uint8_t* mask, size_t x, size_t y) {
   return (mask[y / 2 % kMaskRows * kMaskRowBytes + column / 8] >> column % 8 & 1) != 0;
 }
 
+// Whether the parabola's first `count` texels all lie in 0 .. length - 1. Its steps change one
+// way, so it turns back at most once, at the first step that no longer goes the way the first
+// one does; its ends and that turn are its extremes.
+bool StaysInside(const TexelParabola& parabola, size_t count, int length) {
+  constexpr int64_t kLargest = int64_t{1} << 32;
+  const int64_t value = parabola.value;
+  const int64_t step = parabola.step;
+  const int64_t stepChange = parabola.stepChange;
+  if (count == 0) return true;
+  if (count > kLargest || std::abs(step) >= kLargest || std::abs(stepChange) >= kLargest) {
+    return false;
+  }
+  const int64_t limit = int64_t{length} << TexelParabola::kFractionBits;
+  const auto inside = [&](int64_t i) {
+    const int64_t at = value + i * step + stepChange * (i * (i - 1) / 2);
+    return at >= 0 && at < limit;
+  };
+  const auto last = static_cast<int64_t>(count) - 1;
+  if (!inside(0) || !inside(last)) return false;
+  // Most parabolas keep going one way up to their last step.
+  const int64_t lastStep = step + (last - 1) * stepChange;
+  if (last < 2 || (step >= 0) == (lastStep >= 0)) return true;
+  return inside((std::abs(step) + std::abs(stepChange) - 1) / std::abs(stepChange));
+}
+
 }  // namespace
 
 Texture WithoutHidden(const Texture& texture) {
@@ -141,14 +168,23 @@ void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, 
 
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,
                   std::span<Rgb565> colours) {
-  const auto next = [](TexelParabola& parabola, int size) {
-    const int64_t texel = parabola.value >> TexelParabola::kFractionBits;
-    parabola.value += parabola.step;
-    parabola.step += parabola.stepChange;
-    return static_cast<size_t>(std::clamp<int64_t>(texel, 0, size - 1));
-  };
   const Size size = picture.GetSize();
-  WithTexels(picture, [&](auto texels) {
-    for (Rgb565& colour : colours) colour = texels.At(next(u, size.width), next(v, size.height));
-  });
+  const auto draw = [&](auto clamps) {
+    const auto next = [clamps](TexelParabola& parabola, int length) {
+      const int64_t texel = parabola.value >> TexelParabola::kFractionBits;
+      parabola.value += parabola.step;
+      parabola.step += parabola.stepChange;
+      return static_cast<size_t>(clamps ? std::clamp<int64_t>(texel, 0, length - 1) : texel);
+    };
+    WithTexels(picture, [&](auto texels) {
+      for (Rgb565& colour : colours) {
+        colour = texels.At(next(u, size.width), next(v, size.height));
+      }
+    });
+  };
+  if (StaysInside(u, colours.size(), size.width) && StaysInside(v, colours.size(), size.height)) {
+    draw(std::false_type{});
+  } else {
+    draw(std::true_type{});
+  }
 }

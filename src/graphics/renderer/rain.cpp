@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #include "core/random/random.h"
 #include "graphics/fixed_math.h"
@@ -109,14 +110,36 @@ void Rain::Draw(const SSurface& view, Pass pass) {
   const int first = pass == Pass::BehindHands ? 0 : behind;
   const int end = pass == Pass::BehindHands ? behind : count_;
   const int phase = random_.Next(kJitter);
+  // Row 0 and column 0 stay dry. The rows are cut to the view before a streak is drawn, and its
+  // column is tested on the way down only when the streak leaves the view by the side: the column
+  // moves one way, so a streak whose ends are inside lies inside.
   const Rect wet = Rect::FromEdges(1, 1, view.Width(), view.Height());
+  const auto isWet = [&](int64_t column) { return column >= wet.x && column < wet.Right(); };
+  const ptrdiff_t stepX = view.StepX();
+  const ptrdiff_t stepY = view.StepY();
+  const int slant = sine_;
+  const Rgb565 colour = scaled_.colour;
   for (int i = first; i < end; ++i) {
     const SParticle& particle = particles_[i];
     const int jitter = (i + phase) % kJitter - kJitter / 2;
-    const int endRow = (particle.y + particle.length) >> 16;
-    for (int row = particle.y >> 16, x = particle.x; row < endRow; ++row, x += sine_) {
-      const int column = (x >> 16) + jitter;
-      if (wet.Contains({column, row})) *view.At(column, row) = scaled_.colour;
+    const int firstRow = particle.y >> 16;
+    const int top = std::max(firstRow, wet.y);
+    const int bottom = std::min((particle.y + particle.length) >> 16, wet.Bottom());
+    if (top >= bottom) continue;
+    const int64_t firstX = particle.x + int64_t{top - firstRow} * slant;
+    const int64_t lastX = firstX + int64_t{bottom - 1 - top} * slant;
+    const auto streak = [&](auto testsColumn) {
+      int64_t x = firstX;
+      Rgb565* rowStart = view.At(0, top);
+      for (int row = top; row < bottom; ++row, x += slant, rowStart += stepY) {
+        const int column = static_cast<int>(x >> 16) + jitter;
+        if (!testsColumn || isWet(column)) rowStart[column * stepX] = colour;
+      }
+    };
+    if (isWet((firstX >> 16) + jitter) && isWet((lastX >> 16) + jitter)) {
+      streak(std::false_type{});
+    } else {
+      streak(std::true_type{});
     }
   }
 }

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr uintmax_t kGibibyte = uintmax_t{1} << 30;
 constexpr int kActionId = 94;
+constexpr int kRemoveId = 95;
 constexpr int kFirstSlotId = 96;
 
 // The packed game, each database linked rather than copied, for a case to spoil.
@@ -165,6 +166,18 @@ TEST_F(DamagedFilesTest, ADamagedSlotIsNeitherEmptyNorSavedOverUnasked) {
     game.Tap(kCancelId);
     game.ChooseFromMenu("Continue game");
   }
+
+  // Removing it is what is left to do with it.
+  game.Screen().SetStaySuspended(true);
+  game.SwitchTo(StateCode::MainMenu);
+  game.ChooseFromMenu("Load Game");
+  game.Tap(kFirstSlotId);
+  game.Tap(kRemoveId);
+  game.TapText("Yes");
+  EXPECT_TRUE(game.Shows("The saved game has been removed.")) << game.Text();
+  EXPECT_FALSE(fs::exists(slot));
+  game.TapText("Ok");
+  EXPECT_TRUE(game.Shows("- empty - | - empty -")) << game.Text();
 }
 
 }  // namespace

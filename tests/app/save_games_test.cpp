@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "app/saves/save_format.h"
+#include "core/random/random.h"
+#include "data/items/item_container.h"
 #include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "game/state_game.h"
@@ -161,6 +163,34 @@ TEST_F(SaveGamesTest, AFailedSaveIsToldAndKeepsTheOldOne) {
   TapText("Yes");
   EXPECT_TRUE(Shows("could not be saved"));
   EXPECT_TRUE(Stored(1).Serialize() == before);
+}
+
+// What lies on a map is saved in the map's record, which grows past any other record: a floor of
+// 360,000 arrows takes more than a mebibyte.
+TEST_F(SaveGamesTest, AMapWithAGreatDealOnItsFloorIsSavedOnClosingAndLoads) {
+  constexpr int kPiles = 6;
+  constexpr int kArrowsInAPile = 60'000;
+  const auto arrowsOnTheMap = [&] {
+    int arrows = 0;
+    for (const SItemContainer& pile : Game().game.GetCurrentMap()->Containers()) {
+      arrows += pile.CountType(Game().content.itemTypes.FindType("base_goblinarrow"));
+    }
+    return arrows;
+  };
+  StartGame();
+  SRandom dice;
+  for (int i = 0; i < kPiles; ++i) {
+    Game().game.GetCurrentMap()->AddContainer()->AddItems(
+        Game().content.itemTypes.FindType("base_goblinarrow"), kArrowsInAPile, dice);
+  }
+  const int before = arrowsOnTheMap();
+  ASSERT_GE(before, kPiles * kArrowsInAPile);
+
+  Restart();
+  SkipSplash();
+  TapText("Yes");
+  ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
+  EXPECT_EQ(arrowsOnTheMap(), before);
 }
 
 TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {

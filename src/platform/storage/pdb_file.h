@@ -22,9 +22,12 @@ inline constexpr size_t kPdbHeaderSize = 78;
 inline constexpr size_t kPdbEntrySize = 8;
 inline constexpr size_t kPdbLongestName = 31;
 inline constexpr size_t kPdbMostRecords = 0xFFFF;
-// No record is larger: the game writes none beyond 64,000 bytes, and its packer none beyond this.
-// A file that claims a larger one is damaged, so that a record never costs more memory than this.
-inline constexpr size_t kPdbLargestRecord = size_t{1} << 20;
+// No record is larger, so that a record never costs more memory than this: a file that claims a
+// larger one is damaged, and a database that would hold one is not written. The packer's records
+// stay below 128 KiB, and a saved game's records of the player and the screens below 64,000 bytes,
+// but the record of a saved world names each of its maps (up to some 2 MiB for as many maps as
+// the record ids allow), and that of a saved map grows with all that lies on the map.
+inline constexpr size_t kPdbLargestRecord = size_t{16} << 20;
 
 struct PdbHeader {
   std::string name;

@@ -44,7 +44,7 @@ void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
   reset(prompts, events, actions, motion, clock, weather, travel, jail, interaction, doors);
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
-  reset(hands, casting, presence);
+  reset(builder, hands, casting, presence);
   world.glowCountdown = 0;
   viewChange.Clear();
 }

@@ -145,10 +145,6 @@ const SItem* SScriptEngine::IfStillCarried(const SItem* item) const {
   return nullptr;
 }
 
-std::vector<SSquareUpdate> SScriptEngine::TakeSquareUpdates() {
-  return std::exchange(state_.squareUpdates, {});
-}
-
 void SScriptEngine::ShowMessage(std::string_view text, MessageStyle style) {
   const std::string expanded = ExpandTextMacros(text);
   const OutputMode mode = state_.context.mode;

@@ -86,11 +86,6 @@ class SScriptEngine final : public CommandRunner,
   const SItem* GetWeaponItem() const override { return IfStillCarried(state_.hit.weapon); }
   const SItem* GetMissileItem() const override { return IfStillCarried(state_.hit.missile); }
 
-  // Squares to be drawn anew.
-
-  void AddSquareUpdate(SMap* map, WindowPlace place) { state_.AddSquareUpdate({map, place}); }
-  [[nodiscard]] std::vector<SSquareUpdate> TakeSquareUpdates();
-
   // Texts and conversations.
 
   void ShowMessage(std::string_view text, MessageStyle style) override;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/game_time.h"
 #include "script/run_context.h"
@@ -45,10 +44,6 @@ struct ScriptState {
   RunContext context;
   HitData hit;
   std::string choiceResult;
-  std::vector<SSquareUpdate> squareUpdates;
-
-  // One that is pending already is not added again.
-  void AddSquareUpdate(const SSquareUpdate& update);
 };
 
 // What a command, a text macro or a talk condition works with. The engine makes one for each use.

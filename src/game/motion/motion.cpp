@@ -233,7 +233,7 @@ void Motion::CrossIntoSection(Point toward) {
   square = sameGround;
   previous_ = sameGround;
   walkers_.UpdateWalkers();
-  context_.scripts.AddSquareUpdate(next, {square});
+  builder_.QueueSquareUpdate({square});
 }
 
 void Motion::FinishStep() {

@@ -25,13 +25,14 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
             .objectActions = interaction,
             .monsterActions = monsterRequests,
             .scripts = context.scripts} {
-  context.player.Connect({.messages = &context.scripts,
+  context.player.Connect({.messages = &context.messages,
                           .boxes = &events,
                           .view = &feedback,
                           .surroundings = &weather,
                           .spells = &specialSpells});
   context.scripts.ConnectGame({.world = world,
                                .worlds = context.worlds,
+                               .messages = context.messages,
                                .window = windowRoles,
                                .clock = weather,
                                .output = events,

@@ -18,10 +18,13 @@ struct GameContent;
 struct SItem;
 struct WorldContext;
 
-// The running game, as scripts reach it. All but `world` and `worlds` are the game screen's roles.
+// The running game, as scripts reach it. All but `world`, `worlds` and `messages` are the game
+// screen's roles.
 struct ScriptLinks {
   WorldContext& world;
   SWorldDbSet& worlds;
+  // Shows a line on the screen that the output mode names.
+  MessageSink& messages;
   ScriptWindow& window;
   ScriptClock& clock;
   GameOutput& output;
@@ -50,7 +53,6 @@ struct ScriptState {
 struct ScriptScope : ScriptLinks {
   ScriptState& state;
   GameContent& content;
-  MessageSink& messages;
   ConversationOutput* conversation;  // Null unless the output goes there.
 
   GameTime Now() const;

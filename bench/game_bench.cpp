@@ -155,10 +155,10 @@ void FrameAt(benchmark::State& state, std::string_view place, int drops) {
   const std::string name = drops > 0 ? std::string(place) + " in rain" : std::string(place);
   if (IsFirstHashedRun(name)) {
     for (; frame < kHashedFrames; ++frame) {
-      parts.grid.cameraAngle = LookAngle(frame) * kViewDegree;
+      components.grid.cameraAngle = LookAngle(frame) * kViewDegree;
       renderer.UpdateParticles(kFrameTime);
       renderer.RenderFrame();
-      RecordFrameHash(name, parts.grid.screen.Part(parts.grid.view));
+      RecordFrameHash(name, components.grid.screen.Part(components.grid.view));
     }
   }
   for ([[maybe_unused]] auto iteration : state) {

@@ -22,7 +22,6 @@
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
-#include "script/script_engine.h"
 #include "world/database/world_db.h"
 #include "world/objects/map_object_type.h"
 

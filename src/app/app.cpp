@@ -97,8 +97,8 @@ std::optional<std::string> SApp::Start(ScreenType screenType) {
 
   skin_.emplace(mainDb_, layouts_, soundPlayer_);
   ui_.emplace(UiContext{*display_, *fontSet_, layouts_, *skin_, sounds_, clock_, states_});
-  const GameServices services{*ui_,    content_,     objectTypes_, resourceDir_, worlds_,
-                              sounds_, soundPlayer_, random_,      player_,      scripts_};
+  const GameServices services{*ui_,         content_, objectTypes_, resourceDir_, worlds_,  sounds_,
+                              soundPlayer_, random_,  player_,      scripts_,     messages_};
   loader_.emplace(services);
   AddScreens(services);
   loader_->LoadMusicOnly();

@@ -5,6 +5,7 @@
 
 #include "app/app_session.h"
 #include "app/loop/loop_client.h"
+#include "app/message_router.h"
 #include "app/saves/save_games.h"
 #include "app/state_machine.h"
 #include "app/world_loader.h"
@@ -87,6 +88,7 @@ class SApp final : public LoopClient {
   SWorldDbSet worlds_{storage_, {content_, objectTypes_, resourceDir_, sounds_}};
   SPlayer player_{content_, random_};
   SScriptEngine scripts_{content_};
+  MessageRouter messages_{scripts_};
 
   // These need the main database, so Start makes them.
   std::optional<SDisplay> display_;

@@ -25,13 +25,14 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
             .objectActions = interaction,
             .monsterActions = monsterRequests,
             .scripts = context.scripts} {
-  context.player.Connect({.messages = &context.scripts,
+  context.player.Connect({.messages = &context.messages,
                           .boxes = &events,
                           .view = &feedback,
                           .surroundings = &weather,
                           .spells = &specialSpells});
   context.scripts.ConnectGame({.world = world,
                                .worlds = context.worlds,
+                               .messages = context.messages,
                                .window = windowRoles,
                                .clock = weather,
                                .output = events,
@@ -44,7 +45,7 @@ void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
   reset(prompts, boxes, events, actions, motion, clock, weather, travel, jail, interaction, doors);
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
-  reset(hands, casting, presence);
+  reset(builder, hands, casting, presence);
   world.glowCountdown = 0;
   viewChange.Clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class MessageSink;
 class RunningGame;
 class SMapObjectTypeTable;
 class SPlayer;
@@ -24,6 +25,8 @@ struct GameServices {
   SRandom& random;
   SPlayer& player;
   SScriptEngine& scripts;
+  // Where the player's and the scripts' messages go.
+  MessageSink& messages;
 };
 
 // What the screens, the game's dialogs and the widgets work with. It outlives them all, so they

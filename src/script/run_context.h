@@ -8,6 +8,7 @@
 #include "script/roles/script_outputs.h"
 #include "script/square_update.h"
 
+class SMap;
 class SMapObjectType;
 struct SMapSquare;
 struct SMonster;

@@ -145,16 +145,8 @@ const SItem* SScriptEngine::IfStillCarried(const SItem* item) const {
   return nullptr;
 }
 
-std::vector<SSquareUpdate> SScriptEngine::TakeSquareUpdates() {
-  return std::exchange(state_.squareUpdates, {});
-}
-
-void SScriptEngine::ShowMessage(std::string_view text, MessageStyle style) {
-  const std::string expanded = ExpandTextMacros(text);
-  const OutputMode mode = state_.context.mode;
-  if (mode == OutputMode::Game && links_) links_->output.AddMessageLine(expanded, style);
-  if (mode == OutputMode::Conversation && conversation_) conversation_->AppendText(expanded);
-  if (mode == OutputMode::Scene && scene_) scene_->ShowText(expanded);
+ScriptOutputs SScriptEngine::Outputs() const {
+  return {links_ ? &links_->output : nullptr, conversation_, scene_};
 }
 
 std::string SScriptEngine::ExpandTextMacros(std::string_view text) const {
@@ -173,5 +165,5 @@ bool SScriptEngine::Evaluate(const STalkCondition& condition, const SNpc& person
 
 ScriptScope SScriptEngine::Scope() {
   const bool talking = state_.context.mode == OutputMode::Conversation;
-  return {*links_, state_, content_, *this, talking ? conversation_ : nullptr};
+  return {*links_, state_, content_, talking ? conversation_ : nullptr};
 }

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/roles/message_sink.h"
 #include "data/tables/script_table.h"
 #include "data/talk/talk_condition.h"
 #include "script/language/script_interpreter.h"
@@ -17,17 +16,14 @@
 struct GameContent;
 
 // The bridge between scripts and the game. A screen sets the run context and runs a script; the
-// engine hands each command to its handler. It is also where every message passes on its way to
-// the screen that the player is reading, and it judges the conditions of conversations.
-class SScriptEngine final : public CommandRunner,
-                            public MessageSink,
-                            public ScriptServices,
-                            public TalkJudge {
+// engine hands each command to its handler. Its output mode names the screen that messages go to,
+// and it judges the conditions of conversations.
+class SScriptEngine final : public CommandRunner, public ScriptServices, public TalkJudge {
  public:
   explicit SScriptEngine(GameContent& content) : content_(content) {}
 
   // The screens need the engine themselves, so they come later. Until the game is connected,
-  // messages are dropped and nothing may be run or evaluated.
+  // nothing may be run or evaluated.
   void ConnectGame(const ScriptLinks& links) { links_.emplace(links); }
   void ConnectConversation(ConversationOutput& conversation) { conversation_ = &conversation; }
   void ConnectScene(SceneOutput& scene) { scene_ = &scene; }
@@ -53,6 +49,8 @@ class SScriptEngine final : public CommandRunner,
   void ReturnToContext(const RunContext& earlier);
 
   const RunContext& GetContext() const { return state_.context; }
+  // Where the output modes lead.
+  ScriptOutputs Outputs() const;
   void SetOutputMode(OutputMode mode) { state_.context.mode = mode; }
   void SetAnswer(int answer) { state_.context.answer = answer; }
   // The id of the chosen row; empty for "Cancel".
@@ -86,14 +84,8 @@ class SScriptEngine final : public CommandRunner,
   const SItem* GetWeaponItem() const override { return IfStillCarried(state_.hit.weapon); }
   const SItem* GetMissileItem() const override { return IfStillCarried(state_.hit.missile); }
 
-  // Squares to be drawn anew.
-
-  void AddSquareUpdate(SMap* map, WindowPlace place) { state_.AddSquareUpdate({map, place}); }
-  [[nodiscard]] std::vector<SSquareUpdate> TakeSquareUpdates();
-
   // Texts and conversations.
 
-  void ShowMessage(std::string_view text, MessageStyle style) override;
   std::string ExpandTextMacros(std::string_view text) const override;
   bool Evaluate(const STalkCondition& condition, const SNpc& person) override;
   bool IsAnswerPending() const override { return state_.context.answer != 0; }

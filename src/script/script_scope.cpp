@@ -1,16 +1,10 @@
 #include "script/script_scope.h"
 
-#include <algorithm>
-
 #include "script/roles/script_window.h"
 #include "world/database/world_db_set.h"
 #include "world/roles/window_view.h"
 #include "world/roles/world_time.h"
 #include "world/world_context.h"
-
-void ScriptState::AddSquareUpdate(const SSquareUpdate& update) {
-  if (std::ranges::count(squareUpdates, update) == 0) squareUpdates.push_back(update);
-}
 
 GameTime ScriptScope::Now() const { return {world.time.GetMinutes()}; }
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/game_time.h"
 #include "script/run_context.h"
@@ -19,10 +18,13 @@ struct GameContent;
 struct SItem;
 struct WorldContext;
 
-// The running game, as scripts reach it. All but `world` and `worlds` are the game screen's roles.
+// The running game, as scripts reach it. All but `world`, `worlds` and `messages` are the game
+// screen's roles.
 struct ScriptLinks {
   WorldContext& world;
   SWorldDbSet& worlds;
+  // Shows a line on the screen that the output mode names.
+  MessageSink& messages;
   ScriptWindow& window;
   ScriptClock& clock;
   GameOutput& output;
@@ -45,17 +47,12 @@ struct ScriptState {
   RunContext context;
   HitData hit;
   std::string choiceResult;
-  std::vector<SSquareUpdate> squareUpdates;
-
-  // One that is pending already is not added again.
-  void AddSquareUpdate(const SSquareUpdate& update);
 };
 
 // What a command, a text macro or a talk condition works with. The engine makes one for each use.
 struct ScriptScope : ScriptLinks {
   ScriptState& state;
   GameContent& content;
-  MessageSink& messages;
   ConversationOutput* conversation;  // Null unless the output goes there.
 
   GameTime Now() const;

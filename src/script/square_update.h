@@ -2,8 +2,6 @@
 
 #include "core/geometry/geometry.h"
 
-class SMap;
-
 enum class Storey { Ground, Upper };
 
 // Where something sits in the window of squares.
@@ -19,7 +17,6 @@ struct WindowPlace {
 
 // A place whose view records must be built anew.
 struct SSquareUpdate {
-  SMap* map = nullptr;
   WindowPlace place;
 
   friend bool operator==(const SSquareUpdate&, const SSquareUpdate&) = default;

@@ -46,16 +46,15 @@ TEST_F(EngineTest, AMissingTargetStopsTheScriptWithABox) {
 
 TEST_F(EngineTest, AChangedObjectIsDrawnAnewOnceAndAWallWithItsSides) {
   Run(R"("lever".seton(); "lever".setoff(); "lever".setstate(1);)");
-  EXPECT_THAT(Engine().TakeSquareUpdates(),
-              ElementsAre(SSquareUpdate{&Map(kCellar), {kLeverSquare}}));
+  EXPECT_THAT(TakeSquareUpdates(), ElementsAre(SSquareUpdate{{kLeverSquare}}));
   Run(R"("wall".sethidden();)");
-  EXPECT_EQ(Engine().TakeSquareUpdates().size(), 5u);
+  EXPECT_EQ(TakeSquareUpdates().size(), 5u);
 }
 
 TEST_F(EngineTest, AnObjectOutsideTheWindowChangesWithoutAnUpdate) {
   Run(R"("hatch".sethidden();)");
   EXPECT_FALSE(Object("hatch").Has(InstanceFlag::Visible));
-  EXPECT_THAT(Engine().TakeSquareUpdates(), IsEmpty());
+  EXPECT_THAT(TakeSquareUpdates(), IsEmpty());
 }
 
 TEST_F(EngineTest, EachEventTestKnowsOnlyItsOwnTrigger) {
@@ -167,13 +166,13 @@ TEST_F(EngineTest, MonstersAreCreatedOnlyOnTheMapAndRemovedByType) {
   EXPECT_THAT(squares, ElementsAre(kGuardSquare, Point{2, 3}, kMiddle + Point{2, 0}));
   EXPECT_EQ(Map(kEast).Monsters().GetCount(), 1);
   EXPECT_NE(Square({2, 3}).monsterSlot[0], 0);
-  EXPECT_EQ(Engine().TakeSquareUpdates().size(), 2u);
+  EXPECT_EQ(TakeSquareUpdates().size(), 2u);
 
   Run(R"(removemonstertypes("rat");)");
   EXPECT_EQ(Map(kCellar).Monsters().GetCount(), 0);
   EXPECT_EQ(Map(kEast).Monsters().GetCount(), 1);
   EXPECT_EQ(Square({2, 3}).monsterSlot[0], 0);
-  EXPECT_EQ(Engine().TakeSquareUpdates().size(), 3u);
+  EXPECT_EQ(TakeSquareUpdates().size(), 3u);
 }
 
 TEST_F(EngineTest, ACreatedMonsterAttacksUntilItIsRemoved) {
@@ -213,7 +212,7 @@ TEST_F(EngineTest, AnObjectOfANeighbouringSectionIsFoundInItsOwnMap) {
                       Square(at).objectType, {at}, OutputMode::Game);
   for (const char* script : {"setoff();", "default();"}) {
     Run(script);
-    EXPECT_THAT(Engine().TakeSquareUpdates(), ElementsAre(SSquareUpdate{&Map(kEast), {at}}));
+    EXPECT_THAT(TakeSquareUpdates(), ElementsAre(SSquareUpdate{{at}}));
   }
   EXPECT_EQ(Value("ison()"), "1");
 }

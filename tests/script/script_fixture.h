@@ -9,6 +9,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/arena.h"
+#include "game/window/view_builder.h"
 #include "script/script_engine.h"
 
 using Texts = std::vector<std::string>;
@@ -67,6 +68,12 @@ class ScriptFixture : public ArenaTest {
   // The expression's value as a text. It passes through the global "value".
   std::string Value(const std::string& expression);
   void SetMinutes(int minutes);
+  // The places queued for drawing anew since the last call, which are then dropped undrawn.
+  std::vector<SSquareUpdate> TakeSquareUpdates() {
+    std::vector<SSquareUpdate> pending = Game().builder.PendingSquareUpdates();
+    Game().builder.Reset();
+    return pending;
+  }
 
   RecordingScreens screens;
 

@@ -66,7 +66,7 @@ void WoundByStrayShot(ActionContext& game, SMonster& victim, Point at) {
   game.rounds.RemoveActiveMonster(victim);
   if (victim.hp > 0) return;
   reactions.OnDeath(KillReward::None);
-  game.scripts.AddSquareUpdate(&map, {at});
+  game.builder.QueueSquareUpdate({at});
   game.builder.ApplySquareUpdates();
 }
 

@@ -17,6 +17,7 @@
 #include "game/travel/travel.h"
 #include "game/window/placement.h"
 #include "game/window/square_window.h"
+#include "game/window/view_builder.h"
 #include "script/script_engine.h"
 #include "ui/state.h"
 #include "ui/state_switcher.h"
@@ -59,7 +60,7 @@ void Interaction::UseAhead(int direction, int slot) {
 void Interaction::OpenContainer(SMap& map, SResourceEx* instance) {
   SItemContainer* container = instance ? map.FindContainerById(instance->containerId) : nullptr;
   if (!container) return;
-  PrepareInventory(map);
+  PrepareInventory();
   SwitchTo(StateCode::Inventory,
            InventoryParams{InventoryParams::Mode::Container, container, instance, &map});
 }
@@ -74,7 +75,7 @@ bool Interaction::OpenPileHere() {
   SItemContainer* pile = PileHere();
   if (!pile) return false;
   SMap& map = *window_.GetMap();
-  PrepareInventory(map);
+  PrepareInventory();
   SwitchTo(StateCode::Inventory,
            InventoryParams{InventoryParams::Mode::Container, pile, nullptr, &map});
   return true;
@@ -84,16 +85,16 @@ StateCode Interaction::CmdBag() {
   SItemContainer* pile = PileHere();
   if (!pile) pile = placement_.AddContainerAt(position_.square);
   SMap& map = *window_.GetMap();
-  PrepareInventory(map);
+  PrepareInventory();
   return screen_.SuspendFor(StateCode::Inventory,
                             InventoryParams{InventoryParams::Mode::Bag, pile, nullptr, &map});
 }
 
 // What lies on the player's square, or on a shelf that faces it, is drawn anew on the way back.
-void Interaction::PrepareInventory(SMap& map) {
+void Interaction::PrepareInventory() {
   view_.CaptureViewThumbnail();
   context_.sounds.PlaySound("bsnd_bagopen");
-  context_.scripts.AddSquareUpdate(&map, {position_.square});
+  builder_.QueueSquareUpdate({position_.square});
 }
 
 void Interaction::RunItemEvents(SMap& map) {

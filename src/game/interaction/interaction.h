@@ -19,6 +19,7 @@ class SquareEvents;
 class SquarePlacement;
 class SquareWindow;
 class Travel;
+class ViewBuilder;
 struct GameContext;
 struct PlayerPosition;
 struct SMonster;
@@ -32,7 +33,8 @@ class Interaction final : public ObjectActions {
   Interaction(const GameContext& context, SState& screen, WorldContext& world,
               ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
               EventQueue& events, Travel& travel, Doors& doors, GameView& view,
-              SquareWindow& window, SquarePlacement& placement, SquareEvents& squareEvents)
+              SquareWindow& window, SquarePlacement& placement, ViewBuilder& builder,
+              SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
         world_(world),
@@ -45,6 +47,7 @@ class Interaction final : public ObjectActions {
         view_(view),
         window_(window),
         placement_(placement),
+        builder_(builder),
         squareEvents_(squareEvents) {}
 
   void Reset();
@@ -78,7 +81,7 @@ class Interaction final : public ObjectActions {
 
  private:
   SItemContainer* PileHere() const;
-  void PrepareInventory(SMap& map);
+  void PrepareInventory();
   bool PrepareMonsterTalk(const SMonster& monster);
   void SwitchToConversation(SMap* map, SNpc& person, SResourceEx* object);
 
@@ -94,6 +97,7 @@ class Interaction final : public ObjectActions {
   GameView& view_;
   SquareWindow& window_;
   SquarePlacement& placement_;
+  ViewBuilder& builder_;
   SquareEvents& squareEvents_;
   SNpc passerBy_;  // stands in for a person who has no record of their own
   bool enteredByCityDoor_ = false;

@@ -97,7 +97,7 @@ void SquareEvents::RunSquareEvents(const SquareEvent& event) {
   if (instance && !instance->scriptName.empty()) {
     scripts_.RunByName(instance->scriptName);
   } else if (RunOwnReaction(world_, event, *map, *square, *responder)) {
-    scripts_.AddSquareUpdate(map, place);
+    builder_.QueueSquareUpdate(place);
   }
   targets_.MarkDirty();
   if (presence_.IsOnScreen()) builder_.ApplySquareUpdates();

@@ -22,7 +22,6 @@
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
-#include "script/script_engine.h"
 #include "world/database/world_db.h"
 #include "world/objects/map_object_type.h"
 
@@ -233,7 +232,7 @@ void Motion::CrossIntoSection(Point toward) {
   square = sameGround;
   previous_ = sameGround;
   walkers_.UpdateWalkers();
-  context_.scripts.AddSquareUpdate(next, {square});
+  builder_.QueueSquareUpdate({square});
 }
 
 void Motion::FinishStep() {

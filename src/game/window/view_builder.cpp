@@ -1,9 +1,9 @@
 #include "game/window/view_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/items/item_container.h"
-#include "game/game_context.h"
 #include "game/motion/directions.h"
 #include "game/view_change.h"
 #include "game/window/floors_and_roofs.h"
@@ -12,7 +12,6 @@
 #include "game/window/square_window.h"
 #include "game/window/terrain.h"
 #include "graphics/view/view_grid.h"
-#include "script/script_engine.h"
 #include "world/map/map.h"
 #include "world/monsters/monster_sprite.h"
 
@@ -128,8 +127,13 @@ uint16_t ViewBuilder::BuildPile(SItemContainer* container) {
   return container->objectId;
 }
 
+void ViewBuilder::QueueSquareUpdate(const WindowPlace& place) {
+  const SSquareUpdate update{place};
+  if (std::ranges::count(pending_, update) == 0) pending_.push_back(update);
+}
+
 void ViewBuilder::ApplySquareUpdates() {
-  for (const SSquareUpdate& update : context_.scripts.TakeSquareUpdates()) {
+  for (const SSquareUpdate& update : std::exchange(pending_, {})) {
     ApplySquareUpdate(update.place);
   }
   RenumberIfRunOut();

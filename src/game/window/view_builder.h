@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/geometry/geometry.h"
 #include "script/square_update.h"
@@ -10,7 +11,6 @@ class SItemContainer;
 class SquarePlacement;
 class SquareWindow;
 class ViewChange;
-struct GameContext;
 struct SViewGrid;
 struct WorldContext;
 
@@ -18,10 +18,9 @@ struct WorldContext;
 // Without a current map, and outside the window, it does nothing.
 class ViewBuilder {
  public:
-  ViewBuilder(const GameContext& context, SViewGrid& grid, WorldContext& world,
-              ViewChange& viewChange, SquareWindow& window, SquarePlacement& placement)
-      : context_(context),
-        grid_(grid),
+  ViewBuilder(SViewGrid& grid, WorldContext& world, ViewChange& viewChange, SquareWindow& window,
+              SquarePlacement& placement)
+      : grid_(grid),
         world_(world),
         viewChange_(viewChange),
         window_(window),
@@ -31,8 +30,16 @@ class ViewBuilder {
   // The ground storey of a square, and the upper one.
   void BuildSquareDraw(Point at);
   void BuildSquareDraw2(Point at);
-  // Carries out the updates that the script engine has collected.
+
+  // Places whose records have changed: the game's own code and scripts queue them as they change
+  // the window, and the screen has them drawn anew after each tick and each script. A place that
+  // is pending already is not queued again.
+  void QueueSquareUpdate(const WindowPlace& place);
+  // Draws the queued places anew, in the order in which they came.
   void ApplySquareUpdates();
+  [[nodiscard]] const std::vector<SSquareUpdate>& PendingSquareUpdates() const { return pending_; }
+  // Forgets the pending places, as before the first game.
+  void Reset() { pending_.clear(); }
 
   // The type that draws the square's object: its own, unless the square scatters it as a group.
   const SMapObjectType& DrawingTypeOf(const SMapSquare& square) const;
@@ -46,11 +53,11 @@ class ViewBuilder {
   void BuildMonsters(Point at);
   uint16_t BuildPile(SItemContainer* container);
 
-  const GameContext& context_;
   SViewGrid& grid_;
   WorldContext& world_;
   ViewChange& viewChange_;
   SquareWindow& window_;
   SquarePlacement& placement_;
   SMapObjectGroup groupType_;
+  std::vector<SSquareUpdate> pending_;
 };

@@ -50,6 +50,8 @@ int WindowRoles::SetMoodAround(int distance, bool hostile) {
   return nearby_.SetMoodAround(distance, hostile);
 }
 
+void WindowRoles::QueueSquareUpdate(const WindowPlace& place) { builder_.QueueSquareUpdate(place); }
+
 void WindowRoles::ApplySquareUpdates() { builder_.ApplySquareUpdates(); }
 
 void WindowRoles::RefreshViewSettings() { sky_.SetUpSky(); }

@@ -40,6 +40,7 @@ class WindowRoles final : public WindowView, public ScriptWindow {
   const SMapObjectType* TypeOfObject(const SMap& map, const SResourceEx& instance) const override;
   void LoadMonsterType(const SMonsterType& type) override;
   int SetMoodAround(int distance, bool hostile) override;
+  void QueueSquareUpdate(const WindowPlace& place) override;
   void ApplySquareUpdates() override;
   void RefreshViewSettings() override;
 

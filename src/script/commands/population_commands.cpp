@@ -23,7 +23,7 @@ constexpr std::array<Point, 4> kStepByFacing = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0
 
 void UpdateSquareOf(const ScriptScope& scope, SMap& map, const SMonster& monster) {
   if (const std::optional<WindowPlace> place = scope.PlaceOf(map, monster)) {
-    scope.state.AddSquareUpdate({&map, *place});
+    scope.window.QueueSquareUpdate(*place);
     scope.world.monsterActions.MarkViewChanged();
   }
 }

@@ -58,3 +58,10 @@ class SceneOutput {
 
   virtual void ShowText(std::string_view text) = 0;
 };
+
+// The screens connected to the engine; null for one that is not.
+struct ScriptOutputs {
+  GameOutput* game = nullptr;
+  ConversationOutput* conversation = nullptr;
+  SceneOutput* scene = nullptr;
+};

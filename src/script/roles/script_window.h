@@ -5,6 +5,7 @@
 #include "core/geometry/geometry.h"
 #include "script/square_update.h"
 
+class SMap;
 class SMapObjectType;
 struct SMapSquare;
 struct SMonsterType;
@@ -32,7 +33,9 @@ class ScriptWindow {
   virtual void LoadMonsterType(const SMonsterType& type) = 0;
   // Makes the monsters within that distance hostile or peaceful, and counts those it changed.
   virtual int SetMoodAround(int distance, bool hostile) = 0;
-  // Takes the engine's pending updates (TakeSquareUpdates) and carries them out.
+  // A place to be drawn anew by the next ApplySquareUpdates.
+  virtual void QueueSquareUpdate(const WindowPlace& place) = 0;
+  // Draws the queued places anew.
   virtual void ApplySquareUpdates() = 0;
   // The fog of the current map has changed.
   virtual void RefreshViewSettings() = 0;

@@ -23,7 +23,7 @@ class ViewTest : public ArenaTest {
     return pictures;
   }
   void Update(WindowPlace place) {
-    Game().scripts.AddSquareUpdate(Window().GetMap(), place);
+    Game().builder.QueueSquareUpdate(place);
     Game().builder.ApplySquareUpdates();
   }
 };

@@ -59,38 +59,39 @@ TEST_F(PackDatabaseTest, NoisySoundIsTheSameEveryTimeAndABadRecipeNamesItsLine) 
 
 constexpr int kCodesOffset = 8;
 
-TEST(PackedFontTest, EveryCharacterThatTextsUseHasInk) {
+// Calls `check` with each packed font strip's record and the table of its glyphs.
+template <typename Check>
+void ForEachPackedStrip(Check check) {
   const auto file = PdbFile::Read(VALDRUNE_DATA_DIR "/ValdruneData.pdb");
   ASSERT_TRUE(file);
   for (const FontStrip strip : kFontStrips) {
     const auto id = static_cast<std::uint32_t>(strip);
     const auto record = std::ranges::find(file->records, id, &PdbRecord::uniqueId);
-    ASSERT_NE(record, file->records.end());
-    const GlyphTable table = MakeGlyphTable(strip);
+    ASSERT_NE(record, file->records.end()) << "strip " << id;
+    check(id, *record, MakeGlyphTable(strip));
+  }
+}
+
+TEST(PackedFontTest, EveryCharacterThatTextsUseHasInk) {
+  ForEachPackedStrip([](std::uint32_t id, const PdbRecord& record, const GlyphTable& table) {
     for (const SGlyphMetric& glyph : table.glyphs) {
       constexpr std::string_view kBlanks = " \x0B\x0C\x8D\x8F\x9D";
       bool inked = false;
       for (int y = 0; y < table.lineHeight; ++y) {
         for (int x = glyph.first; x < glyph.end; ++x) {
-          inked |= record->data.at(kCodesOffset + y * table.stripWidth + x) != 0;
+          inked |= record.data.at(kCodesOffset + y * table.stripWidth + x) != 0;
         }
       }
       const bool isBlank = kBlanks.find(static_cast<char>(glyph.code)) != std::string_view::npos;
       EXPECT_NE(inked, isBlank) << "strip " << id << ", code " << int{glyph.code};
     }
-  }
+  });
 }
 
 // The W's cell is far wider than the letter, and stretching it to fit once made its strokes
 // visibly bolder than those of the V and M, which are built of the same strokes.
 TEST(PackedFontTest, TheWideWIsNoHeavierThanItsNeighbours) {
-  const auto file = PdbFile::Read(VALDRUNE_DATA_DIR "/ValdruneData.pdb");
-  ASSERT_TRUE(file);
-  for (const FontStrip strip : kFontStrips) {
-    const auto id = static_cast<std::uint32_t>(strip);
-    const auto record = std::ranges::find(file->records, id, &PdbRecord::uniqueId);
-    ASSERT_NE(record, file->records.end());
-    const GlyphTable table = MakeGlyphTable(strip);
+  ForEachPackedStrip([](std::uint32_t id, const PdbRecord& record, const GlyphTable& table) {
     // The mean length of the runs of ink and inner edge along the rows: the strokes' thickness.
     const auto strokeWidth = [&](char letter) {
       const auto glyph = std::ranges::find(table.glyphs, letter, &SGlyphMetric::code);
@@ -99,7 +100,7 @@ TEST(PackedFontTest, TheWideWIsNoHeavierThanItsNeighbours) {
       for (int y = 0; y < table.lineHeight; ++y) {
         bool inRun = false;
         for (int x = glyph->first; x < glyph->end; ++x) {
-          const int code = record->data.at(kCodesOffset + y * table.stripWidth + x);
+          const int code = record.data.at(kCodesOffset + y * table.stripWidth + x);
           const bool isDark = code == 1 || code == 2;
           dark += isDark;
           runs += isDark && !inRun;
@@ -110,7 +111,7 @@ TEST(PackedFontTest, TheWideWIsNoHeavierThanItsNeighbours) {
     };
     const double neighbours = (strokeWidth('V') + strokeWidth('M')) / 2;
     EXPECT_LT(strokeWidth('W'), 1.25 * neighbours) << "strip " << id;
-  }
+  });
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "ui/state.h"
 #include "ui/state_switcher.h"
 
-GameComponents::GameComponents(const GameContext& context, SState& screen)
-    : GameContext(context),
+GameComponents::GameComponents(const GameServices& context, SState& screen,
+                               GameInProgress& progress)
+    : GameContext{context, progress, rounds, window,      position,
+                  travel,  clock,    events, interaction, ambience},
       screen(screen),
       grid(context.ui.display.ViewGrid()),
       presence(context.ui.states, screen),
@@ -33,7 +35,8 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
   context.scripts.ConnectGame({.world = world,
                                .worlds = context.worlds,
                                .window = windowRoles,
-                               .clock = weather,
+                               .clock = clock,
+                               .weather = weather,
                                .output = events,
                                .moves = travel});
 }

@@ -1,6 +1,13 @@
 #pragma once
 
-class RunningGame;
+class GameInProgress;
+class GameMessages;
+class GameSound;
+class PlayTime;
+class PlayerPlace;
+class PlayerTravel;
+class ThreatWatch;
+class Visits;
 class SMapObjectTypeTable;
 class SPlayer;
 class SRandom;
@@ -10,6 +17,7 @@ class SSoundPlayer;
 class SSoundTable;
 class SWorldDbSet;
 struct GameContent;
+struct PlayerPosition;
 struct UiContext;
 
 // The application's long-lived objects that a game is played with.
@@ -27,7 +35,16 @@ struct GameServices {
 };
 
 // What the screens, the game's dialogs and the widgets work with. It outlives them all, so they
-// keep a reference. A constructor must not call `game` yet.
+// keep a reference. The roles are the game screen's components: a constructor must not call them
+// yet.
 struct GameContext : GameServices {
-  RunningGame& game;
+  GameInProgress& progress;
+  ThreatWatch& threat;
+  PlayerPlace& place;
+  const PlayerPosition& playerPosition;
+  PlayerTravel& journeys;
+  PlayTime& time;
+  GameMessages& messages;
+  Visits& visits;
+  GameSound& gameSound;
 };

@@ -12,6 +12,7 @@
 class PlayerMoves;
 
 class ScriptClock;
+class ScriptWeather;
 class ScriptWindow;
 class SWorldDbSet;
 struct FoundObject;
@@ -25,6 +26,7 @@ struct ScriptLinks {
   SWorldDbSet& worlds;
   ScriptWindow& window;
   ScriptClock& clock;
+  ScriptWeather& weather;
   GameOutput& output;
   PlayerMoves& moves;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/actors/active_monster.h"
+#include "game/roles/screen_roles.h"
 #include "world/roles/monster_actions.h"
 
 class ActionList;
@@ -19,7 +20,7 @@ struct PlayerPosition;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
-class MonsterRounds {
+class MonsterRounds final : public ThreatWatch {
  public:
   MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
                 TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
@@ -60,6 +61,7 @@ class MonsterRounds {
 
   // A fight goes on until a few rounds have passed without a hostile monster near.
   bool IsFighting() const { return fightCounter_ != 0; }
+  bool IsUnderThreat() const override { return IsFighting(); }
   void NoteFight();
   void UpdateFightCounter();
   void EndFight() { fightCounter_ = 0; }

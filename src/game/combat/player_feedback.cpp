@@ -10,7 +10,7 @@
 #include "game/combat/reactions.h"
 #include "game/game_context.h"
 #include "game/panel/game_panel.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 
 void PlayerFeedback::SetHpGauge(int percent) { panel_.SetHpGauge(percent); }
 
@@ -22,7 +22,7 @@ void PlayerFeedback::QueuePlayerHit(int damage, int side) {
   StartJolt(actionContext_, damage, side);
   SoundRaisedGuard(side);
   rounds_.NoteFight();
-  context_.game.ChooseMusic();
+  context_.gameSound.ChooseMusic();
 }
 
 void PlayerFeedback::QueuePoisonHit(int damage) { StartPoisonPang(actionContext_, damage); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/people/npc.h"
+#include "game/roles/screen_roles.h"
 #include "ui/state_code.h"
 #include "ui/state_params.h"
 #include "world/roles/object_actions.h"
@@ -25,7 +26,7 @@ struct SMonster;
 struct WorldContext;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
-class Interaction final : public ObjectActions {
+class Interaction final : public ObjectActions, public Visits {
  public:
   static constexpr std::string_view kNoAnswer = "No answer";
 
@@ -58,11 +59,11 @@ class Interaction final : public ObjectActions {
   // Opens the inventory over the player's square.
   [[nodiscard]] StateCode CmdBag();
   // Tells the object of the script engine's context that the items of its container have changed.
-  void RunItemEvents(SMap& map);
+  void RunItemEvents(SMap& map) override;
 
   void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster);
   void StartConversationByName(std::string_view personName);
-  [[nodiscard]] bool TakeCityDoorMark();
+  [[nodiscard]] bool TakeCityDoorMark() override;
 
   // Suspends the game screen for another when its event ends (ScreenPresence::TakeSwitch).
   void SwitchTo(StateCode screen, const StateParams& params);

@@ -11,6 +11,7 @@
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/interaction/square_events.h"
+#include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
 #include "game/roles/player_steps.h"
 #include "game/roles/prison.h"

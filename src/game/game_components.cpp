@@ -31,7 +31,9 @@ GameComponents::GameComponents(const GameServices& context, SState& screen,
                           .boxes = &events,
                           .view = &feedback,
                           .surroundings = &weather,
-                          .spells = &specialSpells});
+                          .spells = &specialSpells,
+                          .gauges = &panel,
+                          .hands = &hands});
   context.scripts.ConnectGame({.world = world,
                                .worlds = context.worlds,
                                .window = windowRoles,

@@ -109,7 +109,7 @@ struct GameComponents : GameContext {
   SpellCasting casting{*this, position, window, squareEvents, actionContext};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,
                               ambience, window, nearby,  rounds,  casting};
-  PlayerFeedback feedback{*this, panel, rounds, actions, hands, actionContext};
+  PlayerFeedback feedback{*this, rounds, actions, actionContext};
 
   WorldContext world;
 };

@@ -62,7 +62,7 @@ void SStateGame::Enter(const StateParams& params) {
     return;
   }
   game_.targets.MarkDirty();
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
   SState::Resume();
   FollowSwitch();
 }
@@ -73,7 +73,7 @@ void SStateGame::Resume() {
   game_.viewChange.Mark();
   game_.builder.ApplySquareUpdates();
   game_.ambience.UpdateSounds();
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
   SState::Resume();
   FollowSwitch();
 }

@@ -157,7 +157,7 @@ void Travel::EndParalysis() {
   if (!context_.player.IsParalyzed()) return;
   events_.QueueMessage("You're no longer paralyzed.");
   context_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
-  hands_.SetHandPictures();
+  hands_.RefreshHands();
 }
 
 void Travel::NoteSurfacePosition() {

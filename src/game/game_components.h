@@ -99,8 +99,8 @@ struct GameComponents : GameContext {
   Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
   MonsterRounds rounds{*this,   position, ambience, targets,       window,
                        builder, nearby,   actions,  actionContext, actorContext};
-  MonsterRequests monsterRequests{viewChange, interaction,   targets,       walkers,     rounds,
-                                  casting,    specialSpells, actionContext, actorContext};
+  MonsterRequests monsterRequests{viewChange, targets,       rounds,
+                                  casting,    actionContext, actorContext};
 
   ActionList actions{actionContext};
   Hands hands{*this, grid};

@@ -1,9 +1,12 @@
 #pragma once
 
+class ActiveMonsters;
+class CreatureInfo;
 class MapPlacement;
 class MessageBoxQueue;
 class MonsterActions;
 class ObjectActions;
+class PersonTalk;
 class PlayerSurroundings;
 class ScriptServices;
 class SMapObjectTypeTable;
@@ -11,6 +14,8 @@ class SPlayer;
 class SRandom;
 class SResourceDir;
 class SSoundTable;
+class SpellOrigin;
+class WalkerStops;
 class WindowView;
 class WorldTime;
 struct GameContent;
@@ -32,6 +37,11 @@ struct WorldContext {
   MapPlacement& placement;
   ObjectActions& objectActions;
   MonsterActions& monsterActions;
+  ActiveMonsters& activeMonsters;
+  SpellOrigin& spellOrigin;
+  CreatureInfo& creatureInfo;
+  PersonTalk& personTalk;
+  WalkerStops& walkerStops;
 
   // The script engine's.
   ScriptServices& scripts;

@@ -36,6 +36,11 @@ class WorldStage final : public WorldTime,
                          public MapPlacement,
                          public ObjectActions,
                          public MonsterActions,
+                         public ActiveMonsters,
+                         public SpellOrigin,
+                         public CreatureInfo,
+                         public PersonTalk,
+                         public WalkerStops,
                          public ScriptServices {
  public:
   // What has been asked since the last call.
@@ -116,9 +121,9 @@ class WorldStage final : public WorldTime,
     Note("cast %s towards %d at %d", spell.displayName, direction, power);
   }
   bool IsPlayerCast() const override { return playerCast; }
-  void QueueCreatureInfo(SMap&, SMonster&, int level) override { Note("info at %d", level); }
+  void QueueCreatureInfo(SMap&, const SMonster&, int level) override { Note("info at %d", level); }
   void TalkToPerson(SMap&, SResourceEx*, SMonster&) override { Note("talk"); }
-  void StopWalker(SMonster&) override { Note("stop"); }
+  void StopWalker(const SMonster&) override { Note("stop"); }
   void QueueWalkerEvent(SMap&, SMonster&, SResourceEx*) override { Note("steal"); }
   void MarkViewChanged() override {}
 
@@ -178,6 +183,7 @@ class WorldFixture : public PlayerFixture {
   SWorldDbSet worlds{device.storage, {content, objectTypes, resources, sounds}};
   WorldStage stage;
   WorldContext world{content,  objectTypes, resources, sounds, dice,  player, audience,
-                     audience, stage,       stage,     stage,  stage, stage,  stage};
+                     audience, stage,       stage,     stage,  stage, stage,  stage,
+                     stage,    stage,       stage,     stage,  stage};
   WorldDraft draft{.header = {.name = "base"}};
 };

@@ -20,7 +20,7 @@ struct PlayerPosition;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
-class MonsterRounds final : public ThreatWatch {
+class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
  public:
   MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
                 TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
@@ -53,9 +53,9 @@ class MonsterRounds final : public ThreatWatch {
   bool IsStepRound() const { return stepRound_; }
   bool IsWalkTarget(Point at) const;
 
-  std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const;
+  std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const override;
   // Answers the monster's side, or PlayerView::kNoSide when it was not in the round.
-  int RemoveActiveMonster(const SMonster& monster);
+  int RemoveActiveMonster(const SMonster& monster) override;
   // The same, for a monster that leaves its square: the view is left as it is.
   void ForgetActiveMonster(const SMonster& monster);
 

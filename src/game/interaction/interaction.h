@@ -7,6 +7,7 @@
 #include "game/roles/screen_roles.h"
 #include "ui/state_code.h"
 #include "ui/state_params.h"
+#include "world/roles/monster_actions.h"
 #include "world/roles/object_actions.h"
 
 class Doors;
@@ -26,7 +27,7 @@ struct SMonster;
 struct WorldContext;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
-class Interaction final : public ObjectActions, public Visits {
+class Interaction final : public ObjectActions, public Visits, public PersonTalk {
  public:
   static constexpr std::string_view kNoAnswer = "No answer";
 
@@ -61,7 +62,7 @@ class Interaction final : public ObjectActions, public Visits {
   // Tells the object of the script engine's context that the items of its container have changed.
   void RunItemEvents(SMap& map) override;
 
-  void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster);
+  void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster) override;
   void StartConversationByName(std::string_view personName);
   [[nodiscard]] bool TakeCityDoorMark() override;
 

@@ -7,6 +7,7 @@ class MessageBoxQueue;
 class MonsterActions;
 class ObjectActions;
 class PersonTalk;
+class PlayerInWindow;
 class PlayerSurroundings;
 class ScriptServices;
 class SMapObjectTypeTable;
@@ -34,6 +35,7 @@ struct WorldContext {
   MessageBoxQueue& messages;
   WorldTime& time;
   WindowView& window;
+  PlayerInWindow& playerInWindow;
   MapPlacement& placement;
   ObjectActions& objectActions;
   MonsterActions& monsterActions;

@@ -33,6 +33,7 @@ using Bytes = std::vector<uint8_t>;
 // is asked to do.
 class WorldStage final : public WorldTime,
                          public WindowView,
+                         public PlayerInWindow,
                          public MapPlacement,
                          public ObjectActions,
                          public MonsterActions,
@@ -184,6 +185,6 @@ class WorldFixture : public PlayerFixture {
   WorldStage stage;
   WorldContext world{content,  objectTypes, resources, sounds, dice,  player, audience,
                      audience, stage,       stage,     stage,  stage, stage,  stage,
-                     stage,    stage,       stage,     stage,  stage};
+                     stage,    stage,       stage,     stage,  stage, stage};
   WorldDraft draft{.header = {.name = "base"}};
 };

@@ -11,6 +11,7 @@
 #include "game/window/window_area.h"
 #include "script/square_update.h"
 #include "world/map/square.h"
+#include "world/roles/window_view.h"
 
 class SItemContainer;
 class SMap;
@@ -46,7 +47,7 @@ struct PlacedMonster {
 // eight neighbours. Everything that moves, draws or collides finds its squares here. A look-up
 // answers null outside the window and for the id 0. Beyond the edge of the world the squares are
 // empty and belong to no map.
-class SquareWindow final : public PlayerPlace {
+class SquareWindow final : public PlayerPlace, public WindowView {
  public:
   // The width of the border that the neighbouring sections fill.
   static constexpr int kBorder = 7;

@@ -46,7 +46,8 @@ void MonsterAttack::ResolveAttack() {
     case AttackKind::Spell: return CastSpell();
     case AttackKind::MeleeOrSpell: {
       const std::optional<MonsterStance> stance = world.activeMonsters.FindActiveMonster(monster);
-      const bool adjacent = stance && IsAdjacent(stance->square, world.window.GetPlayerSquare());
+      const bool adjacent =
+          stance && IsAdjacent(stance->square, world.playerInWindow.GetPlayerSquare());
       return adjacent ? Strike() : CastSpell();
     }
     case AttackKind::None: return;
@@ -103,7 +104,7 @@ const SSpell* MonsterAttack::ChooseSpell(Point at, bool indirect) {
   int bestAppeal = 0;
   for (const SEffect& effect : monster.type->effects) {
     const SSpell* spell = KnownSpell(effect, world.content);
-    if (spell == nullptr || !Reaches(*spell, at, world.window.GetPlayerSquare(), indirect))
+    if (spell == nullptr || !Reaches(*spell, at, world.playerInWindow.GetPlayerSquare(), indirect))
       continue;
     const int appeal = RollSpellAppeal({world, map, monster}, *spell);
     if (appeal > bestAppeal) {

@@ -64,7 +64,7 @@ void MonsterReactions::OnWeaponHit() {
   monster.Flinch();
   MonsterSprite({world, map, monster}).ShowHitMark(damage, false);
   const auto play = monster.hp > 0 ? PlayHurtSound : PlayDeathSound;
-  play(*monster.type, world.sounds, world.window.DistanceVolume(at_));
+  play(*monster.type, world.sounds, world.playerInWindow.DistanceVolume(at_));
 }
 
 void MonsterReactions::ApplyWeapons(int damage) {

@@ -6,6 +6,7 @@ class MapPlacement;
 class MessageBoxQueue;
 class MonsterActions;
 class ObjectActions;
+class ObjectMoves;
 class PersonTalk;
 class PlayerInWindow;
 class PlayerSurroundings;
@@ -38,6 +39,7 @@ struct WorldContext {
   PlayerInWindow& playerInWindow;
   MapPlacement& placement;
   ObjectActions& objectActions;
+  ObjectMoves& objectMoves;
   MonsterActions& monsterActions;
   ActiveMonsters& activeMonsters;
   SpellOrigin& spellOrigin;

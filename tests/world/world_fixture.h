@@ -22,6 +22,7 @@
 #include "world/roles/map_placement.h"
 #include "world/roles/monster_actions.h"
 #include "world/roles/object_actions.h"
+#include "world/roles/object_moves.h"
 #include "world/roles/script_services.h"
 #include "world/roles/window_view.h"
 #include "world/roles/world_time.h"
@@ -36,6 +37,7 @@ class WorldStage final : public WorldTime,
                          public PlayerInWindow,
                          public MapPlacement,
                          public ObjectActions,
+                         public ObjectMoves,
                          public MonsterActions,
                          public ActiveMonsters,
                          public SpellOrigin,
@@ -185,6 +187,6 @@ class WorldFixture : public PlayerFixture {
   WorldStage stage;
   WorldContext world{content,  objectTypes, resources, sounds, dice,  player, audience,
                      audience, stage,       stage,     stage,  stage, stage,  stage,
-                     stage,    stage,       stage,     stage,  stage, stage};
+                     stage,    stage,       stage,     stage,  stage, stage,  stage};
   WorldDraft draft{.header = {.name = "base"}};
 };

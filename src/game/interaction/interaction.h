@@ -69,9 +69,6 @@ class Interaction final : public ObjectActions, public Visits, public PersonTalk
   // Suspends the game screen for another when its event ends (ScreenPresence::TakeSwitch).
   void SwitchTo(StateCode screen, const StateParams& params);
 
-  void TeleportTo(std::string_view target, MoveMode mode) override;
-  void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
-                         bool stepBackOnNo) override;
   void QueueDoorEvent(DoorQuestion question) override;
   void OpenContainer(SMap& map, SResourceEx* instance) override;
   bool KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,

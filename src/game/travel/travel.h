@@ -6,6 +6,7 @@
 #include "game/roles/screen_roles.h"
 #include "game/travel/transition.h"
 #include "script/roles/player_moves.h"
+#include "world/roles/object_moves.h"
 
 class Ambience;
 class EventQueue;
@@ -32,7 +33,7 @@ struct SViewGrid;
 
 // Takes the player to other places than the next square: by name, by position, by ship. A `target`
 // names a map object of the current world.
-class Travel final : public PlayerMoves, public PlayerTravel {
+class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves {
  public:
   Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
          PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,

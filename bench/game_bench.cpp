@@ -10,7 +10,7 @@
 #include "app/app.h"
 #include "data/script/move_mode.h"
 #include "game/game_components.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "game/saved_games.h"
 #include "game/time/weather.h"
 #include "game/window/sky.h"
@@ -70,8 +70,8 @@ void EnterMap(benchmark::State& state) {
   GameDriver& game = StartedGame();
   size_t next = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    game.Game().game.TeleportTo(kPlacesInOtherMaps[next++ % kPlacesInOtherMaps.size()],
-                                MoveMode::None);
+    game.Game().journeys.TeleportTo(kPlacesInOtherMaps[next++ % kPlacesInOtherMaps.size()],
+                                    MoveMode::None);
     game.Frames(1);
   }
 }

@@ -5,9 +5,9 @@
 #include "app/loop/loop_client.h"
 #include "app/world_loader.h"
 #include "data/content.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 
-bool AppSession::IsGameInProgress() const { return context_.game.IsGameInProgress(); }
+bool AppSession::IsGameInProgress() const { return context_.progress.IsGameInProgress(); }
 
 GameSession::AutoSave AppSession::FindAutoSave() {
   const std::optional<SSaveGameInfo> info = savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot);
@@ -33,8 +33,8 @@ const SPicture* AppSession::FindScene(std::string_view name) {
   return context_.content.pictures.FindByName(name);
 }
 
-void AppSession::ChooseMusic() { context_.game.ChooseMusic(); }
+void AppSession::ChooseMusic() { context_.gameSound.ChooseMusic(); }
 
-void AppSession::StopMusicStream() { context_.game.StopMusicStream(); }
+void AppSession::StopMusicStream() { context_.gameSound.StopMusicStream(); }
 
 void AppSession::RequestQuit() { loop_.RequestQuit(); }

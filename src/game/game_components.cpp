@@ -6,8 +6,10 @@
 #include "ui/state.h"
 #include "ui/state_switcher.h"
 
-GameComponents::GameComponents(const GameContext& context, SState& screen)
-    : GameContext(context),
+GameComponents::GameComponents(const GameServices& context, SState& screen,
+                               GameInProgress& progress)
+    : GameContext{context, progress, rounds, window,      position,
+                  travel,  clock,    events, interaction, ambience},
       screen(screen),
       grid(context.ui.display.ViewGrid()),
       presence(context.ui.states, screen),
@@ -20,21 +22,31 @@ GameComponents::GameComponents(const GameContext& context, SState& screen)
             .surroundings = weather,
             .messages = events,
             .time = clock,
-            .window = windowRoles,
+            .window = window,
+            .playerInWindow = windowRoles,
             .placement = placement,
             .objectActions = interaction,
+            .objectMoves = travel,
             .monsterActions = monsterRequests,
+            .activeMonsters = rounds,
+            .spellOrigin = casting,
+            .creatureInfo = specialSpells,
+            .personTalk = interaction,
+            .walkerStops = walkers,
             .scripts = context.scripts} {
-  context.player.Connect({.messages = &context.messages,
+  context.player.Connect({.messages = &context.messageRouter,
                           .boxes = &events,
                           .view = &feedback,
                           .surroundings = &weather,
-                          .spells = &specialSpells});
+                          .spells = &specialSpells,
+                          .gauges = &panel,
+                          .hands = &hands});
   context.scripts.ConnectGame({.world = world,
                                .worlds = context.worlds,
-                               .messages = context.messages,
+                               .messages = context.messageRouter,
                                .window = windowRoles,
-                               .clock = weather,
+                               .clock = clock,
+                               .weather = weather,
                                .output = events,
                                .moves = travel});
 }

@@ -44,7 +44,7 @@
 // Owns the components of the game screen, and introduces them to each other, to the player and to
 // the script engine.
 struct GameComponents : GameContext {
-  GameComponents(const GameContext& context, SState& screen);
+  GameComponents(const GameServices& services, SState& screen, GameInProgress& progress);
   GameComponents(const GameComponents&) = delete;
   GameComponents& operator=(const GameComponents&) = delete;
   ~GameComponents();
@@ -101,8 +101,8 @@ struct GameComponents : GameContext {
   Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
   MonsterRounds rounds{*this,   position, ambience, targets,       window,
                        builder, nearby,   actions,  actionContext, actorContext};
-  MonsterRequests monsterRequests{viewChange, interaction,   targets,       walkers,     rounds,
-                                  casting,    specialSpells, actionContext, actorContext};
+  MonsterRequests monsterRequests{viewChange, targets,       rounds,
+                                  casting,    actionContext, actorContext};
 
   ActionList actions{actionContext};
   Hands hands{*this, grid};
@@ -111,7 +111,7 @@ struct GameComponents : GameContext {
   SpellCasting casting{*this, position, window, squareEvents, actionContext};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,
                               ambience, window, nearby,  rounds,  casting};
-  PlayerFeedback feedback{*this, panel, rounds, actions, hands, actionContext};
+  PlayerFeedback feedback{*this, rounds, actions, actionContext};
 
   WorldContext world;
 };

@@ -1,7 +1,14 @@
 #pragma once
 
+class GameInProgress;
+class GameMessages;
+class GameSound;
 class MessageSink;
-class RunningGame;
+class PlayTime;
+class PlayerPlace;
+class PlayerTravel;
+class ThreatWatch;
+class Visits;
 class SMapObjectTypeTable;
 class SPlayer;
 class SRandom;
@@ -11,6 +18,7 @@ class SSoundPlayer;
 class SSoundTable;
 class SWorldDbSet;
 struct GameContent;
+struct PlayerPosition;
 struct UiContext;
 
 // The application's long-lived objects that a game is played with.
@@ -26,11 +34,20 @@ struct GameServices {
   SPlayer& player;
   SScriptEngine& scripts;
   // Where the player's and the scripts' messages go.
-  MessageSink& messages;
+  MessageSink& messageRouter;
 };
 
 // What the screens, the game's dialogs and the widgets work with. It outlives them all, so they
-// keep a reference. A constructor must not call `game` yet.
+// keep a reference. The roles are the game screen's components: a constructor must not call them
+// yet.
 struct GameContext : GameServices {
-  RunningGame& game;
+  GameInProgress& progress;
+  ThreatWatch& threat;
+  PlayerPlace& place;
+  const PlayerPosition& playerPosition;
+  PlayerTravel& journeys;
+  PlayTime& time;
+  GameMessages& messages;
+  Visits& visits;
+  GameSound& gameSound;
 };

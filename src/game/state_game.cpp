@@ -27,7 +27,7 @@ constexpr PictureId kFirstHitMark{Pictures::kHitMarks};
 
 SStateGame::SStateGame(const GameServices& services, int processorMhz)
     : SState(services.ui),
-      components_(std::make_unique<GameComponents>(GameContext{services, *this}, *this)),
+      components_(std::make_unique<GameComponents>(services, *this, *this)),
       game_(*components_) {
   game_.motion.SetFastMoves(processorMhz <= kFastestSlowDeviceMhz);
 }
@@ -51,12 +51,12 @@ void SStateGame::Enter(const StateParams& params) {
   } else {
     ContinueGame();
   }
-  if (!GetCurrentMap()) {
+  if (!game_.window.GetMap()) {
     GiveUp();
     return;
   }
   game_.targets.MarkDirty();
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
   SState::Resume();
   FollowSwitch();
 }
@@ -67,7 +67,7 @@ void SStateGame::Resume() {
   game_.viewChange.Mark();
   game_.builder.ApplySquareUpdates();
   game_.ambience.UpdateSounds();
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
   SState::Resume();
   FollowSwitch();
 }
@@ -96,7 +96,7 @@ void SStateGame::StartNewGame() {
 
 void SStateGame::ContinueGame() {
   game_.mapEntry.EnterMap();
-  if (!GetCurrentMap()) return;
+  if (!game_.window.GetMap()) return;
   MarkExplored(game_.window, game_.position);
   game_.walkers.UpdateWalkers();
   game_.ambience.UpdateSounds();
@@ -157,49 +157,3 @@ void SStateGame::Serialize(SStream& stream, int version) {
 std::span<const Rgb565> SStateGame::Thumbnail() const { return game_.view.Thumbnail(); }
 
 bool SStateGame::IsGameInProgress() const { return gameRunning_ && game_.player.GetHp() > 0; }
-
-bool SStateGame::IsUnderThreat() const { return game_.rounds.IsFighting(); }
-
-SMap* SStateGame::GetCurrentMap() const { return game_.window.GetMap(); }
-
-const PlayerPosition& SStateGame::GetPosition() const { return game_.position; }
-
-const SMapSquare* SStateGame::GetSquare(Point at) const { return game_.window.GetSquare(at); }
-
-SResourceEx* SStateGame::GetObjectAt(Point at, int id) const {
-  return game_.window.GetObjectAt(at, id);
-}
-
-bool SStateGame::IsSquareExplored(Point at) const { return game_.window.IsSquareExplored(at); }
-
-void SStateGame::TeleportTo(std::string_view target, MoveMode mode) {
-  game_.travel.TeleportTo(target, mode);
-}
-
-void SStateGame::MoveToPosition(const WorldPlace& place, MoveMode mode) {
-  game_.travel.MoveToPosition(place, mode);
-}
-
-GameTime SStateGame::GetTime() const { return game_.clock.Now(); }
-
-void SStateGame::PassTime(int hours) { game_.clock.PassTime(hours); }
-
-void SStateGame::RefreshSurroundings() { game_.clock.RefreshSurroundings(); }
-
-void SStateGame::QueueMessage(std::string_view text) { game_.events.QueueMessage(text); }
-
-void SStateGame::AddMessageLine(std::string_view text) {
-  game_.events.AddMessageLine(text, MessageStyle::Emphasised);
-}
-
-bool SStateGame::HasMessageQueued() const { return game_.events.HasMessageQueued(); }
-
-void SStateGame::RunItemEvents(SMap& map) { game_.interaction.RunItemEvents(map); }
-
-bool SStateGame::TakeCityDoorMark() { return game_.interaction.TakeCityDoorMark(); }
-
-void SStateGame::StopAmbientSounds(Music music) { game_.ambience.StopAmbientSounds(music); }
-
-void SStateGame::ChooseMusic() { game_.ambience.ChooseMusic(); }
-
-void SStateGame::StopMusicStream() { game_.ambience.StopMusicStream(); }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "game/saved_games.h"
 #include "ui/state.h"
 
@@ -13,7 +13,7 @@ struct GameComponents;
 
 // The screen on which the player walks about: the view, with the panel beside it. It routes the
 // input and orders the work of a frame; the state of the game lies in its components.
-class SStateGame final : public SState, public RunningGame, public SavedScreen {
+class SStateGame final : public SState, public GameInProgress, public SavedScreen {
  public:
   // Connects the player and the script engine to the game.
   SStateGame(const GameServices& services, int processorMhz);
@@ -43,25 +43,6 @@ class SStateGame final : public SState, public RunningGame, public SavedScreen {
   std::span<const Rgb565> Thumbnail() const;
 
   bool IsGameInProgress() const override;
-  bool IsUnderThreat() const override;
-  SMap* GetCurrentMap() const override;
-  const PlayerPosition& GetPosition() const override;
-  const SMapSquare* GetSquare(Point at) const override;
-  SResourceEx* GetObjectAt(Point at, int id) const override;
-  bool IsSquareExplored(Point at) const override;
-  void TeleportTo(std::string_view target, MoveMode mode) override;
-  void MoveToPosition(const WorldPlace& place, MoveMode mode) override;
-  GameTime GetTime() const override;
-  void PassTime(int hours) override;
-  void RefreshSurroundings() override;
-  void QueueMessage(std::string_view text) override;
-  void AddMessageLine(std::string_view text) override;
-  bool HasMessageQueued() const override;
-  void RunItemEvents(SMap& map) override;
-  [[nodiscard]] bool TakeCityDoorMark() override;
-  void StopAmbientSounds(Music music) override;
-  void ChooseMusic() override;
-  void StopMusicStream() override;
 
  protected:
   bool DrawsSubDialogItself() const override { return gameRunning_; }

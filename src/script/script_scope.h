@@ -11,6 +11,7 @@
 class PlayerMoves;
 
 class ScriptClock;
+class ScriptWeather;
 class ScriptWindow;
 class SWorldDbSet;
 struct FoundObject;
@@ -27,6 +28,7 @@ struct ScriptLinks {
   MessageSink& messages;
   ScriptWindow& window;
   ScriptClock& clock;
+  ScriptWeather& weather;
   GameOutput& output;
   PlayerMoves& moves;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
+class ActiveMonsters;
+class CreatureInfo;
 class MapPlacement;
 class MessageBoxQueue;
 class MonsterActions;
 class ObjectActions;
+class ObjectMoves;
+class PersonTalk;
+class PlayerInWindow;
 class PlayerSurroundings;
 class ScriptServices;
 class SMapObjectTypeTable;
@@ -11,6 +16,8 @@ class SPlayer;
 class SRandom;
 class SResourceDir;
 class SSoundTable;
+class SpellOrigin;
+class WalkerStops;
 class WindowView;
 class WorldTime;
 struct GameContent;
@@ -29,9 +36,16 @@ struct WorldContext {
   MessageBoxQueue& messages;
   WorldTime& time;
   WindowView& window;
+  PlayerInWindow& playerInWindow;
   MapPlacement& placement;
   ObjectActions& objectActions;
+  ObjectMoves& objectMoves;
   MonsterActions& monsterActions;
+  ActiveMonsters& activeMonsters;
+  SpellOrigin& spellOrigin;
+  CreatureInfo& creatureInfo;
+  PersonTalk& personTalk;
+  WalkerStops& walkerStops;
 
   // The script engine's.
   ScriptServices& scripts;

@@ -172,7 +172,7 @@ TEST_F(SaveGamesTest, AMapWithAGreatDealOnItsFloorIsSavedOnClosingAndLoads) {
   constexpr int kArrowsInAPile = 60'000;
   const auto arrowsOnTheMap = [&] {
     int arrows = 0;
-    for (const SItemContainer& pile : Game().game.GetCurrentMap()->Containers()) {
+    for (const SItemContainer& pile : Game().place.GetCurrentMap()->Containers()) {
       arrows += pile.CountType(Game().content.itemTypes.FindType("base_goblinarrow"));
     }
     return arrows;
@@ -180,7 +180,7 @@ TEST_F(SaveGamesTest, AMapWithAGreatDealOnItsFloorIsSavedOnClosingAndLoads) {
   StartGame();
   SRandom dice;
   for (int i = 0; i < kPiles; ++i) {
-    Game().game.GetCurrentMap()->AddContainer()->AddItems(
+    Game().place.GetCurrentMap()->AddContainer()->AddItems(
         Game().content.itemTypes.FindType("base_goblinarrow"), kArrowsInAPile, dice);
   }
   const int before = arrowsOnTheMap();

@@ -49,7 +49,7 @@ void GameDriver::StartAt(std::string_view place) {
 
 void GameDriver::GoTo(std::string_view place) {
   ASSERT_TRUE(Game().worlds.GetCurrentWorld()->FindObjectByName(place).instance) << place;
-  Game().game.TeleportTo(place, MoveMode::None);
+  Game().journeys.TeleportTo(place, MoveMode::None);
   DismissMessages();
 }
 

@@ -16,12 +16,14 @@
 class PlayerAudience final : public MessageSink,
                              public MessageBoxQueue,
                              public PlayerView,
+                             public PlayerGauges,
+                             public PlayerHands,
                              public PlayerSurroundings,
                              public SpellServices {
  public:
   using Texts = std::vector<std::string>;
 
-  PlayerLinks Links() { return {this, this, this, this, this}; }
+  PlayerLinks Links() { return {this, this, this, this, this, this, this}; }
 
   // Each answers what has come since it was last asked.
   Texts TakeLines() { return std::exchange(lines_, {}); }

@@ -48,7 +48,7 @@ void TrainingGround::StripThePlayer() {
   SPlayer& player = game_.player;
   while (const SItem* item = player.GetInventoryItem(0)) player.RemoveFromInventory(*item);
   for (const SSpell& spell : game_.content.spells) player.ForgetSpell(spell.name);
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
 }
 
 SItemType& TrainingGround::DefineItem(std::string_view name, ItemCategory category, int subtype,
@@ -67,7 +67,7 @@ SItem& TrainingGround::Wield(WeaponType weapon, std::string_view look, Hand hand
   type.minDamage = type.maxDamage = 20;
   SItem& item = Give(type);
   game_.player.SetEquipmentSlot(item, hand);
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
   return item;
 }
 
@@ -75,7 +75,7 @@ SItem& TrainingGround::WearShield() {
   SItem& shield = Give(DefineItem("shield", ItemCategory::HeavyArmor,
                                   static_cast<int>(ArmorType::Shield), "shield_kite"));
   game_.player.SetEquipmentSlot(shield);
-  game_.hands.SetHandPictures();
+  game_.hands.RefreshHands();
   return shield;
 }
 

@@ -22,6 +22,7 @@
 #include "world/roles/map_placement.h"
 #include "world/roles/monster_actions.h"
 #include "world/roles/object_actions.h"
+#include "world/roles/object_moves.h"
 #include "world/roles/script_services.h"
 #include "world/roles/window_view.h"
 #include "world/roles/world_time.h"
@@ -33,9 +34,16 @@ using Bytes = std::vector<uint8_t>;
 // is asked to do.
 class WorldStage final : public WorldTime,
                          public WindowView,
+                         public PlayerInWindow,
                          public MapPlacement,
                          public ObjectActions,
+                         public ObjectMoves,
                          public MonsterActions,
+                         public ActiveMonsters,
+                         public SpellOrigin,
+                         public CreatureInfo,
+                         public PersonTalk,
+                         public WalkerStops,
                          public ScriptServices {
  public:
   // What has been asked since the last call.
@@ -116,9 +124,9 @@ class WorldStage final : public WorldTime,
     Note("cast %s towards %d at %d", spell.displayName, direction, power);
   }
   bool IsPlayerCast() const override { return playerCast; }
-  void QueueCreatureInfo(SMap&, SMonster&, int level) override { Note("info at %d", level); }
+  void QueueCreatureInfo(SMap&, const SMonster&, int level) override { Note("info at %d", level); }
   void TalkToPerson(SMap&, SResourceEx*, SMonster&) override { Note("talk"); }
-  void StopWalker(SMonster&) override { Note("stop"); }
+  void StopWalker(const SMonster&) override { Note("stop"); }
   void QueueWalkerEvent(SMap&, SMonster&, SResourceEx*) override { Note("steal"); }
   void MarkViewChanged() override {}
 
@@ -179,6 +187,7 @@ class WorldFixture : public PlayerFixture {
   SWorldDbSet worlds{device.storage, {content, objectTypes, resources, sounds}};
   WorldStage stage;
   WorldContext world{content,  objectTypes, resources, sounds, dice,  player, audience,
-                     audience, stage,       stage,     stage,  stage, stage,  stage};
+                     audience, stage,       stage,     stage,  stage, stage,  stage,
+                     stage,    stage,       stage,     stage,  stage, stage,  stage};
   WorldDraft draft{.header = {.name = "base"}};
 };

@@ -113,7 +113,7 @@ bool SSaveGames::WriteGame(SDatabaseWriter& save) {
   const auto thumbnail = game_.Thumbnail();
   SSaveGameInfo info{.version = kSaveVersion,
                      .mapName = current->GetCurrentMap()->title,
-                     .dayAndTime = game_.GetTime().FormatDayTime(),
+                     .dayAndTime = game_.Context().time.GetTime().FormatDayTime(),
                      .thumbnail = {thumbnail.begin(), thumbnail.end()}};
   SavedWorldList list = ListWorlds(services_.worlds, *current);
   SaveNames names;

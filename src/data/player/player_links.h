@@ -5,6 +5,8 @@
 #include "core/text/format.h"
 #include "data/roles/message_box_queue.h"
 #include "data/roles/message_sink.h"
+#include "data/roles/player_gauges.h"
+#include "data/roles/player_hands.h"
 #include "data/roles/player_surroundings.h"
 #include "data/roles/player_view.h"
 #include "data/roles/spell_services.h"
@@ -20,6 +22,8 @@ struct PlayerLinks {
   PlayerView* view = nullptr;
   const PlayerSurroundings* surroundings = nullptr;
   SpellServices* spells = nullptr;
+  PlayerGauges* gauges = nullptr;
+  PlayerHands* hands = nullptr;
 
   template <typename... Arguments>
   void Say(Report report, std::string_view format, const Arguments&... arguments) const {
@@ -33,7 +37,7 @@ struct PlayerLinks {
   }
 
   void RefreshHands() const {
-    if (view) view->RefreshHands();
+    if (hands) hands->RefreshHands();
   }
 };
 

@@ -54,7 +54,7 @@ void SPlayer::RestoreHp(Report report) {
 }
 
 void SPlayer::ShowHpGauge() const {
-  if (links_.view) links_.view->SetHpGauge(GetHpPercent());
+  if (links_.gauges) links_.gauges->SetHpGauge(GetHpPercent());
 }
 
 Stat SPlayer::GetMaxManaEx() const {
@@ -81,7 +81,7 @@ void SPlayer::RestoreMana(Report report) {
 }
 
 void SPlayer::ShowManaGauge() const {
-  if (links_.view) links_.view->SetManaGauge(GetManaPercent());
+  if (links_.gauges) links_.gauges->SetManaGauge(GetManaPercent());
 }
 
 void SPlayer::AddXp(int amount, Report report) {

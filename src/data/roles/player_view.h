@@ -1,7 +1,7 @@
 #pragma once
 
-// The first-person view, as far as it shows the player's own condition. A side is a direction
-// 0..3 (north, east, south, west), or kNoSide.
+// The first-person view, as far as it shows the harm done to the player. A side is a direction
+// 0..3 (north, east, south, west), or kNoSide. The gauges and the hands have roles of their own.
 class PlayerView {
  public:
   // The side of harm that comes from nowhere in particular, such as a trap underfoot.
@@ -9,10 +9,6 @@ class PlayerView {
 
   virtual ~PlayerView() = default;
 
-  virtual void SetHpGauge(int percent) = 0;
-  virtual void SetManaGauge(int percent) = 0;
-  // Chooses the pictures of the hands anew, after a change of what they hold or of paralysis.
-  virtual void RefreshHands() = 0;
   virtual void QueuePlayerHit(int damage, int side) = 0;
   virtual void QueuePoisonHit(int damage) = 0;
   // Plays the sound of a shield that is being raised to that side (to any side for kNoSide).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/actors/active_monster.h"
+#include "game/roles/screen_roles.h"
 #include "world/roles/monster_actions.h"
 
 class ActionList;
@@ -19,7 +20,7 @@ struct PlayerPosition;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
-class MonsterRounds {
+class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
  public:
   MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
                 TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
@@ -52,14 +53,15 @@ class MonsterRounds {
   bool IsStepRound() const { return stepRound_; }
   bool IsWalkTarget(Point at) const;
 
-  std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const;
+  std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const override;
   // Answers the monster's side, or PlayerView::kNoSide when it was not in the round.
-  int RemoveActiveMonster(const SMonster& monster);
+  int RemoveActiveMonster(const SMonster& monster) override;
   // The same, for a monster that leaves its square: the view is left as it is.
   void ForgetActiveMonster(const SMonster& monster);
 
   // A fight goes on until a few rounds have passed without a hostile monster near.
   bool IsFighting() const { return fightCounter_ != 0; }
+  bool IsUnderThreat() const override { return IsFighting(); }
   void NoteFight();
   void UpdateFightCounter();
   void EndFight() { fightCounter_ = 0; }

@@ -4,6 +4,7 @@
 
 #include "game/actors/walker.h"
 #include "graphics/view/view_records.h"
+#include "world/roles/monster_actions.h"
 
 class MapPlacement;
 class NearbyMonsters;
@@ -14,7 +15,7 @@ struct SViewGrid;
 struct WorldContext;
 
 // The people who stroll about near the player.
-class Walkers {
+class Walkers final : public WalkerStops {
  public:
   Walkers(SViewGrid& grid, WorldContext& world, PlayerPosition& position, SquareWindow& window,
           MapPlacement& placement, NearbyMonsters& nearby, ActorContext& actorContext)
@@ -37,7 +38,7 @@ class Walkers {
   // The player is about to step onto the person's square.
   void MakeWay(const SMonster& person);
   // The person waits, and faces the player.
-  void StopWalker(const SMonster& person);
+  void StopWalker(const SMonster& person) override;
   void RemoveWalker(const SMonster& person);
 
   // Before the window moves to another section: the next UpdateWalkers puts everybody back at

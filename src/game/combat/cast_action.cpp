@@ -42,7 +42,7 @@ class CastAction final : public SGameAction {
     const int lastHeldFrame = RisingFrames() + (hasFocus_ ? 3 : 2);
     if (!returning_ && frame_ > lastHeldFrame) Launch();
     if (returning_ && frame_ == 0) {
-      game_.hands.SetHandPictures();
+      game_.hands.RefreshHands();
       return true;
     }
     ShowHands();

@@ -55,7 +55,7 @@ void Hands::Reset() {
   bobCount_ = bobIndex_ = 0;
 }
 
-void Hands::SetHandPictures() {
+void Hands::RefreshHands() {
   RestWeaponHand();
   RestOffHand();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/geometry/geometry.h"
+#include "data/roles/player_hands.h"
 
 struct GameContext;
 struct SFpsItem;
@@ -29,14 +30,14 @@ struct HandLook {
 
 // The player's two hands in the view: what they look like, where they rest and how they bob.
 // A hand's reach is the part of its picture that is inside the view, in percent of each axis.
-class Hands {
+class Hands final : public PlayerHands {
  public:
   Hands(const GameContext& context, SViewGrid& grid) : context_(context), grid_(grid) {}
 
   void Reset();
 
   // Both hands at rest, with what they hold.
-  void SetHandPictures();
+  void RefreshHands() override;
   void RestWeaponHand();
   void RestOffHand();
   void SetReach(ViewHand& hand, Point reach);

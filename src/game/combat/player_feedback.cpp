@@ -6,23 +6,15 @@
 #include "game/actors/monster_rounds.h"
 #include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
-#include "game/combat/hands.h"
 #include "game/combat/reactions.h"
 #include "game/game_context.h"
-#include "game/panel/game_panel.h"
-#include "game/running_game.h"
-
-void PlayerFeedback::SetHpGauge(int percent) { panel_.SetHpGauge(percent); }
-
-void PlayerFeedback::SetManaGauge(int percent) { panel_.SetManaGauge(percent); }
-
-void PlayerFeedback::RefreshHands() { hands_.SetHandPictures(); }
+#include "game/roles/screen_roles.h"
 
 void PlayerFeedback::QueuePlayerHit(int damage, int side) {
   StartJolt(actionContext_, damage, side);
   SoundRaisedGuard(side);
   rounds_.NoteFight();
-  context_.game.ChooseMusic();
+  context_.gameSound.ChooseMusic();
 }
 
 void PlayerFeedback::QueuePoisonHit(int damage) { StartPoisonPang(actionContext_, damage); }

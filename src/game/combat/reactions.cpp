@@ -69,7 +69,7 @@ class StruggleAction final : public SGameAction {
     if (!timer_.TakeStep(Now())) return false;
     LeanTowards(direction_, std::min(frame_, kFrameCount - frame_) * kLungePerFrame);
     if (frame_++ < kFrameCount) return false;
-    game_.hands.SetHandPictures();
+    game_.hands.RefreshHands();
     game_.rounds.UpdateActiveMonsters();
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include "core/geometry/geometry.h"
 #include "data/roles/spell_services.h"
+#include "world/roles/monster_actions.h"
 
 class Ambience;
 class EventQueue;
@@ -18,7 +19,7 @@ struct SMonster;
 
 // The spell effects that open a dialog, move the player or show a text. Each waits for its turn
 // among the game's events.
-class SpecialSpells final : public SpellServices {
+class SpecialSpells final : public SpellServices, public CreatureInfo {
  public:
   SpecialSpells(const GameContext& context, EventQueue& events, Prompts& prompts,
                 GameDialogs& dialogs, Travel& travel, Ambience& ambience, SquareWindow& window,
@@ -38,7 +39,7 @@ class SpecialSpells final : public SpellServices {
   void CalmMonstersAround(int distance) override;
   void QueueSpellEvent(SpellEvent event, int skill) override;
   // Only one at a time.
-  void QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude);
+  void QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude) override;
 
  private:
   void CastMark();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/geometry.h"
+#include "world/roles/monster_actions.h"
 
 class SMap;
 class SquareEvents;
@@ -19,7 +20,7 @@ struct SpellCast {
 };
 
 // Sends spells on their way, and lets them take effect on what they reach.
-class SpellCasting {
+class SpellCasting final : public SpellOrigin {
  public:
   SpellCasting(const GameContext& context, PlayerPosition& position, SquareWindow& window,
                SquareEvents& squareEvents, ActionContext& actionContext)
@@ -47,7 +48,7 @@ class SpellCasting {
   void ShowOnPortrait(const SSpell& spell);
 
   // Whether the spell that took effect last was the player's.
-  bool IsPlayerCast() const { return playerCast_; }
+  bool IsPlayerCast() const override { return playerCast_; }
 
  private:
   void CastOnPlayer(const SpellCast& cast);

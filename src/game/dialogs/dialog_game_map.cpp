@@ -4,7 +4,7 @@
 
 #include "core/text/format.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "ui/skin/interface_pictures.h"
 #include "world/database/world_db_set.h"
 
@@ -40,7 +40,7 @@ void SDialogGameMap::Open() {
   Place(localMap_, kMapId).Setup(context_).SetFullMap();
   Place(worldMap_, kMapId).SetWorld(*context_.worlds.GetCurrentWorld());
 
-  const GameTime time = context_.game.GetTime();
+  const GameTime time = context_.time.GetTime();
   AddLabel(kDayId, FormatText("Day %u", time.GetDay()), kMapText.Centred());
   AddLabel(kTimeId, time.FormatTime(), kMapText.Centred());
 
@@ -62,7 +62,7 @@ void SDialogGameMap::ShowSheet(Sheet sheet) {
   worldMap_.SetSelection(std::nullopt);
   selection_.SetText({});
   title_.SetText(world ? context_.worlds.GetCurrentWorld()->title
-                       : context_.game.GetCurrentMap()->title);
+                       : context_.place.GetCurrentMap()->title);
 }
 
 void SDialogGameMap::SelectTouchedSection() {

@@ -7,7 +7,7 @@
 #include "data/player/player.h"
 #include "game/dialogs/lock_rules.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "ui/skin/interface_pictures.h"
 #include "world/map/object_instance.h"
 
@@ -70,7 +70,8 @@ StateCode SDialogLockpick::TryPick() {
   pick->IsBroken() ? picks_.RemoveCurrent() : picks_.Refresh();
 
   if (opened) {
-    context_.game.AddMessageLine("You have successfully picked the lock.");
+    context_.messages.AddMessageLine("You have successfully picked the lock.",
+                                     MessageStyle::Emphasised);
     context_.sounds.PlaySound("bsnd_lockout");
     door_->SetLock(0);
     return Finish(kClosed);

@@ -7,7 +7,8 @@
 #include "core/text/format.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/motion/player_position.h"
+#include "game/roles/screen_roles.h"
 #include "world/database/world_db_set.h"
 
 namespace {
@@ -66,8 +67,8 @@ void SDialogMarkRecall::FillSlots() {
 
 void SDialogMarkRecall::Mark(int slot) {
   const SWorldDb& world = *context_.worlds.GetCurrentWorld();
-  const SMap& map = *context_.game.GetCurrentMap();
-  const PlayerPosition& position = context_.game.GetPosition();
+  const SMap& map = *context_.place.GetCurrentMap();
+  const PlayerPosition& position = context_.playerPosition;
   context_.player.SetMarkSlot(slot, {.worldName = world.name,
                                      .worldTitle = world.title,
                                      .mapName = map.name.GetText(),
@@ -75,13 +76,13 @@ void SDialogMarkRecall::Mark(int slot) {
                                      .x = static_cast<uint8_t>(position.square.x),
                                      .y = static_cast<uint8_t>(position.square.y),
                                      .facing = static_cast<uint8_t>(position.Facing())});
-  context_.game.QueueMessage("Position has been marked.");
+  context_.messages.QueueMessage("Position has been marked.");
 }
 
 void SDialogMarkRecall::Recall(int slot) {
   const SMarkedPosition& mark = context_.player.GetMarkSlots()[static_cast<size_t>(slot)];
   SWorldDb* world = mark.IsEmpty() ? nullptr : context_.worlds.FindByName(mark.worldName);
   SMap* map = world != nullptr ? world->FindMapByName(mark.mapName) : nullptr;
-  if (map == nullptr) return context_.game.QueueMessage("Teleport failed.");
-  context_.game.MoveToPosition({world, map, {mark.x, mark.y}, mark.facing}, MoveMode::Teleport);
+  if (map == nullptr) return context_.messages.QueueMessage("Teleport failed.");
+  context_.journeys.MoveToPosition({world, map, {mark.x, mark.y}, mark.facing}, MoveMode::Teleport);
 }

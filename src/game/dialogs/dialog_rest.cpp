@@ -10,7 +10,7 @@
 #include "data/people/npc.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "ui/skin/interface_pictures.h"
 
 namespace {
@@ -91,7 +91,7 @@ void SDialogRest::LightFire() {
     frames.push_back(firePictures_.Get(kFirstFirePicture + i));
   }
   Place(fire_, kFireId).SetFrames(frames, kFireFrameMilliseconds);
-  context_.game.StopAmbientSounds(Music::PlaysOn);
+  context_.gameSound.StopAmbientSounds(Music::PlaysOn);
   context_.sounds.PlayLoop("bsnd_fire", kFireSoundLevel);
 }
 

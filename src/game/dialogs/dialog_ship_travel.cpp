@@ -5,7 +5,7 @@
 #include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "ui/controls/pic_ctrl.h"
 #include "ui/skin/interface_pictures.h"
 
@@ -35,11 +35,11 @@ void SDialogShipTravel::Open(std::string_view text, std::string_view destination
   On(kTravelId, Click::None, [this, target = std::string(destination)] {
     context_.soundPlayer.StopSounds();
     PlayClick(Click::Confirm);
-    context_.game.TeleportTo(target, MoveMode::None);
+    context_.journeys.TeleportTo(target, MoveMode::None);
     return Answer(kTravelId);
   });
 
-  context_.game.StopAmbientSounds(Music::Pauses);
+  context_.gameSound.StopAmbientSounds(Music::Pauses);
   context_.sounds.PlayLoop("bsnd_shiptravel");
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/roles/message_box_queue.h"
 #include "game/events/message.h"
+#include "game/roles/screen_roles.h"
 #include "script/roles/script_outputs.h"
 #include "script/run_context.h"
 
@@ -21,7 +22,7 @@ struct GameContext;
 enum class GameEventKind { Other, CreatureInfo, StealQuestion };
 
 // What is to happen to the player waits here, and the screen takes one event in each idle frame.
-class EventQueue final : public MessageBoxQueue, public GameOutput {
+class EventQueue final : public MessageBoxQueue, public GameOutput, public GameMessages {
  public:
   // A monster may be gone by the time this runs: keep its id, and look it up again.
   using Handler = std::function<void()>;
@@ -32,7 +33,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   void Reset() { events_.clear(); }
 
   void Queue(Handler handler, GameEventKind kind = GameEventKind::Other);
-  void QueueMessage(std::string_view text) { QueueMessage(text, kUsualSound); }
+  void QueueMessage(std::string_view text) override { QueueMessage(text, kUsualSound); }
   void QueueMessage(std::string_view text, std::string_view soundName) override;
 
   void AddMessageLine(std::string_view text, MessageStyle style) override;
@@ -42,7 +43,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput {
   void QueueScene(std::string_view sceneName) override;
 
   bool IsEmpty() const { return events_.empty(); }
-  bool HasMessageQueued() const;
+  bool HasMessageQueued() const override;
   bool HasEventOfKind(GameEventKind kind) const;
 
   // Takes the oldest event out, and then handles it. That may switch to another screen.

@@ -166,15 +166,6 @@ void Interaction::SwitchTo(StateCode screen, const StateParams& params) {
 
 bool Interaction::TakeCityDoorMark() { return std::exchange(enteredByCityDoor_, false); }
 
-void Interaction::TeleportTo(std::string_view target, MoveMode mode) {
-  travel_.TeleportTo(target, mode);
-}
-
-void Interaction::QueueMoveQuestion(std::string_view target, std::string_view question,
-                                    MoveMode mode, bool stepBackOnNo) {
-  travel_.QueueMoveQuestion(target, question, mode, stepBackOnNo);
-}
-
 void Interaction::QueueDoorEvent(DoorQuestion question) {
   events_.Queue([this, question = std::move(question)] { doors_.AskDoorQuestion(question); });
 }

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "data/people/npc.h"
+#include "game/roles/screen_roles.h"
 #include "ui/state_code.h"
 #include "ui/state_params.h"
+#include "world/roles/monster_actions.h"
 #include "world/roles/object_actions.h"
 
 class Doors;
@@ -26,7 +28,7 @@ struct SMonster;
 struct WorldContext;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
-class Interaction final : public ObjectActions {
+class Interaction final : public ObjectActions, public Visits, public PersonTalk {
  public:
   static constexpr std::string_view kNoAnswer = "No answer";
 
@@ -61,18 +63,15 @@ class Interaction final : public ObjectActions {
   // Opens the inventory over the player's square.
   [[nodiscard]] StateCode CmdBag();
   // Tells the object of the script engine's context that the items of its container have changed.
-  void RunItemEvents(SMap& map);
+  void RunItemEvents(SMap& map) override;
 
-  void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster);
+  void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster) override;
   void StartConversationByName(std::string_view personName);
-  [[nodiscard]] bool TakeCityDoorMark();
+  [[nodiscard]] bool TakeCityDoorMark() override;
 
   // Suspends the game screen for another when its event ends (ScreenPresence::TakeSwitch).
   void SwitchTo(StateCode screen, const StateParams& params);
 
-  void TeleportTo(std::string_view target, MoveMode mode) override;
-  void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
-                         bool stepBackOnNo) override;
   void QueueDoorEvent(DoorQuestion question) override;
   void OpenContainer(SMap& map, SResourceEx* instance) override;
   bool KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,

@@ -12,6 +12,6 @@ const SMonster* PersonInFrontOnOwnSquare(const PlayerPosition& position, const S
                                          const WorldContext& world) {
   const SMonster* monster = window.GetMonsterInSlot(position.square, 0);
   if (!monster || !monster->type->IsPerson()) return nullptr;
-  const SViewMonster& sprite = world.window.GetMonsterSprite(monster->viewSlot);
+  const SViewMonster& sprite = world.playerInWindow.GetMonsterSprite(monster->viewSlot);
   return position.IsInFrontHalf({sprite.x, sprite.y}) ? monster : nullptr;
 }

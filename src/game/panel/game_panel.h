@@ -4,6 +4,7 @@
 
 #include "core/input/key.h"
 #include "core/layouts/control_ids.h"
+#include "data/roles/player_gauges.h"
 #include "game/widgets/compass_ctrl.h"
 #include "game/widgets/face_ctrl.h"
 #include "game/widgets/game_map_ctrl.h"
@@ -15,7 +16,7 @@ struct GameContext;
 struct PlayerPosition;
 
 // The game screen's controls: the portrait, the gauges, the compass, the small map and the buttons.
-class GamePanel {
+class GamePanel final : public PlayerGauges {
  public:
   // Control ids.
   static constexpr int kPortraitId = GameControls::kFace;
@@ -34,8 +35,8 @@ class GamePanel {
 
   // A change of these shows with the next frame.
   SFaceCtrl& Face() { return faceCtrl_; }
-  void SetHpGauge(int percent) { hpGauge_.BarLength(percent); }
-  void SetManaGauge(int percent) { manaGauge_.BarLength(percent); }
+  void SetHpGauge(int percent) override { hpGauge_.BarLength(percent); }
+  void SetManaGauge(int percent) override { manaGauge_.BarLength(percent); }
   void InvalidateCompass() { compass_.Invalidate(); }
   void InvalidateMap() { mapCtrl_.Invalidate(); }
 

@@ -8,6 +8,7 @@
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/game_context.h"
+#include "game/motion/player_position.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
 #include "game/window/square_window.h"

@@ -7,7 +7,7 @@
 
 #include "core/geometry/geometry.h"
 #include "core/sound/sound_player.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "script/square_update.h"
 
 class GameClock;
@@ -23,7 +23,7 @@ struct WorldContext;
 
 // All that is heard without anybody doing anything: the loops of fires and fountains, the rain, the
 // occasional bird or growl, and the music.
-class Ambience {
+class Ambience final : public GameSound {
  public:
   Ambience(const GameContext& context, WorldContext& world, PlayerPosition& position,
            GameClock& clock, Weather& weather, SquareWindow& window, NearbyMonsters& nearby,
@@ -42,13 +42,13 @@ class Ambience {
 
   // Starts everything anew for the player's square. It also counts a fight down.
   void UpdateSounds();
-  void StopAmbientSounds(Music music);
+  void StopAmbientSounds(Music music) override;
   // Each frame: now and then plays a monster's voice, or the sound of something nearby.
   void TickVoices();
 
   // Plays, or resumes, the current screen's music.
-  void ChooseMusic();
-  void StopMusicStream();
+  void ChooseMusic() override;
+  void StopMusicStream() override;
   // What suits the place, the hour and the danger.
   std::string_view GameMusicName() const;
 

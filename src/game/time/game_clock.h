@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "data/game_time.h"
+#include "game/roles/screen_roles.h"
 #include "game/time/frame_timers.h"
+#include "script/roles/script_clock.h"
 #include "world/roles/world_time.h"
 
 class Prison;
@@ -18,7 +20,7 @@ struct PlayerPosition;
 struct WorldContext;
 
 // The game's own time, and all that its passing does to the player, the maps and the sky.
-class GameClock final : public WorldTime {
+class GameClock final : public WorldTime, public ScriptClock, public PlayTime {
  public:
   GameClock(const GameContext& context, WorldContext& world, ViewChange& viewChange,
             PlayerPosition& position, WeatherCycle& weather, Prison& jail, SquareWindow& window,
@@ -37,15 +39,16 @@ class GameClock final : public WorldTime {
   void Serialize(SStream& stream);
 
   GameTime Now() const { return now_; }
+  GameTime GetTime() const override { return now_; }
   int32_t GetMinutes() const override { return now_.minutes; }
 
   // For a step, a blow or a spell.
   void TickMinute();
   // These skip what happens on the hour, and roll the weather anew.
-  void PassTime(int hours);
-  void PassTimeDHM(int days, int hours, int minutes);
+  void PassTime(int hours) override;
+  void PassTimeDHM(int days, int hours, int minutes) override;
   // Brings the sky, the people in the streets and the look of every square up to the hour.
-  void RefreshSurroundings();
+  void RefreshSurroundings() override;
 
   // The real-time counters that pace the animations.
   FrameTimers& Timers() { return timers_; }

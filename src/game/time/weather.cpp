@@ -81,10 +81,6 @@ bool Weather::IsOutdoors() const { return window_.IsSurface(); }
 
 bool Weather::IsNight() const { return clock_.Now().IsNight(); }
 
-void Weather::PassTimeDHM(int days, int hours, int minutes) {
-  clock_.PassTimeDHM(days, hours, minutes);
-}
-
 void Weather::SetWeatherCloud(std::string_view skyName, int cloud) {
   skyName_ = skyName;
   cloud_ = std::clamp(cloud, 0, kMostCloud);

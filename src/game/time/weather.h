@@ -7,7 +7,7 @@
 #include "data/roles/player_surroundings.h"
 #include "game/roles/weather_cycle.h"
 #include "game/time/rain_drift.h"
-#include "script/roles/script_clock.h"
+#include "script/roles/script_weather.h"
 
 class GameClock;
 class SStream;
@@ -17,7 +17,7 @@ struct GameContext;
 struct PlayerPosition;
 
 // Cloud, rain and thunder. It also tells the player's rules and the scripts about the outdoors.
-class Weather final : public PlayerSurroundings, public ScriptClock, public WeatherCycle {
+class Weather final : public PlayerSurroundings, public ScriptWeather, public WeatherCycle {
  public:
   Weather(const GameContext& context, PlayerPosition& position, GameClock& clock,
           SquareWindow& window, SkySetUp& sky)
@@ -44,7 +44,6 @@ class Weather final : public PlayerSurroundings, public ScriptClock, public Weat
   bool IsNight() const override;
   int GetRainIntensity() const override { return rain_.GetIntensity(); }
 
-  void PassTimeDHM(int days, int hours, int minutes) override;
   int GetRainChance() const override { return cloud_; }
   void SetWeatherCloud(std::string_view skyName, int cloud) override;
   void SetRainIntensity(int intensity) override { rain_.SetIntensity(intensity); }

@@ -14,6 +14,7 @@
 #include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/interaction/square_events.h"
+#include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
 #include "game/roles/player_steps.h"
 #include "game/roles/prison.h"
@@ -183,7 +184,7 @@ void Travel::EndParalysis() {
   if (!context_.player.IsParalyzed()) return;
   events_.QueueMessage("You're no longer paralyzed.");
   context_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
-  hands_.SetHandPictures();
+  hands_.RefreshHands();
 }
 
 void Travel::NoteSurfacePosition() {

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "game/travel/transition.h"
 #include "script/roles/player_moves.h"
+#include "world/roles/object_moves.h"
 
 class Ambience;
 class EventQueue;
@@ -33,7 +34,7 @@ struct SViewGrid;
 
 // Takes the player to other places than the next square: by name, by position, by ship. A `target`
 // names a map object of the current world.
-class Travel final : public PlayerMoves {
+class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves {
  public:
   Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
          PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
@@ -69,8 +70,8 @@ class Travel final : public PlayerMoves {
 
   // With MoveMode::None these move at once; any other mode queues its transition. A target that
   // the world lacks is ignored.
-  void TeleportTo(std::string_view target, MoveMode mode);
-  void MoveToPosition(const WorldPlace& place, MoveMode mode);
+  void TeleportTo(std::string_view target, MoveMode mode) override;
+  void MoveToPosition(const WorldPlace& place, MoveMode mode) override;
   // Starts the transition now, ahead of the queued events.
   void BeginTransition(std::string_view target, MoveMode mode);
   Transition& GetTransition() { return transition_; }

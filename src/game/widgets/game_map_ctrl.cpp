@@ -5,7 +5,8 @@
 
 #include "core/resources/resource_dir.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/motion/player_position.h"
+#include "game/roles/screen_roles.h"
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
 #include "graphics/display/display.h"
@@ -71,7 +72,7 @@ int SGameMapCtrl::HandlePen(const PenEvent& pen) {
 }
 
 bool SGameMapCtrl::IsDenied() const {
-  const SMap* map = context_ ? context_->game.GetCurrentMap() : nullptr;
+  const SMap* map = context_ ? context_->place.GetCurrentMap() : nullptr;
   return map && map->Has(MapFlag::NoAutomap);
 }
 
@@ -90,19 +91,19 @@ void SGameMapCtrl::DrawDenial() {
 
 void SGameMapCtrl::Draw() {
   Display().DrawPictureClipped(GetRect(), Ui().skin.Picture(kAutomapPictures));
-  if (!context_ || !context_->game.GetCurrentMap()) return;
+  if (!context_ || !context_->place.GetCurrentMap()) return;
   if (IsDenied()) {
     DrawDenial();
     return;
   }
 
-  const PlayerPosition& player = context_->game.GetPosition();
+  const PlayerPosition& player = context_->playerPosition;
   const Rect near =
       Rect::At(player.square - centreCell_, {2 * centreCell_.x + 1, 2 * centreCell_.y + 1})
           .Inset(-1);
   std::vector<Marker> markers;
   for (const Point square : isFullMap_ ? WindowArea::Whole() : WindowArea(near)) {
-    if (context_->game.IsSquareExplored(square)) DrawSquare(square);
+    if (context_->place.IsSquareExplored(square)) DrawSquare(square);
     CollectSigns(square, markers);
   }
   if (isFullMap_) DrawSymbol(kFirstArrowSymbol + player.Facing(), ScreenPlaceOf(player.square));
@@ -122,7 +123,7 @@ Rect SGameMapCtrl::ClipBox() const {
 
 // The map glides along with a step.
 Point SGameMapCtrl::ScreenPlaceOf(Point square) const {
-  const PlayerPosition& player = context_->game.GetPosition();
+  const PlayerPosition& player = context_->playerPosition;
   const auto glide = [cell = cellSize_](int within) {
     return (cell * cell - cell * cell * within / PlayerPosition::kSquareUnits) / cell - cell / 2;
   };
@@ -136,7 +137,7 @@ void SGameMapCtrl::DrawSquare(Point square) {
   DrawSymbol(cell.groundMapPicture, at, Transparency::Opaque);
   DrawSymbol(cell.object.mapPicture, at);
   for (const ViewSide& side : cell.sides) DrawSymbol(side.mapPicture, at);
-  if (context_->game.GetCurrentMap()->IsSurface()) {
+  if (context_->place.GetCurrentMap()->IsSurface()) {
     DrawSymbol(FrameSymbolOf(square).value_or(kBlankSymbol), at);
   }
 }
@@ -149,7 +150,7 @@ void SGameMapCtrl::DrawSymbol(int symbol, Point at, Transparency transparency) {
 
 // A sign shows on the square in front of it, explored or not.
 void SGameMapCtrl::CollectSigns(Point square, std::vector<Marker>& markers) const {
-  const SMapSquare* wall = context_->game.GetSquare(square);
+  const SMapSquare* wall = context_->place.GetSquare(square);
   if (!wall) return;
   const int margin = (cellSize_ - kMarkerSize) / 2;
   for (int side = 0; side < kSideCount; ++side) {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/geometry/geometry.h"
+#include "game/roles/screen_roles.h"
 #include "game/window/window_area.h"
 #include "script/square_update.h"
 #include "world/map/square.h"
+#include "world/roles/window_view.h"
 
 class SItemContainer;
 class SMap;
@@ -45,7 +47,7 @@ struct PlacedMonster {
 // eight neighbours. Everything that moves, draws or collides finds its squares here. A look-up
 // answers null outside the window and for the id 0. Beyond the edge of the world the squares are
 // empty and belong to no map.
-class SquareWindow {
+class SquareWindow final : public PlayerPlace, public WindowView {
  public:
   // The width of the border that the neighbouring sections fill.
   static constexpr int kBorder = 7;
@@ -65,12 +67,13 @@ class SquareWindow {
   // Both are null before the first map is entered.
   SWorldDb* GetWorld() const { return world_; }
   SMap* GetMap() const { return map_; }
+  SMap* GetCurrentMap() const override { return map_; }
   bool IsSurface() const;
   std::span<const WindowSection> Sections() const {
     return std::span(sections_).first(sectionCount_);
   }
 
-  SMapSquare* GetSquare(Point at) const;
+  SMapSquare* GetSquare(Point at) const override;
   SMapSquare2* GetSquareExtra(Point at) const;
   SquareLayer* GetLayer(Point at, Storey storey) const;
   SMap* GetMapOfSquare(Point at) const;
@@ -96,7 +99,7 @@ class SquareWindow {
   WindowPlace SquareOfObject(const SMap& map, const SResourceEx& instance) const;
   const SMapObjectType* TypeOfObject(const SMap& map, const SResourceEx& instance) const;
 
-  bool IsSquareExplored(Point at) const;
+  bool IsSquareExplored(Point at) const override;
   void SetSquareExplored(Point at);
 
  private:

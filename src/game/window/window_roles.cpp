@@ -11,10 +11,6 @@
 #include "game/window/view_builder.h"
 #include "graphics/view/view_grid.h"
 
-SMap* WindowRoles::GetCurrentMap() const { return window_.GetMap(); }
-
-const SMapSquare* WindowRoles::GetSquare(Point at) const { return window_.GetSquare(at); }
-
 Point WindowRoles::GetPlayerSquare() const { return position_.square; }
 
 int WindowRoles::GetPlayerAngle() const { return position_.angle; }

@@ -12,8 +12,8 @@ struct GameContext;
 struct PlayerPosition;
 struct SViewGrid;
 
-// The window as maps, their objects and scripts see it.
-class WindowRoles final : public WindowView, public ScriptWindow {
+// The player in the window, as maps and their objects see it, and the window as scripts see it.
+class WindowRoles final : public PlayerInWindow, public ScriptWindow {
  public:
   WindowRoles(const GameContext& context, SViewGrid& grid, PlayerPosition& position, Motion& motion,
               SquareWindow& window, ViewBuilder& builder, Sky& sky, NearbyMonsters& nearby)
@@ -26,8 +26,6 @@ class WindowRoles final : public WindowView, public ScriptWindow {
         sky_(sky),
         nearby_(nearby) {}
 
-  SMap* GetCurrentMap() const override;
-  const SMapSquare* GetSquare(Point at) const override;
   Point GetPlayerSquare() const override;
   int GetPlayerAngle() const override;
   bool IsStepping() const override;

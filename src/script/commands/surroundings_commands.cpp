@@ -7,7 +7,7 @@
 #include "data/script/command_call.h"
 #include "graphics/colour.h"
 #include "script/commands/world_commands.h"
-#include "script/roles/script_clock.h"
+#include "script/roles/script_weather.h"
 #include "script/roles/script_window.h"
 #include "script/script_scope.h"
 #include "world/database/world_db_set.h"
@@ -44,10 +44,11 @@ void ExecSurroundingsCommand(const ScriptScope& scope, CommandCall& call) {
     case Opcode::IsCurrentWorld: return call.Return(scope.IsCurrentWorld(call.Text(0)));
     case Opcode::SetMapFog:
     case Opcode::ResetMapFog: return ChangeFog(scope, call);
-    case Opcode::GetWeatherCloud: return call.Return(scope.clock.GetRainChance());
-    case Opcode::SetWeatherCloud: return scope.clock.SetWeatherCloud(call.Text(0), call.Number(1));
+    case Opcode::GetWeatherCloud: return call.Return(scope.weather.GetRainChance());
+    case Opcode::SetWeatherCloud:
+      return scope.weather.SetWeatherCloud(call.Text(0), call.Number(1));
     case Opcode::GetWeatherRain: return call.Return(scope.world.surroundings.GetRainIntensity());
-    case Opcode::SetWeatherRain: return scope.clock.SetRainIntensity(call.Number(0));
+    case Opcode::SetWeatherRain: return scope.weather.SetRainIntensity(call.Number(0));
     case Opcode::PlaySound: scope.world.sounds.PlaySound(call.Text(0), call.Number(1)); return;
     case Opcode::PlayMusic: scope.world.sounds.PlayMusicByName(call.Text(0)); return;
     default: return;

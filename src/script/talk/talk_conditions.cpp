@@ -9,7 +9,7 @@
 #include "data/player/player.h"
 #include "data/roles/player_surroundings.h"
 #include "data/talk/talk_condition.h"
-#include "script/roles/script_clock.h"
+#include "script/roles/script_weather.h"
 #include "script/script_scope.h"
 #include "script/talk/money_amounts.h"
 #include "world/database/world_db.h"
@@ -72,7 +72,7 @@ Tested TestHealth(const SPlayer& player, const STalkCondition& condition) {
 
 Tested TestWorld(const ScriptScope& scope, const STalkCondition& condition) {
   switch (condition.kind) {
-    case TalkTest::Cloud: return scope.clock.GetRainChance();
+    case TalkTest::Cloud: return scope.weather.GetRainChance();
     case TalkTest::Rain: return scope.world.surroundings.GetRainIntensity();
     case TalkTest::Hour: return scope.Now().GetHour();
     case TalkTest::Day: return scope.Now().GetDay();

@@ -45,8 +45,9 @@ void MonsterAttack::ResolveAttack() {
     case AttackKind::Missile: return ShootMissile();
     case AttackKind::Spell: return CastSpell();
     case AttackKind::MeleeOrSpell: {
-      const std::optional<MonsterStance> stance = world.monsterActions.FindActiveMonster(monster);
-      const bool adjacent = stance && IsAdjacent(stance->square, world.window.GetPlayerSquare());
+      const std::optional<MonsterStance> stance = world.activeMonsters.FindActiveMonster(monster);
+      const bool adjacent =
+          stance && IsAdjacent(stance->square, world.playerInWindow.GetPlayerSquare());
       return adjacent ? Strike() : CastSpell();
     }
     case AttackKind::None: return;
@@ -72,13 +73,13 @@ void MonsterAttack::HitPlayer(int damage, int side, bool missile) {
 void MonsterAttack::Strike() {
   // Rolled first: the monster's leaving the round may draw squares anew, and they roll too.
   const int damage = RollDamage();
-  HitPlayer(damage, world.monsterActions.RemoveActiveMonster(monster), false);
+  HitPlayer(damage, world.activeMonsters.RemoveActiveMonster(monster), false);
 }
 
 void MonsterAttack::HitPlayerWithMissile(int side) { HitPlayer(RollDamage(), side, true); }
 
 void MonsterAttack::ShootMissile() {
-  const std::optional<MonsterStance> stance = world.monsterActions.FindActiveMonster(monster);
+  const std::optional<MonsterStance> stance = world.activeMonsters.FindActiveMonster(monster);
   const SMonsterBaseType* base = monster.type->baseType;
   if (!stance || base == nullptr) return;
   if (const SItemType* missile = world.content.itemTypes.FindType(base->missileItemName)) {
@@ -89,7 +90,7 @@ void MonsterAttack::ShootMissile() {
 }
 
 void MonsterAttack::CastSpell() {
-  const std::optional<MonsterStance> stance = world.monsterActions.FindActiveMonster(monster);
+  const std::optional<MonsterStance> stance = world.activeMonsters.FindActiveMonster(monster);
   if (!stance) return;
   if (const SSpell* spell = ChooseSpell(stance->square, stance->sideAttack)) {
     const int power = MonsterStats(world.content, map, monster).GetIntelligencePercent();
@@ -103,7 +104,7 @@ const SSpell* MonsterAttack::ChooseSpell(Point at, bool indirect) {
   int bestAppeal = 0;
   for (const SEffect& effect : monster.type->effects) {
     const SSpell* spell = KnownSpell(effect, world.content);
-    if (spell == nullptr || !Reaches(*spell, at, world.window.GetPlayerSquare(), indirect))
+    if (spell == nullptr || !Reaches(*spell, at, world.playerInWindow.GetPlayerSquare(), indirect))
       continue;
     const int appeal = RollSpellAppeal({world, map, monster}, *spell);
     if (appeal > bestAppeal) {

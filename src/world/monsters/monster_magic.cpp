@@ -111,7 +111,7 @@ void MonsterMagic::ApplySpellEffect(const SEffect& effect, const Casting& castin
       if (RollsAbove(world.random, casting.resistance)) Calm();
       return;
     case EffectKind::DetectMind:
-      return world.monsterActions.QueueCreatureInfo(map, monster, casting.level);
+      return world.creatureInfo.QueueCreatureInfo(map, monster, casting.level);
     default: return ApplyLastingEffect(effect, casting);
   }
 }

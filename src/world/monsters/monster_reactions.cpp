@@ -64,7 +64,7 @@ void MonsterReactions::OnWeaponHit() {
   monster.Flinch();
   MonsterSprite({world, map, monster}).ShowHitMark(damage, false);
   const auto play = monster.hp > 0 ? PlayHurtSound : PlayDeathSound;
-  play(*monster.type, world.sounds, world.window.DistanceVolume(at_));
+  play(*monster.type, world.sounds, world.playerInWindow.DistanceVolume(at_));
 }
 
 void MonsterReactions::ApplyWeapons(int damage) {
@@ -81,11 +81,11 @@ void MonsterReactions::OnSpellHit() {
   const SSpell* spell = world.content.spells.FindByName(world.scripts.GetSpellName());
   const bool harmful = spell != nullptr && spell->IsHarmful();
   if (monster.type->IsPerson()) {
-    if (harmful && world.monsterActions.IsPlayerCast()) PunishAssault();
+    if (harmful && world.spellOrigin.IsPlayerCast()) PunishAssault();
     return;
   }
   if (harmful && IsProtected()) {
-    if (world.monsterActions.IsPlayerCast()) WarnOff(world);
+    if (world.spellOrigin.IsPlayerCast()) WarnOff(world);
     return;
   }
 
@@ -105,13 +105,12 @@ void MonsterReactions::OnSpellHit() {
 }
 
 void MonsterReactions::OnUse() {
-  MonsterActions& actions = world.monsterActions;
   if (monster.type->IsPerson()) {
     const bool backIsTurned = monster.GetFacing() == world.surroundings.GetFacing();
-    if (backIsTurned) return actions.QueueWalkerEvent(map, monster, instance_);
-    actions.StopWalker(monster);
+    if (backIsTurned) return world.monsterActions.QueueWalkerEvent(map, monster, instance_);
+    world.walkerStops.StopWalker(monster);
   }
-  actions.TalkToPerson(map, instance_, monster);
+  world.personTalk.TalkToPerson(map, instance_, monster);
 }
 
 void MonsterReactions::OnDeath(KillReward reward) {

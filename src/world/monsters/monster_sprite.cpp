@@ -48,7 +48,7 @@ uint16_t PictureOfFrame(const SMonsterType& type, int frame) {
 }  // namespace
 
 MonsterSprite::MonsterSprite(const MonsterInPlay& subject)
-    : MonsterInPlay(subject), sprite_(world.window.GetMonsterSprite(monster.viewSlot)) {}
+    : MonsterInPlay(subject), sprite_(world.playerInWindow.GetMonsterSprite(monster.viewSlot)) {}
 
 void MonsterSprite::PrepareSprite() {
   sprite_.x = sprite_.y = kSquareCentre;
@@ -94,8 +94,8 @@ void MonsterSprite::UpdatePerson() {
     if (monster.animCount % kTicksPerStride == 0) AdvanceCycle(sprite_);
     if (monster.animCount == 1) sprite_.frameCounter = kFeetTogether;
   }
-  const int playerFacing =
-      (world.window.GetPlayerAngle() + kDegreesPerFacing / 2) / kDegreesPerFacing % kFacings;
+  const int playerFacing = (world.playerInWindow.GetPlayerAngle() + kDegreesPerFacing / 2) /
+                           kDegreesPerFacing % kFacings;
   const int view = (monster.GetFacing() - playerFacing + kFacings) % kFacings;
   const bool mirrored = view == kOtherSideView;
   ShowFrame(kFramesPerView * (mirrored ? kSideView : view) + SwayingFrame(sprite_), mirrored);

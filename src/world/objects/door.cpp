@@ -48,7 +48,7 @@ TorchPair InsideTorches(const SMapObjectType& door) {
 }
 
 void PlayAt(const WorldContext& world, std::string_view sound, Point at) {
-  if (!sound.empty()) world.sounds.PlaySound(sound, world.window.DistanceVolume(at));
+  if (!sound.empty()) world.sounds.PlaySound(sound, world.playerInWindow.DistanceVolume(at));
 }
 
 void FadeGlow(const CellView& view) {
@@ -80,7 +80,7 @@ void SMapObjectDoor::Close(const WorldContext& world, const SMapObjectType& type
 }
 
 void SMapObjectDoor::BuildCell(const CellView& view) const {
-  if (view.at == view.world.window.GetPlayerSquare()) {
+  if (view.at == view.world.playerInWindow.GetPlayerSquare()) {
     view.cell.object.kind = ViewObjectKind::Doorway;
     view.cell.object.parts[0] = {GetPicture(kJambSlot), view.square.objectPalette};
     DrawTorches(view, *this, InsideTorches(*this));
@@ -123,8 +123,8 @@ void SMapObjectDoor::DrawMechanism(const CellView& view, bool turned) const {
 
 void SMapObjectDoor::UpdateCell(const CellView& view) const {
   if (linkedType == nullptr) return;
-  const WindowView& window = view.world.window;
-  const bool standsInside = view.at == window.GetPlayerSquare() && !window.IsStepping();
+  const PlayerInWindow& player = view.world.playerInWindow;
+  const bool standsInside = view.at == player.GetPlayerSquare() && !player.IsStepping();
   if (standsInside || view.cell.object.parts[PanelPart::kFrame].picture == 0) {
     DrawTorches(view, *this, InsideTorches(*this));
     return;

@@ -54,7 +54,7 @@ class DoorAttempt {
  private:
   void TryToClose(DoorMechanism mechanism) {
     if (mechanism != DoorMechanism::Handle) return Refuse("You can't close the door.");
-    SMapObjectDoor::Close(world_, type_, door_, world_.window.GetPlayerSquare());
+    SMapObjectDoor::Close(world_, type_, door_, world_.playerInWindow.GetPlayerSquare());
   }
 
   void TryUnlocked() {

@@ -37,7 +37,9 @@ void DrawSpikes(const CellView& view, int phase) {
   }
 }
 
-bool IsUnderPlayer(const CellView& view) { return view.at == view.world.window.GetPlayerSquare(); }
+bool IsUnderPlayer(const CellView& view) {
+  return view.at == view.world.playerInWindow.GetPlayerSquare();
+}
 
 bool IsPlaneInTheWay(const SResourceEx* instance) { return !IsOff(instance) && IsShown(instance); }
 

@@ -8,6 +8,7 @@
 #include "world/map/bit_field.h"
 #include "world/map/object_instance.h"
 #include "world/roles/object_actions.h"
+#include "world/roles/object_moves.h"
 #include "world/roles/script_services.h"
 #include "world/world_context.h"
 
@@ -29,10 +30,10 @@ void OfferPassage(const ObjectEvent& event, PassageModes modes) {
   const auto [target, question] = SplitTextAtMarker(event.instance->text);
   if (target.empty()) return;
   if (question.empty()) {
-    event.world.objectActions.TeleportTo(target, modes.unasked);
+    event.world.objectMoves.TeleportTo(target, modes.unasked);
   } else {
-    event.world.objectActions.QueueMoveQuestion(target, question, modes.asked,
-                                                event.trigger == Trigger::StepOn);
+    event.world.objectMoves.QueueMoveQuestion(target, question, modes.asked,
+                                              event.trigger == Trigger::StepOn);
   }
 }
 

@@ -78,7 +78,7 @@ std::string_view SMapObjectTextureDecor::GetLoopSound(const SoundSource& source)
 
 void SMapObjectTextureDecor::ExecCommand(const ObjectTarget& target, CommandCall& call) const {
   const WindowView& window = target.world.window;
-  const SMapSquare* underfoot = window.GetSquare(window.GetPlayerSquare());
+  const SMapSquare* underfoot = window.GetSquare(target.world.playerInWindow.GetPlayerSquare());
   SItemContainer* pile = underfoot ? target.map.FindContainerById(underfoot->containerId) : nullptr;
   if (!ExecItemCommand(target.world, pile, call)) SMapObjectType::ExecCommand(target, call);
 }

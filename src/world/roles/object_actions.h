@@ -35,10 +35,6 @@ class ObjectActions {
  public:
   virtual ~ObjectActions() = default;
 
-  // `target` names the map object to arrive at.
-  virtual void TeleportTo(std::string_view target, MoveMode mode) = 0;
-  virtual void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
-                                 bool stepBackOnNo) = 0;
   virtual void QueueDoorEvent(DoorQuestion question) = 0;
   virtual void OpenContainer(SMap& map, SResourceEx* instance) = 0;
   // Calls on the person whom the instance's text names. True when the conversation has started.

@@ -6,7 +6,7 @@ class SMap;
 struct SMapSquare;
 struct SViewMonster;
 
-// The window of squares around the player and the player's place in it, in window coordinates.
+// The window of squares around the player, in window coordinates.
 class WindowView {
  public:
   virtual ~WindowView() = default;
@@ -15,6 +15,13 @@ class WindowView {
   [[nodiscard]] virtual SMap* GetCurrentMap() const = 0;
   // Null outside the window.
   [[nodiscard]] virtual const SMapSquare* GetSquare(Point at) const = 0;
+};
+
+// The player's place in the window, and the view that the player looks at.
+class PlayerInWindow {
+ public:
+  virtual ~PlayerInWindow() = default;
+
   [[nodiscard]] virtual Point GetPlayerSquare() const = 0;
   // 0..359, anticlockwise from north.
   [[nodiscard]] virtual int GetPlayerAngle() const = 0;

@@ -52,14 +52,14 @@ TEST_F(MapDialogTest, TheSurroundingsCanBeDragged) {
 
 TEST_F(MapDialogTest, AlwaysOpensOnTheSurroundings) {
   EXPECT_EQ(TextOf(kDay), "Day 1");
-  EXPECT_EQ(TextOf(kTime), Game().game.GetTime().FormatTime());
+  EXPECT_EQ(TextOf(kTime), Game().time.GetTime().FormatTime());
   Tap(kShowWorld);
   EXPECT_EQ(TextOf(kHeading), World().title);
   Tap(kClose);
   EXPECT_FALSE(Game().commands.IsBusy());
 
   Tap(GamePanel::kMapId);
-  EXPECT_EQ(TextOf(kHeading), Game().game.GetCurrentMap()->title);
+  EXPECT_EQ(TextOf(kHeading), Game().place.GetCurrentMap()->title);
   EXPECT_EQ(Control(kShowLocal), nullptr);
 }
 

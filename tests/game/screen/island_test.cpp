@@ -16,7 +16,7 @@ TEST_F(GameTest, ANamedPlaceTurnsThePlayerAndHearsOfTheArrival) {
   GoTo("base_woodpath");
   EXPECT_EQ(Game().position.angle, kNorth);
 
-  Game().game.TeleportTo("base_startgameetherim", MoveMode::None);
+  Game().journeys.TeleportTo("base_startgameetherim", MoveMode::None);
   EXPECT_EQ(Game().scripts.GetContext().trigger, Trigger::Arrive);
 }
 

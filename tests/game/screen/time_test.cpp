@@ -184,7 +184,7 @@ TEST_F(TimeTest, AWorldWithoutAStartingPlaceSaysSoAndLeadsToTheMenu) {
   static_cast<SStateGame&>(Screen()).ResetGameState();
   Game().worlds.GetCurrentWorld()->FindObjectByName(Player().GetStartPlace()).instance->name = {};
   SwitchTo(StateCode::Game, NewGameParams{});
-  EXPECT_FALSE(Game().game.IsGameInProgress());
+  EXPECT_FALSE(Game().progress.IsGameInProgress());
   TapText("Ok");
   EXPECT_TRUE(IsAt(StateCode::MainMenu));
 }

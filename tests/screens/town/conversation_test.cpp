@@ -166,7 +166,7 @@ TEST_F(ConversationTest, ScriptsAreHeardInEveryConversationOfAVisit) {
   stranger.talk->openings.push_back(
       std::make_shared<STalk>(STalk{.topics = {Say("Hello.", R"(message("A nod.");)")}}));
   MeetStranger();
-  Game().messages.ShowMessage("Before anyone talks.", MessageStyle::Plain);
+  Game().messageRouter.ShowMessage("Before anyone talks.", MessageStyle::Plain);
   for (int time = 0; time < 2; ++time) {
     TapText("Talk");
     Frames(1);

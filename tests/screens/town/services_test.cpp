@@ -5,7 +5,7 @@
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "game/events/prompts.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "screens/town/talk/training_offer.h"
 #include "screens/town/town_test.h"
 #include "ui/controls/dialog_list_ctrl.h"
@@ -23,7 +23,7 @@ constexpr int kTravelId = ShipTravelControls::kTravel;
 
 class ServicesTest : public TownTest {
  protected:
-  int Minutes() { return static_cast<int>(Game().game.GetTime().minutes); }
+  int Minutes() { return static_cast<int>(Game().time.GetTime().minutes); }
   int BaseOf(Skill skill) { return Player().GetSkillParts(skill).base; }
   void SetSkill(Skill skill, int value) { Player().ChangeSkill(skill, value - BaseOf(skill)); }
 };
@@ -46,7 +46,7 @@ TEST_F(ServicesTest, AnInteriorHasItsMusicAndTakesTheDoorsMarkAlong) {
   Visit("base_at_inn");
   EXPECT_EQ(Screen().MusicName(), Game().content.anims.FindByName("bres_inside_inn")->music);
   TapText("Leave");
-  EXPECT_FALSE(Game().game.TakeCityDoorMark());
+  EXPECT_FALSE(Game().visits.TakeCityDoorMark());
 }
 
 TEST_F(ServicesTest, QuittingIndoorsIsSafe) {
@@ -160,7 +160,7 @@ TEST_F(ServicesTest, TheSmithMendsWhatThePlayerCanPayFor) {
 TEST_F(ServicesTest, TheCaptainSailsToTheIsletInAnHour) {
   Player().AddQuest("base_quest_key");
   Visit("base_at_captain");
-  const SMap* town = Game().game.GetCurrentMap();
+  const SMap* town = Game().place.GetCurrentMap();
   const int boarding = Minutes();
   TapText("Cast off.");
   Answer("Goodbye");
@@ -168,11 +168,11 @@ TEST_F(ServicesTest, TheCaptainSailsToTheIsletInAnHour) {
   EXPECT_TRUE(Shows("feels her way"));
   EXPECT_NEAR(Minutes() - boarding, 60, 1);
   Press(Key::Cancel);
-  EXPECT_EQ(Game().game.GetCurrentMap(), town);
+  EXPECT_EQ(Game().place.GetCurrentMap(), town);
 
   Tap(kTravelId);
   DismissMessages();
-  EXPECT_NE(Game().game.GetCurrentMap(), town);
+  EXPECT_NE(Game().place.GetCurrentMap(), town);
   EXPECT_TRUE(Game().prompts.IsPlaying());
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/layouts/control_ids.h"
 #include "core/text/format.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "game/widgets/items_ctrl.h"
 #include "screens/town/town_test.h"
 
@@ -84,7 +84,7 @@ TEST_F(ShopTest, WhatIsSoldStaysOnSaleUntilTheNextDay) {
   VisitGrocer();
   EXPECT_EQ(CountGoods(), goods + 1);
   LeaveGrocer();
-  Game().game.PassTime(24);
+  Game().time.PassTime(24);
   VisitGrocer();
   for (const SItemSlotInfo& cell : Grid().Cells()) EXPECT_NE(NameOf(cell.Item()), blade);
 }

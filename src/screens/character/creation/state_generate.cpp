@@ -5,7 +5,7 @@
 #include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "game/saved_games.h"
 
 namespace {
@@ -179,7 +179,7 @@ void SStateGenerate::ShowChoices() {
 }
 
 StateCode SStateGenerate::StartGame() {
-  context_.game.StopMusicStream();
+  context_.gameSound.StopMusicStream();
   // The portrait's picture goes when the worlds are loaded anew.
   portrait_.SetHandle(nullptr);
   loading_.Open();

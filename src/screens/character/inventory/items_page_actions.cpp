@@ -8,7 +8,7 @@
 #include "data/player/item_count.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "screens/character/inventory/items_page.h"
 #include "ui/dialog.h"
 
@@ -19,7 +19,7 @@ constexpr uint32_t kDoubleTapMilliseconds = 400;
 }  // namespace
 
 Threat ItemsPage::CurrentThreat() const {
-  return context_.game.IsUnderThreat() ? Threat::Immediate : Threat::None;
+  return context_.threat.IsUnderThreat() ? Threat::Immediate : Threat::None;
 }
 
 bool ItemsPage::IsSecondTap(uint32_t now) const {

@@ -8,7 +8,8 @@
 #include "core/text/number_text.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/motion/player_position.h"
+#include "game/roles/screen_roles.h"
 #include "screens/character/inventory/item_rules.h"
 #include "ui/skin/interface_pictures.h"
 #include "world/map/square.h"
@@ -116,7 +117,7 @@ void SStateInventory::UpdateGoldText() {
 
 StateCode SStateInventory::OpenMainMenu() {
   sheet_.CommitRaises();
-  context_.game.StopAmbientSounds(Music::PlaysOn);
+  context_.gameSound.StopAmbientSounds(Music::PlaysOn);
   PlayClick(Click::Confirm);
   return SuspendFor(StateCode::MainMenu);
 }
@@ -125,18 +126,18 @@ StateCode SStateInventory::Close() {
   sheet_.CommitRaises();
   context_.sounds.PlaySound("bsnd_bagclose");
   if (opened_.container && opened_.map && (opened_.object || StandsOnScriptedFloor())) {
-    context_.game.RunItemEvents(*opened_.map);
+    context_.visits.RunItemEvents(*opened_.map);
   }
   const SPlayer& player = context_.player;
   const std::string_view warning =
       GetLoadWarning(player.GetInventoryWeight(), player.GetCarryCapacity());
-  if (!warning.empty()) context_.game.QueueMessage(warning);
+  if (!warning.empty()) context_.messages.QueueMessage(warning);
   return StateCode::Back;
 }
 
 // Such a floor may answer to what is laid on it or taken from it.
 bool SStateInventory::StandsOnScriptedFloor() const {
-  const SMapSquare* square = context_.game.GetSquare(context_.game.GetPosition().square);
+  const SMapSquare* square = context_.place.GetSquare(context_.playerPosition.square);
   return square && IsKind(square->objectType, ObjectKind::TextureDecor) &&
          square->objectObjectId != 0;
 }

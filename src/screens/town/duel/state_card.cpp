@@ -11,7 +11,7 @@
 #include "data/people/npc.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "screens/town/duel/card_table.h"
 #include "screens/town/duel/computer_play.h"
 #include "script/script_engine.h"
@@ -253,5 +253,5 @@ void SStateCard::OnEnd(DuelSide winner) {
     context_.player.AddMoney(winnings);
   }
   ShowMessageBox(text, kAnswerOk, [](int /*answer*/) { return StateCode::Back; });
-  context_.game.PassTime(kHoursPerDuel);
+  context_.time.PassTime(kHoursPerDuel);
 }

@@ -4,7 +4,7 @@
 #include "core/sound/sound_player.h"
 #include "core/text/format.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "ui/skin/interface_pictures.h"
 #include "ui/state_switcher.h"
 
@@ -124,7 +124,7 @@ void SStateLoadSave::UpdateButtons(Slot* selected) {
 }
 
 StateCode SStateLoadSave::LoadGame() {
-  context_.game.StopMusicStream();
+  context_.gameSound.StopMusicStream();
   loading_.Open();
   OpenSubDialog(loading_);
   const GameStart start = savedGames_.LoadSavedGame(selected_->number, loading_);
@@ -136,7 +136,7 @@ StateCode SStateLoadSave::LoadGame() {
 
 // After a load that failed, which may or may not have got as far as leaving the menu.
 StateCode SStateLoadSave::ReturnToMenu() {
-  if (context_.game.IsGameInProgress()) return StateCode::Back;
+  if (context_.progress.IsGameInProgress()) return StateCode::Back;
   Ui().states.UnwindStates();
   return LeaveFor(StateCode::MainMenu);
 }

@@ -5,7 +5,7 @@
 #include "core/resources/resource_dir.h"
 #include "data/scenery/picture_sequence.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "script/script_engine.h"
 #include "ui/skin/interface_pictures.h"
 
@@ -45,7 +45,7 @@ void SStateScene::Enter(const StateParams& params) {
   scene_ = ParamsAs<SceneParams>();
   pageIndex_ = 0;
   musicName_.clear();
-  context_.game.StopAmbientSounds(Music::PlaysOn);
+  context_.gameSound.StopAmbientSounds(Music::PlaysOn);
 
   BeginLayout(Layout::Scene);
   SetBackgroundColor(kBlack);
@@ -60,8 +60,8 @@ void SStateScene::Enter(const StateParams& params) {
 
   musicName_ = scene_.scene->music;
   if (!musicName_.empty()) {
-    context_.game.StopMusicStream();
-    context_.game.ChooseMusic();
+    context_.gameSound.StopMusicStream();
+    context_.gameSound.ChooseMusic();
   }
   Draw();
 }

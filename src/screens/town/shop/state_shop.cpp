@@ -13,7 +13,7 @@
 #include "data/player/item_count.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "screens/town/shop/trade.h"
 #include "screens/town/talk/person_portrait.h"
 #include "ui/skin/interface_pictures.h"
@@ -74,7 +74,7 @@ SStateShop::SStateShop(GameContext& context)
 
 void SStateShop::Enter(const StateParams& params) {
   SState::Enter(params);
-  context_.game.StopAmbientSounds(Music::PlaysOn);
+  context_.gameSound.StopAmbientSounds(Music::PlaysOn);
   const auto visit = ParamsAs<PersonParams>();
   merchant_ = visit.person;
   stock_ = PrepareStock(visit, context_);

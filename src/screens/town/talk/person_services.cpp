@@ -7,7 +7,7 @@
 #include "core/text/number_text.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "ui/state.h"
 
 namespace {
@@ -109,13 +109,13 @@ void PersonServices::RentRoom() {
 }
 
 void PersonServices::Sleep() {
-  context_.game.StopMusicStream();
+  context_.gameSound.StopMusicStream();
   context_.player.RemoveMoney(GetRoomPrice(Person(), context_.player, context_.content));
   rest_.Open(&Person());
   screen_.OpenSubDialog(rest_, [this](int /*answer*/) {
     rest_.Close();
-    context_.game.ChooseMusic();
+    context_.gameSound.ChooseMusic();
   });
-  context_.game.PassTime(SDialogRest::kHours);
+  context_.time.PassTime(SDialogRest::kHours);
   hasSlept_ = true;
 }

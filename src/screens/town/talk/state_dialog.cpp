@@ -7,7 +7,7 @@
 #include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "graphics/display/display.h"
 #include "screens/town/talk/person_portrait.h"
 #include "screens/town/talk/plate_button.h"
@@ -48,10 +48,10 @@ SStateDialog::SStateDialog(GameContext& context)
 void SStateDialog::Enter(const StateParams& params) {
   SState::Enter(params);
   services_.Begin(ParamsAs<PersonParams>());
-  context_.game.StopAmbientSounds(Music::PlaysOn);
+  context_.gameSound.StopAmbientSounds(Music::PlaysOn);
   context_.scripts.SetOutputMode(OutputMode::Conversation);
   context_.scripts.SetAnswer(0);
-  services_.Person().CanTalk(context_.player, context_.game.GetTime().IsNight());
+  services_.Person().CanTalk(context_.player, context_.time.GetTime().IsNight());
   phase_ = Phase::Opening;
   requests_ = {};
   saidGoodbye_ = false;
@@ -147,9 +147,9 @@ void SStateDialog::ReadOn() {
 
 // The interior answers for the door of its house.
 StateCode SStateDialog::TakeLeave() {
-  if (!IsIndoors() && context_.game.TakeCityDoorMark()) {
+  if (!IsIndoors() && context_.visits.TakeCityDoorMark()) {
     context_.sounds.PlaySound("bsnd_cdoorclose");
-  } else if (!context_.game.HasMessageQueued()) {
+  } else if (!context_.messages.HasMessageQueued()) {
     PlayClick(Click::Confirm);
   }
   return StateCode::Back;

@@ -5,7 +5,7 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/game_context.h"
-#include "game/running_game.h"
+#include "game/roles/screen_roles.h"
 #include "game/widgets/anim_ctrl.h"
 #include "screens/town/talk/person_portrait.h"
 #include "script/script_engine.h"
@@ -36,11 +36,11 @@ void SStateDialogInterior::Enter(const StateParams& params) {
   speaker.PauseMusic();
   speaker.PauseSounds();
   Ui().clock.TaskDelay(kTicksOfSilence);
-  context_.game.StopAmbientSounds(Music::Pauses);
+  context_.gameSound.StopAmbientSounds(Music::Pauses);
 
   room_ = context_.content.anims.FindByName(services_.Person().interiorName);
   if (room_) room_->LockPictures(context_.resources);
-  context_.game.ChooseMusic();
+  context_.gameSound.ChooseMusic();
 
   BeginFramedLayout(Layout::Interior, Placement::TopLeft);
   AddScenery();
@@ -97,11 +97,11 @@ void SStateDialogInterior::AddTextButton(int id, std::string_view caption, Key s
 }
 
 StateCode SStateDialogInterior::StepOutside() {
-  if (context_.game.TakeCityDoorMark()) {
+  if (context_.visits.TakeCityDoorMark()) {
     context_.sounds.PlaySound("bsnd_cdoorclose");
   } else {
     PlayClick(Click::Confirm);
   }
-  if (services_.HasSlept()) context_.game.RefreshSurroundings();
+  if (services_.HasSlept()) context_.time.RefreshSurroundings();
   return StateCode::Back;
 }

@@ -61,7 +61,7 @@ TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamed) {
   // Larger than a card can hold, and all zeros.
   const auto onCard = device.folders.cards.front().root / "Palm/Launcher/ValdruneData.pdb";
   std::filesystem::create_directories(onCard.parent_path());
-  std::ofstream{onCard};
+  std::ofstream(onCard).close();
   std::filesystem::resize_file(onCard, uintmax_t{4} << 30);
   EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged");
 }

@@ -24,8 +24,8 @@ void ForEachRow(const SSurface& target, Point at, const Rect& part, const Rect& 
   const size_t width = area.width;
   const ptrdiff_t step = target.StepX();
   for (int row = 0; row < area.height; ++row) {
-    copyRow(target.At(area.x, area.y + row), step, firstX,
-            static_cast<size_t>(source.y + skipped.y + row), width);
+    const int sourceY = source.y + skipped.y + row;
+    copyRow(target.At(area.x, area.y + row), step, firstX, static_cast<size_t>(sourceY), width);
   }
 }
 

@@ -70,7 +70,7 @@ class Rasterizer {
   void RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
                            Rgb565 blend);
   template <ScanBy kScan, Method kMethod>
-  void RasterLinear(std::span<const Vertex> vertices, const Texture& texture, Rgb565 blend);
+  void RasterLinear(std::span<const Vertex> vertices, const Texture& layers, Rgb565 blend);
 
   // Forgets the shaded palettes of the polygon before.
   void StartShading(const SPictureData& picture, Rgb565 blend);

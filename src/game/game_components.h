@@ -44,7 +44,7 @@
 // Owns the components of the game screen, and introduces them to each other, to the player and to
 // the script engine.
 struct GameComponents : GameContext {
-  GameComponents(const GameServices& services, SState& screen, GameInProgress& progress);
+  GameComponents(const GameServices& context, SState& screen, GameInProgress& progress);
   GameComponents(const GameComponents&) = delete;
   GameComponents& operator=(const GameComponents&) = delete;
   ~GameComponents();

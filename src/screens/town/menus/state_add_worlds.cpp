@@ -30,38 +30,13 @@ struct RowIds {
   int remove;
 };
 
-constexpr RowIds kRowIds[] = {
-    {AdditionalWorldsControls::kName[1], AdditionalWorldsControls::kType[1],
-     AdditionalWorldsControls::kEnabled[0], AdditionalWorldsControls::kDisabled[0],
-     AdditionalWorldsControls::kDelete[1]},
-    {AdditionalWorldsControls::kName[2], AdditionalWorldsControls::kType[2],
-     AdditionalWorldsControls::kEnabled[1], AdditionalWorldsControls::kDisabled[1],
-     AdditionalWorldsControls::kDelete[2]},
-    {AdditionalWorldsControls::kName[3], AdditionalWorldsControls::kType[3],
-     AdditionalWorldsControls::kEnabled[2], AdditionalWorldsControls::kDisabled[2],
-     AdditionalWorldsControls::kDelete[3]},
-    {AdditionalWorldsControls::kName[4], AdditionalWorldsControls::kType[4],
-     AdditionalWorldsControls::kEnabled[3], AdditionalWorldsControls::kDisabled[3],
-     AdditionalWorldsControls::kDelete[4]},
-    {AdditionalWorldsControls::kName[5], AdditionalWorldsControls::kType[5],
-     AdditionalWorldsControls::kEnabled[4], AdditionalWorldsControls::kDisabled[4],
-     AdditionalWorldsControls::kDelete[5]},
-    {AdditionalWorldsControls::kName[6], AdditionalWorldsControls::kType[6],
-     AdditionalWorldsControls::kEnabled[5], AdditionalWorldsControls::kDisabled[5],
-     AdditionalWorldsControls::kDelete[6]},
-    {AdditionalWorldsControls::kName[7], AdditionalWorldsControls::kType[7],
-     AdditionalWorldsControls::kEnabled[6], AdditionalWorldsControls::kDisabled[6],
-     AdditionalWorldsControls::kDelete[7]},
-    {AdditionalWorldsControls::kName[8], AdditionalWorldsControls::kType[8],
-     AdditionalWorldsControls::kEnabled[7], AdditionalWorldsControls::kDisabled[7],
-     AdditionalWorldsControls::kDelete[8]},
-    {AdditionalWorldsControls::kName[9], AdditionalWorldsControls::kType[9],
-     AdditionalWorldsControls::kEnabled[8], AdditionalWorldsControls::kDisabled[8],
-     AdditionalWorldsControls::kDelete[9]},
-    {AdditionalWorldsControls::kName[10], AdditionalWorldsControls::kType[10],
-     AdditionalWorldsControls::kEnabled[9], AdditionalWorldsControls::kDisabled[9],
-     AdditionalWorldsControls::kDelete[10]},
-};
+// The table's rows, top to bottom. The layout's first name, type and delete ids are the column
+// heads', so those of the rows count from 1, and their boxes from 0.
+constexpr RowIds RowIdsOf(int row) {
+  using Ids = AdditionalWorldsControls;
+  return {Ids::kName[row + 1], Ids::kType[row + 1], Ids::kEnabled[row], Ids::kDisabled[row],
+          Ids::kDelete[row + 1]};
+}
 
 constexpr int kRowsOnMiddleScreens = 7;
 constexpr int kRowsOnTinyScreen = 6;
@@ -98,11 +73,11 @@ void SStateAddWorlds::Enter(const StateParams& params) {
 void SStateAddWorlds::AddTable() {
   for (const ColumnHead& head : kColumnHeads) AddLabel(head.id, head.text, kBodyText.Centred());
   for (int i = 0; i < RowsPerPage(); ++i) {
-    Place(rows_[i].name, kRowIds[i].name).Setup({}, kValueText);
-    Place(rows_[i].type, kRowIds[i].type).Setup({}, kValueText);
-    Place(rows_[i].enabledBox, kRowIds[i].enabledBox).SetupPicture(kEnabledBox);
-    Place(rows_[i].disabledBox, kRowIds[i].disabledBox).SetupPicture(kDisabledBox);
-    Place(rows_[i].remove, kRowIds[i].remove).SetupPicture(kDeleteButton);
+    Place(rows_[i].name, RowIdsOf(i).name).Setup({}, kValueText);
+    Place(rows_[i].type, RowIdsOf(i).type).Setup({}, kValueText);
+    Place(rows_[i].enabledBox, RowIdsOf(i).enabledBox).SetupPicture(kEnabledBox);
+    Place(rows_[i].disabledBox, RowIdsOf(i).disabledBox).SetupPicture(kDisabledBox);
+    Place(rows_[i].remove, RowIdsOf(i).remove).SetupPicture(kDeleteButton);
   }
   if (WorldCount() < RowsPerPage()) return;
   arrows_.Place(*this, kPreviousId, kNextId,

@@ -4,7 +4,6 @@
 
 #include "data/monsters/monster_type.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/combat/action_context.h"
 #include "game/window/window_area.h"
 #include "graphics/view/view_grid.h"
 #include "world/map/monster.h"
@@ -24,14 +23,14 @@ AirSpot AirSpot::Shifted(int direction, int distance) const {
   return {at, within + StepOf(direction) * distance};
 }
 
-void AirSpot::Show(ActionContext& game, uint16_t picture, uint16_t palette) const {
+void AirSpot::Show(SViewGrid& grid, uint16_t picture, uint16_t palette) const {
   if (!IsInWindow(at)) return;
-  game.grid.Cell(at.x, at.y).missile = {picture, palette, ToViewPlace(within.x),
-                                        ToViewPlace(within.y), kFlyingHeight};
+  grid.Cell(at.x, at.y).missile = {picture, palette, ToViewPlace(within.x), ToViewPlace(within.y),
+                                   kFlyingHeight};
 }
 
-void AirSpot::Hide(ActionContext& game) const {
-  if (IsInWindow(at)) game.grid.Cell(at.x, at.y).missile = {};
+void AirSpot::Hide(SViewGrid& grid) const {
+  if (IsInWindow(at)) grid.Cell(at.x, at.y).missile = {};
 }
 
 Flight::Progress Flight::Advance() {
@@ -45,15 +44,15 @@ Flight::Progress Flight::Advance() {
 
 void Flight::DriftLeft(int distance) { spot_ = spot_.Shifted(RightOf(direction_), -distance); }
 
-int SideOfShooter(const ActionContext& game, const SMonster& shooter, Point at) {
-  const SquareShare share = game.nearby.ShareOf(at, shooter);
+int SideOfShooter(const NearbyMonsters& nearby, const SMonster& shooter, Point at) {
+  const SquareShare share = nearby.ShareOf(at, shooter);
   if (share == SquareShare::Alone) return 0;
   return share == SquareShare::First ? 1 : -1;
 }
 
-Flight FlightFromMonster(const ActionContext& game, const SMonster& shooter, Point from,
+Flight FlightFromMonster(const NearbyMonsters& nearby, const SMonster& shooter, Point from,
                          int direction) {
   const int spacing = shooter.type->placementFlag != 0 ? 16'000 : 10'000;
-  const int aside = SideOfShooter(game, shooter, from) * spacing;
+  const int aside = SideOfShooter(nearby, shooter, from) * spacing;
   return {AirSpot{from}.Shifted(RightOf(direction), aside), direction};
 }

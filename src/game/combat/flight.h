@@ -5,8 +5,9 @@
 #include "core/geometry/geometry.h"
 #include "game/motion/player_position.h"
 
-struct ActionContext;
+class NearbyMonsters;
 struct SMonster;
+struct SViewGrid;
 
 constexpr int RightOf(int direction) { return TurnedDirection(direction, 1); }
 
@@ -20,8 +21,8 @@ struct AirSpot {
   // Moves it inside its square.
   AirSpot Shifted(int direction, int distance) const;
   // A square shows one such picture at a time. Outside the window these do nothing.
-  void Show(ActionContext& game, uint16_t picture, uint16_t palette) const;
-  void Hide(ActionContext& game) const;
+  void Show(SViewGrid& grid, uint16_t picture, uint16_t palette) const;
+  void Hide(SViewGrid& grid) const;
 };
 
 // The straight way of a missile or a spell, which alternates between the edges of the squares and
@@ -47,6 +48,6 @@ class Flight {
 
 // 1 for a monster that stands to the right of another as it looks in the direction of its attack,
 // -1 for the one on the left, and 0 for one that has its square to itself.
-int SideOfShooter(const ActionContext& game, const SMonster& shooter, Point at);
-Flight FlightFromMonster(const ActionContext& game, const SMonster& shooter, Point from,
+int SideOfShooter(const NearbyMonsters& nearby, const SMonster& shooter, Point at);
+Flight FlightFromMonster(const NearbyMonsters& nearby, const SMonster& shooter, Point from,
                          int direction);

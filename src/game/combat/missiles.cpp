@@ -25,7 +25,7 @@ class Missile : public SGameAction {
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
-    flight_.Spot().Hide(game_);
+    flight_.Spot().Hide(game_.grid);
     if (hit_) {
       Land(flight_.Spot().at);
       return true;
@@ -33,7 +33,8 @@ class Missile : public SGameAction {
     const Flight::Progress progress = flight_.Advance();
     if (progress == Flight::Progress::Over) return true;
     if (progress == Flight::Progress::MidSquare) hit_ = PassMidSquare();
-    if (!hit_ || !IsAtPlayer()) flight_.Spot().Show(game_, look_.GetFrame(frame_), look_.palette);
+    if (!hit_ || !IsAtPlayer())
+      flight_.Spot().Show(game_.grid, look_.GetFrame(frame_), look_.palette);
     return false;
   }
 
@@ -123,11 +124,12 @@ void QueueMonsterMissile(ActionContext& game, SMap& map, const SMonster& shooter
                          int direction, const SItemType& missile, std::string_view paletteName) {
   HandLook look = game.hands.LookOf(missile);
   // A missile that comes from the side may have a picture for that.
-  if (const int side = SideOfShooter(game, shooter, from); side != 0 && look.picture != nullptr) {
+  if (const int side = SideOfShooter(game.nearby, shooter, from);
+      side != 0 && look.picture != nullptr) {
     const std::string name = look.picture->name.GetText() + (side > 0 ? "left" : "right");
     if (const HandLook angled = game.hands.LookNamed(name); !angled.IsMissing()) look = angled;
   }
   look.palette = game.resources.FindPaletteIndex(paletteName);
-  game.actions.Start<MonsterMissile>(FlightFromMonster(game, shooter, from, direction), look,
+  game.actions.Start<MonsterMissile>(FlightFromMonster(game.nearby, shooter, from, direction), look,
                                      MonsterHandle(map, shooter));
 }

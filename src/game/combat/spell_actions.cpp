@@ -70,12 +70,12 @@ class Flash final : public SGameAction {
 
  private:
   void Show() {
-    if (spot_) return spot_->Show(game_, frames_.Picture(), frames_.palette);
+    if (spot_) return spot_->Show(game_.grid, frames_.Picture(), frames_.palette);
     game_.panel.Face().SetById(game_, frames_.Picture(), frames_.palette);
   }
 
   void Hide() {
-    if (spot_) return spot_->Hide(game_);
+    if (spot_) return spot_->Hide(game_.grid);
     game_.panel.Face().ClearPicture();
   }
 
@@ -93,7 +93,7 @@ class Projectile : public SGameAction {
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
-    flight_.Spot().Hide(game_);
+    flight_.Spot().Hide(game_.grid);
     if (hit_) return true;
     const Flight::Progress progress = flight_.Advance();
     if (progress == Flight::Progress::Over) return true;
@@ -104,7 +104,7 @@ class Projectile : public SGameAction {
       ++frames_.frame;
       if (frames_.IsOver()) frames_.frame = 0;
     }
-    flight_.Spot().Show(game_, frames_.Picture(), frames_.palette);
+    flight_.Spot().Show(game_.grid, frames_.Picture(), frames_.palette);
     return false;
   }
 

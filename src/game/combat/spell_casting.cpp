@@ -83,7 +83,7 @@ void SpellCasting::CastMonsterSpell(const SpellCast& cast, SMap& map, const SMon
     case SpellDelivery::Self: return CastOnOwnSquare(cast, caster, from, direction);
     case SpellDelivery::Touch: return LandMonsterSpell(cast, from + StepOf(direction), direction);
     case SpellDelivery::Projectile: {
-      const Flight flight = FlightFromMonster(actionContext_, caster, from, direction);
+      const Flight flight = FlightFromMonster(actionContext_.nearby, caster, from, direction);
       if (StartMonsterProjectile(actionContext_, cast.spell, map, caster, flight)) return;
       const Point player = position_.square;
       if (TraceLineOfFire(window_, from, direction, player)) {
@@ -112,7 +112,7 @@ void SpellCasting::CastOnOwnSquare(const SpellCast& cast, const SMonster& caster
   const AirSpot spot =
       AirSpot{at}
           .Shifted(direction, kToTheEdge)
-          .Shifted(RightOf(direction), SideOfShooter(actionContext_, caster, at) * spacing);
+          .Shifted(RightOf(direction), SideOfShooter(actionContext_.nearby, caster, at) * spacing);
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, direction);
   StartSquareFlash(actionContext_, cast.spell, spot);
@@ -131,7 +131,7 @@ void SpellCasting::ApplySpellToSquare(const SpellCast& cast, Point at, int side,
   if (at == position_.square) {
     context_.player.ApplySpellEffects(cast.spell, {.skill = cast.power, .side = source});
   } else if (window_.GetMonsterInSlot(at, 0) != nullptr) {
-    SettleSelectedTarget(actionContext_, at);
+    SettleSelectedTarget(window_, actionContext_.targets, at);
     StrikeMonsters(cast, at);
   } else {
     AnnounceToScripts(cast, cast.spell.GetDamage(cast.power, std::nullopt));
@@ -155,7 +155,8 @@ void SpellCasting::ApplySpellAround(const SpellCast& cast, Point centre, int sou
 
 // Both are named beforehand, for the second moves up when the first dies.
 void SpellCasting::StrikeMonsters(const SpellCast& cast, Point at) {
-  for (const Victim& victim : {Victim(actionContext_, at, 0), Victim(actionContext_, at, 1)}) {
+  for (const Victim& victim :
+       {Victim(window_, squareEvents_, at, 0), Victim(window_, squareEvents_, at, 1)}) {
     StrikeMonster(cast, victim);
   }
 }

@@ -1,19 +1,19 @@
 #include "game/combat/victim.h"
 
-#include "game/combat/action_context.h"
 #include "game/interaction/square_events.h"
 #include "game/panel/target_boxes.h"
 #include "game/window/square_window.h"
 
-Victim::Victim(ActionContext& game, Point at, int slot) : game_(game), at_(at) {
-  if (const SMonster* monster = game.window.GetMonsterInSlot(at, slot)) {
-    handle_ = MonsterHandle(*game.window.GetMapOfSquare(at), *monster);
+Victim::Victim(SquareWindow& window, SquareEvents& squareEvents, Point at, int slot)
+    : window_(window), squareEvents_(squareEvents), at_(at) {
+  if (const SMonster* monster = window.GetMonsterInSlot(at, slot)) {
+    handle_ = MonsterHandle(*window.GetMapOfSquare(at), *monster);
   }
 }
 
 SMonster* Victim::Find() const {
   for (const int slot : {0, 1}) {
-    SMonster* monster = game_.window.GetMonsterInSlot(at_, slot);
+    SMonster* monster = window_.GetMonsterInSlot(at_, slot);
     if (monster != nullptr && handle_.Is(*monster)) return monster;
   }
   return nullptr;
@@ -27,11 +27,11 @@ bool Victim::IsSlain() const {
 void Victim::RunTrigger(Trigger trigger) const {
   const SMonster* monster = Find();
   if (monster == nullptr) return;
-  const bool first = monster == game_.window.GetMonsterInSlot(at_, 0);
-  game_.squareEvents.RunSquareEvents({trigger, first ? kFirstMonsterLayer : kMonsterLayers, at_});
+  const bool first = monster == window_.GetMonsterInSlot(at_, 0);
+  squareEvents_.RunSquareEvents({trigger, first ? kFirstMonsterLayer : kMonsterLayers, at_});
 }
 
-int SettleSelectedTarget(ActionContext& game, Point at) {
-  if (game.window.GetMonsterInSlot(at, 1) == nullptr) game.targets.Select(0);
-  return game.targets.GetSelected();
+int SettleSelectedTarget(const SquareWindow& window, TargetBoxes& targets, Point at) {
+  if (window.GetMonsterInSlot(at, 1) == nullptr) targets.Select(0);
+  return targets.GetSelected();
 }

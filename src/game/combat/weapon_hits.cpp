@@ -48,7 +48,8 @@ void HitObjects(ActionContext& game, Point at, const Blow& blow) {
 }
 
 void HitMonster(ActionContext& game, Point at, const Blow& blow) {
-  const Victim victim(game, at, SettleSelectedTarget(game, at));
+  const Victim victim(game.window, game.squareEvents, at,
+                      SettleSelectedTarget(game.window, game.targets, at));
   const int damage = DealBlow(game, blow, victim.Find()->type);
   SoundBlow(game, blow, at, damage != 0);
   victim.RunTrigger(Trigger::Hit);

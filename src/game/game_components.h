@@ -12,6 +12,7 @@
 #include "game/combat/player_feedback.h"
 #include "game/combat/special_spells.h"
 #include "game/combat/spell_casting.h"
+#include "game/combat/weapon_hits.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/game_boxes.h"
@@ -59,9 +60,9 @@ struct GameComponents : GameContext {
 
   // Each component keeps references to those that it works with. Some of these are built further
   // down, so no constructor may call another component.
-  ActionContext actionContext{{*this}, grid,    world,   position, motion,      weather,
-                              events,  panel,   targets, window,   builder,     nearby,
-                              rounds,  actions, hands,   casting,  squareEvents};
+  ActionContext actionContext{{*this}, grid,    world,   position, motion,       weather,
+                              events,  panel,   targets, window,   builder,      nearby,
+                              rounds,  actions, hands,   casting,  squareEvents, weaponHits};
   ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
                             window,  placement, nearby,   walkers, rounds};
 
@@ -105,6 +106,7 @@ struct GameComponents : GameContext {
                                   casting,    actionContext, actorContext};
 
   ActionList actions{actionContext};
+  WeaponHits weaponHits{*this, world, position, window, targets, builder, rounds, squareEvents};
   Hands hands{*this, grid};
   PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs,      resting,
                           window, nearby, rounds, actions, casting, actionContext};

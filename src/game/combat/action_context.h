@@ -14,6 +14,7 @@ class SquareEvents;
 class SquareWindow;
 class TargetBoxes;
 class ViewBuilder;
+class WeaponHits;
 class Weather;
 struct PlayerPosition;
 struct SViewGrid;
@@ -39,4 +40,5 @@ struct ActionContext : GameContext {
   Hands& hands;
   SpellCasting& casting;
   SquareEvents& squareEvents;
+  WeaponHits& hits;
 };

@@ -162,7 +162,7 @@ class AttackAction final : public SGameAction {
   void Strike() {
     delivered_ = true;
     const SFpsItem* second = offHandRole_ == OffHandRole::Swings ? offHand_.look.picture : nullptr;
-    HitSquareAt(game_, game_.position.SquareAhead(), {weaponHand_.look.picture, second});
+    game_.hits.HitSquareAt(game_.position.SquareAhead(), {weaponHand_.look.picture, second});
   }
 
   Point WeaponHandReach() const {

@@ -78,8 +78,8 @@ class PlayerMissile final : public Missile {
   }
 
   void Land(Point at) override {
-    HitSquareAt(game_, at,
-                {.weapon = look_.picture, .reductionPercent = GetMissilePenalty(game_.weather)});
+    game_.hits.HitSquareAt(
+        at, {.weapon = look_.picture, .reductionPercent = GetMissilePenalty(game_.weather)});
   }
 
   const SItem* ammunition_;
@@ -100,7 +100,7 @@ class MonsterMissile final : public Missile {
     if (IsAtPlayer()) {
       MonsterAttack(shooter).HitPlayerWithMissile(OppositeDirection(flight_.Direction()));
     } else {
-      MissileHitsMonster(game_, shooter, at);
+      game_.hits.MissileHitsMonster(shooter, at);
     }
   }
 

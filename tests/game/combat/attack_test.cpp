@@ -206,7 +206,7 @@ TEST_F(AttackTest, AStrayArrowOwesNothingToThePlayer) {
   SItem& axe = Wield(WeaponType::Axe, "axe");
   axe.effects.emplace().effects.push_back(
       {.kind = EffectKind::Poison, .magnitude = 200, .useClass = UseClass::OnStrike});
-  HitSquareAt(Game().actionContext, Ahead(-1), {});
+  Game().weaponHits.HitSquareAt(Ahead(-1), {});
   Settle();
   const MonsterHandle dummy = SummonDummy(Ahead(2), 50);
   const MonsterHandle archer =

@@ -10,6 +10,7 @@
 #include "game/combat/hands.h"
 #include "game/combat/player_commands.h"
 #include "game/combat/player_feedback.h"
+#include "game/combat/reactions.h"
 #include "game/combat/special_spells.h"
 #include "game/combat/spell_casting.h"
 #include "game/combat/weapon_hits.h"
@@ -60,9 +61,10 @@ struct GameComponents : GameContext {
 
   // Each component keeps references to those that it works with. Some of these are built further
   // down, so no constructor may call another component.
-  ActionContext actionContext{{*this}, grid,    world,   position, motion,       weather,
-                              events,  panel,   targets, window,   builder,      nearby,
-                              rounds,  actions, hands,   casting,  squareEvents, weaponHits};
+  ActionContext actionContext{{*this}, grid,         world,      position, motion,
+                              weather, events,       panel,      targets,  window,
+                              builder, nearby,       rounds,     actions,  hands,
+                              casting, squareEvents, weaponHits, reactions};
   ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
                             window,  placement, nearby,   walkers, rounds};
 
@@ -100,8 +102,8 @@ struct GameComponents : GameContext {
 
   NearbyMonsters nearby{*this, grid, world, viewChange, position, motion, window};
   Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
-  MonsterRounds rounds{*this,   position, ambience, targets,       window,
-                       builder, nearby,   actions,  actionContext, actorContext};
+  MonsterRounds rounds{*this,   position, ambience, targets,   window,
+                       builder, nearby,   actions,  reactions, actorContext};
   MonsterRequests monsterRequests{viewChange, targets,       rounds,
                                   casting,    actionContext, actorContext};
 
@@ -113,7 +115,8 @@ struct GameComponents : GameContext {
   SpellCasting casting{*this, position, window, squareEvents, actionContext};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,
                               ambience, window, nearby,  rounds,  casting};
-  PlayerFeedback feedback{*this, rounds, actions, actionContext};
+  Reactions reactions{grid, panel, hands, rounds, actions};
+  PlayerFeedback feedback{*this, rounds, actions, reactions};
 
   WorldContext world;
 };

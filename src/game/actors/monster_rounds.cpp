@@ -11,9 +11,7 @@
 #include "game/actors/monster_walk.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/round_plan.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
-#include "game/combat/reactions.h"
 #include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
@@ -168,7 +166,7 @@ void MonsterRounds::RaiseGuardAgainst(const SActiveMonster& record, const SMonst
   if (!AreInLine(record.at, position.square) || IsGuarding(actions_)) return;
   if (record.side != DirectionOfFacing(position.Facing())) return;
   const bool isMelee = monster.type->attackKind == AttackKind::Melee;
-  QueueGuard(actionContext_, isMelee ? 0 : StepsBetween(record.at, position.square), record.side);
+  guard_.QueueGuard(isMelee ? 0 : StepsBetween(record.at, position.square), record.side);
 }
 
 void MonsterRounds::ClearMonsterList() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/actors/active_monster.h"
+#include "game/roles/player_guard.h"
 #include "game/roles/screen_roles.h"
 #include "world/roles/monster_actions.h"
 
@@ -13,7 +14,6 @@ class NearbyMonsters;
 class SquareWindow;
 class TargetBoxes;
 class ViewBuilder;
-struct ActionContext;
 struct ActorContext;
 struct GameContext;
 struct PlayerPosition;
@@ -24,7 +24,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
  public:
   MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
                 TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
-                NearbyMonsters& nearby, ActionList& actions, ActionContext& actionContext,
+                NearbyMonsters& nearby, ActionList& actions, PlayerGuard& guard,
                 ActorContext& actorContext)
       : context_(context),
         position_(position),
@@ -34,7 +34,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
         builder_(builder),
         nearby_(nearby),
         actions_(actions),
-        actionContext_(actionContext),
+        guard_(guard),
         actorContext_(actorContext) {}
 
   void Reset();
@@ -85,7 +85,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   ViewBuilder& builder_;
   NearbyMonsters& nearby_;
   ActionList& actions_;
-  ActionContext& actionContext_;
+  PlayerGuard& guard_;
   ActorContext& actorContext_;
   std::vector<SActiveMonster> activeMonsters_;
   bool rebuildPending_ = false;

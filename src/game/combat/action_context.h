@@ -9,6 +9,7 @@ class Hands;
 class MonsterRounds;
 class Motion;
 class NearbyMonsters;
+class Reactions;
 class SpellCasting;
 class SquareEvents;
 class SquareWindow;
@@ -41,4 +42,5 @@ struct ActionContext : GameContext {
   SpellCasting& casting;
   SquareEvents& squareEvents;
   WeaponHits& hits;
+  Reactions& reactions;
 };

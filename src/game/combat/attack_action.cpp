@@ -291,7 +291,7 @@ SItem* TakeQuiver(ActionContext& game, const QuiverNeed& need) {
 }  // namespace
 
 void StartAttack(ActionContext& game) {
-  if (game.player.IsParalyzed()) return StartStruggle(game);
+  if (game.player.IsParalyzed()) return game.reactions.StartStruggle();
 
   SItem* weapon = game.player.GetFirstHandItem();
   const AttackStyle style = StyleOf(weapon);

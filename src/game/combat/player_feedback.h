@@ -4,7 +4,7 @@
 
 class ActionList;
 class MonsterRounds;
-struct ActionContext;
+class Reactions;
 struct GameContext;
 
 // Shows in the view the blows and the poison that the player takes, and the guard raised against
@@ -12,8 +12,8 @@ struct GameContext;
 class PlayerFeedback final : public PlayerView {
  public:
   PlayerFeedback(const GameContext& context, MonsterRounds& rounds, ActionList& actions,
-                 ActionContext& actionContext)
-      : context_(context), rounds_(rounds), actions_(actions), actionContext_(actionContext) {}
+                 Reactions& reactions)
+      : context_(context), rounds_(rounds), actions_(actions), reactions_(reactions) {}
 
   void QueuePlayerHit(int damage, int side) override;
   void QueuePoisonHit(int damage) override;
@@ -23,5 +23,5 @@ class PlayerFeedback final : public PlayerView {
   const GameContext& context_;
   MonsterRounds& rounds_;
   ActionList& actions_;
-  ActionContext& actionContext_;
+  Reactions& reactions_;
 };

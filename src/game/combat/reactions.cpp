@@ -20,22 +20,22 @@ enum class Harm { Blow, Poison };
 
 class PlayerHitAction final : public SGameAction {
  public:
-  PlayerHitAction(ActionContext& game, Harm harm, int damage, int side)
-      : SGameAction(game), harm_(harm), damage_(damage), side_(side) {}
+  PlayerHitAction(ActionContext& game, GamePanel& panel, Harm harm, int damage, int side)
+      : SGameAction(game), panel_(panel), harm_(harm), damage_(damage), side_(side) {}
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
     const bool poison = harm_ == Harm::Poison;
     if (frame_ == 0) game_.sounds.PlaySound(poison ? "bsnd_hitpoison" : "bsnd_hitclub");
     if (frame_ >= FrameCount()) {
-      game_.panel.Face().ClearPicture();
+      panel_.Face().ClearPicture();
       if (!poison) StandStraight();
       return true;
     }
     if (side_ != PlayerView::kNoSide) Push();
     if (damage_ != 0) {
       using enum SFaceCtrl::StockPicture;
-      game_.panel.Face().SetStockPicture(poison ? Poison : Wound);
+      panel_.Face().SetStockPicture(poison ? Poison : Wound);
     }
     ++frame_;
     return false;
@@ -52,6 +52,7 @@ class PlayerHitAction final : public SGameAction {
     jolt = jolt + StepOf(side_) * (frame_ <= FrameCount() / 2 ? -push : push);
   }
 
+  GamePanel& panel_;
   Harm harm_;
   int damage_;
   int side_;
@@ -61,20 +62,22 @@ class PlayerHitAction final : public SGameAction {
 
 class StruggleAction final : public SGameAction {
  public:
-  explicit StruggleAction(ActionContext& game)
-      : SGameAction(game), direction_(game.position.Direction()) {}
+  StruggleAction(ActionContext& game, Hands& hands, MonsterRounds& rounds)
+      : SGameAction(game), hands_(hands), rounds_(rounds), direction_(game.position.Direction()) {}
 
   bool Step() override {
     constexpr int kFrameCount = 5;
     if (!timer_.TakeStep(Now())) return false;
     LeanTowards(direction_, std::min(frame_, kFrameCount - frame_) * kLungePerFrame);
     if (frame_++ < kFrameCount) return false;
-    game_.hands.RefreshHands();
-    game_.rounds.UpdateActiveMonsters();
+    hands_.RefreshHands();
+    rounds_.UpdateActiveMonsters();
     return true;
   }
 
  private:
+  Hands& hands_;
+  MonsterRounds& rounds_;
   int direction_;
   int frame_ = 0;
   StepTimer timer_;
@@ -93,14 +96,16 @@ constexpr GuardTiming kFastGuard{3, 5, 9, 12};
 
 class GuardAction final : public SGameAction {
  public:
-  GuardAction(ActionContext& game, int delay, int side)
+  GuardAction(ActionContext& game, SViewGrid& grid, Hands& hands, int delay, int side)
       : SGameAction(game),
+        grid_(grid),
+        hands_(hands),
         timing_(IsFast() ? kFastGuard : kUsualGuard),
         frame_(IsFast() ? -2 * delay : -delay) {
     const SItem* shield = game.player.GetEquipped(EquipSlot::OffHand);
-    guard_ = {side, shield != nullptr ? game.hands.LookOf(*shield->type).picture : nullptr};
+    guard_ = {side, shield != nullptr ? hands.LookOf(*shield->type).picture : nullptr};
     const int frames = timing_.isUp - timing_.rises;
-    rise_ = {(100 - game.grid.offHand.scaleX) / frames, (100 - game.grid.offHand.scaleY) / frames};
+    rise_ = {(100 - grid.offHand.scaleX) / frames, (100 - grid.offHand.scaleY) / frames};
   }
 
   bool Step() override {
@@ -113,10 +118,12 @@ class GuardAction final : public SGameAction {
 
  private:
   void MoveShield(Point by) {
-    ViewHand& hand = game_.grid.offHand;
-    game_.hands.SetReach(hand, Point{hand.scaleX, hand.scaleY} + by);
+    ViewHand& hand = grid_.offHand;
+    hands_.SetReach(hand, Point{hand.scaleX, hand.scaleY} + by);
   }
 
+  SViewGrid& grid_;
+  Hands& hands_;
   GuardTiming timing_;
   int frame_;  // Below 0 while it waits for a missile.
   RaisedGuard guard_;
@@ -125,16 +132,16 @@ class GuardAction final : public SGameAction {
 
 }  // namespace
 
-void StartJolt(ActionContext& game, int damage, int side) {
-  game.actions.Start<PlayerHitAction>(Harm::Blow, damage, side);
+void Reactions::StartJolt(int damage, int side) {
+  actions_.Start<PlayerHitAction>(panel_, Harm::Blow, damage, side);
 }
 
-void StartPoisonPang(ActionContext& game, int damage) {
-  game.actions.Start<PlayerHitAction>(Harm::Poison, damage, PlayerView::kNoSide);
+void Reactions::StartPoisonPang(int damage) {
+  actions_.Start<PlayerHitAction>(panel_, Harm::Poison, damage, PlayerView::kNoSide);
 }
 
-void StartStruggle(ActionContext& game) { game.actions.Start<StruggleAction>(); }
+void Reactions::StartStruggle() { actions_.Start<StruggleAction>(hands_, rounds_); }
 
-void QueueGuard(ActionContext& game, int delay, int side) {
-  game.actions.Start<GuardAction>(delay, side);
+void Reactions::QueueGuard(int delay, int side) {
+  actions_.Start<GuardAction>(grid_, hands_, delay, side);
 }

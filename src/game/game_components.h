@@ -8,6 +8,7 @@
 #include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
+#include "game/combat/missiles.h"
 #include "game/combat/player_commands.h"
 #include "game/combat/player_feedback.h"
 #include "game/combat/reactions.h"
@@ -61,10 +62,10 @@ struct GameComponents : GameContext {
 
   // Each component keeps references to those that it works with. Some of these are built further
   // down, so no constructor may call another component.
-  ActionContext actionContext{{*this}, grid,         world,      position, motion,
-                              weather, events,       panel,      targets,  window,
-                              builder, nearby,       rounds,     actions,  hands,
-                              casting, squareEvents, weaponHits, reactions};
+  ActionContext actionContext{{*this}, grid,         world,      position,  motion,
+                              weather, events,       panel,      targets,   window,
+                              builder, nearby,       rounds,     actions,   hands,
+                              casting, squareEvents, weaponHits, reactions, missiles};
   ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
                             window,  placement, nearby,   walkers, rounds};
 
@@ -104,11 +105,12 @@ struct GameComponents : GameContext {
   Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
   MonsterRounds rounds{*this,   position, ambience, targets,   window,
                        builder, nearby,   actions,  reactions, actorContext};
-  MonsterRequests monsterRequests{viewChange, targets,       rounds,
-                                  casting,    actionContext, actorContext};
+  MonsterRequests monsterRequests{viewChange, targets, rounds, casting, missiles, actorContext};
 
   ActionList actions{actionContext};
   WeaponHits weaponHits{*this, world, position, window, targets, builder, rounds, squareEvents};
+  Missiles missiles{*this,  world,  grid,  position,   weather,
+                    window, nearby, hands, weaponHits, actions};
   Hands hands{*this, grid};
   PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs,      resting,
                           window, nearby, rounds, actions, casting, actionContext};

@@ -3,7 +3,6 @@
 #include "game/actors/actor_context.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/theft.h"
-#include "game/combat/action_context.h"
 #include "game/combat/missiles.h"
 #include "game/combat/spell_casting.h"
 #include "game/panel/target_boxes.h"
@@ -12,7 +11,7 @@
 void MonsterRequests::QueueMonsterMissile(SMap& map, SMonster& monster, Point from, int direction,
                                           const SItemType& missile, std::string_view paletteName) {
   rounds_.RemoveActiveMonster(monster);
-  ::QueueMonsterMissile(actionContext_, map, monster, from, direction, missile, paletteName);
+  missiles_.QueueMonsterMissile(map, monster, from, direction, missile, paletteName);
 }
 
 void MonsterRequests::CastMonsterSpell(SMap& map, SMonster& monster, Point from, int direction,

@@ -2,23 +2,23 @@
 
 #include "world/roles/monster_actions.h"
 
+class Missiles;
 class MonsterRounds;
 class SpellCasting;
 class TargetBoxes;
 class ViewChange;
-struct ActionContext;
 struct ActorContext;
 
 // Carries out what a monster sets going where more than one component takes a hand.
 class MonsterRequests final : public MonsterActions {
  public:
   MonsterRequests(ViewChange& viewChange, TargetBoxes& targets, MonsterRounds& rounds,
-                  SpellCasting& casting, ActionContext& actionContext, ActorContext& actorContext)
+                  SpellCasting& casting, Missiles& missiles, ActorContext& actorContext)
       : viewChange_(viewChange),
         targets_(targets),
         rounds_(rounds),
         casting_(casting),
-        actionContext_(actionContext),
+        missiles_(missiles),
         actorContext_(actorContext) {}
 
   void QueueMonsterMissile(SMap& map, SMonster& monster, Point from, int direction,
@@ -33,6 +33,6 @@ class MonsterRequests final : public MonsterActions {
   TargetBoxes& targets_;
   MonsterRounds& rounds_;
   SpellCasting& casting_;
-  ActionContext& actionContext_;
+  Missiles& missiles_;
   ActorContext& actorContext_;
 };

@@ -6,6 +6,7 @@ class ActionList;
 class EventQueue;
 class GamePanel;
 class Hands;
+class Missiles;
 class MonsterRounds;
 class Motion;
 class NearbyMonsters;
@@ -43,4 +44,5 @@ struct ActionContext : GameContext {
   SquareEvents& squareEvents;
   WeaponHits& hits;
   Reactions& reactions;
+  Missiles& missiles;
 };

@@ -195,7 +195,7 @@ class AttackAction final : public SGameAction {
 
   void Release() {
     delivered_ = true;
-    if (IsStillCarried(ammunition_)) QueuePlayerMissile(game_, *ammunition_);
+    if (IsStillCarried(ammunition_)) game_.missiles.QueuePlayerMissile(*ammunition_);
   }
 
   void EndWeaponHand() {

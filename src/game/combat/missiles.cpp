@@ -12,6 +12,7 @@
 #include "game/combat/hands.h"
 #include "game/combat/line_of_fire.h"
 #include "game/combat/weapon_hits.h"
+#include "game/game_context.h"
 #include "game/time/weather.h"
 #include "world/monsters/monster_attack.h"
 
@@ -20,12 +21,18 @@ namespace {
 // A missile in flight. It stays for one step where it has hit, and then does its harm.
 class Missile : public SGameAction {
  public:
-  Missile(ActionContext& game, Flight flight, HandLook look, int frame)
-      : SGameAction(game), flight_(flight), look_(look), frame_(frame) {}
+  Missile(ActionContext& game, SViewGrid& grid, const SquareWindow& window, Flight flight,
+          HandLook look, int frame)
+      : SGameAction(game),
+        grid_(grid),
+        window_(window),
+        flight_(flight),
+        look_(look),
+        frame_(frame) {}
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
-    flight_.Spot().Hide(game_.grid);
+    flight_.Spot().Hide(grid_);
     if (hit_) {
       Land(flight_.Spot().at);
       return true;
@@ -33,20 +40,21 @@ class Missile : public SGameAction {
     const Flight::Progress progress = flight_.Advance();
     if (progress == Flight::Progress::Over) return true;
     if (progress == Flight::Progress::MidSquare) hit_ = PassMidSquare();
-    if (!hit_ || !IsAtPlayer())
-      flight_.Spot().Show(game_.grid, look_.GetFrame(frame_), look_.palette);
+    if (!hit_ || !IsAtPlayer()) flight_.Spot().Show(grid_, look_.GetFrame(frame_), look_.palette);
     return false;
   }
 
  protected:
   // True when it hits there.
   virtual bool PassMidSquare() {
-    return FindHitTarget(game_.window, flight_.Spot().at, flight_.Direction()).has_value();
+    return FindHitTarget(window_, flight_.Spot().at, flight_.Direction()).has_value();
   }
   virtual void Land(Point at) = 0;
 
   bool IsAtPlayer() const { return flight_.Spot().at == game_.position.square; }
 
+  SViewGrid& grid_;
+  const SquareWindow& window_;
   Flight flight_;
   HandLook look_;
 
@@ -58,8 +66,12 @@ class Missile : public SGameAction {
 
 class PlayerMissile final : public Missile {
  public:
-  PlayerMissile(ActionContext& game, Flight flight, int frame, const SItem& ammunition)
-      : Missile(game, flight, game.hands.LookOf(*ammunition.type), frame),
+  PlayerMissile(ActionContext& game, SViewGrid& grid, const SquareWindow& window, WeaponHits& hits,
+                const Weather& weather, Flight flight, HandLook look, int frame,
+                const SItem& ammunition)
+      : Missile(game, grid, window, flight, look, frame),
+        hits_(hits),
+        weather_(weather),
         ammunition_(&ammunition) {}
 
   // The last of a bundle is kept until now, for its damage and its enchantment.
@@ -78,17 +90,24 @@ class PlayerMissile final : public Missile {
   }
 
   void Land(Point at) override {
-    game_.hits.HitSquareAt(
-        at, {.weapon = look_.picture, .reductionPercent = GetMissilePenalty(game_.weather)});
+    hits_.HitSquareAt(at,
+                      {.weapon = look_.picture, .reductionPercent = GetMissilePenalty(weather_)});
   }
 
+  WeaponHits& hits_;
+  const Weather& weather_;
   const SItem* ammunition_;
 };
 
 class MonsterMissile final : public Missile {
  public:
-  MonsterMissile(ActionContext& game, Flight flight, HandLook look, MonsterHandle shooter)
-      : Missile(game, flight, look, 0), shooter_(shooter) {}
+  MonsterMissile(ActionContext& game, SViewGrid& grid, const SquareWindow& window,
+                 WorldContext& world, WeaponHits& hits, Flight flight, HandLook look,
+                 MonsterHandle shooter)
+      : Missile(game, grid, window, flight, look, 0),
+        world_(world),
+        hits_(hits),
+        shooter_(shooter) {}
 
  private:
   bool PassMidSquare() override { return IsAtPlayer() || Missile::PassMidSquare(); }
@@ -96,40 +115,44 @@ class MonsterMissile final : public Missile {
   void Land(Point at) override {
     SMonster* monster = shooter_.Find();
     if (monster == nullptr) return;
-    const MonsterInPlay shooter{game_.world, shooter_.Map(), *monster};
+    const MonsterInPlay shooter{world_, shooter_.Map(), *monster};
     if (IsAtPlayer()) {
       MonsterAttack(shooter).HitPlayerWithMissile(OppositeDirection(flight_.Direction()));
     } else {
-      game_.hits.MissileHitsMonster(shooter, at);
+      hits_.MissileHitsMonster(shooter, at);
     }
   }
 
+  WorldContext& world_;
+  WeaponHits& hits_;
   MonsterHandle shooter_;
 };
 
 }  // namespace
 
-void QueuePlayerMissile(ActionContext& game, SItem& ammunition) {
+void Missiles::QueuePlayerMissile(SItem& ammunition) {
   const bool thrown = ammunition.type->Is(WeaponType::Throwing);
   // An arrow's first picture is the one on the bow.
   const int frame = thrown ? 0 : 1;
   const int aside = thrown ? 32'767 : 20'384;
-  const int direction = game.position.Direction();
-  const Flight flight(AirSpot{game.position.square}.Shifted(RightOf(direction), aside), direction);
+  const int direction = position_.Direction();
+  const Flight flight(AirSpot{position_.square}.Shifted(RightOf(direction), aside), direction);
   SPlayer::UseItemCharge(ammunition);
-  game.actions.Start<PlayerMissile>(flight, frame, ammunition);
+  actions_.Start<PlayerMissile>(grid_, window_, hits_, weather_, flight,
+                                hands_.LookOf(*ammunition.type), frame, ammunition);
 }
 
-void QueueMonsterMissile(ActionContext& game, SMap& map, const SMonster& shooter, Point from,
-                         int direction, const SItemType& missile, std::string_view paletteName) {
-  HandLook look = game.hands.LookOf(missile);
+void Missiles::QueueMonsterMissile(SMap& map, const SMonster& shooter, Point from, int direction,
+                                   const SItemType& missile, std::string_view paletteName) {
+  HandLook look = hands_.LookOf(missile);
   // A missile that comes from the side may have a picture for that.
-  if (const int side = SideOfShooter(game.nearby, shooter, from);
+  if (const int side = SideOfShooter(nearby_, shooter, from);
       side != 0 && look.picture != nullptr) {
     const std::string name = look.picture->name.GetText() + (side > 0 ? "left" : "right");
-    if (const HandLook angled = game.hands.LookNamed(name); !angled.IsMissing()) look = angled;
+    if (const HandLook angled = hands_.LookNamed(name); !angled.IsMissing()) look = angled;
   }
-  look.palette = game.resources.FindPaletteIndex(paletteName);
-  game.actions.Start<MonsterMissile>(FlightFromMonster(game.nearby, shooter, from, direction), look,
-                                     MonsterHandle(map, shooter));
+  look.palette = context_.resources.FindPaletteIndex(paletteName);
+  actions_.Start<MonsterMissile>(grid_, window_, world_, hits_,
+                                 FlightFromMonster(nearby_, shooter, from, direction), look,
+                                 MonsterHandle(map, shooter));
 }

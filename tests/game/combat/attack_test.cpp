@@ -52,8 +52,8 @@ class AttackTest : public FightTest {
   }
 
   void ShootFrom(const MonsterHandle& archer, Point from) {
-    QueueMonsterMissile(Game().actionContext, archer.Map(), *archer.Find(), from, 2,
-                        *Game().content.itemTypes.FindType("base_goblinarrow"), {});
+    Game().missiles.QueueMonsterMissile(archer.Map(), *archer.Find(), from, 2,
+                                        *Game().content.itemTypes.FindType("base_goblinarrow"), {});
   }
 };
 

@@ -13,6 +13,7 @@
 #include "game/combat/player_feedback.h"
 #include "game/combat/reactions.h"
 #include "game/combat/special_spells.h"
+#include "game/combat/spell_actions.h"
 #include "game/combat/spell_casting.h"
 #include "game/combat/weapon_hits.h"
 #include "game/dialogs/game_dialogs.h"
@@ -114,7 +115,8 @@ struct GameComponents : GameContext {
   Hands hands{*this, grid};
   PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs,      resting,
                           window, nearby, rounds, actions, casting, actionContext};
-  SpellCasting casting{*this, position, window, squareEvents, actionContext};
+  SpellCasting casting{*this, position, window, targets, nearby, squareEvents, spellActions};
+  SpellActions spellActions{*this, grid, panel, window, casting, actions};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,
                               ambience, window, nearby,  rounds,  casting};
   Reactions reactions{grid, panel, hands, rounds, actions};

@@ -12,7 +12,9 @@
 #include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/line_of_fire.h"
+#include "game/game_context.h"
 #include "game/panel/game_panel.h"
+#include "game/roles/spell_landing.h"
 #include "game/window/window_area.h"
 #include "world/monsters/monster_stats.h"
 
@@ -30,26 +32,32 @@ struct EffectFrames {
   uint16_t Picture() const { return IsOver() ? 0 : effect.pictureIndices[frame]; }
 };
 
-std::optional<EffectFrames> FindEffect(const ActionContext& game, std::string_view name,
+std::optional<EffectFrames> FindEffect(const GameServices& services, std::string_view name,
                                        std::string_view paletteName) {
-  const SSpellEffect* effect = game.content.spellEffects.FindByName(name);
+  const SSpellEffect* effect = services.content.spellEffects.FindByName(name);
   if (effect == nullptr) return std::nullopt;
-  return EffectFrames{*effect, game.resources.FindPaletteIndex(paletteName)};
+  return EffectFrames{*effect, services.resources.FindPaletteIndex(paletteName)};
 }
 
-std::optional<EffectFrames> FindHitEffect(const ActionContext& game, const SSpell& spell) {
-  return FindEffect(game, spell.hitEffect, spell.hitPalette);
+std::optional<EffectFrames> FindHitEffect(const GameServices& services, const SSpell& spell) {
+  return FindEffect(services, spell.hitEffect, spell.hitPalette);
 }
 
-std::optional<EffectFrames> FindFlightEffect(const ActionContext& game, const SSpell& spell) {
-  return FindEffect(game, spell.flightEffect, spell.flightPalette);
+std::optional<EffectFrames> FindFlightEffect(const GameServices& services, const SSpell& spell) {
+  return FindEffect(services, spell.flightEffect, spell.flightPalette);
 }
 
 // Plays a spell's hit effect once, with its sound: at a spot in the view, or else on the portrait.
 class Flash final : public SGameAction {
  public:
-  Flash(ActionContext& game, const SSpell& spell, EffectFrames frames, std::optional<AirSpot> spot)
-      : SGameAction(game), spell_(spell), frames_(frames), spot_(spot) {}
+  Flash(ActionContext& game, SViewGrid& grid, GamePanel& panel, const SSpell& spell,
+        EffectFrames frames, std::optional<AirSpot> spot)
+      : SGameAction(game),
+        grid_(grid),
+        panel_(panel),
+        spell_(spell),
+        frames_(frames),
+        spot_(spot) {}
 
   bool Step() override {
     const bool first = !timer_.HasStarted();
@@ -70,15 +78,17 @@ class Flash final : public SGameAction {
 
  private:
   void Show() {
-    if (spot_) return spot_->Show(game_.grid, frames_.Picture(), frames_.palette);
-    game_.panel.Face().SetById(game_, frames_.Picture(), frames_.palette);
+    if (spot_) return spot_->Show(grid_, frames_.Picture(), frames_.palette);
+    panel_.Face().SetById(game_, frames_.Picture(), frames_.palette);
   }
 
   void Hide() {
-    if (spot_) return spot_->Hide(game_.grid);
-    game_.panel.Face().ClearPicture();
+    if (spot_) return spot_->Hide(grid_);
+    panel_.Face().ClearPicture();
   }
 
+  SViewGrid& grid_;
+  GamePanel& panel_;
   const SSpell& spell_;
   EffectFrames frames_;
   std::optional<AirSpot> spot_;
@@ -88,12 +98,12 @@ class Flash final : public SGameAction {
 // A spell in flight. It takes effect as soon as it meets something, and stays for one more step.
 class Projectile : public SGameAction {
  public:
-  Projectile(ActionContext& game, Flight flight, EffectFrames frames)
-      : SGameAction(game), flight_(flight), frames_(frames) {}
+  Projectile(ActionContext& game, SViewGrid& grid, Flight flight, EffectFrames frames)
+      : SGameAction(game), grid_(grid), flight_(flight), frames_(frames) {}
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
-    flight_.Spot().Hide(game_.grid);
+    flight_.Spot().Hide(grid_);
     if (hit_) return true;
     const Flight::Progress progress = flight_.Advance();
     if (progress == Flight::Progress::Over) return true;
@@ -104,13 +114,14 @@ class Projectile : public SGameAction {
       ++frames_.frame;
       if (frames_.IsOver()) frames_.frame = 0;
     }
-    flight_.Spot().Show(game_.grid, frames_.Picture(), frames_.palette);
+    flight_.Spot().Show(grid_, frames_.Picture(), frames_.palette);
     return false;
   }
 
  private:
   virtual bool TryToLand(Point at, int direction) = 0;
 
+  SViewGrid& grid_;
   Flight flight_;
   EffectFrames frames_;
   bool hit_ = false;
@@ -119,67 +130,80 @@ class Projectile : public SGameAction {
 
 class PlayerProjectile final : public Projectile {
  public:
-  PlayerProjectile(ActionContext& game, EffectFrames frames, const SpellCast& cast)
-      : Projectile(game, {{game.position.square}, game.position.Direction()}, frames),
+  PlayerProjectile(ActionContext& game, SViewGrid& grid, const SquareWindow& window,
+                   SpellLanding& landing, EffectFrames frames, const SpellCast& cast)
+      : Projectile(game, grid, {{game.position.square}, game.position.Direction()}, frames),
+        window_(window),
+        landing_(landing),
         cast_(cast) {}
 
  private:
   bool TryToLand(Point at, int direction) override {
-    const std::optional<WindowPlace> hit = FindHitTarget(game_.window, at, direction);
-    if (hit) game_.casting.LandPlayerSpell(cast_, at, hit->side);
+    const std::optional<WindowPlace> hit = FindHitTarget(window_, at, direction);
+    if (hit) landing_.LandPlayerSpell(cast_, at, hit->side);
     return hit.has_value();
   }
 
+  const SquareWindow& window_;
+  SpellLanding& landing_;
   SpellCast cast_;
 };
 
 class MonsterProjectile final : public Projectile {
  public:
-  MonsterProjectile(ActionContext& game, Flight flight, EffectFrames frames, const SSpell& spell,
+  MonsterProjectile(ActionContext& game, SViewGrid& grid, const SquareWindow& window,
+                    SpellLanding& landing, Flight flight, EffectFrames frames, const SSpell& spell,
                     MonsterHandle caster)
-      : Projectile(game, flight, frames), spell_(spell), caster_(caster) {}
+      : Projectile(game, grid, flight, frames),
+        window_(window),
+        landing_(landing),
+        spell_(spell),
+        caster_(caster) {}
 
  private:
   bool TryToLand(Point at, int direction) override {
-    if (at != game_.position.square && !FindHitTarget(game_.window, at, direction)) return false;
+    if (at != game_.position.square && !FindHitTarget(window_, at, direction)) return false;
     if (const SMonster* caster = caster_.Find()) {
       const MonsterStats stats(game_.content, caster_.Map(), *caster);
-      game_.casting.LandMonsterSpell({spell_, stats.GetIntelligencePercent()}, at, direction);
+      landing_.LandMonsterSpell({spell_, stats.GetIntelligencePercent()}, at, direction);
     }
     return true;
   }
 
+  const SquareWindow& window_;
+  SpellLanding& landing_;
   const SSpell& spell_;
   MonsterHandle caster_;
 };
 
 }  // namespace
 
-bool StartPortraitFlash(ActionContext& game, const SSpell& spell) {
-  const std::optional<EffectFrames> frames = FindHitEffect(game, spell);
-  if (frames) game.actions.Start<Flash>(spell, *frames, std::nullopt);
+bool SpellActions::StartPortraitFlash(const SSpell& spell) {
+  const std::optional<EffectFrames> frames = FindHitEffect(context_, spell);
+  if (frames) actions_.Start<Flash>(grid_, panel_, spell, *frames, std::nullopt);
   return frames.has_value();
 }
 
-bool StartSquareFlash(ActionContext& game, const SSpell& spell, AirSpot spot) {
-  std::optional<EffectFrames> frames = FindHitEffect(game, spell);
+bool SpellActions::StartSquareFlash(const SSpell& spell, AirSpot spot) {
+  std::optional<EffectFrames> frames = FindHitEffect(context_, spell);
   if (!frames) return false;
   if (frames->effect.animation == SpellAnimation::HitFromFrameOne) frames->frame = 1;
-  game.actions.Start<Flash>(spell, *frames, spot);
+  actions_.Start<Flash>(grid_, panel_, spell, *frames, spot);
   return true;
 }
 
-bool StartPlayerProjectile(ActionContext& game, const SpellCast& cast) {
-  const std::optional<EffectFrames> frames = FindFlightEffect(game, cast.spell);
-  if (frames) game.actions.Start<PlayerProjectile>(*frames, cast);
+bool SpellActions::StartPlayerProjectile(const SpellCast& cast) {
+  const std::optional<EffectFrames> frames = FindFlightEffect(context_, cast.spell);
+  if (frames) actions_.Start<PlayerProjectile>(grid_, window_, landing_, *frames, cast);
   return frames.has_value();
 }
 
-bool StartMonsterProjectile(ActionContext& game, const SSpell& spell, SMap& map,
-                            const SMonster& caster, Flight flight) {
-  const std::optional<EffectFrames> frames = FindFlightEffect(game, spell);
+bool SpellActions::StartMonsterProjectile(const SSpell& spell, SMap& map, const SMonster& caster,
+                                          Flight flight) {
+  const std::optional<EffectFrames> frames = FindFlightEffect(context_, spell);
   if (frames) {
-    game.actions.Start<MonsterProjectile>(flight, *frames, spell, MonsterHandle(map, caster));
+    actions_.Start<MonsterProjectile>(grid_, window_, landing_, flight, *frames, spell,
+                                      MonsterHandle(map, caster));
   }
   return frames.has_value();
 }

@@ -6,7 +6,6 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "data/player/player.h"
-#include "game/combat/action_context.h"
 #include "game/combat/line_of_fire.h"
 #include "game/combat/spell_actions.h"
 #include "game/combat/victim.h"
@@ -43,7 +42,7 @@ void SpellCasting::CastPlayerSpell(const SpellCast& cast) {
       }
       return;
     case SpellDelivery::Projectile:
-      if (StartPlayerProjectile(actionContext_, cast)) return;
+      if (spellActions_.StartPlayerProjectile(cast)) return;
       if (const auto target = FindLineTarget(window_, player.square, direction)) {
         LandPlayerSpell(cast, target->at, target->side);
       }
@@ -64,7 +63,7 @@ void SpellCasting::CastOnPlayer(const SpellCast& cast) {
 }
 
 void SpellCasting::ShowOnPortrait(const SSpell& spell) {
-  if (!StartPortraitFlash(actionContext_, spell)) context_.sounds.PlaySound(spell.hitSound);
+  if (!spellActions_.StartPortraitFlash(spell)) context_.sounds.PlaySound(spell.hitSound);
 }
 
 void SpellCasting::StrikeWithPlayerSpell(const SpellCast& cast, Point at, int side) {
@@ -72,7 +71,7 @@ void SpellCasting::StrikeWithPlayerSpell(const SpellCast& cast, Point at, int si
   playerCast_ = true;
   ApplySpellToSquare(cast, at, side, direction);
   ApplySpellAround(cast, at, direction);
-  if (!StartSquareFlash(actionContext_, cast.spell, InFrontOf(at, direction))) {
+  if (!spellActions_.StartSquareFlash(cast.spell, InFrontOf(at, direction))) {
     context_.sounds.PlaySound(cast.spell.hitSound);
   }
 }
@@ -83,8 +82,8 @@ void SpellCasting::CastMonsterSpell(const SpellCast& cast, SMap& map, const SMon
     case SpellDelivery::Self: return CastOnOwnSquare(cast, caster, from, direction);
     case SpellDelivery::Touch: return LandMonsterSpell(cast, from + StepOf(direction), direction);
     case SpellDelivery::Projectile: {
-      const Flight flight = FlightFromMonster(actionContext_.nearby, caster, from, direction);
-      if (StartMonsterProjectile(actionContext_, cast.spell, map, caster, flight)) return;
+      const Flight flight = FlightFromMonster(nearby_, caster, from, direction);
+      if (spellActions_.StartMonsterProjectile(cast.spell, map, caster, flight)) return;
       const Point player = position_.square;
       if (TraceLineOfFire(window_, from, direction, player)) {
         LandMonsterSpell(cast, player, direction);
@@ -101,7 +100,7 @@ void SpellCasting::LandMonsterSpell(const SpellCast& cast, Point at, int directi
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, source);
   ApplySpellAround(cast, at, source);
-  StartSquareFlash(actionContext_, cast.spell, AirSpot{at}.Shifted(source, kFlashFromCentre));
+  spellActions_.StartSquareFlash(cast.spell, AirSpot{at}.Shifted(source, kFlashFromCentre));
 }
 
 void SpellCasting::CastOnOwnSquare(const SpellCast& cast, const SMonster& caster, Point at,
@@ -112,10 +111,10 @@ void SpellCasting::CastOnOwnSquare(const SpellCast& cast, const SMonster& caster
   const AirSpot spot =
       AirSpot{at}
           .Shifted(direction, kToTheEdge)
-          .Shifted(RightOf(direction), SideOfShooter(actionContext_.nearby, caster, at) * spacing);
+          .Shifted(RightOf(direction), SideOfShooter(nearby_, caster, at) * spacing);
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, direction);
-  StartSquareFlash(actionContext_, cast.spell, spot);
+  spellActions_.StartSquareFlash(cast.spell, spot);
 }
 
 void SpellCasting::SpellHitPlayerSquare(const SpellCast& cast) {
@@ -124,14 +123,14 @@ void SpellCasting::SpellHitPlayerSquare(const SpellCast& cast) {
   const int direction = position_.Direction();
   playerCast_ = false;
   ApplySpellToSquare(cast, at, WindowPlace::kWholeSquare, direction);
-  StartSquareFlash(actionContext_, cast.spell, AirSpot{at}.Shifted(direction, kFlashFromCentre));
+  spellActions_.StartSquareFlash(cast.spell, AirSpot{at}.Shifted(direction, kFlashFromCentre));
 }
 
 void SpellCasting::ApplySpellToSquare(const SpellCast& cast, Point at, int side, int source) {
   if (at == position_.square) {
     context_.player.ApplySpellEffects(cast.spell, {.skill = cast.power, .side = source});
   } else if (window_.GetMonsterInSlot(at, 0) != nullptr) {
-    SettleSelectedTarget(window_, actionContext_.targets, at);
+    SettleSelectedTarget(window_, targets_, at);
     StrikeMonsters(cast, at);
   } else {
     AnnounceToScripts(cast, cast.spell.GetDamage(cast.power, std::nullopt));

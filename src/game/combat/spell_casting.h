@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/geometry/geometry.h"
+#include "game/roles/spell_landing.h"
 #include "world/roles/monster_actions.h"
 
+class NearbyMonsters;
 class SMap;
+class SpellActions;
 class SquareEvents;
 class SquareWindow;
+class TargetBoxes;
 class Victim;
-struct ActionContext;
 struct GameContext;
 struct PlayerPosition;
 struct SMonster;
@@ -20,27 +23,28 @@ struct SpellCast {
 };
 
 // Sends spells on their way, and lets them take effect on what they reach.
-class SpellCasting final : public SpellOrigin {
+class SpellCasting final : public SpellOrigin, public SpellLanding {
  public:
   SpellCasting(const GameContext& context, PlayerPosition& position, SquareWindow& window,
-               SquareEvents& squareEvents, ActionContext& actionContext)
+               TargetBoxes& targets, const NearbyMonsters& nearby, SquareEvents& squareEvents,
+               SpellActions& spellActions)
       : context_(context),
         position_(position),
         window_(window),
+        targets_(targets),
+        nearby_(nearby),
         squareEvents_(squareEvents),
-        actionContext_(actionContext) {}
+        spellActions_(spellActions) {}
 
   void Reset() { playerCast_ = false; }
 
   // On the player, on the square ahead or along the line of sight, as the spell demands.
   void CastPlayerSpell(const SpellCast& cast);
-  // The player's spell has reached that square, and that side of it if it is a wall.
-  void LandPlayerSpell(const SpellCast& cast, Point at, int side);
+  void LandPlayerSpell(const SpellCast& cast, Point at, int side) override;
 
   void CastMonsterSpell(const SpellCast& cast, SMap& map, const SMonster& caster, Point from,
                         int direction);
-  // A monster's spell that came in that direction has reached the square.
-  void LandMonsterSpell(const SpellCast& cast, Point at, int direction);
+  void LandMonsterSpell(const SpellCast& cast, Point at, int direction) override;
 
   // A trap's.
   void SpellHitPlayerSquare(const SpellCast& cast);
@@ -64,7 +68,9 @@ class SpellCasting final : public SpellOrigin {
   const GameContext& context_;
   PlayerPosition& position_;
   SquareWindow& window_;
+  TargetBoxes& targets_;
+  const NearbyMonsters& nearby_;
   SquareEvents& squareEvents_;
-  ActionContext& actionContext_;
+  SpellActions& spellActions_;
   bool playerCast_ = false;
 };

@@ -7,6 +7,8 @@
 #include "game/actors/walkers.h"
 #include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
+#include "game/combat/attack_action.h"
+#include "game/combat/cast_action.h"
 #include "game/combat/hands.h"
 #include "game/combat/missiles.h"
 #include "game/combat/player_commands.h"
@@ -113,8 +115,10 @@ struct GameComponents : GameContext {
   Missiles missiles{*this,  world,  grid,  position,   weather,
                     window, nearby, hands, weaponHits, actions};
   Hands hands{*this, grid};
-  PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs,      resting,
-                          window, nearby, rounds, actions, casting, actionContext};
+  Attacks attacks{*this, grid, events, hands, weaponHits, missiles, reactions, actions};
+  Casts casts{*this, grid, hands, casting, actions};
+  PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs, resting,
+                          window, nearby, rounds, actions, casting, attacks, casts};
   SpellCasting casting{*this, position, window, targets, nearby, squareEvents, spellActions};
   SpellActions spellActions{*this, grid, panel, window, casting, actions};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,

@@ -14,6 +14,7 @@
 #include "game/combat/reactions.h"
 #include "game/combat/weapon_hits.h"
 #include "game/events/event_queue.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "graphics/view/view_grid.h"
 
@@ -63,14 +64,19 @@ bool IsShot(AttackStyle style) {
 class AttackAction final : public SGameAction {
  public:
   // `ammunition` is null for a blow.
-  AttackAction(ActionContext& game, AttackStyle style, HandLook look, SItem* ammunition)
+  AttackAction(ActionContext& game, SViewGrid& grid, Hands& hands, WeaponHits& hits,
+               Missiles& missiles, AttackStyle style, HandLook look, SItem* ammunition)
       : SGameAction(game),
+        grid_(grid),
+        hands_(hands),
+        hits_(hits),
+        missiles_(missiles),
         style_(style),
         direction_(game.position.Direction()),
         ammunition_(ammunition) {
     BeginWeaponHand(look);
     if (IsShot(style)) {
-      arrow_ = game.hands.LookOf(*ammunition->type);
+      arrow_ = hands.LookOf(*ammunition->type);
     } else {
       BeginOffHand();
     }
@@ -117,7 +123,7 @@ class AttackAction final : public SGameAction {
 
   void BeginOffHand() {
     const SItem* item = game_.player.GetEquipped(EquipSlot::OffHand);
-    offHand_.look = game_.hands.LookOfHeld(item);
+    offHand_.look = hands_.LookOfHeld(item);
     if (offHand_.look.IsMissing()) return;
     offHand_.armed = item != nullptr;
     offHandHasShield_ = offHand_.armed && !item->type->Is(ItemCategory::Weapon);
@@ -143,8 +149,8 @@ class AttackAction final : public SGameAction {
       return EndWeaponHand();
     }
 
-    game_.hands.SetReach(game_.grid.weaponHand, WeaponHandReach());
-    swing.Show(game_.grid.weaponHand, swing.animated || style_ == AttackStyle::Throw);
+    hands_.SetReach(grid_.weaponHand, WeaponHandReach());
+    swing.Show(grid_.weaponHand, swing.animated || style_ == AttackStyle::Throw);
     if (style_ == AttackStyle::Melee) {
       LeanTowards(direction_, swing.frame * kLungePerFrame);
     } else if (!delivered_) {
@@ -162,7 +168,7 @@ class AttackAction final : public SGameAction {
   void Strike() {
     delivered_ = true;
     const SFpsItem* second = offHandRole_ == OffHandRole::Swings ? offHand_.look.picture : nullptr;
-    game_.hits.HitSquareAt(game_.position.SquareAhead(), {weaponHand_.look.picture, second});
+    hits_.HitSquareAt(game_.position.SquareAhead(), {weaponHand_.look.picture, second});
   }
 
   Point WeaponHandReach() const {
@@ -177,15 +183,14 @@ class AttackAction final : public SGameAction {
   }
 
   void StepMissile() {
-    SViewGrid& grid = game_.grid;
+    SViewGrid& grid = grid_;
     if (weaponHand_.frame == 0) weaponHand_.look.picture->PlaySound(game_.sounds);
     if (style_ == AttackStyle::Throw) return Release();
 
     if (weaponHand_.frame == 0 && !arrow_.IsMissing()) {
       grid.arrowShown = true;
       arrow_.ShowOn(grid.offHand, 0);
-      game_.hands.SetReach(grid.offHand,
-                           {arrow_.picture->arrowPercent, arrow_.picture->arrowPercent});
+      hands_.SetReach(grid.offHand, {arrow_.picture->arrowPercent, arrow_.picture->arrowPercent});
     } else if (weaponHand_.frame >= kReleaseFrame) {
       Release();
       grid.arrowShown = false;
@@ -195,19 +200,19 @@ class AttackAction final : public SGameAction {
 
   void Release() {
     delivered_ = true;
-    if (IsStillCarried(ammunition_)) game_.missiles.QueuePlayerMissile(*ammunition_);
+    if (IsStillCarried(ammunition_)) missiles_.QueuePlayerMissile(*ammunition_);
   }
 
   void EndWeaponHand() {
     weaponHandSwings_ = false;
-    game_.hands.RestWeaponHand();
+    hands_.RestWeaponHand();
     if (offHandRole_ == OffHandRole::Follows) EndOffHand();
     StandStraight();
   }
 
   void EndOffHand() {
     offHandRole_ = OffHandRole::None;
-    game_.hands.RestOffHand();
+    hands_.RestOffHand();
   }
 
   // The other hand sinks as the weapon hand goes out.
@@ -218,9 +223,9 @@ class AttackAction final : public SGameAction {
     const Point reach = offHand_.armed
                             ? Point{(offHandHasShield_ ? 70 : 100) - share(5), 80 - share(10)}
                             : Point{100 - share(20), 100 - share(50)} - offHand_.look.GetOffset();
-    game_.hands.SetReach(game_.grid.offHand, {reach.x, HoldTo(reach.y, 100)});
-    game_.grid.offHandMirrored = !offHandHasShield_;
-    offHand_.look.ShowOn(game_.grid.offHand, 0);
+    hands_.SetReach(grid_.offHand, {reach.x, HoldTo(reach.y, 100)});
+    grid_.offHandMirrored = !offHandHasShield_;
+    offHand_.look.ShowOn(grid_.offHand, 0);
   }
 
   void StepOffHand() {
@@ -234,13 +239,17 @@ class AttackAction final : public SGameAction {
 
     const int count = swing.look.GetFrameCount();
     const auto share = [&](int whole) { return std::min(swing.frame, count) * whole / count; };
-    game_.hands.SetReach(game_.grid.offHand,
-                         swing.animated ? Point{100 - swing.look.GetOffset().x, swing.Height()}
-                                        : Point{80 + share(20), 40 + share(60)});
-    swing.Show(game_.grid.offHand, swing.animated);
+    hands_.SetReach(grid_.offHand, swing.animated
+                                       ? Point{100 - swing.look.GetOffset().x, swing.Height()}
+                                       : Point{80 + share(20), 40 + share(60)});
+    swing.Show(grid_.offHand, swing.animated);
     swing.Advance(IsFast());
   }
 
+  SViewGrid& grid_;
+  Hands& hands_;
+  WeaponHits& hits_;
+  Missiles& missiles_;
   AttackStyle style_;
   int direction_;
   SItem* ammunition_;
@@ -275,14 +284,14 @@ constexpr QuiverNeed kArrows{WeaponType::Quiver, "You need to select a quiver.",
 constexpr QuiverNeed kBolts{WeaponType::BoltQuiver, "You need to select a bolt quiver.",
                             "You need to select a bolt quiver for the crossbow."};
 
-SItem* TakeQuiver(ActionContext& game, const QuiverNeed& need) {
-  SItem* quiver = game.player.GetEquipped(EquipSlot::Quiver);
+SItem* TakeQuiver(SPlayer& player, EventQueue& events, const QuiverNeed& need) {
+  SItem* quiver = player.GetEquipped(EquipSlot::Quiver);
   if (quiver != nullptr && !quiver->type->Is(need.type)) {
-    game.events.QueueMessage(need.wrongKind);
+    events.QueueMessage(need.wrongKind);
     return nullptr;
   }
-  if (quiver == nullptr || game.player.RemoveItemIfSpent(*quiver)) {
-    game.events.QueueMessage(need.noneSelected);
+  if (quiver == nullptr || player.RemoveItemIfSpent(*quiver)) {
+    events.QueueMessage(need.noneSelected);
     return nullptr;
   }
   return quiver;
@@ -290,22 +299,23 @@ SItem* TakeQuiver(ActionContext& game, const QuiverNeed& need) {
 
 }  // namespace
 
-void StartAttack(ActionContext& game) {
-  if (game.player.IsParalyzed()) return game.reactions.StartStruggle();
+void Attacks::StartAttack() {
+  SPlayer& player = context_.player;
+  if (player.IsParalyzed()) return reactions_.StartStruggle();
 
-  SItem* weapon = game.player.GetFirstHandItem();
+  SItem* weapon = player.GetFirstHandItem();
   const AttackStyle style = StyleOf(weapon);
   SItem* ammunition = nullptr;
   if (IsShot(style)) {
-    ammunition = TakeQuiver(game, style == AttackStyle::Bow ? kArrows : kBolts);
-    if (ammunition == nullptr) return game.actions.Start<CalledOffAttack>();
+    ammunition = TakeQuiver(player, events_, style == AttackStyle::Bow ? kArrows : kBolts);
+    if (ammunition == nullptr) return actions_.Start<CalledOffAttack>();
   } else if (style == AttackStyle::Throw) {
-    if (game.player.RemoveItemIfSpent(*weapon)) return game.actions.Start<CalledOffAttack>();
+    if (player.RemoveItemIfSpent(*weapon)) return actions_.Start<CalledOffAttack>();
     ammunition = weapon;
   }
 
-  const HandLook look = style == AttackStyle::Throw ? game.hands.LookNamed(kThrowingHand)
-                                                    : game.hands.LookOfHeld(weapon);
-  if (look.IsMissing()) return game.actions.Start<CalledOffAttack>();
-  game.actions.Start<AttackAction>(style, look, ammunition);
+  const HandLook look =
+      style == AttackStyle::Throw ? hands_.LookNamed(kThrowingHand) : hands_.LookOfHeld(weapon);
+  if (look.IsMissing()) return actions_.Start<CalledOffAttack>();
+  actions_.Start<AttackAction>(grid_, hands_, hits_, missiles_, style, look, ammunition);
 }

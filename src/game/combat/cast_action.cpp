@@ -9,6 +9,7 @@
 #include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
+#include "game/game_context.h"
 #include "graphics/view/view_grid.h"
 
 namespace {
@@ -26,13 +27,17 @@ class CastAction final : public SGameAction {
  public:
   // `focus` is a wand or a staff in the weapon hand, and `source` the item that pays for the spell.
   // Either may be null.
-  CastAction(ActionContext& game, const SpellCast& cast, const SItem* focus, SItem* source)
+  CastAction(ActionContext& game, SViewGrid& grid, Hands& hands, SpellCasting& casting,
+             const SpellCast& cast, const SItem* focus, SItem* source)
       : SGameAction(game),
+        grid_(grid),
+        hands_(hands),
+        casting_(casting),
         cast_(cast),
         source_(source),
         hasFocus_(focus != nullptr),
-        gesture_(game.hands.LookNamed(GestureOf(cast.spell.delivery))),
-        weaponHand_(hasFocus_ ? HandLook{game.hands.LookOf(*focus->type).picture} : gesture_) {}
+        gesture_(hands.LookNamed(GestureOf(cast.spell.delivery))),
+        weaponHand_(hasFocus_ ? HandLook{hands.LookOf(*focus->type).picture} : gesture_) {}
 
   bool Step() override {
     const bool first = !timer_.HasStarted();
@@ -42,7 +47,7 @@ class CastAction final : public SGameAction {
     const int lastHeldFrame = RisingFrames() + (hasFocus_ ? 3 : 2);
     if (!returning_ && frame_ > lastHeldFrame) Launch();
     if (returning_ && frame_ == 0) {
-      game_.hands.RefreshHands();
+      hands_.RefreshHands();
       return true;
     }
     ShowHands();
@@ -55,7 +60,7 @@ class CastAction final : public SGameAction {
 
   void Launch() {
     returning_ = true;
-    game_.casting.CastPlayerSpell(cast_);
+    casting_.CastPlayerSpell(cast_);
     if (!IsStillCarried(source_)) return;
     SPlayer::UseItemCharge(*source_);
     if (source_->type->IsScroll()) game_.player.RemoveFromInventory(*source_);
@@ -68,15 +73,18 @@ class CastAction final : public SGameAction {
   }
 
   void ShowHands() {
-    SViewGrid& grid = game_.grid;
+    SViewGrid& grid = grid_;
     gesture_.ShowOn(grid.offHand, 0);
     weaponHand_.ShowOn(grid.weaponHand, WeaponHandFrame());
     grid.arrowShown = grid.offHandMirrored = false;
     const Point reach{96, std::min(frame_, RisingFrames()) * (100 / RisingFrames())};
-    game_.hands.SetReach(grid.offHand, reach);
-    game_.hands.SetReach(grid.weaponHand, reach);
+    hands_.SetReach(grid.offHand, reach);
+    hands_.SetReach(grid.weaponHand, reach);
   }
 
+  SViewGrid& grid_;
+  Hands& hands_;
+  SpellCasting& casting_;
   SpellCast cast_;
   SItem* source_;
   bool hasFocus_;
@@ -99,14 +107,17 @@ std::optional<SpellCast> SpellOfItem(const GameContent& content, const SItem& it
   return SpellCast{*spell, effect->magnitudePerLevel};
 }
 
-void StartSpellCast(ActionContext& game, const SSpell& spell) {
-  const int skill = game.player.GetSkill(spell.GetSchoolSkill());
-  const int power = std::max(skill + game.player.GetFortifyMagic() * skill / 100, 0);
-  const SItem* weapon = game.player.GetFirstHandItem();
+void Casts::StartSpellCast(const SSpell& spell) {
+  const SPlayer& player = context_.player;
+  const int skill = player.GetSkill(spell.GetSchoolSkill());
+  const int power = std::max(skill + player.GetFortifyMagic() * skill / 100, 0);
+  const SItem* weapon = player.GetFirstHandItem();
   const bool withStaff = weapon != nullptr && weapon->type->Is(WeaponType::MagicStaff);
-  game.actions.Start<CastAction>(SpellCast{spell, power}, withStaff ? weapon : nullptr, nullptr);
+  actions_.Start<CastAction>(grid_, hands_, casting_, SpellCast{spell, power},
+                             withStaff ? weapon : nullptr, nullptr);
 }
 
-void StartNamedSpellCast(ActionContext& game, SItem& item, const SpellCast& cast) {
-  game.actions.Start<CastAction>(cast, item.type->IsWand() ? &item : nullptr, &item);
+void Casts::StartNamedSpellCast(SItem& item, const SpellCast& cast) {
+  actions_.Start<CastAction>(grid_, hands_, casting_, cast, item.type->IsWand() ? &item : nullptr,
+                             &item);
 }

@@ -8,7 +8,6 @@
 #include "data/player/player.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/attack_action.h"
 #include "game/combat/cast_action.h"
@@ -48,7 +47,7 @@ void PlayerCommands::CmdAttack() {
   if (MapHas(window_, MapFlag::NoAttack)) {
     return events_.QueueMessage("Attack is forbidden on this map.");
   }
-  StartAttack(actionContext_);
+  attacks_.StartAttack();
   clock_.TickMinute();
 }
 
@@ -83,14 +82,14 @@ void PlayerCommands::CastSpell(const SSpell& spell) {
   if (player.GetMana() < cost) return events_.QueueMessage("You don't have enough mana.");
   player.ChangeMana(-cost);
   player.CountSkillUse(spell.GetSchoolSkill());
-  StartSpellCast(actionContext_, spell);
+  casts_.StartSpellCast(spell);
   SpendTurn();
 }
 
 void PlayerCommands::CastFromItem(SItem& item) {
   const std::optional<SpellCast> cast = SpellOfItem(context_.content, item);
   if (!cast || !MayCast(cast->spell)) return;
-  StartNamedSpellCast(actionContext_, item, *cast);
+  casts_.StartNamedSpellCast(item, *cast);
   SpendTurn();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 class ActionList;
+class Attacks;
+class Casts;
 class EventQueue;
 class GameClock;
 class MonsterRounds;
@@ -10,7 +12,6 @@ class Prompts;
 class Resting;
 class SpellCasting;
 class SquareWindow;
-struct ActionContext;
 struct GameContext;
 struct GameDialogs;
 struct SItem;
@@ -22,7 +23,7 @@ class PlayerCommands {
   PlayerCommands(const GameContext& context, Motion& motion, GameClock& clock, EventQueue& events,
                  Prompts& prompts, GameDialogs& dialogs, Resting& resting, SquareWindow& window,
                  NearbyMonsters& nearby, MonsterRounds& rounds, ActionList& actions,
-                 SpellCasting& casting, ActionContext& actionContext)
+                 SpellCasting& casting, Attacks& attacks, Casts& casts)
       : context_(context),
         motion_(motion),
         clock_(clock),
@@ -35,7 +36,8 @@ class PlayerCommands {
         rounds_(rounds),
         actions_(actions),
         casting_(casting),
-        actionContext_(actionContext) {}
+        attacks_(attacks),
+        casts_(casts) {}
 
   // Something is pending that must finish before the player may act.
   bool IsBusy() const;
@@ -68,5 +70,6 @@ class PlayerCommands {
   MonsterRounds& rounds_;
   ActionList& actions_;
   SpellCasting& casting_;
-  ActionContext& actionContext_;
+  Attacks& attacks_;
+  Casts& casts_;
 };

@@ -5,7 +5,6 @@
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/attack_action.h"
 #include "game/combat/cast_action.h"
@@ -65,10 +64,6 @@ struct GameComponents : GameContext {
 
   // Each component keeps references to those that it works with. Some of these are built further
   // down, so no constructor may call another component.
-  ActionContext actionContext{{*this}, grid,         world,      position,  motion,
-                              weather, events,       panel,      targets,   window,
-                              builder, nearby,       rounds,     actions,   hands,
-                              casting, squareEvents, weaponHits, reactions, missiles};
   ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
                             window,  placement, nearby,   walkers, rounds};
 
@@ -110,7 +105,7 @@ struct GameComponents : GameContext {
                        builder, nearby,   actions,  reactions, actorContext};
   MonsterRequests monsterRequests{viewChange, targets, rounds, casting, missiles, actorContext};
 
-  ActionList actions{actionContext};
+  ActionList actions{{*this, motion, position}};
   WeaponHits weaponHits{*this, world, position, window, targets, builder, rounds, squareEvents};
   Missiles missiles{*this,  world,  grid,  position,   weather,
                     window, nearby, hands, weaponHits, actions};

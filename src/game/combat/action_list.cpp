@@ -3,12 +3,11 @@
 #include <cstddef>
 
 #include "data/roles/player_view.h"
-#include "game/combat/action_context.h"
 #include "game/motion/player_position.h"
 
 void ActionList::Reset() {
   actions_.clear();
-  game_.position.jolt = {};
+  stage_.position.jolt = {};
 }
 
 void ActionList::RunPlayerAction() {

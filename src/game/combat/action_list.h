@@ -10,13 +10,13 @@
 // The actions that are running, in the order in which they began.
 class ActionList {
  public:
-  explicit ActionList(ActionContext& context) : game_(context) {}
+  explicit ActionList(const ActionStage& stage) : stage_(stage) {}
 
   void Reset();
 
   template <typename Action, typename... Arguments>
   void Start(Arguments&&... arguments) {
-    actions_.push_back(std::make_shared<Action>(game_, std::forward<Arguments>(arguments)...));
+    actions_.push_back(std::make_shared<Action>(stage_, std::forward<Arguments>(arguments)...));
   }
 
   // One step of each, those that begin on the way included.
@@ -28,7 +28,7 @@ class ActionList {
   std::optional<RaisedGuard> FindGuard(int side) const;
 
  private:
-  ActionContext& game_;
+  ActionStage stage_;
   // Shared with the loop that steps them, because a step may lead to a Reset.
   std::vector<std::shared_ptr<SGameAction>> actions_;
 };

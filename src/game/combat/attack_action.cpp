@@ -7,7 +7,6 @@
 #include "data/items/item_pictures.h"
 #include "data/player/percent_roll.h"
 #include "data/player/player.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
 #include "game/combat/missiles.h"
@@ -64,15 +63,15 @@ bool IsShot(AttackStyle style) {
 class AttackAction final : public SGameAction {
  public:
   // `ammunition` is null for a blow.
-  AttackAction(ActionContext& game, SViewGrid& grid, Hands& hands, WeaponHits& hits,
+  AttackAction(const ActionStage& stage, SViewGrid& grid, Hands& hands, WeaponHits& hits,
                Missiles& missiles, AttackStyle style, HandLook look, SItem* ammunition)
-      : SGameAction(game),
+      : SGameAction(stage),
         grid_(grid),
         hands_(hands),
         hits_(hits),
         missiles_(missiles),
         style_(style),
-        direction_(game.position.Direction()),
+        direction_(stage.position.Direction()),
         ammunition_(ammunition) {
     BeginWeaponHand(look);
     if (IsShot(style)) {
@@ -104,14 +103,15 @@ class AttackAction final : public SGameAction {
   void ChooseStyle(Swing& swing, bool mayAnimate) {
     constexpr int kChanceOfAnimation = 50;
     const SFpsItem& picture = *swing.look.picture;
-    swing.animated = picture.stillFrame < 0 || (picture.bothStyles && mayAnimate &&
-                                                RollsBelow(game_.random, kChanceOfAnimation));
+    swing.animated =
+        picture.stillFrame < 0 || (picture.bothStyles && mayAnimate &&
+                                   RollsBelow(stage_.services.random, kChanceOfAnimation));
     if (!swing.animated) swing.frame = swing.StillFrame();
   }
 
   void BeginWeaponHand(HandLook look) {
     weaponHand_.look = look;
-    weaponHand_.armed = game_.player.GetFirstHandItem() != nullptr;
+    weaponHand_.armed = stage_.services.player.GetFirstHandItem() != nullptr;
     if (!weaponHand_.armed) {
       weaponHand_.animated = true;
     } else if (style_ == AttackStyle::Melee) {
@@ -122,7 +122,7 @@ class AttackAction final : public SGameAction {
   }
 
   void BeginOffHand() {
-    const SItem* item = game_.player.GetEquipped(EquipSlot::OffHand);
+    const SItem* item = stage_.services.player.GetEquipped(EquipSlot::OffHand);
     offHand_.look = hands_.LookOfHeld(item);
     if (offHand_.look.IsMissing()) return;
     offHand_.armed = item != nullptr;
@@ -168,7 +168,7 @@ class AttackAction final : public SGameAction {
   void Strike() {
     delivered_ = true;
     const SFpsItem* second = offHandRole_ == OffHandRole::Swings ? offHand_.look.picture : nullptr;
-    hits_.HitSquareAt(game_.position.SquareAhead(), {weaponHand_.look.picture, second});
+    hits_.HitSquareAt(stage_.position.SquareAhead(), {weaponHand_.look.picture, second});
   }
 
   Point WeaponHandReach() const {
@@ -184,7 +184,7 @@ class AttackAction final : public SGameAction {
 
   void StepMissile() {
     SViewGrid& grid = grid_;
-    if (weaponHand_.frame == 0) weaponHand_.look.picture->PlaySound(game_.sounds);
+    if (weaponHand_.frame == 0) weaponHand_.look.picture->PlaySound(stage_.services.sounds);
     if (style_ == AttackStyle::Throw) return Release();
 
     if (weaponHand_.frame == 0 && !arrow_.IsMissing()) {

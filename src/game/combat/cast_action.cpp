@@ -6,7 +6,6 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "data/player/player.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
 #include "game/game_context.h"
@@ -27,9 +26,9 @@ class CastAction final : public SGameAction {
  public:
   // `focus` is a wand or a staff in the weapon hand, and `source` the item that pays for the spell.
   // Either may be null.
-  CastAction(ActionContext& game, SViewGrid& grid, Hands& hands, SpellCasting& casting,
+  CastAction(const ActionStage& stage, SViewGrid& grid, Hands& hands, SpellCasting& casting,
              const SpellCast& cast, const SItem* focus, SItem* source)
-      : SGameAction(game),
+      : SGameAction(stage),
         grid_(grid),
         hands_(hands),
         casting_(casting),
@@ -42,7 +41,7 @@ class CastAction final : public SGameAction {
   bool Step() override {
     const bool first = !timer_.HasStarted();
     if (!timer_.TakeStep(Now())) return false;
-    if (first) game_.sounds.PlaySound(cast_.spell.castSound);
+    if (first) stage_.services.sounds.PlaySound(cast_.spell.castSound);
 
     const int lastHeldFrame = RisingFrames() + (hasFocus_ ? 3 : 2);
     if (!returning_ && frame_ > lastHeldFrame) Launch();
@@ -63,7 +62,7 @@ class CastAction final : public SGameAction {
     casting_.CastPlayerSpell(cast_);
     if (!IsStillCarried(source_)) return;
     SPlayer::UseItemCharge(*source_);
-    if (source_->type->IsScroll()) game_.player.RemoveFromInventory(*source_);
+    if (source_->type->IsScroll()) stage_.services.player.RemoveFromInventory(*source_);
   }
 
   // A gesture has a left hand and a right one; a wand or a staff is animated on its way up.

@@ -3,9 +3,19 @@
 #include <cstdint>
 #include <optional>
 
-struct ActionContext;
+class Motion;
+struct GameServices;
+struct PlayerPosition;
 struct SFpsItem;
 struct SItem;
+
+// What every action works with: the clock and the player among the services, whether the player
+// moves fast, and the position whose jolt leans the view.
+struct ActionStage {
+  const GameServices& services;
+  const Motion& motion;
+  PlayerPosition& position;
+};
 
 // A shield on its way up.
 struct RaisedGuard {
@@ -17,7 +27,7 @@ struct RaisedGuard {
 // flight, a spell's flash.
 class SGameAction {
  public:
-  explicit SGameAction(ActionContext& game) : game_(game) {}
+  explicit SGameAction(const ActionStage& stage) : stage_(stage) {}
   virtual ~SGameAction() = default;
 
   // Once a frame. True when the action is over.
@@ -36,7 +46,7 @@ class SGameAction {
   // A script may take an item away while an action is using it.
   bool IsStillCarried(const SItem* item) const;
 
-  ActionContext& game_;
+  ActionStage stage_;
 };
 
 // Keeps the steps of an action from coming too fast. The first is due at once.

@@ -6,7 +6,6 @@
 #include "data/items/item_pictures.h"
 #include "data/player/player.h"
 #include "game/actors/monster_handle.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/flight.h"
 #include "game/combat/hands.h"
@@ -21,9 +20,9 @@ namespace {
 // A missile in flight. It stays for one step where it has hit, and then does its harm.
 class Missile : public SGameAction {
  public:
-  Missile(ActionContext& game, SViewGrid& grid, const SquareWindow& window, Flight flight,
+  Missile(const ActionStage& stage, SViewGrid& grid, const SquareWindow& window, Flight flight,
           HandLook look, int frame)
-      : SGameAction(game),
+      : SGameAction(stage),
         grid_(grid),
         window_(window),
         flight_(flight),
@@ -51,7 +50,7 @@ class Missile : public SGameAction {
   }
   virtual void Land(Point at) = 0;
 
-  bool IsAtPlayer() const { return flight_.Spot().at == game_.position.square; }
+  bool IsAtPlayer() const { return flight_.Spot().at == stage_.position.square; }
 
   SViewGrid& grid_;
   const SquareWindow& window_;
@@ -66,10 +65,10 @@ class Missile : public SGameAction {
 
 class PlayerMissile final : public Missile {
  public:
-  PlayerMissile(ActionContext& game, SViewGrid& grid, const SquareWindow& window, WeaponHits& hits,
-                const Weather& weather, Flight flight, HandLook look, int frame,
+  PlayerMissile(const ActionStage& stage, SViewGrid& grid, const SquareWindow& window,
+                WeaponHits& hits, const Weather& weather, Flight flight, HandLook look, int frame,
                 const SItem& ammunition)
-      : Missile(game, grid, window, flight, look, frame),
+      : Missile(stage, grid, window, flight, look, frame),
         hits_(hits),
         weather_(weather),
         ammunition_(&ammunition) {}
@@ -77,7 +76,7 @@ class PlayerMissile final : public Missile {
   // The last of a bundle is kept until now, for its damage and its enchantment.
   bool Step() override {
     const bool over = Missile::Step();
-    if (over && IsStillCarried(ammunition_)) game_.player.RemoveItemIfSpent(*ammunition_);
+    if (over && IsStillCarried(ammunition_)) stage_.services.player.RemoveItemIfSpent(*ammunition_);
     return over;
   }
 
@@ -101,10 +100,10 @@ class PlayerMissile final : public Missile {
 
 class MonsterMissile final : public Missile {
  public:
-  MonsterMissile(ActionContext& game, SViewGrid& grid, const SquareWindow& window,
+  MonsterMissile(const ActionStage& stage, SViewGrid& grid, const SquareWindow& window,
                  WorldContext& world, WeaponHits& hits, Flight flight, HandLook look,
                  MonsterHandle shooter)
-      : Missile(game, grid, window, flight, look, 0),
+      : Missile(stage, grid, window, flight, look, 0),
         world_(world),
         hits_(hits),
         shooter_(shooter) {}

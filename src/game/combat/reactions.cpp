@@ -6,9 +6,9 @@
 #include "core/sound/sound_table.h"
 #include "data/player/player.h"
 #include "game/actors/monster_rounds.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/hands.h"
+#include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/panel/game_panel.h"
 #include "game/window/window_area.h"
@@ -20,13 +20,13 @@ enum class Harm { Blow, Poison };
 
 class PlayerHitAction final : public SGameAction {
  public:
-  PlayerHitAction(ActionContext& game, GamePanel& panel, Harm harm, int damage, int side)
-      : SGameAction(game), panel_(panel), harm_(harm), damage_(damage), side_(side) {}
+  PlayerHitAction(const ActionStage& stage, GamePanel& panel, Harm harm, int damage, int side)
+      : SGameAction(stage), panel_(panel), harm_(harm), damage_(damage), side_(side) {}
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
     const bool poison = harm_ == Harm::Poison;
-    if (frame_ == 0) game_.sounds.PlaySound(poison ? "bsnd_hitpoison" : "bsnd_hitclub");
+    if (frame_ == 0) stage_.services.sounds.PlaySound(poison ? "bsnd_hitpoison" : "bsnd_hitclub");
     if (frame_ >= FrameCount()) {
       panel_.Face().ClearPicture();
       if (!poison) StandStraight();
@@ -48,7 +48,7 @@ class PlayerHitAction final : public SGameAction {
   void Push() {
     constexpr int kKnockFactor = 10;
     const int push = (IsFast() ? 200 : 400) * (frame_ == 0 ? kKnockFactor : 1);
-    Point& jolt = game_.position.jolt;
+    Point& jolt = stage_.position.jolt;
     jolt = jolt + StepOf(side_) * (frame_ <= FrameCount() / 2 ? -push : push);
   }
 
@@ -62,8 +62,11 @@ class PlayerHitAction final : public SGameAction {
 
 class StruggleAction final : public SGameAction {
  public:
-  StruggleAction(ActionContext& game, Hands& hands, MonsterRounds& rounds)
-      : SGameAction(game), hands_(hands), rounds_(rounds), direction_(game.position.Direction()) {}
+  StruggleAction(const ActionStage& stage, Hands& hands, MonsterRounds& rounds)
+      : SGameAction(stage),
+        hands_(hands),
+        rounds_(rounds),
+        direction_(stage.position.Direction()) {}
 
   bool Step() override {
     constexpr int kFrameCount = 5;
@@ -96,13 +99,13 @@ constexpr GuardTiming kFastGuard{3, 5, 9, 12};
 
 class GuardAction final : public SGameAction {
  public:
-  GuardAction(ActionContext& game, SViewGrid& grid, Hands& hands, int delay, int side)
-      : SGameAction(game),
+  GuardAction(const ActionStage& stage, SViewGrid& grid, Hands& hands, int delay, int side)
+      : SGameAction(stage),
         grid_(grid),
         hands_(hands),
         timing_(IsFast() ? kFastGuard : kUsualGuard),
         frame_(IsFast() ? -2 * delay : -delay) {
-    const SItem* shield = game.player.GetEquipped(EquipSlot::OffHand);
+    const SItem* shield = stage.services.player.GetEquipped(EquipSlot::OffHand);
     guard_ = {side, shield != nullptr ? hands.LookOf(*shield->type).picture : nullptr};
     const int frames = timing_.isUp - timing_.rises;
     rise_ = {(100 - grid.offHand.scaleX) / frames, (100 - grid.offHand.scaleY) / frames};

@@ -9,7 +9,6 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "game/actors/monster_handle.h"
-#include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
 #include "game/combat/line_of_fire.h"
 #include "game/game_context.h"
@@ -50,9 +49,9 @@ std::optional<EffectFrames> FindFlightEffect(const GameServices& services, const
 // Plays a spell's hit effect once, with its sound: at a spot in the view, or else on the portrait.
 class Flash final : public SGameAction {
  public:
-  Flash(ActionContext& game, SViewGrid& grid, GamePanel& panel, const SSpell& spell,
+  Flash(const ActionStage& stage, SViewGrid& grid, GamePanel& panel, const SSpell& spell,
         EffectFrames frames, std::optional<AirSpot> spot)
-      : SGameAction(game),
+      : SGameAction(stage),
         grid_(grid),
         panel_(panel),
         spell_(spell),
@@ -63,8 +62,8 @@ class Flash final : public SGameAction {
     const bool first = !timer_.HasStarted();
     if (!timer_.TakeStep(Now(), kFlashFrameMilliseconds)) return false;
     if (first) {
-      const Point at = spot_ ? spot_->at : game_.position.square;
-      game_.sounds.PlaySound(spell_.hitSound, game_.position.DistanceVolume(at));
+      const Point at = spot_ ? spot_->at : stage_.position.square;
+      stage_.services.sounds.PlaySound(spell_.hitSound, stage_.position.DistanceVolume(at));
     }
     if (spot_ && !IsInWindow(spot_->at)) return true;
     if (frames_.IsOver()) {
@@ -79,7 +78,7 @@ class Flash final : public SGameAction {
  private:
   void Show() {
     if (spot_) return spot_->Show(grid_, frames_.Picture(), frames_.palette);
-    panel_.Face().SetById(game_, frames_.Picture(), frames_.palette);
+    panel_.Face().SetById(stage_.services, frames_.Picture(), frames_.palette);
   }
 
   void Hide() {
@@ -98,8 +97,8 @@ class Flash final : public SGameAction {
 // A spell in flight. It takes effect as soon as it meets something, and stays for one more step.
 class Projectile : public SGameAction {
  public:
-  Projectile(ActionContext& game, SViewGrid& grid, Flight flight, EffectFrames frames)
-      : SGameAction(game), grid_(grid), flight_(flight), frames_(frames) {}
+  Projectile(const ActionStage& stage, SViewGrid& grid, Flight flight, EffectFrames frames)
+      : SGameAction(stage), grid_(grid), flight_(flight), frames_(frames) {}
 
   bool Step() override {
     if (!timer_.TakeStep(Now())) return false;
@@ -130,9 +129,9 @@ class Projectile : public SGameAction {
 
 class PlayerProjectile final : public Projectile {
  public:
-  PlayerProjectile(ActionContext& game, SViewGrid& grid, const SquareWindow& window,
+  PlayerProjectile(const ActionStage& stage, SViewGrid& grid, const SquareWindow& window,
                    SpellLanding& landing, EffectFrames frames, const SpellCast& cast)
-      : Projectile(game, grid, {{game.position.square}, game.position.Direction()}, frames),
+      : Projectile(stage, grid, {{stage.position.square}, stage.position.Direction()}, frames),
         window_(window),
         landing_(landing),
         cast_(cast) {}
@@ -151,10 +150,10 @@ class PlayerProjectile final : public Projectile {
 
 class MonsterProjectile final : public Projectile {
  public:
-  MonsterProjectile(ActionContext& game, SViewGrid& grid, const SquareWindow& window,
+  MonsterProjectile(const ActionStage& stage, SViewGrid& grid, const SquareWindow& window,
                     SpellLanding& landing, Flight flight, EffectFrames frames, const SSpell& spell,
                     MonsterHandle caster)
-      : Projectile(game, grid, flight, frames),
+      : Projectile(stage, grid, flight, frames),
         window_(window),
         landing_(landing),
         spell_(spell),
@@ -162,9 +161,9 @@ class MonsterProjectile final : public Projectile {
 
  private:
   bool TryToLand(Point at, int direction) override {
-    if (at != game_.position.square && !FindHitTarget(window_, at, direction)) return false;
+    if (at != stage_.position.square && !FindHitTarget(window_, at, direction)) return false;
     if (const SMonster* caster = caster_.Find()) {
-      const MonsterStats stats(game_.content, caster_.Map(), *caster);
+      const MonsterStats stats(stage_.services.content, caster_.Map(), *caster);
       landing_.LandMonsterSpell({spell_, stats.GetIntelligencePercent()}, at, direction);
     }
     return true;

@@ -18,6 +18,7 @@
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
 #include "game/sound/ambience.h"
+#include "game/sound/footsteps.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "world/monsters/monster_sounds.h"
@@ -113,8 +114,9 @@ void MonsterRounds::CollectMonsters(Point player) {
 void MonsterRounds::StartSteps(Point player) {
   const RoundPlan plan(actorContext_, activeMonsters_, player);
   for (SActiveMonster& record : activeMonsters_) plan.PlanMonsterStep(record);
+  const Footing footing{context_.player, context_.sounds, position_, window_};
   for (SActiveMonster& record : activeMonsters_) {
-    StartMonsterStep(actorContext_, record, plan.ShareOfTarget(record));
+    StartMonsterStep(grid_, nearby_, footing, record, plan.ShareOfTarget(record));
   }
 }
 
@@ -141,12 +143,12 @@ bool MonsterRounds::TickMonster(SActiveMonster& record, SMonster& monster) {
   nearby_.OfferVoice(*monster.type, record.at);
   if (record.state == RoundState::Wait) return true;
   if (record.IsMoving()) {
-    if (!StepActiveMonster(actorContext_, record)) return false;
+    if (!StepActiveMonster(grid_, window_, placement_, record)) return false;
     if (monster.GetMode() == MonsterMode::Walking) monster.SetMode(MonsterMode::Idle, 0);
     return true;
   }
   if (record.IsAboutToAttack() && attackPause_ == 0) StartAttack(record, monster);
-  if (record.framesLeft != 0) StepActiveMonster(actorContext_, record);
+  if (record.framesLeft != 0) StepActiveMonster(grid_, window_, placement_, record);
   // An attack takes its record out of the round. This one came to nothing, or never will.
   const bool isWindingUp = monster.GetMode() == MonsterMode::WindUp &&
                            ReachBetween(record.at, position_.square) <= NearbyMonsters::kReach;

@@ -10,6 +10,7 @@
 class ActionList;
 class Ambience;
 class NearbyMonsters;
+class SquarePlacement;
 class SquareWindow;
 class TargetBoxes;
 class ViewBuilder;
@@ -17,20 +18,23 @@ struct ActionContext;
 struct ActorContext;
 struct GameContext;
 struct PlayerPosition;
+struct SViewGrid;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
 class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
  public:
-  MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
-                TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
-                NearbyMonsters& nearby, ActionList& actions, ActionContext& actionContext,
-                ActorContext& actorContext)
+  MonsterRounds(const GameContext& context, SViewGrid& grid, PlayerPosition& position,
+                Ambience& ambience, TargetBoxes& targets, SquareWindow& window,
+                SquarePlacement& placement, ViewBuilder& builder, NearbyMonsters& nearby,
+                ActionList& actions, ActionContext& actionContext, ActorContext& actorContext)
       : context_(context),
+        grid_(grid),
         position_(position),
         ambience_(ambience),
         targets_(targets),
         window_(window),
+        placement_(placement),
         builder_(builder),
         nearby_(nearby),
         actions_(actions),
@@ -78,10 +82,12 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   bool IsThreatNear() const;
 
   const GameContext& context_;
+  SViewGrid& grid_;
   PlayerPosition& position_;
   Ambience& ambience_;
   TargetBoxes& targets_;
   SquareWindow& window_;
+  SquarePlacement& placement_;
   ViewBuilder& builder_;
   NearbyMonsters& nearby_;
   ActionList& actions_;

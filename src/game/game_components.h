@@ -99,8 +99,8 @@ struct GameComponents : GameContext {
 
   NearbyMonsters nearby{*this, grid, world, viewChange, position, motion, window};
   Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
-  MonsterRounds rounds{*this,     grid,    position, ambience, targets,       window,
-                       placement, builder, nearby,   actions,  actionContext, actorContext};
+  MonsterRounds rounds{*this,     grid,    position, ambience, targets,      window,
+                       placement, builder, nearby,   actions,  actionContext};
   MonsterRequests monsterRequests{viewChange, targets,       rounds,
                                   casting,    actionContext, actorContext};
 

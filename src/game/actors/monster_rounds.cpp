@@ -7,7 +7,6 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
 #include "data/roles/player_view.h"
-#include "game/actors/actor_context.h"
 #include "game/actors/monster_walk.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/round_plan.h"
@@ -88,7 +87,8 @@ void MonsterRounds::BeginRound(Point player) {
   rebuildPending_ = false;
   nearby_.ClearVoice();
   CollectMonsters(player);
-  const RoundPlan plan(actorContext_, activeMonsters_, player);
+  const RoundPlan plan(context_.content, context_.random, window_, position_, activeMonsters_,
+                       player);
   for (SActiveMonster& record : activeMonsters_) plan.DecideMonsterAction(record);
 }
 
@@ -112,7 +112,8 @@ void MonsterRounds::CollectMonsters(Point player) {
 }
 
 void MonsterRounds::StartSteps(Point player) {
-  const RoundPlan plan(actorContext_, activeMonsters_, player);
+  const RoundPlan plan(context_.content, context_.random, window_, position_, activeMonsters_,
+                       player);
   for (SActiveMonster& record : activeMonsters_) plan.PlanMonsterStep(record);
   const Footing footing{context_.player, context_.sounds, position_, window_};
   for (SActiveMonster& record : activeMonsters_) {

@@ -15,7 +15,6 @@ class SquareWindow;
 class TargetBoxes;
 class ViewBuilder;
 struct ActionContext;
-struct ActorContext;
 struct GameContext;
 struct PlayerPosition;
 struct SViewGrid;
@@ -27,7 +26,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   MonsterRounds(const GameContext& context, SViewGrid& grid, PlayerPosition& position,
                 Ambience& ambience, TargetBoxes& targets, SquareWindow& window,
                 SquarePlacement& placement, ViewBuilder& builder, NearbyMonsters& nearby,
-                ActionList& actions, ActionContext& actionContext, ActorContext& actorContext)
+                ActionList& actions, ActionContext& actionContext)
       : context_(context),
         grid_(grid),
         position_(position),
@@ -38,8 +37,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
         builder_(builder),
         nearby_(nearby),
         actions_(actions),
-        actionContext_(actionContext),
-        actorContext_(actorContext) {}
+        actionContext_(actionContext) {}
 
   void Reset();
 
@@ -92,7 +90,6 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   NearbyMonsters& nearby_;
   ActionList& actions_;
   ActionContext& actionContext_;
-  ActorContext& actorContext_;
   std::vector<SActiveMonster> activeMonsters_;
   bool rebuildPending_ = false;
   bool stepRound_ = false;

@@ -98,7 +98,7 @@ struct GameComponents : GameContext {
   SquareEvents squareEvents{scripts, world, presence, targets, window, builder};
 
   NearbyMonsters nearby{*this, grid, world, viewChange, position, motion, window};
-  Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
+  Walkers walkers{grid, world, random, position, window, placement, nearby, targets, rounds};
   MonsterRounds rounds{*this,     grid,    position, ambience, targets,      window,
                        placement, builder, nearby,   actions,  actionContext};
   MonsterRequests monsterRequests{viewChange, targets,       rounds,

@@ -5,6 +5,7 @@
 
 #include "game/actors/active_monster.h"
 #include "game/roles/screen_roles.h"
+#include "game/roles/walk_targets.h"
 #include "world/roles/monster_actions.h"
 
 class ActionList;
@@ -21,7 +22,7 @@ struct SViewGrid;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
-class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
+class MonsterRounds final : public ThreatWatch, public ActiveMonsters, public WalkTargets {
  public:
   MonsterRounds(const GameContext& context, SViewGrid& grid, PlayerPosition& position,
                 Ambience& ambience, TargetBoxes& targets, SquareWindow& window,
@@ -53,7 +54,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   // Whether the player has to wait for the monsters.
   bool IsBusy() const;
   bool IsStepRound() const { return stepRound_; }
-  bool IsWalkTarget(Point at) const;
+  bool IsWalkTarget(Point at) const override;
 
   std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const override;
   // Answers the monster's side, or PlayerView::kNoSide when it was not in the round.

@@ -4,6 +4,7 @@
 #include "game/actors/monster_requests.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
+#include "game/actors/theft.h"
 #include "game/actors/walkers.h"
 #include "game/combat/action_context.h"
 #include "game/combat/action_list.h"
@@ -101,8 +102,8 @@ struct GameComponents : GameContext {
   Walkers walkers{grid, world, random, position, window, placement, nearby, targets, rounds};
   MonsterRounds rounds{*this,     grid,    position, ambience, targets,      window,
                        placement, builder, nearby,   actions,  actionContext};
-  MonsterRequests monsterRequests{viewChange, targets,       rounds,
-                                  casting,    actionContext, actorContext};
+  Theft theft{*this, events, boxes, nearby, walkers};
+  MonsterRequests monsterRequests{viewChange, targets, rounds, casting, actionContext, theft};
 
   ActionList actions{actionContext};
   Hands hands{*this, grid};

@@ -5,21 +5,21 @@
 class MonsterRounds;
 class SpellCasting;
 class TargetBoxes;
+class Theft;
 class ViewChange;
 struct ActionContext;
-struct ActorContext;
 
 // Carries out what a monster sets going where more than one component takes a hand.
 class MonsterRequests final : public MonsterActions {
  public:
   MonsterRequests(ViewChange& viewChange, TargetBoxes& targets, MonsterRounds& rounds,
-                  SpellCasting& casting, ActionContext& actionContext, ActorContext& actorContext)
+                  SpellCasting& casting, ActionContext& actionContext, Theft& theft)
       : viewChange_(viewChange),
         targets_(targets),
         rounds_(rounds),
         casting_(casting),
         actionContext_(actionContext),
-        actorContext_(actorContext) {}
+        theft_(theft) {}
 
   void QueueMonsterMissile(SMap& map, SMonster& monster, Point from, int direction,
                            const SItemType& missile, std::string_view paletteName) override;
@@ -34,5 +34,5 @@ class MonsterRequests final : public MonsterActions {
   MonsterRounds& rounds_;
   SpellCasting& casting_;
   ActionContext& actionContext_;
-  ActorContext& actorContext_;
+  Theft& theft_;
 };

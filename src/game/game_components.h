@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/actors/actor_context.h"
 #include "game/actors/monster_requests.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
@@ -63,8 +62,6 @@ struct GameComponents : GameContext {
   ActionContext actionContext{{*this}, grid,    world,   position, motion,      weather,
                               events,  panel,   targets, window,   builder,     nearby,
                               rounds,  actions, hands,   casting,  squareEvents};
-  ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
-                            window,  placement, nearby,   walkers, rounds};
 
   PlayerPosition position;
   Motion motion{*this,  position, clock,   events, travel, interaction, ambience,    panel,

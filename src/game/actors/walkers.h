@@ -22,6 +22,8 @@ class Walkers final : public WalkerStops {
         placement_(placement),
         nearby_(nearby),
         ground_{grid, random, position, window, placement, targets, monsterSteps, *this} {}
+  Walkers(const Walkers&) = delete;
+  Walkers& operator=(const Walkers&) = delete;
 
   void Reset();
 

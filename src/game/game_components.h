@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/actors/actor_context.h"
 #include "game/actors/monster_requests.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
+#include "game/actors/theft.h"
 #include "game/actors/walkers.h"
 #include "game/combat/action_list.h"
 #include "game/combat/attack_action.h"
@@ -64,8 +64,6 @@ struct GameComponents : GameContext {
 
   // Each component keeps references to those that it works with. Some of these are built further
   // down, so no constructor may call another component.
-  ActorContext actorContext{{*this}, grid,      position, events,  boxes, targets,
-                            window,  placement, nearby,   walkers, rounds};
 
   PlayerPosition position;
   Motion motion{*this,  position, clock,   events, travel, interaction, ambience,    panel,
@@ -100,10 +98,11 @@ struct GameComponents : GameContext {
   SquareEvents squareEvents{scripts, world, presence, targets, window, builder};
 
   NearbyMonsters nearby{*this, grid, world, viewChange, position, motion, window};
-  Walkers walkers{grid, world, position, window, placement, nearby, actorContext};
-  MonsterRounds rounds{*this,   position, ambience, targets,   window,
-                       builder, nearby,   actions,  reactions, actorContext};
-  MonsterRequests monsterRequests{viewChange, targets, rounds, casting, missiles, actorContext};
+  Walkers walkers{grid, world, random, position, window, placement, nearby, targets, rounds};
+  MonsterRounds rounds{*this,     grid,    position, ambience, targets,  window,
+                       placement, builder, nearby,   actions,  reactions};
+  Theft theft{*this, events, boxes, nearby, walkers};
+  MonsterRequests monsterRequests{viewChange, targets, rounds, casting, missiles, theft};
 
   ActionList actions{{*this, motion, position}};
   WeaponHits weaponHits{*this, world, position, window, targets, builder, rounds, squareEvents};

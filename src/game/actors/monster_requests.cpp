@@ -1,6 +1,5 @@
 #include "game/actors/monster_requests.h"
 
-#include "game/actors/actor_context.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/theft.h"
 #include "game/combat/missiles.h"
@@ -21,7 +20,7 @@ void MonsterRequests::CastMonsterSpell(SMap& map, SMonster& monster, Point from,
 }
 
 void MonsterRequests::QueueWalkerEvent(SMap& map, SMonster& person, SResourceEx* /*instance*/) {
-  QueueStealQuestion(actorContext_, map, person);
+  theft_.QueueStealQuestion(map, person);
 }
 
 void MonsterRequests::MarkViewChanged() {

@@ -6,20 +6,20 @@ class Missiles;
 class MonsterRounds;
 class SpellCasting;
 class TargetBoxes;
+class Theft;
 class ViewChange;
-struct ActorContext;
 
 // Carries out what a monster sets going where more than one component takes a hand.
 class MonsterRequests final : public MonsterActions {
  public:
   MonsterRequests(ViewChange& viewChange, TargetBoxes& targets, MonsterRounds& rounds,
-                  SpellCasting& casting, Missiles& missiles, ActorContext& actorContext)
+                  SpellCasting& casting, Missiles& missiles, Theft& theft)
       : viewChange_(viewChange),
         targets_(targets),
         rounds_(rounds),
         casting_(casting),
         missiles_(missiles),
-        actorContext_(actorContext) {}
+        theft_(theft) {}
 
   void QueueMonsterMissile(SMap& map, SMonster& monster, Point from, int direction,
                            const SItemType& missile, std::string_view paletteName) override;
@@ -34,5 +34,5 @@ class MonsterRequests final : public MonsterActions {
   MonsterRounds& rounds_;
   SpellCasting& casting_;
   Missiles& missiles_;
-  ActorContext& actorContext_;
+  Theft& theft_;
 };

@@ -7,7 +7,6 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/player.h"
 #include "data/roles/player_view.h"
-#include "game/actors/actor_context.h"
 #include "game/actors/monster_walk.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/round_plan.h"
@@ -16,6 +15,7 @@
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
 #include "game/sound/ambience.h"
+#include "game/sound/footsteps.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "world/monsters/monster_sounds.h"
@@ -85,7 +85,8 @@ void MonsterRounds::BeginRound(Point player) {
   rebuildPending_ = false;
   nearby_.ClearVoice();
   CollectMonsters(player);
-  const RoundPlan plan(actorContext_, activeMonsters_, player);
+  const RoundPlan plan(context_.content, context_.random, window_, position_, activeMonsters_,
+                       player);
   for (SActiveMonster& record : activeMonsters_) plan.DecideMonsterAction(record);
 }
 
@@ -109,10 +110,12 @@ void MonsterRounds::CollectMonsters(Point player) {
 }
 
 void MonsterRounds::StartSteps(Point player) {
-  const RoundPlan plan(actorContext_, activeMonsters_, player);
+  const RoundPlan plan(context_.content, context_.random, window_, position_, activeMonsters_,
+                       player);
   for (SActiveMonster& record : activeMonsters_) plan.PlanMonsterStep(record);
+  const Footing footing{context_.player, context_.sounds, position_, window_};
   for (SActiveMonster& record : activeMonsters_) {
-    StartMonsterStep(actorContext_, record, plan.ShareOfTarget(record));
+    StartMonsterStep(grid_, nearby_, footing, record, plan.ShareOfTarget(record));
   }
 }
 
@@ -139,12 +142,12 @@ bool MonsterRounds::TickMonster(SActiveMonster& record, SMonster& monster) {
   nearby_.OfferVoice(*monster.type, record.at);
   if (record.state == RoundState::Wait) return true;
   if (record.IsMoving()) {
-    if (!StepActiveMonster(actorContext_, record)) return false;
+    if (!StepActiveMonster(grid_, window_, placement_, record)) return false;
     if (monster.GetMode() == MonsterMode::Walking) monster.SetMode(MonsterMode::Idle, 0);
     return true;
   }
   if (record.IsAboutToAttack() && attackPause_ == 0) StartAttack(record, monster);
-  if (record.framesLeft != 0) StepActiveMonster(actorContext_, record);
+  if (record.framesLeft != 0) StepActiveMonster(grid_, window_, placement_, record);
   // An attack takes its record out of the round. This one came to nothing, or never will.
   const bool isWindingUp = monster.GetMode() == MonsterMode::WindUp &&
                            ReachBetween(record.at, position_.square) <= NearbyMonsters::kReach;

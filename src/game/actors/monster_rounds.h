@@ -6,36 +6,39 @@
 #include "game/actors/active_monster.h"
 #include "game/roles/player_guard.h"
 #include "game/roles/screen_roles.h"
+#include "game/roles/walk_targets.h"
 #include "world/roles/monster_actions.h"
 
 class ActionList;
 class Ambience;
 class NearbyMonsters;
+class SquarePlacement;
 class SquareWindow;
 class TargetBoxes;
 class ViewBuilder;
-struct ActorContext;
 struct GameContext;
 struct PlayerPosition;
+struct SViewGrid;
 
 // The rounds in which hostile monsters answer the player's moves. A round takes in every monster
 // near the player, and is over when each has walked, attacked or waited.
-class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
+class MonsterRounds final : public ThreatWatch, public ActiveMonsters, public WalkTargets {
  public:
-  MonsterRounds(const GameContext& context, PlayerPosition& position, Ambience& ambience,
-                TargetBoxes& targets, SquareWindow& window, ViewBuilder& builder,
-                NearbyMonsters& nearby, ActionList& actions, PlayerGuard& guard,
-                ActorContext& actorContext)
+  MonsterRounds(const GameContext& context, SViewGrid& grid, PlayerPosition& position,
+                Ambience& ambience, TargetBoxes& targets, SquareWindow& window,
+                SquarePlacement& placement, ViewBuilder& builder, NearbyMonsters& nearby,
+                ActionList& actions, PlayerGuard& guard)
       : context_(context),
+        grid_(grid),
         position_(position),
         ambience_(ambience),
         targets_(targets),
         window_(window),
+        placement_(placement),
         builder_(builder),
         nearby_(nearby),
         actions_(actions),
-        guard_(guard),
-        actorContext_(actorContext) {}
+        guard_(guard) {}
 
   void Reset();
 
@@ -51,7 +54,7 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   // Whether the player has to wait for the monsters.
   bool IsBusy() const;
   bool IsStepRound() const { return stepRound_; }
-  bool IsWalkTarget(Point at) const;
+  bool IsWalkTarget(Point at) const override;
 
   std::optional<MonsterStance> FindActiveMonster(const SMonster& monster) const override;
   // Answers the monster's side, or PlayerView::kNoSide when it was not in the round.
@@ -78,15 +81,16 @@ class MonsterRounds final : public ThreatWatch, public ActiveMonsters {
   bool IsThreatNear() const;
 
   const GameContext& context_;
+  SViewGrid& grid_;
   PlayerPosition& position_;
   Ambience& ambience_;
   TargetBoxes& targets_;
   SquareWindow& window_;
+  SquarePlacement& placement_;
   ViewBuilder& builder_;
   NearbyMonsters& nearby_;
   ActionList& actions_;
   PlayerGuard& guard_;
-  ActorContext& actorContext_;
   std::vector<SActiveMonster> activeMonsters_;
   bool rebuildPending_ = false;
   bool stepRound_ = false;

@@ -5,7 +5,6 @@
 
 #include "data/monsters/monster_type.h"
 #include "game/actors/active_monster.h"
-#include "game/actors/actor_context.h"
 #include "game/actors/sprite_step.h"
 #include "game/sound/footsteps.h"
 #include "game/window/placement.h"
@@ -44,16 +43,17 @@ bool ChangeMap(SMonster& monster, SMap& from, SMap& to) {
   return true;
 }
 
-bool MoveMonsterSquare(ActorContext& game, SActiveMonster& record, Point to) {
+bool MoveMonsterSquare(const SquareWindow& window, SquarePlacement& placement,
+                       SActiveMonster& record, Point to) {
   SMonster& monster = *record.monster.Find();
   SMap& home = record.monster.Map();
-  SMap* map = game.window.GetMapOfSquare(to);
-  if (map == nullptr || !HasFreeSlot(*game.window.GetSquare(to))) return false;
+  SMap* map = window.GetMapOfSquare(to);
+  if (map == nullptr || !HasFreeSlot(*window.GetSquare(to))) return false;
   // Its square knows it by the id that it has on its old map.
   const SMonster before = monster;
   if (map != &home && (monster.objectId != 0 || !ChangeMap(monster, home, *map))) return false;
-  game.placement.LeaveSquare(record.at, before);
-  game.placement.EnterSquare(to, monster);
+  placement.LeaveSquare(record.at, before);
+  placement.EnterSquare(to, monster);
   record.monster = MonsterHandle(*map, monster);
   record.at = to;
   return true;
@@ -61,25 +61,27 @@ bool MoveMonsterSquare(ActorContext& game, SActiveMonster& record, Point to) {
 
 }  // namespace
 
-void StartMonsterStep(ActorContext& game, SActiveMonster& record, SquareShare share) {
+void StartMonsterStep(SViewGrid& grid, const NearbyMonsters& nearby, const Footing& footing,
+                      SActiveMonster& record, SquareShare share) {
   SMonster& monster = *record.monster.Find();
-  const Point goal = game.nearby.PlaceMonsterSprite(record.target, *monster.type, share);
-  const Point way = goal - game.grid.monsters[monster.viewSlot].GetPlace() +
+  const Point goal = nearby.PlaceMonsterSprite(record.target, *monster.type, share);
+  const Point way = goal - grid.monsters[monster.viewSlot].GetPlace() +
                     (record.target - record.at) * kWholeSquare;
   record.step = {way.x / kFramesPerWalk, way.y / kFramesPerWalk};
   record.framesLeft = kFramesPerWalk;
   if (!record.IsMoving()) return;
   monster.SetMode(MonsterMode::Walking, SMonster::kWalkTicks);
-  if (HasFootsteps(monster.type->baseType))
-    PlayFloorSoundAt({game.player, game.sounds, game.position, game.window}, record.at);
+  if (HasFootsteps(monster.type->baseType)) PlayFloorSoundAt(footing, record.at);
 }
 
-bool StepActiveMonster(ActorContext& game, SActiveMonster& record) {
-  SViewMonster& sprite = game.grid.monsters[record.monster.Find()->viewSlot];
+bool StepActiveMonster(SViewGrid& grid, const SquareWindow& window, SquarePlacement& placement,
+                       SActiveMonster& record) {
+  SViewMonster& sprite = grid.monsters[record.monster.Find()->viewSlot];
   const SpriteStep step = StepSprite(sprite, record.step);
   if (step.Crosses()) {
     const Point to = record.at + step.crossing;
-    if (to != record.target || !MoveMonsterSquare(game, record, to)) record.framesLeft = 0;
+    if (to != record.target || !MoveMonsterSquare(window, placement, record, to))
+      record.framesLeft = 0;
     if (record.framesLeft == 0) return true;
   }
   sprite.SetPlace(step.place);

@@ -6,7 +6,6 @@
 
 #include "core/random/random.h"
 #include "data/monsters/monster_type.h"
-#include "game/actors/actor_context.h"
 #include "game/combat/line_of_fire.h"
 #include "game/motion/directions.h"
 #include "game/motion/player_position.h"
@@ -67,7 +66,7 @@ void RoundPlan::DecideMonsterAction(SActiveMonster& record) const {
   } else if (!Casts(kind)) {
     record.state = kind == AttackKind::Missile ? RoundState::GetInLine : RoundState::Approach;
   } else if (const std::optional<int> direction = FindSideAttack(record.at);
-             direction && HasAreaSpell(*monster.type, game_.content)) {
+             direction && HasAreaSpell(*monster.type, content_)) {
     record.state = RoundState::SideAttack;
     record.side = OppositeDirection(*direction);
     record.sideAttack = true;
@@ -79,8 +78,8 @@ void RoundPlan::DecideMonsterAction(SActiveMonster& record) const {
 RoundState RoundPlan::DecideAtCloseQuarters(const SMonster& monster) const {
   const AttackKind kind = monster.type->attackKind;
   const bool likesDistance = kind == AttackKind::Missile || kind == AttackKind::Spell;
-  if (likesDistance && game_.random.Next(100) < kKeepsDistanceChance) return RoundState::Retreat;
-  if (monster.HpPercent() < kBadlyHurtBelow && game_.random.Next(100) < kFleesChance) {
+  if (likesDistance && random_.Next(100) < kKeepsDistanceChance) return RoundState::Retreat;
+  if (monster.HpPercent() < kBadlyHurtBelow && random_.Next(100) < kFleesChance) {
     return RoundState::Retreat;
   }
   return kind == AttackKind::Spell ? RoundState::Cast : RoundState::Attack;
@@ -89,8 +88,7 @@ RoundState RoundPlan::DecideAtCloseQuarters(const SMonster& monster) const {
 RoundState RoundPlan::DecideInLine(const SActiveMonster& record, const SMonster& monster) const {
   const AttackKind kind = monster.type->attackKind;
   // It aims at where the player stands now, also during a step.
-  if (TraceLineOfFire(game_.window, record.at, DirectionTowards(record.at, player_),
-                      game_.position.square)) {
+  if (TraceLineOfFire(window_, record.at, DirectionTowards(record.at, player_), position_.square)) {
     if (kind == AttackKind::Missile) return RoundState::Attack;
     if (Casts(kind)) return RoundState::Cast;
   }
@@ -102,7 +100,7 @@ std::optional<int> RoundPlan::FindSideAttack(Point from) const {
   if (!inNextColumn && std::abs(from.y - player_.y) != 1) return std::nullopt;
   const Point beside = inNextColumn ? Point{from.x, player_.y} : Point{player_.x, from.y};
   const int direction = DirectionTowards(from, beside);
-  const std::optional<WindowPlace> burst = FindLineTarget(game_.window, from, direction);
+  const std::optional<WindowPlace> burst = FindLineTarget(window_, from, direction);
   if (!burst || !AreInLine(burst->at, player_)) return std::nullopt;
   return direction;
 }
@@ -112,7 +110,7 @@ std::optional<int> RoundPlan::FindSideAttack(Point from) const {
 int RoundPlan::ChoosePreference(const SActiveMonster& record) const {
   const int across = std::abs(player_.x - record.at.x);
   const int along = std::abs(player_.y - record.at.y);
-  if (across == 0 || along == 0 || across == along) return game_.random.Next(100) / 50;
+  if (across == 0 || along == 0 || across == along) return random_.Next(100) / 50;
   return (across > along) == (record.state == RoundState::GetInLine) ? 1 : 0;
 }
 
@@ -121,12 +119,12 @@ void RoundPlan::PlanMonsterStep(SActiveMonster& record) const {
   const int preference = ChoosePreference(record);
   int octant = OctantOf(record.at, player_);
   if (record.state == RoundState::Retreat) {
-    octant = (octant + kOctantCount / 2 + game_.random.Next(3) - 1) % kOctantCount;
+    octant = (octant + kOctantCount / 2 + random_.Next(3) - 1) % kOctantCount;
   }
   for (const int direction : kApproaches[octant][preference]) {
     if (direction == kNoMore) break;
     const Point to = record.at + StepOf(direction);
-    if (IsSquareBlockedFor(game_.window, *record.monster.Find(), direction, to)) continue;
+    if (IsSquareBlockedFor(window_, *record.monster.Find(), direction, to)) continue;
     if (const std::optional<SquareShare> share = FindMonsterSlot(to, nullptr)) {
       record.target = to;
       record.targetSlot = *share == SquareShare::Second ? 1 : 0;

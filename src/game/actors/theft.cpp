@@ -8,12 +8,12 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/item_count.h"
 #include "data/player/player.h"
-#include "game/actors/actor_context.h"
 #include "game/actors/monster_handle.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
 #include "game/events/event_queue.h"
 #include "game/events/game_boxes.h"
+#include "game/game_context.h"
 
 namespace {
 
@@ -21,50 +21,50 @@ constexpr int kWitnessReach = 2;
 constexpr int kCrimeWhenCaught = 2;
 constexpr int kFameWhenCaught = -2;
 
-int ChanceAgainst(const ActorContext& game, const SMonster& person) {
-  return StealChance(game.player.GetSkill(Skill::Stealth), person.type->perception,
-                     game.nearby.CountPeopleAround(kWitnessReach));
+}  // namespace
+
+int Theft::ChanceAgainst(const SMonster& person) const {
+  return StealChance(context_.player.GetSkill(Skill::Stealth), person.type->perception,
+                     nearby_.CountPeopleAround(kWitnessReach));
 }
 
-void TakeItem(ActorContext& game, SItemContainer* goods) {
+void Theft::TakeItem(SItemContainer* goods) {
   if (goods == nullptr || goods->IsEmpty()) {
-    return game.events.QueueMessage("There's nothing to steal!");
+    return events_.QueueMessage("There's nothing to steal!");
   }
   std::unique_ptr<SItem> item =
-      goods->RemoveItem(goods->GetAt(game.random.Next(goods->GetCount())));
+      goods->RemoveItem(goods->GetAt(context_.random.Next(goods->GetCount())));
   const std::string text = "You have stolen " + DescribeItemCount(*item->type, 1) + ".";
-  game.player.AddFoundItems(std::move(item));
-  game.events.QueueMessage(text);
+  context_.player.AddFoundItems(std::move(item));
+  events_.QueueMessage(text);
 }
 
-void TrySteal(ActorContext& game, const SMap& map, const SMonster& person) {
-  const int chance = ChanceAgainst(game, person);
-  game.player.CountSkillUse(Skill::Stealth);
-  if (game.random.Next(100) < chance) {
-    return TakeItem(game, map.FindContainerById(person.containerId));
+void Theft::TrySteal(const SMap& map, const SMonster& person) {
+  const int chance = ChanceAgainst(person);
+  context_.player.CountSkillUse(Skill::Stealth);
+  if (context_.random.Next(100) < chance) {
+    return TakeItem(map.FindContainerById(person.containerId));
   }
-  game.events.QueueMessage("You failed!");
-  game.player.AddCrime(kCrimeWhenCaught, Report::Yes);
-  game.player.ChangeFame(kFameWhenCaught, Report::Yes);
-  game.walkers.StopWalker(person);
+  events_.QueueMessage("You failed!");
+  context_.player.AddCrime(kCrimeWhenCaught, Report::Yes);
+  context_.player.ChangeFame(kFameWhenCaught, Report::Yes);
+  walkers_.StopWalker(person);
 }
 
-void AskSteal(ActorContext& game, const MonsterHandle& victim) {
+void Theft::AskSteal(const MonsterHandle& victim) {
   if (victim.Find() == nullptr) return;
   std::string text;
-  if (game.nearby.CountPeopleAround(kWitnessReach) > 1) text = "There are people around.\r";
+  if (nearby_.CountPeopleAround(kWitnessReach) > 1) text = "There are people around.\r";
   text += "Do you try to steal (chance: ";
-  text += DescribeStealChance(ChanceAgainst(game, *victim.Find()));
+  text += DescribeStealChance(ChanceAgainst(*victim.Find()));
   text += ")?";
-  game.boxes.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [&game, victim](int answer) {
+  boxes_.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [this, victim](int answer) {
     const SMonster* person = victim.Find();
     if (person == nullptr) return;
-    if (answer == kAnswerYes) return TrySteal(game, victim.Map(), *person);
-    game.walkers.StopWalker(*person);
+    if (answer == kAnswerYes) return TrySteal(victim.Map(), *person);
+    walkers_.StopWalker(*person);
   });
 }
-
-}  // namespace
 
 int StealChance(int stealth, int perception, int people) {
   constexpr int kWhenOutmatched = 60;
@@ -83,8 +83,8 @@ std::string_view DescribeStealChance(int chance) {
   return "slight";
 }
 
-void QueueStealQuestion(ActorContext& game, SMap& map, const SMonster& person) {
-  if (game.walkers.FindWalker(person) == nullptr) return;
-  game.events.Queue([&game, victim = MonsterHandle(map, person)] { AskSteal(game, victim); },
-                    GameEventKind::StealQuestion);
+void Theft::QueueStealQuestion(SMap& map, const SMonster& person) {
+  if (walkers_.FindWalker(person) == nullptr) return;
+  events_.Queue([this, victim = MonsterHandle(map, person)] { AskSteal(victim); },
+                GameEventKind::StealQuestion);
 }

@@ -4,13 +4,12 @@
 
 #include "core/random/random.h"
 #include "data/monsters/monster_type.h"
-#include "game/actors/actor_context.h"
-#include "game/actors/monster_rounds.h"
 #include "game/actors/sprite_step.h"
 #include "game/actors/stroll.h"
 #include "game/actors/walkers.h"
 #include "game/motion/player_position.h"
 #include "game/panel/target_boxes.h"
+#include "game/roles/walk_targets.h"
 #include "game/window/placement.h"
 #include "game/window/square_window.h"
 #include "game/window/terrain.h"
@@ -50,8 +49,8 @@ void SWalker::Think() {
     targetFacing_ = person.GetFacing();
     return;
   }
-  const int roll = game_->random.Next(100);
-  if (StepsBetween(at_, game_->position.square) == 1) {
+  const int roll = ground_->random.Next(100);
+  if (StepsBetween(at_, ground_->position.square) == 1) {
     if (roll < kStopsBelow) return Stop();
     state_ = roll < kLooksAwayBelow ? WalkerState::Turning : WalkerState::Walking;
   } else if (roll < kTurnsBelow) {
@@ -67,8 +66,8 @@ bool SWalker::TurnToNeighbour(int roll) {
   const int first = person_.Find()->GetFacing();
   for (int turns = 0; turns < kDirectionCount; ++turns) {
     const int direction = TurnedDirection(first, turns);
-    const SMonster* neighbour = game_->window.GetMonsterInSlot(at_ + StepOf(direction), 0);
-    const SWalker* other = neighbour != nullptr ? game_->walkers.FindWalker(*neighbour) : nullptr;
+    const SMonster* neighbour = ground_->window.GetMonsterInSlot(at_ + StepOf(direction), 0);
+    const SWalker* other = neighbour != nullptr ? ground_->walkers.FindWalker(*neighbour) : nullptr;
     if (other == nullptr) continue;
     if (roll < (other->state_ == WalkerState::Waiting ? kGreetsWaitingBelow : kGreetsAnyoneBelow)) {
       TurnTo(FacingOfDirection(direction));
@@ -83,15 +82,15 @@ void SWalker::TurnTo(int facing) {
   targetFacing_ = facing;
   turnVia_.reset();
   if (std::abs(from - facing) <= 1) return;
-  const bool goesLeft = game_->random.Next(100) < 50;
+  const bool goesLeft = ground_->random.Next(100) < 50;
   turnVia_ = (from + (goesLeft ? 1 : kDirectionCount - 1)) % kDirectionCount;
   turnDelay_ = kTicksHalfTurned;
 }
 
 void SWalker::Stop() {
-  timer_ = RollWait(kWaitForPlayer, game_->random);
+  timer_ = RollWait(kWaitForPlayer, ground_->random);
   state_ = WalkerState::Waiting;
-  TurnTo(OppositeDirection(game_->position.Facing()));
+  TurnTo(OppositeDirection(ground_->position.Facing()));
   person_.Find()->SetMode(MonsterMode::Idle, 0);
 }
 
@@ -101,16 +100,16 @@ void SWalker::Start() {
     case WalkerState::Walking: return StartWalking();
     case WalkerState::Waiting: return StartWaiting();
     case WalkerState::Turning:
-      TurnTo(game_->random.Next(kDirectionCount));
-      timer_ = RollWait(kWaitAfterTurn, game_->random);
+      TurnTo(ground_->random.Next(kDirectionCount));
+      timer_ = RollWait(kWaitAfterTurn, ground_->random);
       return;
   }
 }
 
 void SWalker::StartWaiting() {
   SMonster& person = *person_.Find();
-  timer_ = RollWait(kOwnWait, game_->random);
-  game_->grid.monsters[person.viewSlot].frameCounter = kFeetTogether;
+  timer_ = RollWait(kOwnWait, ground_->random);
+  ground_->grid.monsters[person.viewSlot].frameCounter = kFeetTogether;
   person.SetMode(MonsterMode::Idle, 0);
 }
 
@@ -120,7 +119,7 @@ void SWalker::StartWalking() {
   const bool leavesSquare = heading != Point{};
   if (leavesSquare) TurnTo(FacingOfDirection(DirectionTowards({}, heading)));
   const Stroll stroll =
-      PlanStroll(game_->grid.monsters[person.viewSlot].GetPlace(), heading, game_->random);
+      PlanStroll(ground_->grid.monsters[person.viewSlot].GetPlace(), heading, ground_->random);
   if (!leavesSquare) TurnTo(stroll.facing);
   step_ = stroll.step;
   timer_ = stroll.stepCount;
@@ -128,7 +127,7 @@ void SWalker::StartWalking() {
 }
 
 Point SWalker::ChooseHeading() const {
-  const int first = game_->random.Next(kDirectionCount);
+  const int first = ground_->random.Next(kDirectionCount);
   for (int turns = 0; turns < kDirectionCount; ++turns) {
     const Point heading = StepOf(TurnedDirection(first, turns));
     if (MayEnter(heading)) return heading;
@@ -137,12 +136,12 @@ Point SWalker::ChooseHeading() const {
 }
 
 bool SWalker::MayEnter(Point heading) const {
-  const SquareWindow& window = game_->window;
+  const SquareWindow& window = ground_->window;
   const Point to = at_ + heading;
   if (window.GetMapOfSquare(to) != &person_.Map()) return false;
   const SMapSquare& square = *window.GetSquare(to);
   const bool isTaken = square.monsterSlot[0] != 0 || square.monsterSlot[1] != 0 ||
-                       to == game_->position.square || game_->rounds.IsWalkTarget(to);
+                       to == ground_->position.square || ground_->monsterSteps.IsWalkTarget(to);
   const bool hasObject =
       square.objectType != nullptr && IsShown(window.GetObjectAt(to, square.objectObjectId));
   return !isTaken && !hasObject &&
@@ -171,7 +170,7 @@ void SWalker::Tick() {
 void SWalker::Move() {
   SMonster& person = *person_.Find();
   if (turnVia_ || person.animCount % kTicksPerStep != 0) return;
-  SViewMonster& sprite = game_->grid.monsters[person.viewSlot];
+  SViewMonster& sprite = ground_->grid.monsters[person.viewSlot];
   const SpriteStep step = StepSprite(sprite, step_);
   if (step.Crosses()) {
     if (!MayEnter(step.crossing)) {
@@ -179,10 +178,10 @@ void SWalker::Move() {
       return;
     }
     const Point to = at_ + step.crossing;
-    game_->placement.LeaveSquare(at_, person);
-    game_->placement.EnterSquare(to, person);
-    const Point player = game_->position.square;
-    if (AreInLine(at_, player) || AreInLine(to, player)) game_->targets.MarkDirty();
+    ground_->placement.LeaveSquare(at_, person);
+    ground_->placement.EnterSquare(to, person);
+    const Point player = ground_->position.square;
+    if (AreInLine(at_, player) || AreInLine(to, player)) ground_->targets.MarkDirty();
     at_ = to;
   }
   sprite.SetPlace(step.place);

@@ -5,15 +5,34 @@
 #include "core/geometry/geometry.h"
 #include "game/actors/monster_handle.h"
 
-struct ActorContext;
+class SRandom;
+class SquarePlacement;
+class SquareWindow;
+class TargetBoxes;
+class WalkTargets;
+class Walkers;
+struct PlayerPosition;
+struct SViewGrid;
+
+// What the people near the player walk among, and each other. Their list keeps it for them.
+struct WalkerGround {
+  SViewGrid& grid;
+  SRandom& random;
+  const PlayerPosition& position;
+  const SquareWindow& window;
+  SquarePlacement& placement;
+  TargetBoxes& targets;
+  const WalkTargets& monsterSteps;
+  Walkers& walkers;
+};
 
 enum class WalkerState { Idle, Walking, Waiting, Turning };
 
 // What one person near the player is doing. The person must still be on its map.
 class SWalker {
  public:
-  SWalker(ActorContext& game, MonsterHandle person, Point at)
-      : game_(&game), person_(person), at_(at) {}
+  SWalker(const WalkerGround& ground, MonsterHandle person, Point at)
+      : ground_(&ground), person_(person), at_(at) {}
 
   const MonsterHandle& Person() const { return person_; }
   WalkerState GetState() const { return state_; }
@@ -38,7 +57,7 @@ class SWalker {
   bool MayEnter(Point heading) const;
   void Move();
 
-  ActorContext* game_;
+  const WalkerGround* ground_;
   MonsterHandle person_;
   Point at_;
   WalkerState state_ = WalkerState::Idle;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/monsters/monster_type.h"
-#include "game/actors/actor_context.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/motion/player_position.h"
+#include "game/window/placement.h"
 #include "game/window/square_window.h"
 #include "graphics/view/view_grid.h"
 #include "world/monsters/monster_sprite.h"
@@ -52,7 +52,7 @@ void Walkers::UpdateWalkers() {
       walker->SetSquare(placed.at);
       RestoreWalkerSpot(*placed.monster);
     } else {
-      walkers_.emplace_back(actorContext_, MonsterHandle(*placed.map, *placed.monster), placed.at);
+      walkers_.emplace_back(ground_, MonsterHandle(*placed.map, *placed.monster), placed.at);
     }
   }
   savedSpots_.clear();

@@ -6,26 +6,24 @@
 #include "graphics/view/view_records.h"
 #include "world/roles/monster_actions.h"
 
-class MapPlacement;
 class NearbyMonsters;
-class SquareWindow;
-struct ActorContext;
-struct PlayerPosition;
-struct SViewGrid;
 struct WorldContext;
 
 // The people who stroll about near the player.
 class Walkers final : public WalkerStops {
  public:
-  Walkers(SViewGrid& grid, WorldContext& world, PlayerPosition& position, SquareWindow& window,
-          MapPlacement& placement, NearbyMonsters& nearby, ActorContext& actorContext)
+  Walkers(SViewGrid& grid, WorldContext& world, SRandom& random, PlayerPosition& position,
+          SquareWindow& window, SquarePlacement& placement, NearbyMonsters& nearby,
+          TargetBoxes& targets, const WalkTargets& monsterSteps)
       : grid_(grid),
         world_(world),
         position_(position),
         window_(window),
         placement_(placement),
         nearby_(nearby),
-        actorContext_(actorContext) {}
+        ground_{grid, random, position, window, placement, targets, monsterSteps, *this} {}
+  Walkers(const Walkers&) = delete;
+  Walkers& operator=(const Walkers&) = delete;
 
   void Reset();
 
@@ -64,9 +62,10 @@ class Walkers final : public WalkerStops {
   WorldContext& world_;
   PlayerPosition& position_;
   SquareWindow& window_;
-  MapPlacement& placement_;
+  SquarePlacement& placement_;
   NearbyMonsters& nearby_;
-  ActorContext& actorContext_;
+  // Each walker keeps a pointer to it.
+  const WalkerGround ground_;
   std::vector<SWalker> walkers_;
   std::vector<SSavedSpot> savedSpots_;
 };

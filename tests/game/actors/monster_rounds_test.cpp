@@ -25,10 +25,14 @@ class MonsterRoundsTest : public ArenaTest {
     return frames;
   }
 
+  // For monsters alone, against that square.
+  RoundPlan Plan(Point player) {
+    return {Game().content, Game().random, Window(), Game().position, {}, player};
+  }
   RoundState Decide(SMonster& monster) {
     const Point at = SquareOf(monster);
     SActiveMonster record{.monster = {*Window().GetMapOfSquare(at), monster}, .at = at};
-    RoundPlan(Game().actorContext, {}, Game().position.square).DecideMonsterAction(record);
+    Plan(Game().position.square).DecideMonsterAction(record);
     return record.state;
   }
 };
@@ -65,7 +69,7 @@ TEST_F(MonsterRoundsTest, ArchersAndTheBadlyHurtSometimesBackOff) {
     int count = 0;
     SActiveMonster record{.monster = {Map(kWest), monster}, .at = SquareOf(monster)};
     for (int i = 0; i < 1000; ++i) {
-      RoundPlan(Game().actorContext, {}, kMiddle).DecideMonsterAction(record);
+      Plan(kMiddle).DecideMonsterAction(record);
       count += record.state == RoundState::Retreat ? 1 : 0;
     }
     return count;

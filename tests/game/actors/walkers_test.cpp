@@ -9,6 +9,9 @@
 #include "game/actors/stroll.h"
 #include "game/actors/theft.h"
 #include "game/arena.h"
+#include "game/events/event_queue.h"
+#include "game/events/prompts.h"
+#include "game/state_game.h"
 #include "game/time/game_clock.h"
 #include "support/loaded_dice.h"
 
@@ -136,6 +139,27 @@ TEST_F(WalkersTest, WalkersDoNotOutliveTheRenewalOfTheirMap) {
   Enter(kWest);
   Frames(3);
   EXPECT_EQ(Game().nearby.CountPeopleAround(7), 0);
+}
+
+// Loading a game frees the maps, with every person and monster on them. The game screen lets go of
+// them before: of the walkers, the monsters' round, the queued events and the open question.
+TEST_F(WalkersTest, TheGameLetsGoOfThePeopleAndMonstersBeforeTheMapsGo) {
+  const SMonster& person = Put(NewIdlerType(), {17, 16});
+  Play(Key::Use);
+  ASSERT_EQ(Game().prompts.GetMode(), GameMode::StealQuestion);
+  Game().theft.QueueStealQuestion(Map(kWest), person);
+  Game().walkers.SaveMonsterSpots();
+  const SMonster& brute = Put(NewMonsterType(), {17, 12});
+  Game().rounds.UpdateActiveMonsters();
+  ASSERT_TRUE(Game().rounds.FindActiveMonster(brute));
+  ASSERT_TRUE(Game().events.HasEventOfKind(GameEventKind::StealQuestion));
+
+  static_cast<SStateGame&>(Screen()).ResetGameState();
+  EXPECT_EQ(Game().walkers.FindWalker(person), nullptr);
+  EXPECT_FALSE(Game().rounds.FindActiveMonster(brute));
+  EXPECT_FALSE(Game().rounds.IsBusy());
+  EXPECT_FALSE(Game().events.HasEventOfKind(GameEventKind::StealQuestion));
+  EXPECT_EQ(Game().prompts.GetMode(), GameMode::Playing);
 }
 
 TEST(StealChanceTest, FallsWithEveryWitness) {

@@ -27,11 +27,11 @@ void EventQueue::AddMessageLine(std::string_view text, MessageStyle style) {
 void EventQueue::QueueQuestion(std::string_view text, QuestionButtons buttons) {
   const bool yesNo = buttons == QuestionButtons::YesNo;
   const Message question{{{std::string(text)}}, yesNo ? kAnswerYesNo : kAnswerOk | kAnswerCancel};
-  events_.emplace_back(Box{question, context_.scripts.GetContext()});
+  events_.emplace_back(Box{question, context_.scripts.StoreContext()});
 }
 
 void EventQueue::QueueChoice(std::shared_ptr<const ChoiceList> list) {
-  Queue([this, list = std::move(list), asker = context_.scripts.GetContext()] {
+  Queue([this, list = std::move(list), asker = context_.scripts.StoreContext()] {
     boxes_.OfferChoice(*list, [this, asker](std::string_view id) {
       context_.scripts.ReturnToContext(asker);
       context_.scripts.SetChoiceResult(id);

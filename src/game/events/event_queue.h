@@ -57,7 +57,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput, public GameM
   struct Box {
     Message message;
     // Of the script whose question it is. Other scripts may run before the answer comes.
-    std::optional<RunContext> asker;
+    std::optional<StoredContext> asker;
   };
   using SGameEvent = std::variant<Box, Deferred>;
 

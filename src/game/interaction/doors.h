@@ -5,6 +5,7 @@
 class EventQueue;
 class GameBoxes;
 class Prompts;
+class SMapObjectType;
 class SRandom;
 class SpellCasting;
 struct GameContext;
@@ -36,10 +37,11 @@ class Doors {
   void AskDoorQuestion(DoorQuestion question);
 
  private:
-  // The door as it is now; no instance once it is gone.
+  // The door as it is now; no instance once it is gone, or no longer on its square.
   struct FoundDoor {
     SResourceEx* instance = nullptr;
     const SMapSquare* square = nullptr;
+    const SMapObjectType* type = nullptr;  // what the square holds it as
   };
 
   FoundDoor FindDoor() const;

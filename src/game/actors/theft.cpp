@@ -9,11 +9,12 @@
 #include "data/player/item_count.h"
 #include "data/player/player.h"
 #include "game/actors/actor_context.h"
-#include "game/actors/monster_handle.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
 #include "game/events/event_queue.h"
 #include "game/events/game_boxes.h"
+#include "world/database/map_by_name.h"
+#include "world/map/map.h"
 
 namespace {
 
@@ -49,18 +50,20 @@ void TrySteal(ActorContext& game, const SMap& map, const SMonster& person) {
   game.walkers.StopWalker(person);
 }
 
-void AskSteal(ActorContext& game, const MonsterHandle& victim) {
-  if (victim.Find() == nullptr) return;
+// The person may have gone by the time the question opens, and again by the answer.
+void AskSteal(ActorContext& game, const MonsterByName& victim) {
+  const SMonster* person = victim.Find(game.worlds).monster;
+  if (person == nullptr) return;
   std::string text;
   if (game.nearby.CountPeopleAround(kWitnessReach) > 1) text = "There are people around.\r";
   text += "Do you try to steal (chance: ";
-  text += DescribeStealChance(ChanceAgainst(game, *victim.Find()));
+  text += DescribeStealChance(ChanceAgainst(game, *person));
   text += ")?";
   game.boxes.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [&game, victim](int answer) {
-    const SMonster* person = victim.Find();
-    if (person == nullptr) return;
-    if (answer == kAnswerYes) return TrySteal(game, victim.Map(), *person);
-    game.walkers.StopWalker(*person);
+    const auto [map, found] = victim.Find(game.worlds);
+    if (found == nullptr) return;
+    if (answer == kAnswerYes) return TrySteal(game, *map, *found);
+    game.walkers.StopWalker(*found);
   });
 }
 
@@ -85,6 +88,7 @@ std::string_view DescribeStealChance(int chance) {
 
 void QueueStealQuestion(ActorContext& game, SMap& map, const SMonster& person) {
   if (game.walkers.FindWalker(person) == nullptr) return;
-  game.events.Queue([&game, victim = MonsterHandle(map, person)] { AskSteal(game, victim); },
-                    GameEventKind::StealQuestion);
+  game.events.Queue(
+      [&game, victim = MonsterByName(game.worlds, map, person)] { AskSteal(game, victim); },
+      GameEventKind::StealQuestion);
 }

@@ -57,6 +57,10 @@ Doors::FoundDoor Doors::FindDoor() const {
   return {instance, square, square->objectType};
 }
 
+void Doors::QueueDoorEvent(DoorQuestion question) {
+  events_.Queue([this, question = std::move(question)] { AskDoorQuestion(question); });
+}
+
 void Doors::AskDoorQuestion(DoorQuestion question) {
   door_ = std::move(question);
   if (!FindDoor().instance) return;

@@ -18,7 +18,7 @@ struct WorldContext;
 [[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);
 
 // The question at a door that does not simply open, and what comes of its answers.
-class Doors {
+class Doors final : public DoorQuestions {
  public:
   Doors(const GameContext& context, WorldContext& world, PlayerPosition& position,
         EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs,
@@ -33,6 +33,7 @@ class Doors {
         casting_(casting) {}
 
   void Reset() { door_ = {}; }
+  void QueueDoorEvent(DoorQuestion question) override;
   // A door that is gone by now is not asked about.
   void AskDoorQuestion(DoorQuestion question);
 

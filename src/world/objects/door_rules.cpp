@@ -101,7 +101,7 @@ class DoorAttempt {
     question.instanceId = door_.id;
     if (event_.square != nullptr) question.square = event_.at;
     PlayNearSound(world_, kRattleSound);
-    world_.objectActions.QueueDoorEvent(std::move(question));
+    world_.doorQuestions.QueueDoorEvent(std::move(question));
   }
 
   const SMapObjectType& type_;

@@ -30,12 +30,19 @@ struct DoorQuestion {
 // A Quiet knock has a sound of its own, so the messages of a refusal open without their click.
 enum class Knock { Plain, Quiet };
 
+// Asks about a door when the game screen comes to it among its events.
+class DoorQuestions {
+ public:
+  virtual ~DoorQuestions() = default;
+
+  virtual void QueueDoorEvent(DoorQuestion question) = 0;
+};
+
 // What a map object sets going in the running game.
 class ObjectActions {
  public:
   virtual ~ObjectActions() = default;
 
-  virtual void QueueDoorEvent(DoorQuestion question) = 0;
   virtual void OpenContainer(SMap& map, SResourceEx* instance) = 0;
   // Calls on the person whom the instance's text names. True when the conversation has started.
   virtual bool KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,

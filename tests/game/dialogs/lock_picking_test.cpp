@@ -103,11 +103,11 @@ TEST_F(LockPickingTest, AQuestionWhoseDoorIsGoneIsDropped) {
         {map, uint8_t{255}, kAhead, false},
         {map, door_->id, Here(), false},
         {map, door_->id, kAhead, true}}) {
-    Game().interaction.QueueDoorEvent({.text = "Try the lock?",
-                                       .mapName = mapName,
-                                       .instanceId = id,
-                                       .square = square,
-                                       .pickable = true});
+    Game().doors.QueueDoorEvent({.text = "Try the lock?",
+                                 .mapName = mapName,
+                                 .instanceId = id,
+                                 .square = square,
+                                 .pickable = true});
     Settle();
     EXPECT_EQ(Shows("Try the lock?"), asked) << mapName << " " << int{id} << " " << square.x;
     EXPECT_EQ(Game().prompts.IsPlaying(), !asked);

@@ -10,8 +10,11 @@
 #include "script/roles/script_window.h"
 #include "script/talk/talk_conditions.h"
 #include "script/text_macros.h"
+#include "world/database/world_db_set.h"
 #include "world/map/map.h"
+#include "world/map/square.h"
 #include "world/objects/map_object_type.h"
+#include "world/objects/map_object_type_table.h"
 #include "world/roles/window_view.h"
 #include "world/roles/world_time.h"
 #include "world/world_context.h"
@@ -21,6 +24,13 @@ namespace {
 constexpr std::string_view kUnknownPortrait = "bres_headunknown";
 
 std::string TypeNameOf(const SItem* item) { return item ? item->type->name.GetText() : ""; }
+
+// What a square holds at that place, as square events find it.
+const SMapObjectType* TypeAt(const SMapSquare* square, const WindowPlace& place) {
+  if (place.storey != Storey::Ground) return nullptr;
+  if (place.side == WindowPlace::kWholeSquare) return square->objectType;
+  return square->sideType[static_cast<size_t>(place.side)];
+}
 
 }  // namespace
 
@@ -73,8 +83,64 @@ void SScriptEngine::ResetContext(Trigger trigger, SMap* map, const SNpc* person,
   state_.hit.damage = 0;
 }
 
-void SScriptEngine::ReturnToContext(const RunContext& earlier) {
-  if (state_.context.serial != earlier.serial) state_.context = earlier;
+// Each part is kept only when its look-up finds it again as it is now, so that a part that cannot
+// be told by its name or id is never taken for another.
+StoredContext SScriptEngine::StoreContext() const {
+  const RunContext& context = state_.context;
+  StoredContext stored{.serial = context.serial,
+                       .trigger = context.trigger,
+                       .mode = context.mode,
+                       .thisIsPlayer = context.thisIsPlayer,
+                       .place = context.place,
+                       .monsterId = context.MonsterId(),
+                       .answer = context.answer,
+                       .choiceList = context.choiceList};
+  if (context.map) {
+    stored.map = MapByName(links_->worlds, context.map);
+    if (context.object && context.map->FindObjectById(context.object->id) == context.object) {
+      stored.objectId = context.object->id;
+    }
+  }
+  if (context.square && context.place) stored.square = context.place->at;
+  if (context.type &&
+      links_->world.objectTypes.FindByName(context.type->name.GetText()) == context.type) {
+    stored.typeName = context.type->name.GetText();
+  } else if (context.type && stored.square) {
+    stored.typeOnSquare = TypeAt(context.square, *context.place) == context.type;
+  }
+  if (context.person &&
+      content_.people.FindByName(context.person->name.GetText()) == context.person) {
+    stored.personName = context.person->name.GetText();
+  }
+  return stored;
+}
+
+// Without its map, the context keeps nothing that lay on it.
+RunContext SScriptEngine::Restore(const StoredContext& stored) {
+  RunContext context;
+  context.serial = stored.serial;
+  context.trigger = stored.trigger;
+  context.mode = stored.mode;
+  context.thisIsPlayer = stored.thisIsPlayer;
+  context.map = stored.map.Find(links_->worlds);
+  context.answer = stored.answer;
+  context.choiceList = stored.choiceList;
+  if (!stored.personName.empty()) context.person = content_.people.FindByName(stored.personName);
+  if (!context.map) return context;
+  context.object = context.map->FindObjectById(stored.objectId);
+  context.place = stored.place;
+  if (stored.square) context.square = links_->window.EditSquare(*stored.square);
+  if (!stored.typeName.empty()) {
+    context.type = links_->world.objectTypes.FindByName(stored.typeName);
+  } else if (stored.typeOnSquare && context.square) {
+    context.type = TypeAt(context.square, *context.place);
+  }
+  context.SetMonster(context.map->FindMonsterById(stored.monsterId));
+  return context;
+}
+
+void SScriptEngine::ReturnToContext(const StoredContext& earlier) {
+  if (state_.context.serial != earlier.serial) state_.context = Restore(earlier);
 }
 
 const SNpc* SScriptEngine::PersonNamedBy(const SResourceEx* object) const {
@@ -117,7 +183,8 @@ ScriptError SScriptEngine::ExecCommand(std::string_view target, CommandCall& cal
   if (own.mode == OutputMode::Game && state_.context.mode == OutputMode::Conversation) {
     nextContext_ = state_.context;
   }
-  ReturnToContext(own);
+  // Nothing here has waited for the player, so the context is still as it was.
+  if (state_.context.serial != own.serial) state_.context = own;
   return error;
 }
 

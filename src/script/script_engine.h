@@ -45,10 +45,12 @@ class SScriptEngine final : public CommandRunner, public ScriptServices, public 
   void ResetContext(Trigger trigger, SMap* map, const SNpc* person, OutputMode mode);
   void ClearContext(OutputMode mode) { ResetContext(Trigger::None, nullptr, nullptr, mode); }
 
-  // Back to the context that asked a question, if another event has replaced it in the meantime.
-  void ReturnToContext(const RunContext& earlier);
-
   const RunContext& GetContext() const { return state_.context; }
+  // The context as it waits for the player's answer to its question or its choice list.
+  StoredContext StoreContext() const;
+  // Back to the context that asked, if another event has replaced it in the meantime. Where its
+  // map, object, type, person or monster can no longer be found, that part is empty.
+  void ReturnToContext(const StoredContext& earlier);
   // Where the output modes lead.
   ScriptOutputs Outputs() const;
   void SetOutputMode(OutputMode mode) { state_.context.mode = mode; }
@@ -93,6 +95,7 @@ class SScriptEngine final : public CommandRunner, public ScriptServices, public 
  private:
   ScriptScope Scope();
   RunContext& BeginContext(Trigger trigger, SMap* map, OutputMode mode);
+  RunContext Restore(const StoredContext& stored);
   const SNpc* PersonNamedBy(const SResourceEx* object) const;
   const SItem* IfStillCarried(const SItem* item) const;
 

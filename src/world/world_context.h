@@ -2,6 +2,7 @@
 
 class ActiveMonsters;
 class CreatureInfo;
+class DoorQuestions;
 class MapPlacement;
 class MessageBoxQueue;
 class MonsterActions;
@@ -39,6 +40,7 @@ struct WorldContext {
   PlayerInWindow& playerInWindow;
   MapPlacement& placement;
   ObjectActions& objectActions;
+  DoorQuestions& doorQuestions;
   ObjectMoves& objectMoves;
   MonsterActions& monsterActions;
   ActiveMonsters& activeMonsters;

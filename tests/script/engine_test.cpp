@@ -91,6 +91,30 @@ TEST_F(EngineTest, AScriptOutlivesItsMonster) {
   EXPECT_EQ(Engine().NpcPortraitName(), "bres_headunknown");
 }
 
+// A question's context waits by names and ids, and finds what is there when the answer comes.
+TEST_F(EngineTest, AStoredContextComesBackAsItsPartsAreNow) {
+  MeetGuard(Trigger::Use);
+  const StoredContext asker = Engine().StoreContext();
+  Engine().SetAnswer(RunContext::kAnswerNo);
+  Engine().ReturnToContext(asker);
+  EXPECT_EQ(Engine().GetContext().answer, RunContext::kAnswerNo) << "no other context came between";
+
+  SMonster& guard = Guard();
+  Meet("lever");
+  Engine().ReturnToContext(asker);
+  EXPECT_EQ(Engine().GetContext().FindMonster(), &guard);
+  EXPECT_EQ(Engine().GetContext().object, &Object("guard"));
+  EXPECT_EQ(Engine().GetContext().map, &Map(kCellar));
+  EXPECT_EQ(Engine().GetContext().answer, 0);
+
+  Map(kCellar).RemoveEntry(guard.id);
+  Meet("lever");
+  Engine().ReturnToContext(asker);
+  EXPECT_EQ(Engine().GetContext().FindMonster(), nullptr);
+  EXPECT_EQ(Engine().GetContext().object, &Object("guard"));
+  EXPECT_TRUE(Run("default();"));
+}
+
 TEST_F(EngineTest, AGlobalTakesTheKindOfItsLastAssignment) {
   Run(R"(setglobal("count", "12 men"); setglobalstr("word", 12); setglobal("missing", 1);)");
   EXPECT_EQ(Value(R"(getglobalstr("count") + getglobal("word") + getglobalstr("missing"))"),

@@ -37,6 +37,7 @@ class WorldStage final : public WorldTime,
                          public PlayerInWindow,
                          public MapPlacement,
                          public ObjectActions,
+                         public DoorQuestions,
                          public ObjectMoves,
                          public MonsterActions,
                          public ActiveMonsters,
@@ -186,8 +187,8 @@ class WorldFixture : public PlayerFixture {
   SMapObjectTypeTable objectTypes;
   SWorldDbSet worlds{device.storage, {content, objectTypes, resources, sounds}};
   WorldStage stage;
-  WorldContext world{content,  objectTypes, resources, sounds, dice,  player, audience,
-                     audience, stage,       stage,     stage,  stage, stage,  stage,
-                     stage,    stage,       stage,     stage,  stage, stage,  stage};
+  WorldContext world{content, objectTypes, resources, sounds, dice,  player, audience, audience,
+                     stage,   stage,       stage,     stage,  stage, stage,  stage,    stage,
+                     stage,   stage,       stage,     stage,  stage, stage};
   WorldDraft draft{.header = {.name = "base"}};
 };

@@ -8,12 +8,13 @@
 #include "data/monsters/monster_type.h"
 #include "data/player/item_count.h"
 #include "data/player/player.h"
-#include "game/actors/monster_handle.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/actors/walkers.h"
 #include "game/events/event_queue.h"
 #include "game/events/game_boxes.h"
 #include "game/game_context.h"
+#include "world/database/map_by_name.h"
+#include "world/map/map.h"
 
 namespace {
 
@@ -51,18 +52,20 @@ void Theft::TrySteal(const SMap& map, const SMonster& person) {
   walkers_.StopWalker(person);
 }
 
-void Theft::AskSteal(const MonsterHandle& victim) {
-  if (victim.Find() == nullptr) return;
+// The person may have gone by the time the question opens, and again by the answer.
+void Theft::AskSteal(const MonsterByName& victim) {
+  const SMonster* person = victim.Find(context_.worlds).monster;
+  if (person == nullptr) return;
   std::string text;
   if (nearby_.CountPeopleAround(kWitnessReach) > 1) text = "There are people around.\r";
   text += "Do you try to steal (chance: ";
-  text += DescribeStealChance(ChanceAgainst(*victim.Find()));
+  text += DescribeStealChance(ChanceAgainst(*person));
   text += ")?";
   boxes_.Ask(text, kAnswerYesNo, GameMode::StealQuestion, [this, victim](int answer) {
-    const SMonster* person = victim.Find();
-    if (person == nullptr) return;
-    if (answer == kAnswerYes) return TrySteal(victim.Map(), *person);
-    walkers_.StopWalker(*person);
+    const auto [map, found] = victim.Find(context_.worlds);
+    if (found == nullptr) return;
+    if (answer == kAnswerYes) return TrySteal(*map, *found);
+    walkers_.StopWalker(*found);
   });
 }
 
@@ -85,6 +88,6 @@ std::string_view DescribeStealChance(int chance) {
 
 void Theft::QueueStealQuestion(SMap& map, const SMonster& person) {
   if (walkers_.FindWalker(person) == nullptr) return;
-  events_.Queue([this, victim = MonsterHandle(map, person)] { AskSteal(victim); },
+  events_.Queue([this, victim = MonsterByName(context_.worlds, map, person)] { AskSteal(victim); },
                 GameEventKind::StealQuestion);
 }

@@ -4,7 +4,7 @@
 
 class EventQueue;
 class GameBoxes;
-class MonsterHandle;
+class MonsterByName;
 class NearbyMonsters;
 class SItemContainer;
 class SMap;
@@ -30,7 +30,7 @@ class Theft {
   int ChanceAgainst(const SMonster& person) const;
   void TakeItem(SItemContainer* goods);
   void TrySteal(const SMap& map, const SMonster& person);
-  void AskSteal(const MonsterHandle& victim);
+  void AskSteal(const MonsterByName& victim);
 
   const GameContext& context_;
   EventQueue& events_;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/player/player.h"
-#include "game/actors/monster_handle.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/combat/creature_info.h"
@@ -17,6 +16,7 @@
 #include "game/sound/ambience.h"
 #include "game/travel/travel.h"
 #include "game/window/square_window.h"
+#include "world/database/map_by_name.h"
 #include "world/database/world_db.h"
 
 namespace {
@@ -60,9 +60,9 @@ void SpecialSpells::QueueSpellEvent(SpellEvent event, int skill) {
 
 void SpecialSpells::QueueCreatureInfo(SMap& map, const SMonster& monster, int magnitude) {
   if (events_.HasEventOfKind(GameEventKind::CreatureInfo)) return;
-  const auto show = [this, creature = MonsterHandle(map, monster), magnitude] {
-    if (const SMonster* found = creature.Find()) {
-      events_.QueueMessage(DescribeCreature(context_.content, creature.Map(), *found, magnitude));
+  const auto show = [this, creature = MonsterByName(context_.worlds, map, monster), magnitude] {
+    if (const auto [where, found] = creature.Find(context_.worlds); found) {
+      events_.QueueMessage(DescribeCreature(context_.content, *where, *found, magnitude));
     }
   };
   events_.Queue(show, GameEventKind::CreatureInfo);

@@ -6,7 +6,6 @@
 #include "data/content.h"
 #include "game/events/game_boxes.h"
 #include "game/game_context.h"
-#include "game/interaction/interaction.h"
 #include "script/script_engine.h"
 
 void EventQueue::Queue(Handler handler, GameEventKind kind) {
@@ -27,11 +26,11 @@ void EventQueue::AddMessageLine(std::string_view text, MessageStyle style) {
 void EventQueue::QueueQuestion(std::string_view text, QuestionButtons buttons) {
   const bool yesNo = buttons == QuestionButtons::YesNo;
   const Message question{{{std::string(text)}}, yesNo ? kAnswerYesNo : kAnswerOk | kAnswerCancel};
-  events_.emplace_back(Box{question, context_.scripts.GetContext()});
+  events_.emplace_back(Box{question, context_.scripts.StoreContext()});
 }
 
 void EventQueue::QueueChoice(std::shared_ptr<const ChoiceList> list) {
-  Queue([this, list = std::move(list), asker = context_.scripts.GetContext()] {
+  Queue([this, list = std::move(list), asker = context_.scripts.StoreContext()] {
     boxes_.OfferChoice(*list, [this, asker](std::string_view id) {
       context_.scripts.ReturnToContext(asker);
       context_.scripts.SetChoiceResult(id);
@@ -43,10 +42,10 @@ void EventQueue::QueueChoice(std::shared_ptr<const ChoiceList> list) {
 void EventQueue::QueueTalk(std::string_view personName) {
   const SNpc* person = context_.content.people.FindByName(personName);
   if (!person || !person->talk) {
-    QueueMessage(Interaction::kNoAnswer);
+    QueueMessage(OtherScreens::kNoAnswer);
     return;
   }
-  Queue([this, name = std::string(personName)] { interaction_.StartConversationByName(name); });
+  Queue([this, name = std::string(personName)] { screens_.StartConversationByName(name); });
 }
 
 void EventQueue::QueueScene(std::string_view sceneName) {
@@ -92,6 +91,6 @@ void EventQueue::OpenMessage(const Box& box) {
 
 void EventQueue::StartScene(std::string_view sceneName) {
   if (const SPicture* scene = context_.content.pictures.FindByName(sceneName)) {
-    interaction_.SwitchTo(StateCode::Scene, SceneParams{SceneParams::Kind::InGame, scene});
+    screens_.SwitchTo(StateCode::Scene, SceneParams{SceneParams::Kind::InGame, scene});
   }
 }

@@ -10,11 +10,11 @@
 
 #include "data/roles/message_box_queue.h"
 #include "game/events/message.h"
+#include "game/roles/other_screens.h"
 #include "game/roles/screen_roles.h"
 #include "script/roles/script_outputs.h"
 #include "script/run_context.h"
 
-class Interaction;
 class GameBoxes;
 struct GameContext;
 
@@ -24,11 +24,14 @@ enum class GameEventKind { Other, CreatureInfo, StealQuestion };
 // What is to happen to the player waits here, and the screen takes one event in each idle frame.
 class EventQueue final : public MessageBoxQueue, public GameOutput, public GameMessages {
  public:
-  // A monster may be gone by the time this runs: keep its id, and look it up again.
+  // What waits here keeps no pointer or reference into the worlds, their maps or the window, for
+  // by the time it runs the player may have moved on or loaded a game: it keeps names and ids,
+  // and looks them up again. A handler may hold the component that queued it, since the game's
+  // components live as long as their queue.
   using Handler = std::function<void()>;
 
-  EventQueue(const GameContext& context, GameBoxes& boxes, Interaction& interaction)
-      : context_(context), boxes_(boxes), interaction_(interaction) {}
+  EventQueue(const GameContext& context, GameBoxes& boxes, OtherScreens& screens)
+      : context_(context), boxes_(boxes), screens_(screens) {}
 
   void Reset() { events_.clear(); }
 
@@ -57,7 +60,7 @@ class EventQueue final : public MessageBoxQueue, public GameOutput, public GameM
   struct Box {
     Message message;
     // Of the script whose question it is. Other scripts may run before the answer comes.
-    std::optional<RunContext> asker;
+    std::optional<StoredContext> asker;
   };
   using SGameEvent = std::variant<Box, Deferred>;
 
@@ -66,6 +69,6 @@ class EventQueue final : public MessageBoxQueue, public GameOutput, public GameM
 
   const GameContext& context_;
   GameBoxes& boxes_;
-  Interaction& interaction_;
+  OtherScreens& screens_;
   std::deque<SGameEvent> events_;
 };

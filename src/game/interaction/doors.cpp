@@ -49,12 +49,19 @@ Doors::FoundDoor Doors::FindDoor() const {
   const SWorldDb* world = context_.worlds.GetCurrentWorld();
   SMap* map = world != nullptr ? world->FindMapByName(door_.mapName) : nullptr;
   SResourceEx* instance = map != nullptr ? map->FindObjectById(door_.instanceId) : nullptr;
-  if (instance == nullptr) return {};
-  return {instance, door_.square ? world_.window.GetSquare(*door_.square) : nullptr};
+  const SMapSquare* square = door_.square ? world_.window.GetSquare(*door_.square) : nullptr;
+  if (instance == nullptr || square == nullptr || square->objectObjectId != instance->id ||
+      square->objectType == nullptr) {
+    return {};
+  }
+  return {instance, square, square->objectType};
+}
+
+void Doors::QueueDoorEvent(DoorQuestion question) {
+  events_.Queue([this, question = std::move(question)] { AskDoorQuestion(question); });
 }
 
 void Doors::AskDoorQuestion(DoorQuestion question) {
-  if (!question.type) return;
   door_ = std::move(question);
   if (!FindDoor().instance) return;
   const MessageButtons buttons = kAnswerCancel | (door_.trapped ? kAnswerDisarm : 0) |
@@ -71,14 +78,14 @@ void Doors::AskDoorQuestion(DoorQuestion question) {
 
 void Doors::OpenInSpiteOfTrap(const FoundDoor& door) {
   SpringTrap(door);
-  SMapObjectDoor::Open(world_, *door_.type, *door.instance, position_.square);
+  SMapObjectDoor::Open(world_, *door.type, *door.instance, position_.square);
 }
 
 void Doors::DisarmTrap(const FoundDoor& door) {
   if (RollDisarm(context_.player.GetSkill(Skill::Disarm), door.instance->GetTrap(),
                  context_.random)) {
     events_.AddMessageLine(
-        FormatText("You have disarmed the %s.", door_.type->IsDoor() ? "door" : "object"),
+        FormatText("You have disarmed the %s.", door.type->IsDoor() ? "door" : "object"),
         MessageStyle::Emphasised);
     context_.sounds.PlaySound("bsnd_lockdisarmok");
     door.instance->SetTrap(0);

@@ -5,6 +5,7 @@
 class EventQueue;
 class GameBoxes;
 class Prompts;
+class SMapObjectType;
 class SRandom;
 class SpellCasting;
 struct GameContext;
@@ -17,7 +18,7 @@ struct WorldContext;
 [[nodiscard]] bool RollDisarm(int skill, int trapStrength, SRandom& random);
 
 // The question at a door that does not simply open, and what comes of its answers.
-class Doors {
+class Doors final : public DoorQuestions {
  public:
   Doors(const GameContext& context, WorldContext& world, PlayerPosition& position,
         EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs,
@@ -32,14 +33,16 @@ class Doors {
         casting_(casting) {}
 
   void Reset() { door_ = {}; }
+  void QueueDoorEvent(DoorQuestion question) override;
   // A door that is gone by now is not asked about.
   void AskDoorQuestion(DoorQuestion question);
 
  private:
-  // The door as it is now; no instance once it is gone.
+  // The door as it is now; no instance once it is gone, or no longer on its square.
   struct FoundDoor {
     SResourceEx* instance = nullptr;
     const SMapSquare* square = nullptr;
+    const SMapObjectType* type = nullptr;  // what the square holds it as
   };
 
   FoundDoor FindDoor() const;

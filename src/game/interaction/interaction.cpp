@@ -5,9 +5,8 @@
 
 #include "core/sound/sound_table.h"
 #include "data/content.h"
-#include "game/events/event_queue.h"
+#include "data/roles/message_box_queue.h"
 #include "game/game_context.h"
-#include "game/interaction/doors.h"
 #include "game/interaction/person_in_front.h"
 #include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
@@ -109,8 +108,8 @@ bool Interaction::KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObje
   const std::string_view refusal = RefusalAtDoor(person, clock_.Now().IsNight());
   // Without a person there is always a refusal; the test says so to the reader as well.
   if (!person || !refusal.empty()) {
-    events_.QueueMessage(refusal,
-                         knock == Knock::Quiet ? EventQueue::kNoSound : EventQueue::kUsualSound);
+    messages_.QueueMessage(
+        refusal, knock == Knock::Quiet ? MessageBoxQueue::kNoSound : MessageBoxQueue::kUsualSound);
     return false;
   }
   context_.scripts.SetContext(Trigger::Use, instance, map, nullptr, &type,
@@ -130,7 +129,7 @@ void Interaction::TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monst
                                           OutputMode::Conversation);
     SwitchToConversation(&map, passerBy_, instance);
   } else {
-    events_.QueueMessage(kNoAnswer);
+    messages_.QueueMessage(kNoAnswer, MessageBoxQueue::kUsualSound);
   }
 }
 
@@ -165,7 +164,3 @@ void Interaction::SwitchTo(StateCode screen, const StateParams& params) {
 }
 
 bool Interaction::TakeCityDoorMark() { return std::exchange(enteredByCityDoor_, false); }
-
-void Interaction::QueueDoorEvent(DoorQuestion question) {
-  events_.Queue([this, question = std::move(question)] { doors_.AskDoorQuestion(question); });
-}

@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "data/people/npc.h"
+#include "game/roles/other_screens.h"
 #include "game/roles/screen_roles.h"
 #include "ui/state_code.h"
 #include "ui/state_params.h"
 #include "world/roles/monster_actions.h"
 #include "world/roles/object_actions.h"
 
-class Doors;
-class EventQueue;
 class GameClock;
 class GameView;
+class MessageBoxQueue;
 class SItemContainer;
 class SState;
 class ScreenPresence;
@@ -28,24 +28,23 @@ struct SMonster;
 struct WorldContext;
 
 // The player's use of things and people, as far as it leads to the inventory or a conversation.
-class Interaction final : public ObjectActions, public Visits, public PersonTalk {
+class Interaction final : public ObjectActions,
+                          public Visits,
+                          public PersonTalk,
+                          public OtherScreens {
  public:
-  static constexpr std::string_view kNoAnswer = "No answer";
-
   Interaction(const GameContext& context, SState& screen, WorldContext& world,
               ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
-              EventQueue& events, Travel& travel, Doors& doors, GameView& view,
-              SquareWindow& window, SquarePlacement& placement, ViewBuilder& builder,
-              SquareEvents& squareEvents)
+              MessageBoxQueue& messages, Travel& travel, GameView& view, SquareWindow& window,
+              SquarePlacement& placement, ViewBuilder& builder, SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
         world_(world),
         presence_(presence),
         position_(position),
         clock_(clock),
-        events_(events),
+        messages_(messages),
         travel_(travel),
-        doors_(doors),
         view_(view),
         window_(window),
         placement_(placement),
@@ -66,13 +65,12 @@ class Interaction final : public ObjectActions, public Visits, public PersonTalk
   void RunItemEvents(SMap& map) override;
 
   void TalkToPerson(SMap& map, SResourceEx* instance, SMonster& monster) override;
-  void StartConversationByName(std::string_view personName);
+  void StartConversationByName(std::string_view personName) override;
   [[nodiscard]] bool TakeCityDoorMark() override;
 
   // Suspends the game screen for another when its event ends (ScreenPresence::TakeSwitch).
-  void SwitchTo(StateCode screen, const StateParams& params);
+  void SwitchTo(StateCode screen, const StateParams& params) override;
 
-  void QueueDoorEvent(DoorQuestion question) override;
   void OpenContainer(SMap& map, SResourceEx* instance) override;
   bool KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,
                      Knock knock) override;
@@ -90,9 +88,8 @@ class Interaction final : public ObjectActions, public Visits, public PersonTalk
   ScreenPresence& presence_;
   PlayerPosition& position_;
   GameClock& clock_;
-  EventQueue& events_;
+  MessageBoxQueue& messages_;
   Travel& travel_;
-  Doors& doors_;
   GameView& view_;
   SquareWindow& window_;
   SquarePlacement& placement_;

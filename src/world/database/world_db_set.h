@@ -62,6 +62,7 @@ class SWorldDbSet {
   SWorldDb* GetCurrentWorld() const { return currentWorld_; }
   void SetCurrentWorld(SWorldDb* world) { currentWorld_ = world; }
   SPtrArray<SWorldDb>& Worlds() { return worlds_; }
+  const SPtrArray<SWorldDb>& Worlds() const { return worlds_; }
   SWorldDb* FindByName(std::string_view worldName) const;
   // In any of the worlds.
   SMap* FindMap(std::string_view mapName) const;

@@ -100,9 +100,8 @@ class DoorAttempt {
     question.mapName = event_.map.name.GetText();
     question.instanceId = door_.id;
     if (event_.square != nullptr) question.square = event_.at;
-    question.type = &type_;
     PlayNearSound(world_, kRattleSound);
-    world_.objectActions.QueueDoorEvent(std::move(question));
+    world_.doorQuestions.QueueDoorEvent(std::move(question));
   }
 
   const SMapObjectType& type_;

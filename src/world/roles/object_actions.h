@@ -14,14 +14,14 @@ struct SResourceEx;
 
 // A door that does not simply open, and what the player may try on it. The question waits among
 // the events, while the door may go, so it names the door: its map, its instance id, and its square
-// of the window. They are looked up again when the question opens.
+// of the window. They are looked up again when the question opens, and the door's type is the one
+// that its square holds it as.
 struct DoorQuestion {
   std::string text;
   std::string mapName;
   uint8_t instanceId = 0;
-  // None for a door that a script of a conversation tried.
+  // None for a door that a script of a conversation tried, which is not asked about.
   std::optional<Point> square;
-  const SMapObjectType* type = nullptr;  // Of the world's object types, which outlast the game.
   bool trapped = false;
   bool pickable = false;
   bool openable = false;
@@ -30,12 +30,19 @@ struct DoorQuestion {
 // A Quiet knock has a sound of its own, so the messages of a refusal open without their click.
 enum class Knock { Plain, Quiet };
 
+// Asks about a door when the game screen comes to it among its events.
+class DoorQuestions {
+ public:
+  virtual ~DoorQuestions() = default;
+
+  virtual void QueueDoorEvent(DoorQuestion question) = 0;
+};
+
 // What a map object sets going in the running game.
 class ObjectActions {
  public:
   virtual ~ObjectActions() = default;
 
-  virtual void QueueDoorEvent(DoorQuestion question) = 0;
   virtual void OpenContainer(SMap& map, SResourceEx* instance) = 0;
   // Calls on the person whom the instance's text names. True when the conversation has started.
   virtual bool KnockCityDoor(SMap& map, SResourceEx* instance, const SMapObjectType& type,

@@ -94,20 +94,22 @@ TEST_F(LockPickingTest, APickedDoorOpens) {
   EXPECT_EQ(Here(), kAhead);
 }
 
-// The question waits among the events, and names its door: one that is gone by then is not asked.
+// The question waits among the events, and names its door: one that is gone by then, or no longer
+// on its square, is not asked.
 TEST_F(LockPickingTest, AQuestionWhoseDoorIsGoneIsDropped) {
   const std::string map = Game().window.GetMapOfSquare(kAhead)->name.GetText();
-  for (const auto& [mapName, id, asked] : {std::tuple{std::string("nowhere"), door_->id, false},
-                                           {map, uint8_t{255}, false},
-                                           {map, door_->id, true}}) {
-    Game().interaction.QueueDoorEvent({.text = "Try the lock?",
-                                       .mapName = mapName,
-                                       .instanceId = id,
-                                       .square = kAhead,
-                                       .type = Square(kAhead).objectType,
-                                       .pickable = true});
+  for (const auto& [mapName, id, square, asked] :
+       {std::tuple{std::string("nowhere"), door_->id, kAhead, false},
+        {map, uint8_t{255}, kAhead, false},
+        {map, door_->id, Here(), false},
+        {map, door_->id, kAhead, true}}) {
+    Game().doors.QueueDoorEvent({.text = "Try the lock?",
+                                 .mapName = mapName,
+                                 .instanceId = id,
+                                 .square = square,
+                                 .pickable = true});
     Settle();
-    EXPECT_EQ(Shows("Try the lock?"), asked) << mapName << " " << int{id};
+    EXPECT_EQ(Shows("Try the lock?"), asked) << mapName << " " << int{id} << " " << square.x;
     EXPECT_EQ(Game().prompts.IsPlaying(), !asked);
   }
 }

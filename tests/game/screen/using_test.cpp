@@ -6,8 +6,10 @@
 #include "data/player/player.h"
 #include "game/interaction/interaction.h"
 #include "game/screen/play_test.h"
+#include "script/script_engine.h"
 #include "support/loaded_dice.h"
 #include "support/sample_content.h"
+#include "world/database/world_db_set.h"
 
 namespace {
 
@@ -100,6 +102,58 @@ TEST_F(UsingTest, TheChosenRowGoesBackToTheScript) {
     Answer(button);
     EXPECT_THAT(DismissMessages(), HasSubstr(reply));
   }
+}
+
+// A question waits among the events, and its box waits for the player, while the game goes on. It
+// keeps what asked by name, and is answered to whatever bears that name by then.
+class WaitingQuestionTest : public PlayTest {
+ protected:
+  static constexpr std::string_view kWellScript = R"(
+    if (answer() == 0) { "player".move("base_vault"); questionyesno("Drink?"); }
+    else if (answer() == 1) message("Sweet.");
+    else message("Thirsty.");)";
+
+  void SetUp() override {
+    PlayTest::SetUp();
+    AddPlace(kCellar, "base_vault", {3, 3});
+  }
+
+  // As a load does: the maps are freed, the base world is read again, and the player is put back.
+  void LoadTheMapsAnew() {
+    SWorldDbSet& worlds = Game().worlds;
+    Game().scripts.Reset();
+    worlds.Worlds().Remove(worlds.GetCurrentWorld());
+    ASSERT_EQ(worlds.OpenAndLoad(kBaseDatabase, kBaseWorld), WorldLoad::Loaded);
+    Enter(kWest);
+  }
+};
+
+TEST_F(WaitingQuestionTest, TheScriptHearsTheAnswerAfterItsMapWasLeft) {
+  GiveScript(PutOnWallAhead(ObjectKind::Lever), kWellScript);
+  Play(Key::Use);
+  ASSERT_TRUE(Shows("Drink?"));
+  EXPECT_EQ(Window().GetMap(), &Map(kCellar));
+  Answer("No");
+  EXPECT_THAT(DismissMessages(), HasSubstr("Thirsty."));
+}
+
+TEST_F(WaitingQuestionTest, AfterALoadTheAnswerGoesToWhatIsThereNow) {
+  GiveScript(PutOnWallAhead(ObjectKind::Lever), kWellScript);
+  Play(Key::Use);
+  ASSERT_TRUE(Shows("Drink?"));
+  LoadTheMapsAnew();
+  GiveScript(PutOnWallAhead(ObjectKind::Lever), kWellScript);
+  Answer("Yes");
+  EXPECT_THAT(DismissMessages(), HasSubstr("Sweet."));
+
+  // The lever of the fresh map is gone by the answer, which is still taken.
+  Play(Key::Use);
+  ASSERT_TRUE(Shows("Drink?"));
+  LoadTheMapsAnew();
+  Answer("Yes");
+  EXPECT_EQ(Game().scripts.GetContext().answer, RunContext::kAnswerYes);
+  EXPECT_EQ(Game().scripts.GetContext().object, nullptr);
+  EXPECT_EQ(DismissMessages(), "");
 }
 
 // The box that answered is gone from the screen but not yet freed when its handler opens the next.

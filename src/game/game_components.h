@@ -92,7 +92,7 @@ struct GameComponents : GameContext {
   ViewBuilder builder{grid, world, viewChange, window, placement};
   ViewAnimator animator{*this, grid, world, position, window, builder};
   Sky sky{*this, grid, clock, weather, window, placement, walkers};
-  WindowRoles windowRoles{*this, grid, position, motion, window, builder, sky, nearby};
+  WindowRoles windowRoles{grid, position, motion};
   MapEntry mapEntry{*this,     grid,    world,    position, clock, window,
                     placement, builder, animator, sky,      nearby};
   SquareEvents squareEvents{scripts, world, presence, targets, window, builder};

@@ -10,9 +10,13 @@
 
 class PlayerMoves;
 
+class MonsterLoading;
+class MonsterMoods;
 class ScriptClock;
+class ScriptSky;
 class ScriptWeather;
 class ScriptWindow;
+class SquareUpdates;
 class SWorldDbSet;
 struct FoundObject;
 struct GameContent;
@@ -27,6 +31,10 @@ struct ScriptLinks {
   // Shows a line on the screen that the output mode names.
   MessageSink& messages;
   ScriptWindow& window;
+  SquareUpdates& squareUpdates;
+  ScriptSky& sky;
+  MonsterLoading& monsterLoading;
+  MonsterMoods& moods;
   ScriptClock& clock;
   ScriptWeather& weather;
   GameOutput& output;

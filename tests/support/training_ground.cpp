@@ -141,7 +141,7 @@ MonsterHandle TrainingGround::Summon(const SMonsterType& type, Point at) {
   monster.SetAggressive();
   EXPECT_TRUE(game_.placement.PlaceSectionMonster(map, monster, onMap));
   monster.viewSlot = game_.placement.NextMonsterSlot();
-  game_.windowRoles.LoadMonsterType(type);
+  game_.mapEntry.LoadMonsterType(type);
   game_.builder.RebuildAllSquares();
   game_.viewChange.Mark();
   driver_.Frames(1);

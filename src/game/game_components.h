@@ -38,7 +38,6 @@
 #include "game/window/square_window.h"
 #include "game/window/view_animator.h"
 #include "game/window/view_builder.h"
-#include "game/window/window_roles.h"
 #include "world/world_context.h"
 
 // Owns the components of the game screen, and introduces them to each other, to the player and to
@@ -92,7 +91,6 @@ struct GameComponents : GameContext {
   ViewBuilder builder{grid, world, viewChange, window, placement};
   ViewAnimator animator{*this, grid, world, position, window, builder};
   Sky sky{*this, grid, clock, weather, window, placement, walkers};
-  WindowRoles windowRoles{grid, position, motion};
   MapEntry mapEntry{*this,     grid,    world,    position, clock, window,
                     placement, builder, animator, sky,      nearby};
   SquareEvents squareEvents{scripts, world, presence, targets, window, builder};

@@ -50,13 +50,13 @@ void MoveWorld(GameComponents& game, const FrameTimers& timers) {
   if (timers.movement.Fired()) FollowChangesInSight(game, moveEnded);
   if (timers.walkers.Fired() && !ActorsStandStill(game)) game.walkers.TickWalkers();
 
-  if (IsInTransition(game)) game.travel.GetTransition().BeforeDrawing();
+  if (IsInTransition(game)) game.transition.BeforeDrawing();
   if (game.prompts.IsPlaying()) game.actions.RunPlayerAction();
 }
 
 void TakeNextEvent(GameComponents& game) {
   if (IsInTransition(game)) {
-    game.travel.GetTransition().AfterDrawing();
+    game.transition.AfterDrawing();
   } else if (game.prompts.IsPlaying() && game.actions.IsEmpty()) {
     game.events.ProcessEvent();
   }

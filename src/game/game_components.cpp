@@ -59,7 +59,8 @@ GameComponents::~GameComponents() { player.Connect({}); }
 
 void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
-  reset(prompts, boxes, events, actions, motion, clock, weather, travel, jail, interaction, doors);
+  reset(prompts, boxes, events, actions, motion, clock, weather, transition, jail, interaction,
+        doors);
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
   reset(builder, hands, casting, presence);
   world.glowCountdown = 0;

@@ -73,9 +73,10 @@ struct GameComponents : GameContext {
   GameDialogs dialogs{*this};
   Prompts prompts{screen};
   GameBoxes boxes{*this, prompts};
-  Travel travel{*this,  screen,  grid,    presence, position, motion,   clock,       weather,
-                events, prompts, boxes,   dialogs,  jail,     ambience, targets,     window,
-                sky,    nearby,  walkers, rounds,   hands,    mapEntry, squareEvents};
+  Travel travel{*this,   screen,  presence, position, motion,   clock,        weather,   events,
+                prompts, boxes,   dialogs,  jail,     ambience, targets,      window,    sky,
+                nearby,  walkers, rounds,   hands,    mapEntry, squareEvents, transition};
+  Transition transition{*this, grid, prompts, sky};
   Jail jail{*this, clock, events, travel, window};
   Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};
   Interaction interaction{*this,  screen, world, presence, position,  clock,   events,

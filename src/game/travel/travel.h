@@ -30,18 +30,17 @@ class Weather;
 struct GameContext;
 struct GameDialogs;
 struct PlayerPosition;
-struct SViewGrid;
 
 // Takes the player to other places than the next square: by name, by position, by ship. A `target`
 // names a map object of the current world.
 class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves {
  public:
-  Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
+  Travel(const GameContext& context, SState& screen, ScreenPresence& presence,
          PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
          EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs, Prison& jail,
          Ambience& ambience, TargetBoxes& targets, SquareWindow& window, Sky& sky,
          NearbyMonsters& nearby, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
-         MapEntry& mapEntry, SquareEvents& squareEvents)
+         MapEntry& mapEntry, SquareEvents& squareEvents, Transition& transition)
       : context_(context),
         screen_(screen),
         presence_(presence),
@@ -64,9 +63,7 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
         hands_(hands),
         mapEntry_(mapEntry),
         squareEvents_(squareEvents),
-        transition_(context, grid, prompts, sky) {}
-
-  void Reset() { transition_.Reset(); }
+        transition_(transition) {}
 
   // With MoveMode::None these move at once; any other mode queues its transition. A target that
   // the world lacks is ignored.
@@ -74,7 +71,6 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
   void MoveToPosition(const WorldPlace& place, MoveMode mode) override;
   // Starts the transition now, ahead of the queued events.
   void BeginTransition(std::string_view target, MoveMode mode);
-  Transition& GetTransition() { return transition_; }
 
   // Tells the world where on its surface the player is, and when.
   void NoteSurfacePosition();
@@ -128,5 +124,5 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
   Hands& hands_;
   MapEntry& mapEntry_;
   SquareEvents& squareEvents_;
-  Transition transition_;
+  Transition& transition_;
 };

@@ -28,6 +28,7 @@
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
+#include "game/travel/arrival.h"
 #include "game/travel/jail.h"
 #include "game/travel/resting.h"
 #include "game/travel/travel.h"
@@ -73,9 +74,10 @@ struct GameComponents : GameContext {
   GameDialogs dialogs{*this};
   Prompts prompts{screen};
   GameBoxes boxes{*this, prompts};
-  Travel travel{*this,   screen,  presence, position, motion,   clock,        weather,   events,
-                prompts, boxes,   dialogs,  jail,     ambience, targets,      window,    sky,
-                nearby,  walkers, rounds,   hands,    mapEntry, squareEvents, transition};
+  Travel travel{*this,   position, motion,   clock,  weather, events,   prompts, boxes,
+                dialogs, jail,     ambience, window, sky,     mapEntry, arrival, transition};
+  Arrival arrival{*this,  screen,  presence, position, events, ambience,    targets,
+                  window, walkers, rounds,   hands,    nearby, squareEvents};
   Transition transition{*this, grid, prompts, sky};
   Jail jail{*this, clock, events, travel, window};
   Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};

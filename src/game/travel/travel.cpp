@@ -3,31 +3,22 @@
 #include <string>
 
 #include "core/text/text.h"
-#include "data/player/player.h"
-#include "game/actors/monster_rounds.h"
-#include "game/actors/nearby_monsters.h"
-#include "game/actors/walkers.h"
-#include "game/combat/hands.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
 #include "game/events/game_boxes.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
-#include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
-#include "game/panel/target_boxes.h"
 #include "game/roles/player_steps.h"
 #include "game/roles/prison.h"
-#include "game/screen_presence.h"
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
-#include "game/window/exploration.h"
+#include "game/travel/arrival.h"
 #include "game/window/map_entry.h"
 #include "game/window/sky.h"
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
-#include "ui/state.h"
 #include "world/database/world_db.h"
 #include "world/database/world_db_set.h"
 #include "world/objects/map_object_type.h"
@@ -106,8 +97,8 @@ bool Travel::MoveToObject(std::string_view target) {
   motion_.Halt();
   EnterAt(*world, *found.map, square);
   if (weatherHasChanged) weather_.Reroll();
-  SettleIn(found.map != from);
-  RunArriveEvents();
+  arrival_.SettleIn(found.map != from);
+  arrival_.RunArriveEvents();
   return true;
 }
 
@@ -118,7 +109,7 @@ bool Travel::MoveToPlace(const WorldPlace& place) {
   position_.angle = (place.facing & (kDirectionCount - 1)) * kQuarterTurn;
   context_.worlds.SetCurrentWorld(place.world);
   EnterAt(*place.world, *place.map, place.square);
-  SettleIn(mapChanges);
+  arrival_.SettleIn(mapChanges);
   return true;
 }
 
@@ -130,7 +121,7 @@ void Travel::SetPositionEvent(Point onMap) {
   motion_.Halt();
   position_.square = square;
   NoteSurfacePosition();
-  SettleIn(false);
+  arrival_.SettleIn(false);
 }
 
 // The square comes first, so that a monster which stands there is moved aside.
@@ -151,40 +142,6 @@ void Travel::TakeArrivalFacing() {
   if (const int stored = square->objectExtra & kArrivalDirectionMask; stored != 0) {
     position_.angle = FacingOfDirection((stored - 1) % kDirectionCount) * kQuarterTurn;
   }
-}
-
-void Travel::SettleIn(bool mapChanged) {
-  MarkExplored(window_, position_);
-  walkers_.UpdateWalkers();
-  ambience_.UpdateSounds();
-  rounds_.EndFight();
-  if (mapChanged) {
-    rounds_.ClearMonsterList();
-  } else {
-    rounds_.UpdateActiveMonsters();
-  }
-  targets_.UpdateTargetText();
-  EndParalysis();
-  nearby_.UpdateMonstersAround();
-
-  screen_.Invalidate();
-  if (presence_.IsOnScreen()) screen_.Draw();
-  screen_.ResetTimer();
-}
-
-void Travel::RunArriveEvents() {
-  const Point here = position_.square;
-  const SMapSquare* square = window_.GetSquare(here);
-  if (square && window_.GetObjectAt(here, square->objectObjectId)) {
-    squareEvents_.RunSquareEvents({Trigger::Arrive, kObjectLayer, here});
-  }
-}
-
-void Travel::EndParalysis() {
-  if (!context_.player.IsParalyzed()) return;
-  events_.QueueMessage("You're no longer paralyzed.");
-  context_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
-  hands_.RefreshHands();
 }
 
 void Travel::NoteSurfacePosition() {

@@ -9,23 +9,16 @@
 #include "world/roles/object_moves.h"
 
 class Ambience;
+class Arrival;
 class EventQueue;
 class GameBoxes;
 class GameClock;
-class Hands;
 class MapEntry;
-class MonsterRounds;
-class NearbyMonsters;
 class PlayerSteps;
 class Prison;
 class Prompts;
-class SState;
-class ScreenPresence;
 class Sky;
-class SquareEvents;
 class SquareWindow;
-class TargetBoxes;
-class Walkers;
 class Weather;
 struct GameContext;
 struct GameDialogs;
@@ -35,15 +28,11 @@ struct PlayerPosition;
 // names a map object of the current world.
 class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves {
  public:
-  Travel(const GameContext& context, SState& screen, ScreenPresence& presence,
-         PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
-         EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs, Prison& jail,
-         Ambience& ambience, TargetBoxes& targets, SquareWindow& window, Sky& sky,
-         NearbyMonsters& nearby, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
-         MapEntry& mapEntry, SquareEvents& squareEvents, Transition& transition)
+  Travel(const GameContext& context, PlayerPosition& position, PlayerSteps& motion,
+         GameClock& clock, Weather& weather, EventQueue& events, Prompts& prompts, GameBoxes& boxes,
+         GameDialogs& dialogs, Prison& jail, Ambience& ambience, SquareWindow& window, Sky& sky,
+         MapEntry& mapEntry, Arrival& arrival, Transition& transition)
       : context_(context),
-        screen_(screen),
-        presence_(presence),
         position_(position),
         motion_(motion),
         clock_(clock),
@@ -54,15 +43,10 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
         dialogs_(dialogs),
         jail_(jail),
         ambience_(ambience),
-        targets_(targets),
         window_(window),
         sky_(sky),
-        nearby_(nearby),
-        walkers_(walkers),
-        rounds_(rounds),
-        hands_(hands),
         mapEntry_(mapEntry),
-        squareEvents_(squareEvents),
+        arrival_(arrival),
         transition_(transition) {}
 
   // With MoveMode::None these move at once; any other mode queues its transition. A target that
@@ -97,14 +81,9 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
   bool MoveToPlace(const WorldPlace& place);
   void EnterAt(SWorldDb& world, SMap& map, Point square);
   void TakeArrivalFacing();
-  void SettleIn(bool mapChanged);
-  void RunArriveEvents();
-  void EndParalysis();
   void OpenShipTravel(std::string_view target, std::string_view text);
 
   const GameContext& context_;
-  SState& screen_;
-  ScreenPresence& presence_;
   PlayerPosition& position_;
   PlayerSteps& motion_;
   GameClock& clock_;
@@ -115,14 +94,9 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
   GameDialogs& dialogs_;
   Prison& jail_;
   Ambience& ambience_;
-  TargetBoxes& targets_;
   SquareWindow& window_;
   Sky& sky_;
-  NearbyMonsters& nearby_;
-  Walkers& walkers_;
-  MonsterRounds& rounds_;
-  Hands& hands_;
   MapEntry& mapEntry_;
-  SquareEvents& squareEvents_;
+  Arrival& arrival_;
   Transition& transition_;
 };

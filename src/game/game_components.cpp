@@ -26,7 +26,7 @@ GameComponents::GameComponents(const GameServices& context, SState& screen,
             .playerInWindow = motion,
             .placement = placement,
             .objectActions = interaction,
-            .objectMoves = travel,
+            .objectMoves = moves,
             .monsterActions = monsterRequests,
             .activeMonsters = rounds,
             .spellOrigin = casting,
@@ -52,7 +52,7 @@ GameComponents::GameComponents(const GameServices& context, SState& screen,
                                .clock = clock,
                                .weather = weather,
                                .output = events,
-                               .moves = travel});
+                               .moves = moves});
 }
 
 GameComponents::~GameComponents() { player.Connect({}); }

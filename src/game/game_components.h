@@ -30,7 +30,10 @@
 #include "game/time/weather.h"
 #include "game/travel/arrival.h"
 #include "game/travel/jail.h"
+#include "game/travel/queued_moves.h"
 #include "game/travel/resting.h"
+#include "game/travel/ship_passage.h"
+#include "game/travel/transition.h"
 #include "game/travel/travel.h"
 #include "game/view_change.h"
 #include "game/window/map_entry.h"
@@ -74,8 +77,10 @@ struct GameComponents : GameContext {
   GameDialogs dialogs{*this};
   Prompts prompts{screen};
   GameBoxes boxes{*this, prompts};
-  Travel travel{*this,   position, motion,   clock,  weather, events,   prompts, boxes,
-                dialogs, jail,     ambience, window, sky,     mapEntry, arrival, transition};
+  Travel travel{*this,  position, motion,   clock,   weather,
+                events, window,   mapEntry, arrival, transition};
+  QueuedMoves moves{*this, position, window, events, boxes, motion, travel, jail, ship};
+  ShipPassage ship{dialogs, prompts, ambience, clock, sky};
   Arrival arrival{*this,  screen,  presence, position, events, ambience,    targets,
                   window, walkers, rounds,   hands,    nearby, squareEvents};
   Transition transition{*this, grid, prompts, sky};

@@ -2,21 +2,15 @@
 
 #include <string>
 
-#include "core/text/text.h"
-#include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
-#include "game/events/game_boxes.h"
-#include "game/events/prompts.h"
 #include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/roles/player_steps.h"
-#include "game/roles/prison.h"
-#include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
 #include "game/travel/arrival.h"
+#include "game/travel/transition.h"
 #include "game/window/map_entry.h"
-#include "game/window/sky.h"
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
 #include "world/database/world_db.h"
@@ -25,16 +19,9 @@
 
 namespace {
 
-constexpr int kWorldPrefixLength = 5;
 // The weather is another when the player has been underground for longer.
 constexpr int kMinutesOfLastingWeather = 60;
 constexpr int kArrivalDirectionMask = 7;
-constexpr int kShipHours = 1;
-
-// Where the map's north-west corner lies in the window, while that map is current.
-Point CornerOf(const SMap* map) {
-  return map && map->IsSurface() ? Point{SquareWindow::kBorder, SquareWindow::kBorder} : Point{};
-}
 
 // A place that waits among the events and through the transition keeps the names of its world and
 // its map, and they are looked up again on arrival.
@@ -87,7 +74,8 @@ bool Travel::MoveToObject(std::string_view target) {
   SWorldDb* world = context_.worlds.GetCurrentWorld();
   const FoundObject found = world ? world->FindObjectByName(target) : FoundObject{};
   if (!found.instance) return false;
-  const Point square = Point{found.instance->x, found.instance->y} + CornerOf(found.map);
+  const Point square =
+      Point{found.instance->x, found.instance->y} + SquareWindow::CornerOf(found.map);
   if (!IsInWindow(square)) return false;
 
   const SMap* from = window_.GetMap();
@@ -115,7 +103,7 @@ bool Travel::MoveToPlace(const WorldPlace& place) {
 
 void Travel::SetPositionEvent(Point onMap) {
   if (!IsInWindow(onMap)) return;
-  Point square = onMap + CornerOf(window_.GetMap());
+  Point square = onMap + SquareWindow::CornerOf(window_.GetMap());
   if (!window_.GetSquare(square)) square = onMap;
   if (!window_.GetSquare(square)) return;
   motion_.Halt();
@@ -148,76 +136,3 @@ void Travel::NoteSurfacePosition() {
   if (!window_.IsSurface()) return;
   window_.GetWorld()->SetPosition(*window_.GetMap(), position_.square, clock_.GetMinutes());
 }
-
-int Travel::GetPlayerX() const { return position_.square.x - CornerOf(window_.GetMap()).x; }
-
-int Travel::GetPlayerY() const { return position_.square.y - CornerOf(window_.GetMap()).y; }
-
-bool Travel::IsOfCurrentWorld(std::string_view target) const {
-  const SWorldDb* world = context_.worlds.GetCurrentWorld();
-  return world && CompareTextNoCaseN(target, world->GetKeyPrefix(), kWorldPrefixLength) == 0;
-}
-
-void Travel::QueueMove(std::string_view target, MoveMode mode) {
-  if (!IsOfCurrentWorld(target)) return;
-  events_.Queue([this, name = std::string(target), mode] { TeleportTo(name, mode); });
-}
-
-void Travel::QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
-                               bool stepBackOnNo) {
-  if (!IsOfCurrentWorld(target)) return;
-  events_.Queue([this, name = std::string(target), text = std::string(question), mode,
-                 stepBackOnNo] { AskMoveQuestion(name, text, mode, stepBackOnNo); });
-}
-
-void Travel::AskMoveQuestion(const std::string& target, std::string_view question, MoveMode mode,
-                             bool stepBackOnNo) {
-  const auto onAnswer = [this, target, mode, stepBackOnNo](int answer) {
-    if (answer != kAnswerYes) {
-      if (stepBackOnNo) motion_.StepBack();
-    } else if (mode == MoveMode::None) {
-      MoveToObject(target);
-    } else {
-      BeginTransition(target, mode);
-    }
-  };
-  boxes_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
-}
-
-void Travel::QueueMoveToPos(int x, int y) {
-  events_.Queue([this, x, y] { SetPositionEvent({x, y}); });
-}
-
-void Travel::QueueMoveBack() {
-  events_.Queue([this] { motion_.StepBack(); });
-}
-
-void Travel::QueueTurn(int facing) {
-  events_.Queue([this, facing] { motion_.TurnTo(facing); });
-}
-
-void Travel::QueueShipTravel(std::string_view target, std::string_view text) {
-  events_.Queue([this, name = std::string(target), words = std::string(text)] {
-    OpenShipTravel(name, words);
-  });
-}
-
-void Travel::OpenShipTravel(std::string_view target, std::string_view text) {
-  SDialogShipTravel& ship = dialogs_.shipTravel;
-  ship.Open(text, target);
-  // The passage silenced the place, and may not have led anywhere.
-  prompts_.Show(ship, GameMode::ShipTravel, [this, &ship](int /*answer*/) {
-    ship.Close();
-    ambience_.UpdateSounds();
-  });
-  clock_.PassTime(kShipHours);
-  sky_.SetUpSky();
-}
-
-void Travel::QueueJail(std::string_view jail) {
-  events_.Queue([this, name = std::string(jail)] { jail_.SendToJail(name); });
-}
-
-bool Travel::IsJailed() const { return jail_.IsJailed(); }
-
-void Travel::ClearJailed() { jail_.ClearJailed(); }

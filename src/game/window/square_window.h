@@ -57,6 +57,9 @@ class SquareWindow final : public PlayerPlace, public WindowView, public ScriptW
 
   SquareWindow();
 
+  // Where a map's north-west corner lies in the window while that map is current.
+  static Point CornerOf(const SMap* map);
+
   // Leaves it without a map.
   void Reset();
   // Empties the window and shares it out among the world's current map, which must exist, and that

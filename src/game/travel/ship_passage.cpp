@@ -2,9 +2,9 @@
 
 #include "game/dialogs/game_dialogs.h"
 #include "game/events/prompts.h"
+#include "game/roles/screen_roles.h"
+#include "game/roles/sky_setup.h"
 #include "game/sound/ambience.h"
-#include "game/time/game_clock.h"
-#include "game/window/sky.h"
 
 namespace {
 
@@ -20,6 +20,6 @@ void ShipPassage::OpenShipTravel(std::string_view target, std::string_view text)
     ship.Close();
     ambience_.UpdateSounds();
   });
-  clock_.PassTime(kShipHours);
+  time_.PassTime(kShipHours);
   sky_.SetUpSky();
 }

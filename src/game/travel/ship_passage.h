@@ -3,17 +3,17 @@
 #include <string_view>
 
 class Ambience;
-class GameClock;
+class PlayTime;
 class Prompts;
-class Sky;
+class SkySetUp;
 struct GameDialogs;
 
 // A passage by ship: the dialog that offers it, and the hour that it takes.
 class ShipPassage {
  public:
-  ShipPassage(GameDialogs& dialogs, Prompts& prompts, Ambience& ambience, GameClock& clock,
-              Sky& sky)
-      : dialogs_(dialogs), prompts_(prompts), ambience_(ambience), clock_(clock), sky_(sky) {}
+  ShipPassage(GameDialogs& dialogs, Prompts& prompts, Ambience& ambience, PlayTime& time,
+              SkySetUp& sky)
+      : dialogs_(dialogs), prompts_(prompts), ambience_(ambience), time_(time), sky_(sky) {}
 
   // `target` names the map object at which the passage ends.
   void OpenShipTravel(std::string_view target, std::string_view text);
@@ -22,6 +22,6 @@ class ShipPassage {
   GameDialogs& dialogs_;
   Prompts& prompts_;
   Ambience& ambience_;
-  GameClock& clock_;
-  Sky& sky_;
+  PlayTime& time_;
+  SkySetUp& sky_;
 };

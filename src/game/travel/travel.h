@@ -15,7 +15,7 @@ class SMap;
 class SWorldDb;
 class SquareWindow;
 class Transition;
-class Weather;
+class WeatherCycle;
 struct GameContext;
 struct PlayerPosition;
 
@@ -24,7 +24,7 @@ struct PlayerPosition;
 class Travel final : public PlayerTravel {
  public:
   Travel(const GameContext& context, PlayerPosition& position, PlayerSteps& motion,
-         GameClock& clock, Weather& weather, EventQueue& events, SquareWindow& window,
+         const GameClock& clock, WeatherCycle& weather, EventQueue& events, SquareWindow& window,
          MapEntry& mapEntry, Arrival& arrival, Transition& transition)
       : context_(context),
         position_(position),
@@ -58,8 +58,8 @@ class Travel final : public PlayerTravel {
   const GameContext& context_;
   PlayerPosition& position_;
   PlayerSteps& motion_;
-  GameClock& clock_;
-  Weather& weather_;
+  const GameClock& clock_;
+  WeatherCycle& weather_;
   EventQueue& events_;
   SquareWindow& window_;
   MapEntry& mapEntry_;

@@ -52,7 +52,8 @@ GameComponents::GameComponents(const GameServices& context, SState& screen,
                                .clock = clock,
                                .weather = weather,
                                .output = events,
-                               .moves = moves});
+                               .moves = moves,
+                               .jail = jail});
 }
 
 GameComponents::~GameComponents() { player.Connect({}); }

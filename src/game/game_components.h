@@ -79,7 +79,7 @@ struct GameComponents : GameContext {
   GameBoxes boxes{*this, prompts};
   Travel travel{*this,  position, motion,   clock,   weather,
                 events, window,   mapEntry, arrival, transition};
-  QueuedMoves moves{*this, position, window, events, boxes, motion, travel, jail, ship};
+  QueuedMoves moves{*this, position, window, events, boxes, motion, travel, ship};
   ShipPassage ship{dialogs, prompts, ambience, clock, sky};
   Arrival arrival{*this,  screen,  presence, position, events, ambience,    targets,
                   window, walkers, rounds,   hands,    nearby, squareEvents};

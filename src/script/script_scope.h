@@ -8,6 +8,7 @@
 #include "script/run_context.h"
 #include "script/square_update.h"
 
+class PlayerJail;
 class PlayerMoves;
 
 class MonsterLoading;
@@ -39,6 +40,7 @@ struct ScriptLinks {
   ScriptWeather& weather;
   GameOutput& output;
   PlayerMoves& moves;
+  PlayerJail& jail;
 };
 
 // The blow or the spell that an event is about.

@@ -6,7 +6,6 @@
 #include "game/game_context.h"
 #include "game/motion/player_position.h"
 #include "game/roles/player_steps.h"
-#include "game/roles/prison.h"
 #include "game/travel/ship_passage.h"
 #include "game/travel/travel.h"
 #include "game/window/square_window.h"
@@ -79,11 +78,3 @@ void QueuedMoves::QueueShipTravel(std::string_view target, std::string_view text
     ship_.OpenShipTravel(name, words);
   });
 }
-
-void QueuedMoves::QueueJail(std::string_view jail) {
-  events_.Queue([this, name = std::string(jail)] { jail_.SendToJail(name); });
-}
-
-bool QueuedMoves::IsJailed() const { return jail_.IsJailed(); }
-
-void QueuedMoves::ClearJailed() { jail_.ClearJailed(); }

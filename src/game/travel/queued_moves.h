@@ -9,7 +9,6 @@
 class EventQueue;
 class GameBoxes;
 class PlayerSteps;
-class Prison;
 class ShipPassage;
 class SquareWindow;
 class Travel;
@@ -22,7 +21,7 @@ class QueuedMoves final : public PlayerMoves, public ObjectMoves {
  public:
   QueuedMoves(const GameContext& context, PlayerPosition& position, SquareWindow& window,
               EventQueue& events, GameBoxes& boxes, PlayerSteps& motion, Travel& travel,
-              Prison& jail, ShipPassage& ship)
+              ShipPassage& ship)
       : context_(context),
         position_(position),
         window_(window),
@@ -30,7 +29,6 @@ class QueuedMoves final : public PlayerMoves, public ObjectMoves {
         boxes_(boxes),
         motion_(motion),
         travel_(travel),
-        jail_(jail),
         ship_(ship) {}
 
   int GetPlayerX() const override;
@@ -45,9 +43,6 @@ class QueuedMoves final : public PlayerMoves, public ObjectMoves {
   void QueueMoveBack() override;
   void QueueTurn(int facing) override;
   void QueueShipTravel(std::string_view target, std::string_view text) override;
-  void QueueJail(std::string_view jail) override;
-  bool IsJailed() const override;
-  void ClearJailed() override;
 
  private:
   bool IsOfCurrentWorld(std::string_view target) const;
@@ -61,6 +56,5 @@ class QueuedMoves final : public PlayerMoves, public ObjectMoves {
   GameBoxes& boxes_;
   PlayerSteps& motion_;
   Travel& travel_;
-  Prison& jail_;
   ShipPassage& ship_;
 };

@@ -59,7 +59,7 @@ ScriptError ExecOnTarget(const ScriptScope& scope, std::string_view name, Comman
   const RunContext& context = scope.state.context;
   const bool isThis = CompareTextNoCase(name, kThisTargetName) == 0;
   if (isThis ? context.thisIsPlayer : CompareTextNoCase(name, kPlayerTargetName) == 0) {
-    ExecPlayerCommand(scope.world.player, scope.moves, call);
+    ExecPlayerCommand(scope.world.player, scope.moves, scope.jail, call);
     return ScriptError::None;
   }
   const FoundObject target =

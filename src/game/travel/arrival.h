@@ -19,9 +19,9 @@ struct PlayerPosition;
 class Arrival {
  public:
   Arrival(const GameContext& context, SState& screen, ScreenPresence& presence,
-          PlayerPosition& position, EventQueue& events, Ambience& ambience, TargetBoxes& targets,
-          SquareWindow& window, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
-          NearbyMonsters& nearby, SquareEvents& squareEvents)
+          const PlayerPosition& position, EventQueue& events, Ambience& ambience,
+          TargetBoxes& targets, SquareWindow& window, Walkers& walkers, MonsterRounds& rounds,
+          Hands& hands, NearbyMonsters& nearby, SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
         presence_(presence),
@@ -48,7 +48,7 @@ class Arrival {
   const GameContext& context_;
   SState& screen_;
   ScreenPresence& presence_;
-  PlayerPosition& position_;
+  const PlayerPosition& position_;
   EventQueue& events_;
   Ambience& ambience_;
   TargetBoxes& targets_;

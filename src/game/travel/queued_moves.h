@@ -19,9 +19,9 @@ struct PlayerPosition;
 // in their turn.
 class QueuedMoves final : public PlayerMoves, public ObjectMoves {
  public:
-  QueuedMoves(const GameContext& context, PlayerPosition& position, SquareWindow& window,
-              EventQueue& events, GameBoxes& boxes, PlayerSteps& motion, Travel& travel,
-              ShipPassage& ship)
+  QueuedMoves(const GameContext& context, const PlayerPosition& position,
+              const SquareWindow& window, EventQueue& events, GameBoxes& boxes, PlayerSteps& motion,
+              Travel& travel, ShipPassage& ship)
       : context_(context),
         position_(position),
         window_(window),
@@ -50,8 +50,8 @@ class QueuedMoves final : public PlayerMoves, public ObjectMoves {
                        bool stepBackOnNo);
 
   const GameContext& context_;
-  PlayerPosition& position_;
-  SquareWindow& window_;
+  const PlayerPosition& position_;
+  const SquareWindow& window_;
   EventQueue& events_;
   GameBoxes& boxes_;
   PlayerSteps& motion_;

@@ -86,8 +86,8 @@ struct GameComponents : GameContext {
   Transition transition{*this, grid, prompts, sky};
   Jail jail{*this, clock, events, travel, window};
   Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};
-  Interaction interaction{*this,  screen, world, presence, position,  clock,   events,
-                          travel, doors,  view,  window,   placement, builder, squareEvents};
+  Interaction interaction{*this, screen, world,  presence,  position, clock,       events,
+                          doors, view,   window, placement, builder,  squareEvents};
   Doors doors{*this, world, position, events, prompts, boxes, dialogs, casting};
   Ambience ambience{*this, world, position, clock, weather, window, nearby, rounds};
   GamePanel panel{*this, screen, position};

@@ -20,7 +20,6 @@ class ScreenPresence;
 class SquareEvents;
 class SquarePlacement;
 class SquareWindow;
-class Travel;
 class ViewBuilder;
 struct GameContext;
 struct PlayerPosition;
@@ -34,9 +33,8 @@ class Interaction final : public ObjectActions, public Visits, public PersonTalk
 
   Interaction(const GameContext& context, SState& screen, WorldContext& world,
               ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
-              EventQueue& events, Travel& travel, Doors& doors, GameView& view,
-              SquareWindow& window, SquarePlacement& placement, ViewBuilder& builder,
-              SquareEvents& squareEvents)
+              EventQueue& events, Doors& doors, GameView& view, SquareWindow& window,
+              SquarePlacement& placement, ViewBuilder& builder, SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
         world_(world),
@@ -44,7 +42,6 @@ class Interaction final : public ObjectActions, public Visits, public PersonTalk
         position_(position),
         clock_(clock),
         events_(events),
-        travel_(travel),
         doors_(doors),
         view_(view),
         window_(window),
@@ -91,7 +88,6 @@ class Interaction final : public ObjectActions, public Visits, public PersonTalk
   PlayerPosition& position_;
   GameClock& clock_;
   EventQueue& events_;
-  Travel& travel_;
   Doors& doors_;
   GameView& view_;
   SquareWindow& window_;

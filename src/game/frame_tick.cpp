@@ -50,13 +50,13 @@ void MoveWorld(GameComponents& game, const FrameTimers& timers) {
   if (timers.movement.Fired()) FollowChangesInSight(game, moveEnded);
   if (timers.walkers.Fired() && !ActorsStandStill(game)) game.walkers.TickWalkers();
 
-  if (IsInTransition(game)) game.travel.GetTransition().BeforeDrawing();
+  if (IsInTransition(game)) game.transition.BeforeDrawing();
   if (game.prompts.IsPlaying()) game.actions.RunPlayerAction();
 }
 
 void TakeNextEvent(GameComponents& game) {
   if (IsInTransition(game)) {
-    game.travel.GetTransition().AfterDrawing();
+    game.transition.AfterDrawing();
   } else if (game.prompts.IsPlaying() && game.actions.IsEmpty()) {
     game.events.ProcessEvent();
   }
@@ -77,25 +77,25 @@ StateCode RunFrame(GameComponents& game) {
   MoveWorld(game, timers);
   if (game.presence.HasSwitch()) return game.presence.TakeSwitch();
 
-  DrawViewAndPanel(game);
+  DrawViewAndPanel(game.view, game.screen);
   TakeNextEvent(game);
   if (game.presence.HasSwitch()) return game.presence.TakeSwitch();
 
   TickOpenDialog(game);
   if (game.presence.HasSwitch()) return game.presence.TakeSwitch();
-  DrawOpenDialog(game);
+  DrawOpenDialog(game.screen, game.prompts);
   return StateCode::Stay;
 }
 
-void DrawViewAndPanel(GameComponents& game) {
-  game.view.DrawView();
-  game.screen.Paint();
+void DrawViewAndPanel(GameView& view, SState& screen) {
+  view.DrawView();
+  screen.Paint();
 }
 
 // The view is drawn under the dialog in every frame.
-void DrawOpenDialog(GameComponents& game) {
-  SDialog* open = game.screen.SubDialog();
+void DrawOpenDialog(SState& screen, const Prompts& prompts) {
+  SDialog* open = screen.SubDialog();
   if (!open) return;
-  if (!game.prompts.CoversScreen()) open->Invalidate();
+  if (!prompts.CoversScreen()) open->Invalidate();
   open->Draw();
 }

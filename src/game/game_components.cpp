@@ -23,11 +23,11 @@ GameComponents::GameComponents(const GameServices& context, SState& screen,
             .messages = events,
             .time = clock,
             .window = window,
-            .playerInWindow = windowRoles,
+            .playerInWindow = motion,
             .placement = placement,
             .objectActions = interaction,
             .doorQuestions = doors,
-            .objectMoves = travel,
+            .objectMoves = moves,
             .monsterActions = monsterRequests,
             .activeMonsters = rounds,
             .spellOrigin = casting,
@@ -45,18 +45,24 @@ GameComponents::GameComponents(const GameServices& context, SState& screen,
   context.scripts.ConnectGame({.world = world,
                                .worlds = context.worlds,
                                .messages = context.messageRouter,
-                               .window = windowRoles,
+                               .window = window,
+                               .squareUpdates = builder,
+                               .sky = sky,
+                               .monsterLoading = mapEntry,
+                               .moods = nearby,
                                .clock = clock,
                                .weather = weather,
                                .output = events,
-                               .moves = travel});
+                               .moves = moves,
+                               .jail = jail});
 }
 
 GameComponents::~GameComponents() { player.Connect({}); }
 
 void GameComponents::Reset() {
   const auto reset = [](auto&... components) { (components.Reset(), ...); };
-  reset(prompts, boxes, events, actions, motion, clock, weather, travel, jail, interaction, doors);
+  reset(prompts, boxes, events, actions, motion, clock, weather, transition, jail, interaction,
+        doors);
   reset(ambience, panel, targets, window, placement, animator, sky, nearby, walkers, rounds);
   reset(builder, hands, casting, presence);
   world.glowCountdown = 0;

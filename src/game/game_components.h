@@ -33,8 +33,12 @@
 #include "game/sound/ambience.h"
 #include "game/time/game_clock.h"
 #include "game/time/weather.h"
+#include "game/travel/arrival.h"
 #include "game/travel/jail.h"
+#include "game/travel/queued_moves.h"
 #include "game/travel/resting.h"
+#include "game/travel/ship_passage.h"
+#include "game/travel/transition.h"
 #include "game/travel/travel.h"
 #include "game/view_change.h"
 #include "game/window/map_entry.h"
@@ -43,7 +47,6 @@
 #include "game/window/square_window.h"
 #include "game/window/view_animator.h"
 #include "game/window/view_builder.h"
-#include "game/window/window_roles.h"
 #include "world/world_context.h"
 
 // Owns the components of the game screen, and introduces them to each other, to the player and to
@@ -74,13 +77,17 @@ struct GameComponents : GameContext {
   GameDialogs dialogs{*this};
   Prompts prompts{screen};
   GameBoxes boxes{*this, prompts};
-  Travel travel{*this,  screen,  grid,    presence, position, motion,   clock,       weather,
-                events, prompts, boxes,   dialogs,  jail,     ambience, targets,     window,
-                sky,    nearby,  walkers, rounds,   hands,    mapEntry, squareEvents};
+  Travel travel{*this,  position, motion,   clock,   weather,
+                events, window,   mapEntry, arrival, transition};
+  QueuedMoves moves{*this, position, window, events, boxes, motion, travel, ship};
+  ShipPassage ship{dialogs, prompts, ambience, clock, sky};
+  Arrival arrival{*this,  screen,  presence, position, events, ambience,    targets,
+                  window, walkers, rounds,   hands,    nearby, squareEvents};
+  Transition transition{*this, grid, prompts, sky};
   Jail jail{*this, clock, events, travel, window};
   Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};
-  Interaction interaction{*this,  screen, world,  presence,  position, clock,       events,
-                          travel, view,   window, placement, builder,  squareEvents};
+  Interaction interaction{*this,  screen, world,  presence,  position, clock,
+                          events, view,   window, placement, builder,  squareEvents};
   Doors doors{*this, world, position, events, prompts, boxes, dialogs, casting};
   Ambience ambience{*this, world, position, clock, weather, window, nearby, rounds};
   GamePanel panel{*this, screen, position};
@@ -92,7 +99,6 @@ struct GameComponents : GameContext {
   ViewBuilder builder{grid, world, viewChange, window, placement};
   ViewAnimator animator{*this, grid, world, position, window, builder};
   Sky sky{*this, grid, clock, weather, window, placement, walkers};
-  WindowRoles windowRoles{*this, grid, position, motion, window, builder, sky, nearby};
   MapEntry mapEntry{*this,     grid,    world,    position, clock, window,
                     placement, builder, animator, sky,      nearby};
   SquareEvents squareEvents{scripts, world, presence, targets, window, builder};

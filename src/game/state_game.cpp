@@ -118,8 +118,8 @@ void SStateGame::Draw() {
     SState::Draw();
     return;
   }
-  if (!game_.prompts.CoversScreen()) DrawViewAndPanel(game_);
-  DrawOpenDialog(game_);
+  if (!game_.prompts.CoversScreen()) DrawViewAndPanel(game_.view, game_.screen);
+  DrawOpenDialog(game_.screen, game_.prompts);
 }
 
 StateCode SStateGame::HandleTick() {

@@ -172,7 +172,7 @@ void SScriptEngine::RunScriptByName() {
   const SResourceEx* object = state_.context.object;
   if (!object || object->scriptName.empty()) return;
   RunByName(object->scriptName);
-  links_->window.ApplySquareUpdates();
+  links_->squareUpdates.ApplySquareUpdates();
 }
 
 // A command can make the game set another context: a teleport runs the events of the arrival, a

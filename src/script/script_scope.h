@@ -8,11 +8,16 @@
 #include "script/run_context.h"
 #include "script/square_update.h"
 
+class PlayerJail;
 class PlayerMoves;
 
+class MonsterLoading;
+class MonsterMoods;
 class ScriptClock;
+class ScriptSky;
 class ScriptWeather;
 class ScriptWindow;
+class SquareUpdates;
 class SWorldDbSet;
 struct FoundObject;
 struct GameContent;
@@ -27,10 +32,15 @@ struct ScriptLinks {
   // Shows a line on the screen that the output mode names.
   MessageSink& messages;
   ScriptWindow& window;
+  SquareUpdates& squareUpdates;
+  ScriptSky& sky;
+  MonsterLoading& monsterLoading;
+  MonsterMoods& moods;
   ScriptClock& clock;
   ScriptWeather& weather;
   GameOutput& output;
   PlayerMoves& moves;
+  PlayerJail& jail;
 };
 
 // The blow or the spell that an event is about.

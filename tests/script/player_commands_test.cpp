@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class MockMoves : public PlayerMoves {
+class MockMoves : public PlayerMoves, public PlayerJail {
  public:
   MOCK_METHOD(int, GetPlayerX, (), (const, override));
   MOCK_METHOD(int, GetPlayerY, (), (const, override));
@@ -32,7 +32,7 @@ class PlayerCommandsTest : public PlayerFixture {
     CommandCall call{.opcode = opcode};
     [[maybe_unused]] size_t next = 0;
     ((call.arguments[next++] = SVariant(arguments)), ...);
-    ExecPlayerCommand(player, moves, call);
+    ExecPlayerCommand(player, moves, moves, call);
     return call.result ? std::string(call.result->GetText()) : "none";
   }
 

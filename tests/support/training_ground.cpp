@@ -11,11 +11,11 @@
 #include "game/events/prompts.h"
 #include "game/panel/target_boxes.h"
 #include "game/time/weather.h"
+#include "game/window/map_entry.h"
 #include "game/window/placement.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
-#include "game/window/window_roles.h"
 #include "world/objects/map_object_type_table.h"
 
 TrainingGround::TrainingGround(GameDriver& driver) : driver_(driver), game_(driver.Game()) {
@@ -141,7 +141,7 @@ MonsterHandle TrainingGround::Summon(const SMonsterType& type, Point at) {
   monster.SetAggressive();
   EXPECT_TRUE(game_.placement.PlaceSectionMonster(map, monster, onMap));
   monster.viewSlot = game_.placement.NextMonsterSlot();
-  game_.windowRoles.LoadMonsterType(type);
+  game_.mapEntry.LoadMonsterType(type);
   game_.builder.RebuildAllSquares();
   game_.viewChange.Mark();
   driver_.Frames(1);

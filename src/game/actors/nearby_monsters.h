@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/geometry.h"
+#include "script/roles/script_window.h"
 
 class Motion;
 class SquareWindow;
@@ -16,7 +17,7 @@ struct WorldContext;
 enum class SquareShare { Alone, First, Second };
 
 // The monsters and people within sight: where their sprites stand, their animation and their mood.
-class NearbyMonsters {
+class NearbyMonsters final : public MonsterMoods {
  public:
   // How far from the player, in squares, monsters are alive.
   static constexpr int kReach = 7;
@@ -45,7 +46,7 @@ class NearbyMonsters {
   bool AnyMonsterAnimating() const;
 
   // Answers how many it changed. Those that scripts know by name keep their mood.
-  int SetMoodAround(int reach, bool hostile);
+  int SetMoodAround(int reach, bool hostile) override;
   int CountPeopleAround(int reach) const;
   // Whether something hostile is that near; within the whole reach it is too near for a rest.
   bool MonstersAround(int reach = kReach) const;

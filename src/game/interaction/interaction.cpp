@@ -13,7 +13,6 @@
 #include "game/panel/game_view.h"
 #include "game/screen_presence.h"
 #include "game/time/game_clock.h"
-#include "game/travel/travel.h"
 #include "game/window/placement.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"

@@ -20,7 +20,6 @@ class ScreenPresence;
 class SquareEvents;
 class SquarePlacement;
 class SquareWindow;
-class Travel;
 class ViewBuilder;
 struct GameContext;
 struct PlayerPosition;
@@ -35,7 +34,7 @@ class Interaction final : public ObjectActions,
  public:
   Interaction(const GameContext& context, SState& screen, WorldContext& world,
               ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
-              MessageBoxQueue& messages, Travel& travel, GameView& view, SquareWindow& window,
+              MessageBoxQueue& messages, GameView& view, SquareWindow& window,
               SquarePlacement& placement, ViewBuilder& builder, SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
@@ -44,7 +43,6 @@ class Interaction final : public ObjectActions,
         position_(position),
         clock_(clock),
         messages_(messages),
-        travel_(travel),
         view_(view),
         window_(window),
         placement_(placement),
@@ -89,7 +87,6 @@ class Interaction final : public ObjectActions,
   PlayerPosition& position_;
   GameClock& clock_;
   MessageBoxQueue& messages_;
-  Travel& travel_;
   GameView& view_;
   SquareWindow& window_;
   SquarePlacement& placement_;

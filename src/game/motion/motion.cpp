@@ -56,6 +56,12 @@ bool IsDoorway(const SMapSquare* square) {
 
 }  // namespace
 
+Point Motion::GetPlayerSquare() const { return position_.square; }
+
+int Motion::GetPlayerAngle() const { return position_.angle; }
+
+int Motion::DistanceVolume(Point at) const { return position_.DistanceVolume(at); }
+
 void Motion::Reset() {
   position_ = {};
   turn_.reset();

@@ -4,6 +4,7 @@
 
 #include "core/geometry/geometry.h"
 #include "game/roles/player_steps.h"
+#include "world/roles/window_view.h"
 
 class Ambience;
 class EventQueue;
@@ -25,8 +26,8 @@ struct PlayerPosition;
 enum class TurnSide { Left, Right };
 
 // Glides the player through turns, steps and the bumps of refused steps, a little each frame, and
-// runs what happens when they end.
-class Motion final : public PlayerSteps {
+// runs what happens when they end. The maps see the player's place and step through it.
+class Motion final : public PlayerSteps, public PlayerInWindow {
  public:
   Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
          Travel& travel, Interaction& interaction, Ambience& ambience, GamePanel& panel,
@@ -58,8 +59,12 @@ class Motion final : public PlayerSteps {
 
   bool IsTurning() const { return turn_.has_value(); }
   // A bump is a step too.
-  bool IsStepping() const { return step_.has_value(); }
+  bool IsStepping() const override { return step_.has_value(); }
   bool IsMoving() const { return IsTurning() || IsStepping(); }
+
+  Point GetPlayerSquare() const override;
+  int GetPlayerAngle() const override;
+  int DistanceVolume(Point at) const override;
 
   void Turn(TurnSide side);
   void TurnTo(int facing) override;

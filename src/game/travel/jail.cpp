@@ -50,6 +50,10 @@ void Jail::SendToJail(std::string_view mapName) {
                          MessageStyle::Emphasised);
 }
 
+void Jail::QueueJail(std::string_view mapName) {
+  events_.Queue([this, name = std::string(mapName)] { SendToJail(name); });
+}
+
 bool Jail::TryPrisonOf(std::string_view mapName) {
   const std::string jailName = std::string(mapName) + "_jail";
   const std::string entry = jailName + "entry";

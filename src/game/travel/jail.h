@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/roles/prison.h"
+#include "script/roles/player_moves.h"
 
 class EventQueue;
 class GameClock;
@@ -15,7 +16,7 @@ class Travel;
 struct GameContext;
 
 // Takes the player to a prison, and lets them out again, the worse for it.
-class Jail final : public Prison {
+class Jail final : public Prison, public PlayerJail {
  public:
   Jail(const GameContext& context, GameClock& clock, EventQueue& events, Travel& travel,
        SquareWindow& window)
@@ -27,6 +28,8 @@ class Jail final : public Prison {
   bool IsJailed() const override { return jailed_; }
   void ClearJailed() override;
   void SendToJail(std::string_view mapName) override;
+  // In its turn among the events.
+  void QueueJail(std::string_view mapName) override;
   void CheckTerm() override;
 
  private:

@@ -9,7 +9,7 @@
 #include "data/player/player.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
-#include "game/window/sky.h"
+#include "game/roles/sky_setup.h"
 #include "graphics/display/display.h"
 #include "graphics/view/view_grid.h"
 #include "ui/ui_context.h"

@@ -5,7 +5,7 @@
 #include "data/script/move_mode.h"
 
 class Prompts;
-class Sky;
+class SkySetUp;
 struct GameContext;
 struct SViewGrid;
 
@@ -13,7 +13,7 @@ struct SViewGrid;
 // view with the sound of the way.
 class Transition {
  public:
-  Transition(const GameContext& context, SViewGrid& grid, Prompts& prompts, Sky& sky)
+  Transition(const GameContext& context, SViewGrid& grid, Prompts& prompts, SkySetUp& sky)
       : context_(context), grid_(grid), prompts_(prompts), sky_(sky) {}
 
   void Reset();
@@ -39,7 +39,7 @@ class Transition {
   const GameContext& context_;
   SViewGrid& grid_;
   Prompts& prompts_;
-  Sky& sky_;
+  SkySetUp& sky_;
   MoveMode mode_ = MoveMode::None;
   int framesLeft_ = 0;
   Fade fade_;

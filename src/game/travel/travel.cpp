@@ -2,48 +2,26 @@
 
 #include <string>
 
-#include "core/text/text.h"
-#include "data/player/player.h"
-#include "game/actors/monster_rounds.h"
-#include "game/actors/nearby_monsters.h"
-#include "game/actors/walkers.h"
-#include "game/combat/hands.h"
-#include "game/dialogs/game_dialogs.h"
 #include "game/events/event_queue.h"
-#include "game/events/game_boxes.h"
-#include "game/events/prompts.h"
 #include "game/game_context.h"
-#include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
-#include "game/panel/target_boxes.h"
 #include "game/roles/player_steps.h"
-#include "game/roles/prison.h"
-#include "game/screen_presence.h"
-#include "game/sound/ambience.h"
+#include "game/roles/weather_cycle.h"
 #include "game/time/game_clock.h"
-#include "game/time/weather.h"
-#include "game/window/exploration.h"
+#include "game/travel/arrival.h"
+#include "game/travel/transition.h"
 #include "game/window/map_entry.h"
-#include "game/window/sky.h"
 #include "game/window/square_window.h"
 #include "game/window/window_area.h"
-#include "ui/state.h"
 #include "world/database/world_db.h"
 #include "world/database/world_db_set.h"
 #include "world/objects/map_object_type.h"
 
 namespace {
 
-constexpr int kWorldPrefixLength = 5;
 // The weather is another when the player has been underground for longer.
 constexpr int kMinutesOfLastingWeather = 60;
 constexpr int kArrivalDirectionMask = 7;
-constexpr int kShipHours = 1;
-
-// Where the map's north-west corner lies in the window, while that map is current.
-Point CornerOf(const SMap* map) {
-  return map && map->IsSurface() ? Point{SquareWindow::kBorder, SquareWindow::kBorder} : Point{};
-}
 
 // A place that waits among the events and through the transition keeps the names of its world and
 // its map, and they are looked up again on arrival.
@@ -96,7 +74,8 @@ bool Travel::MoveToObject(std::string_view target) {
   SWorldDb* world = context_.worlds.GetCurrentWorld();
   const FoundObject found = world ? world->FindObjectByName(target) : FoundObject{};
   if (!found.instance) return false;
-  const Point square = Point{found.instance->x, found.instance->y} + CornerOf(found.map);
+  const Point square =
+      Point{found.instance->x, found.instance->y} + SquareWindow::CornerOf(found.map);
   if (!IsInWindow(square)) return false;
 
   const SMap* from = window_.GetMap();
@@ -106,8 +85,8 @@ bool Travel::MoveToObject(std::string_view target) {
   motion_.Halt();
   EnterAt(*world, *found.map, square);
   if (weatherHasChanged) weather_.Reroll();
-  SettleIn(found.map != from);
-  RunArriveEvents();
+  arrival_.SettleIn(found.map != from);
+  arrival_.RunArriveEvents();
   return true;
 }
 
@@ -118,19 +97,19 @@ bool Travel::MoveToPlace(const WorldPlace& place) {
   position_.angle = (place.facing & (kDirectionCount - 1)) * kQuarterTurn;
   context_.worlds.SetCurrentWorld(place.world);
   EnterAt(*place.world, *place.map, place.square);
-  SettleIn(mapChanges);
+  arrival_.SettleIn(mapChanges);
   return true;
 }
 
 void Travel::SetPositionEvent(Point onMap) {
   if (!IsInWindow(onMap)) return;
-  Point square = onMap + CornerOf(window_.GetMap());
+  Point square = onMap + SquareWindow::CornerOf(window_.GetMap());
   if (!window_.GetSquare(square)) square = onMap;
   if (!window_.GetSquare(square)) return;
   motion_.Halt();
   position_.square = square;
   NoteSurfacePosition();
-  SettleIn(false);
+  arrival_.SettleIn(false);
 }
 
 // The square comes first, so that a monster which stands there is moved aside.
@@ -153,114 +132,7 @@ void Travel::TakeArrivalFacing() {
   }
 }
 
-void Travel::SettleIn(bool mapChanged) {
-  MarkExplored(window_, position_);
-  walkers_.UpdateWalkers();
-  ambience_.UpdateSounds();
-  rounds_.EndFight();
-  if (mapChanged) {
-    rounds_.ClearMonsterList();
-  } else {
-    rounds_.UpdateActiveMonsters();
-  }
-  targets_.UpdateTargetText();
-  EndParalysis();
-  nearby_.UpdateMonstersAround();
-
-  screen_.Invalidate();
-  if (presence_.IsOnScreen()) screen_.Draw();
-  screen_.ResetTimer();
-}
-
-void Travel::RunArriveEvents() {
-  const Point here = position_.square;
-  const SMapSquare* square = window_.GetSquare(here);
-  if (square && window_.GetObjectAt(here, square->objectObjectId)) {
-    squareEvents_.RunSquareEvents({Trigger::Arrive, kObjectLayer, here});
-  }
-}
-
-void Travel::EndParalysis() {
-  if (!context_.player.IsParalyzed()) return;
-  events_.QueueMessage("You're no longer paralyzed.");
-  context_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
-  hands_.RefreshHands();
-}
-
 void Travel::NoteSurfacePosition() {
   if (!window_.IsSurface()) return;
   window_.GetWorld()->SetPosition(*window_.GetMap(), position_.square, clock_.GetMinutes());
 }
-
-int Travel::GetPlayerX() const { return position_.square.x - CornerOf(window_.GetMap()).x; }
-
-int Travel::GetPlayerY() const { return position_.square.y - CornerOf(window_.GetMap()).y; }
-
-bool Travel::IsOfCurrentWorld(std::string_view target) const {
-  const SWorldDb* world = context_.worlds.GetCurrentWorld();
-  return world && CompareTextNoCaseN(target, world->GetKeyPrefix(), kWorldPrefixLength) == 0;
-}
-
-void Travel::QueueMove(std::string_view target, MoveMode mode) {
-  if (!IsOfCurrentWorld(target)) return;
-  events_.Queue([this, name = std::string(target), mode] { TeleportTo(name, mode); });
-}
-
-void Travel::QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
-                               bool stepBackOnNo) {
-  if (!IsOfCurrentWorld(target)) return;
-  events_.Queue([this, name = std::string(target), text = std::string(question), mode,
-                 stepBackOnNo] { AskMoveQuestion(name, text, mode, stepBackOnNo); });
-}
-
-void Travel::AskMoveQuestion(const std::string& target, std::string_view question, MoveMode mode,
-                             bool stepBackOnNo) {
-  const auto onAnswer = [this, target, mode, stepBackOnNo](int answer) {
-    if (answer != kAnswerYes) {
-      if (stepBackOnNo) motion_.StepBack();
-    } else if (mode == MoveMode::None) {
-      MoveToObject(target);
-    } else {
-      BeginTransition(target, mode);
-    }
-  };
-  boxes_.Ask(question, kAnswerYesNo, GameMode::MoveQuestion, onAnswer);
-}
-
-void Travel::QueueMoveToPos(int x, int y) {
-  events_.Queue([this, x, y] { SetPositionEvent({x, y}); });
-}
-
-void Travel::QueueMoveBack() {
-  events_.Queue([this] { motion_.StepBack(); });
-}
-
-void Travel::QueueTurn(int facing) {
-  events_.Queue([this, facing] { motion_.TurnTo(facing); });
-}
-
-void Travel::QueueShipTravel(std::string_view target, std::string_view text) {
-  events_.Queue([this, name = std::string(target), words = std::string(text)] {
-    OpenShipTravel(name, words);
-  });
-}
-
-void Travel::OpenShipTravel(std::string_view target, std::string_view text) {
-  SDialogShipTravel& ship = dialogs_.shipTravel;
-  ship.Open(text, target);
-  // The passage silenced the place, and may not have led anywhere.
-  prompts_.Show(ship, GameMode::ShipTravel, [this, &ship](int /*answer*/) {
-    ship.Close();
-    ambience_.UpdateSounds();
-  });
-  clock_.PassTime(kShipHours);
-  sky_.SetUpSky();
-}
-
-void Travel::QueueJail(std::string_view jail) {
-  events_.Queue([this, name = std::string(jail)] { jail_.SendToJail(name); });
-}
-
-bool Travel::IsJailed() const { return jail_.IsJailed(); }
-
-void Travel::ClearJailed() { jail_.ClearJailed(); }

@@ -1,72 +1,41 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "core/geometry/geometry.h"
+#include "data/script/move_mode.h"
 #include "game/roles/screen_roles.h"
-#include "game/travel/transition.h"
-#include "script/roles/player_moves.h"
-#include "world/roles/object_moves.h"
 
-class Ambience;
+class Arrival;
 class EventQueue;
-class GameBoxes;
 class GameClock;
-class Hands;
 class MapEntry;
-class MonsterRounds;
-class NearbyMonsters;
 class PlayerSteps;
-class Prison;
-class Prompts;
-class SState;
-class ScreenPresence;
-class Sky;
-class SquareEvents;
+class SMap;
+class SWorldDb;
 class SquareWindow;
-class TargetBoxes;
-class Walkers;
-class Weather;
+class Transition;
+class WeatherCycle;
 struct GameContext;
-struct GameDialogs;
 struct PlayerPosition;
-struct SViewGrid;
 
-// Takes the player to other places than the next square: by name, by position, by ship. A `target`
-// names a map object of the current world.
-class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves {
+// Takes the player to other places than the next square: to a map object by its name, or to a
+// square of a map. A `target` names a map object of the current world.
+class Travel final : public PlayerTravel {
  public:
-  Travel(const GameContext& context, SState& screen, SViewGrid& grid, ScreenPresence& presence,
-         PlayerPosition& position, PlayerSteps& motion, GameClock& clock, Weather& weather,
-         EventQueue& events, Prompts& prompts, GameBoxes& boxes, GameDialogs& dialogs, Prison& jail,
-         Ambience& ambience, TargetBoxes& targets, SquareWindow& window, Sky& sky,
-         NearbyMonsters& nearby, Walkers& walkers, MonsterRounds& rounds, Hands& hands,
-         MapEntry& mapEntry, SquareEvents& squareEvents)
+  Travel(const GameContext& context, PlayerPosition& position, PlayerSteps& motion,
+         const GameClock& clock, WeatherCycle& weather, EventQueue& events, SquareWindow& window,
+         MapEntry& mapEntry, Arrival& arrival, Transition& transition)
       : context_(context),
-        screen_(screen),
-        presence_(presence),
         position_(position),
         motion_(motion),
         clock_(clock),
         weather_(weather),
         events_(events),
-        prompts_(prompts),
-        boxes_(boxes),
-        dialogs_(dialogs),
-        jail_(jail),
-        ambience_(ambience),
-        targets_(targets),
         window_(window),
-        sky_(sky),
-        nearby_(nearby),
-        walkers_(walkers),
-        rounds_(rounds),
-        hands_(hands),
         mapEntry_(mapEntry),
-        squareEvents_(squareEvents),
-        transition_(context, grid, prompts, sky) {}
-
-  void Reset() { transition_.Reset(); }
+        arrival_(arrival),
+        transition_(transition) {}
 
   // With MoveMode::None these move at once; any other mode queues its transition. A target that
   // the world lacks is ignored.
@@ -74,59 +43,26 @@ class Travel final : public PlayerMoves, public PlayerTravel, public ObjectMoves
   void MoveToPosition(const WorldPlace& place, MoveMode mode) override;
   // Starts the transition now, ahead of the queued events.
   void BeginTransition(std::string_view target, MoveMode mode);
-  Transition& GetTransition() { return transition_; }
+  // To a square of the current map, in the map's own squares.
+  void SetPositionEvent(Point onMap);
 
   // Tells the world where on its surface the player is, and when.
   void NoteSurfacePosition();
 
-  int GetPlayerX() const override;
-  int GetPlayerY() const override;
-  void QueueMove(std::string_view target, MoveMode mode) override;
-  void QueueMoveQuestion(std::string_view target, std::string_view question, MoveMode mode,
-                         bool stepBackOnNo) override;
-  void QueueMoveToPos(int x, int y) override;
-  void QueueMoveBack() override;
-  void QueueTurn(int facing) override;
-  void QueueShipTravel(std::string_view target, std::string_view text) override;
-  void QueueJail(std::string_view jail) override;
-  bool IsJailed() const override;
-  void ClearJailed() override;
-
  private:
-  bool IsOfCurrentWorld(std::string_view target) const;
-  void AskMoveQuestion(const std::string& target, std::string_view question, MoveMode mode,
-                       bool stepBackOnNo);
   bool MoveToObject(std::string_view target);
-  void SetPositionEvent(Point onMap);
   bool MoveToPlace(const WorldPlace& place);
   void EnterAt(SWorldDb& world, SMap& map, Point square);
   void TakeArrivalFacing();
-  void SettleIn(bool mapChanged);
-  void RunArriveEvents();
-  void EndParalysis();
-  void OpenShipTravel(std::string_view target, std::string_view text);
 
   const GameContext& context_;
-  SState& screen_;
-  ScreenPresence& presence_;
   PlayerPosition& position_;
   PlayerSteps& motion_;
-  GameClock& clock_;
-  Weather& weather_;
+  const GameClock& clock_;
+  WeatherCycle& weather_;
   EventQueue& events_;
-  Prompts& prompts_;
-  GameBoxes& boxes_;
-  GameDialogs& dialogs_;
-  Prison& jail_;
-  Ambience& ambience_;
-  TargetBoxes& targets_;
   SquareWindow& window_;
-  Sky& sky_;
-  NearbyMonsters& nearby_;
-  Walkers& walkers_;
-  MonsterRounds& rounds_;
-  Hands& hands_;
   MapEntry& mapEntry_;
-  SquareEvents& squareEvents_;
-  Transition transition_;
+  Arrival& arrival_;
+  Transition& transition_;
 };

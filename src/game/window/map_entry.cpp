@@ -94,6 +94,12 @@ void MapEntry::EnterMap() {
   speaker.ResumeSounds();
 }
 
+void MapEntry::LoadMonsterType(const SMonsterType& type) {
+  type.MarkUsed(context_.sounds);
+  context_.content.monsterTypes.LoadUsedPictures(context_.resources);
+  context_.sounds.LoadNeeded();
+}
+
 void MapEntry::LoadUsedTypes() {
   context_.objectTypes.UnlockUnusedPictures(context_.resources);
   context_.content.monsterTypes.ReleaseUnusedPictures(context_.resources);

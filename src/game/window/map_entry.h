@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/roles/script_window.h"
+
 class GameClock;
 class NearbyMonsters;
 class SWorldDb;
@@ -10,11 +12,12 @@ class ViewAnimator;
 class ViewBuilder;
 struct GameContext;
 struct PlayerPosition;
+struct SMonsterType;
 struct SViewGrid;
 struct WorldContext;
 
-// Brings a map into the window.
-class MapEntry {
+// Brings a map into the window, and the pictures and sounds of what is in it.
+class MapEntry final : public MonsterLoading {
  public:
   MapEntry(const GameContext& context, SViewGrid& grid, WorldContext& world,
            PlayerPosition& position, GameClock& clock, SquareWindow& window,
@@ -39,6 +42,8 @@ class MapEntry {
   // Makes the pictures and sounds of the types that are marked as used resident, and releases the
   // others.
   void LoadUsedTypes();
+  // For a monster that a script brings later.
+  void LoadMonsterType(const SMonsterType& type) override;
 
  private:
   void ForgetUsedTypes();

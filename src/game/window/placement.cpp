@@ -143,3 +143,5 @@ void SquarePlacement::NumberSquareContents() {
   }
   ranOut_ = false;
 }
+
+SViewMonster& SquarePlacement::GetMonsterSprite(int viewSlot) { return grid_.monsters[viewSlot]; }

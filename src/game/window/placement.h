@@ -10,6 +10,7 @@ class Walkers;
 struct GameContext;
 struct PlayerPosition;
 struct SViewGrid;
+struct SViewMonster;
 
 // Puts monsters and containers on the squares of the window, and gives each the number of its
 // view record.
@@ -40,6 +41,7 @@ class SquarePlacement final : public MapPlacement {
   // These answer 0, a record that is never drawn, when the numbers have run out.
   uint16_t NextMonsterSlot() override;
   uint16_t NextPileId() override;
+  SViewMonster& GetMonsterSprite(int viewSlot) override;
   bool HasRunOut() const { return ranOut_; }
   // Numbers everything in the window from 1 again. All squares must then be rebuilt.
   void NumberSquareContents();

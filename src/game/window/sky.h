@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/roles/sky_setup.h"
+#include "script/roles/script_window.h"
 
 class GameClock;
 class SquarePlacement;
@@ -11,7 +12,7 @@ struct GameContext;
 struct SViewGrid;
 
 // The sky or the ceiling, the fog and the falling rain, by map, hour and weather.
-class Sky final : public SkySetUp {
+class Sky final : public SkySetUp, public ScriptSky {
  public:
   Sky(const GameContext& context, SViewGrid& grid, GameClock& clock, Weather& weather,
       SquareWindow& window, SquarePlacement& placement, Walkers& walkers)
@@ -25,7 +26,7 @@ class Sky final : public SkySetUp {
 
   void Reset();
 
-  // Also starts the rain anew.
+  // Also starts the rain anew. Scripts call it when they have changed the fog of the current map.
   void SetUpSky() override;
   // The same, and sends the people home at night or brings them back by day. That gives out new
   // view slots, so all squares must be rebuilt afterwards.

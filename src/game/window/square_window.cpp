@@ -33,6 +33,10 @@ std::optional<int> SideHolding(const SquareLayer& layer, int id) {
 
 }  // namespace
 
+Point SquareWindow::CornerOf(const SMap* map) {
+  return map && map->IsSurface() ? Point{kBorder, kBorder} : Point{};
+}
+
 SquareWindow::SquareWindow() : squares_(std::make_unique<SquareGrid>()) {}
 
 void SquareWindow::Reset() {

@@ -9,6 +9,7 @@
 #include "core/geometry/geometry.h"
 #include "game/roles/screen_roles.h"
 #include "game/window/window_area.h"
+#include "script/roles/script_window.h"
 #include "script/square_update.h"
 #include "world/map/square.h"
 #include "world/roles/window_view.h"
@@ -47,7 +48,7 @@ struct PlacedMonster {
 // eight neighbours. Everything that moves, draws or collides finds its squares here. A look-up
 // answers null outside the window and for the id 0. Beyond the edge of the world the squares are
 // empty and belong to no map.
-class SquareWindow final : public PlayerPlace, public WindowView {
+class SquareWindow final : public PlayerPlace, public WindowView, public ScriptWindow {
  public:
   // The width of the border that the neighbouring sections fill.
   static constexpr int kBorder = 7;
@@ -55,6 +56,9 @@ class SquareWindow final : public PlayerPlace, public WindowView {
   static constexpr int kMonsterSlots = 2;
 
   SquareWindow();
+
+  // Where a map's north-west corner lies in the window while that map is current.
+  static Point CornerOf(const SMap* map);
 
   // Leaves it without a map.
   void Reset();
@@ -74,6 +78,7 @@ class SquareWindow final : public PlayerPlace, public WindowView {
   }
 
   SMapSquare* GetSquare(Point at) const override;
+  SMapSquare* EditSquare(Point at) override { return GetSquare(at); }
   SMapSquare2* GetSquareExtra(Point at) const;
   SquareLayer* GetLayer(Point at, Storey storey) const;
   SMap* GetMapOfSquare(Point at) const;
@@ -81,7 +86,7 @@ class SquareWindow final : public PlayerPlace, public WindowView {
   FloorPair GetGround(Point at) const;
 
   // The window square of a map's own square; nothing when the window does not show it.
-  std::optional<Point> LocalSquare(const SMap& map, Point at) const;
+  std::optional<Point> LocalSquare(const SMap& map, Point at) const override;
   // The other way round, for a square that has a map.
   Point MapSquare(Point at) const;
 
@@ -96,8 +101,8 @@ class SquareWindow final : public PlayerPlace, public WindowView {
   std::vector<PlacedMonster> MonstersIn(const WindowArea& area) const;
 
   // Where an instance sits. One that no square holds counts as a whole upper square.
-  WindowPlace SquareOfObject(const SMap& map, const SResourceEx& instance) const;
-  const SMapObjectType* TypeOfObject(const SMap& map, const SResourceEx& instance) const;
+  WindowPlace SquareOfObject(const SMap& map, const SResourceEx& instance) const override;
+  const SMapObjectType* TypeOfObject(const SMap& map, const SResourceEx& instance) const override;
 
   bool IsSquareExplored(Point at) const override;
   void SetSquareExplored(Point at);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/geometry/geometry.h"
+#include "script/roles/script_window.h"
 #include "script/square_update.h"
 #include "world/objects/standing_objects.h"
 
@@ -16,7 +17,7 @@ struct WorldContext;
 
 // Turns the squares of the window into the view records that the renderer and the automap draw.
 // Without a current map, and outside the window, it does nothing.
-class ViewBuilder {
+class ViewBuilder final : public SquareUpdates {
  public:
   ViewBuilder(SViewGrid& grid, WorldContext& world, ViewChange& viewChange, SquareWindow& window,
               SquarePlacement& placement)
@@ -34,9 +35,9 @@ class ViewBuilder {
   // Places whose records have changed: the game's own code and scripts queue them as they change
   // the window, and the screen has them drawn anew after each tick and each script. A place that
   // is pending already is not queued again.
-  void QueueSquareUpdate(const WindowPlace& place);
+  void QueueSquareUpdate(const WindowPlace& place) override;
   // Draws the queued places anew, in the order in which they came.
-  void ApplySquareUpdates();
+  void ApplySquareUpdates() override;
   [[nodiscard]] const std::vector<SSquareUpdate>& PendingSquareUpdates() const { return pending_; }
   // Forgets the pending places, as before the first game.
   void Reset() { pending_.clear(); }

@@ -32,11 +32,11 @@ void ExecOnObject(const ScriptScope& scope, SMap& map, SResourceEx& instance, Co
   const SMapObjectType* type = scope.window.TypeOfObject(map, instance);
   (type ? *type : plainType).ExecCommand({scope.world, map, instance, place.at}, call);
   if (!call.changed) return;
-  scope.window.QueueSquareUpdate(place);
+  scope.squareUpdates.QueueSquareUpdate(place);
   const bool showsOrHides = call.opcode == Opcode::SetVisible || call.opcode == Opcode::SetHidden;
   if (!showsOrHides || !IsKind(type, ObjectKind::Wall)) return;
   for (place.side = 0; place.side < kSideCount; ++place.side) {
-    scope.window.QueueSquareUpdate(place);
+    scope.squareUpdates.QueueSquareUpdate(place);
   }
 }
 
@@ -52,14 +52,14 @@ void ExecOnMonster(const ScriptScope& scope, SMap& map, SResourceEx& instance, C
   }
   ExecMonsterCommand({scope.world, map, &instance, monster, *monster->type}, call);
   const std::optional<WindowPlace> place = scope.PlaceOf(map, *monster);
-  if (call.changed && place) scope.window.QueueSquareUpdate(*place);
+  if (call.changed && place) scope.squareUpdates.QueueSquareUpdate(*place);
 }
 
 ScriptError ExecOnTarget(const ScriptScope& scope, std::string_view name, CommandCall& call) {
   const RunContext& context = scope.state.context;
   const bool isThis = CompareTextNoCase(name, kThisTargetName) == 0;
   if (isThis ? context.thisIsPlayer : CompareTextNoCase(name, kPlayerTargetName) == 0) {
-    ExecPlayerCommand(scope.world.player, scope.moves, call);
+    ExecPlayerCommand(scope.world.player, scope.moves, scope.jail, call);
     return ScriptError::None;
   }
   const FoundObject target =

@@ -30,7 +30,7 @@ void ReactAsObject(const ScriptScope& scope, const RunContext& context) {
   ObjectEvent event{scope.world,    context.trigger, *context.map,
                     context.object, context.square,  context.place->at};
   context.type->HandleEvent(event);
-  if (event.changed) scope.window.QueueSquareUpdate(*context.place);
+  if (event.changed) scope.squareUpdates.QueueSquareUpdate(*context.place);
 }
 
 // The monster may have walked on while a question was open, so its square is found anew.
@@ -42,7 +42,7 @@ void ReactAsMonster(const ScriptScope& scope, const RunContext& context) {
   if (!square) return;
   MonsterReactions reactions({scope.world, *context.map, *monster}, context.object, *square,
                              place->at);
-  if (reactions.HandleEvent(context.trigger)) scope.window.QueueSquareUpdate(*place);
+  if (reactions.HandleEvent(context.trigger)) scope.squareUpdates.QueueSquareUpdate(*place);
 }
 
 void RunBuiltInReaction(const ScriptScope& scope) {

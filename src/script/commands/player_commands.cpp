@@ -124,9 +124,15 @@ void ExecMoveCommand(PlayerMoves& moves, CommandCall& call) {
     case Opcode::MoveBack: return moves.QueueMoveBack();
     case Opcode::Turn: return moves.QueueTurn(ParseDirection(call.Text(0)));
     case Opcode::MoveByShip: return moves.QueueShipTravel(call.Text(0), call.Text(1));
-    case Opcode::MoveToJail: return moves.QueueJail(call.Text(0));
-    case Opcode::IsInJail: return call.Return(moves.IsJailed());
-    case Opcode::ClearJail: return moves.ClearJailed();
+    default: break;
+  }
+}
+
+void ExecJailCommand(PlayerJail& jail, CommandCall& call) {
+  switch (call.opcode) {
+    case Opcode::MoveToJail: return jail.QueueJail(call.Text(0));
+    case Opcode::IsInJail: return call.Return(jail.IsJailed());
+    case Opcode::ClearJail: return jail.ClearJailed();
     default: break;
   }
 }
@@ -134,11 +140,12 @@ void ExecMoveCommand(PlayerMoves& moves, CommandCall& call) {
 }  // namespace
 
 // A command belongs to one group at most; the others let it pass.
-void ExecPlayerCommand(SPlayer& player, PlayerMoves& moves, CommandCall& call) {
+void ExecPlayerCommand(SPlayer& player, PlayerMoves& moves, PlayerJail& jail, CommandCall& call) {
   ExecVitalsCommand(player, call);
   ExecGrowthCommand(player, call);
   ExecKnowledgeCommand(player, call);
   ExecBelongingsCommand(player, call);
   ExecStandingCommand(player, call);
   ExecMoveCommand(moves, call);
+  ExecJailCommand(jail, call);
 }

@@ -23,7 +23,7 @@ constexpr std::array<Point, 4> kStepByFacing = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0
 
 void UpdateSquareOf(const ScriptScope& scope, SMap& map, const SMonster& monster) {
   if (const std::optional<WindowPlace> place = scope.PlaceOf(map, monster)) {
-    scope.window.QueueSquareUpdate(*place);
+    scope.squareUpdates.QueueSquareUpdate(*place);
     scope.world.monsterActions.MarkViewChanged();
   }
 }
@@ -36,7 +36,7 @@ void CreateMonster(const ScriptScope& scope, const SMonsterType& type, SMap& map
   MapPlacement& placement = scope.world.placement;
   if (!placement.PlaceSectionMonster(map, *monster, at)) return map.RemoveEntry(monster->id);
   monster->viewSlot = placement.NextMonsterSlot();
-  scope.window.LoadMonsterType(type);
+  scope.monsterLoading.LoadMonsterType(type);
   UpdateSquareOf(scope, map, *monster);
 }
 
@@ -88,11 +88,11 @@ void ExecPopulationCommand(const ScriptScope& scope, CommandCall& call) {
   };
   switch (call.opcode) {
     case Opcode::AttractMonsters:
-      return report(scope.window.SetMoodAround(call.Number(0), true),
+      return report(scope.moods.SetMoodAround(call.Number(0), true),
                     "You have attracted some monsters.",
                     "You have failed to attract any monsters.");
     case Opcode::CalmMonsters:
-      return report(scope.window.SetMoodAround(call.Number(0), false),
+      return report(scope.moods.SetMoodAround(call.Number(0), false),
                     "You have calmed some monsters down.",
                     "You have failed to calm any monsters down.");
     default: return ExecForMonsterType(scope, call);

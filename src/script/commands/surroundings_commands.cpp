@@ -33,7 +33,7 @@ void ChangeFog(const ScriptScope& scope, const CommandCall& call) {
     map->viewRange = static_cast<uint8_t>(std::clamp<int>(call.Number(1), 0, SMap::kFullViewRange));
     map->skyType = ParseFogColour(call.Text(2));
   }
-  if (map == scope.CurrentMap()) scope.window.RefreshViewSettings();
+  if (map == scope.CurrentMap()) scope.sky.SetUpSky();
 }
 
 }  // namespace

@@ -21,7 +21,14 @@ class PlayerMoves {
   virtual void QueueMoveBack() = 0;
   virtual void QueueTurn(int facing) = 0;
   virtual void QueueShipTravel(std::string_view target, std::string_view text) = 0;
+};
 
+// The prison, as scripts see it.
+class PlayerJail {
+ public:
+  virtual ~PlayerJail() = default;
+
+  // Queued as the moves are. Without a name: the prison of the current map.
   virtual void QueueJail(std::string_view jail) = 0;
   [[nodiscard]] virtual bool IsJailed() const = 0;
   virtual void ClearJailed() = 0;

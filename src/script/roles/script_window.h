@@ -27,16 +27,43 @@ class ScriptWindow {
                                                    const SResourceEx& instance) const = 0;
   [[nodiscard]] virtual const SMapObjectType* TypeOfObject(const SMap& map,
                                                            const SResourceEx& instance) const = 0;
+};
 
-  // A monster of that type has appeared, perhaps the first on this map: loads its pictures and
-  // sounds.
-  virtual void LoadMonsterType(const SMonsterType& type) = 0;
-  // Makes the monsters within that distance hostile or peaceful, and counts those it changed.
-  virtual int SetMoodAround(int distance, bool hostile) = 0;
+// The view's queue of squares to be drawn anew, which scripts fill as they change squares.
+class SquareUpdates {
+ public:
+  virtual ~SquareUpdates() = default;
+
   // A place to be drawn anew by the next ApplySquareUpdates.
   virtual void QueueSquareUpdate(const WindowPlace& place) = 0;
   // Draws the queued places anew.
   virtual void ApplySquareUpdates() = 0;
+};
+
+// The sky and the fog of the current map.
+class ScriptSky {
+ public:
+  virtual ~ScriptSky() = default;
+
   // The fog of the current map has changed.
-  virtual void RefreshViewSettings() = 0;
+  virtual void SetUpSky() = 0;
+};
+
+// The pictures and sounds of the monster types in the window.
+class MonsterLoading {
+ public:
+  virtual ~MonsterLoading() = default;
+
+  // A monster of that type has appeared, perhaps the first on this map: loads its pictures and
+  // sounds.
+  virtual void LoadMonsterType(const SMonsterType& type) = 0;
+};
+
+// The mood of the monsters around the player.
+class MonsterMoods {
+ public:
+  virtual ~MonsterMoods() = default;
+
+  // Makes the monsters within that distance hostile or peaceful, and counts those it changed.
+  virtual int SetMoodAround(int distance, bool hostile) = 0;
 };

@@ -6,6 +6,7 @@
 #include "graphics/view/view_records.h"
 #include "world/map/map.h"
 #include "world/monsters/monster_attack.h"
+#include "world/roles/map_placement.h"
 #include "world/roles/window_view.h"
 #include "world/world_context.h"
 
@@ -48,7 +49,7 @@ uint16_t PictureOfFrame(const SMonsterType& type, int frame) {
 }  // namespace
 
 MonsterSprite::MonsterSprite(const MonsterInPlay& subject)
-    : MonsterInPlay(subject), sprite_(world.playerInWindow.GetMonsterSprite(monster.viewSlot)) {}
+    : MonsterInPlay(subject), sprite_(world.placement.GetMonsterSprite(monster.viewSlot)) {}
 
 void MonsterSprite::PrepareSprite() {
   sprite_.x = sprite_.y = kSquareCentre;

@@ -7,6 +7,7 @@
 class SItemContainer;
 class SMap;
 struct SMonster;
+struct SViewMonster;
 
 // Puts what a map holds onto the squares of the window. Places are in the map's own coordinates.
 class MapPlacement {
@@ -20,4 +21,6 @@ class MapPlacement {
 
   [[nodiscard]] virtual uint16_t NextMonsterSlot() = 0;
   [[nodiscard]] virtual uint16_t NextPileId() = 0;
+  // The record of a monster's view slot. Slot 0 is one that is never drawn.
+  [[nodiscard]] virtual SViewMonster& GetMonsterSprite(int viewSlot) = 0;
 };

@@ -4,7 +4,6 @@
 
 class SMap;
 struct SMapSquare;
-struct SViewMonster;
 
 // The window of squares around the player, in window coordinates.
 class WindowView {
@@ -17,7 +16,7 @@ class WindowView {
   [[nodiscard]] virtual const SMapSquare* GetSquare(Point at) const = 0;
 };
 
-// The player's place in the window, and the view that the player looks at.
+// The player's place in the window, and the step under way.
 class PlayerInWindow {
  public:
   virtual ~PlayerInWindow() = default;
@@ -28,6 +27,4 @@ class PlayerInWindow {
   [[nodiscard]] virtual bool IsStepping() const = 0;
   // 1..10, for a sound that comes from that square.
   [[nodiscard]] virtual int DistanceVolume(Point at) const = 0;
-  // The record of a monster's view slot. Slot 0 is one that is never drawn.
-  [[nodiscard]] virtual SViewMonster& GetMonsterSprite(int viewSlot) = 0;
 };

@@ -61,7 +61,7 @@ TEST_F(AmbienceTest, ThePlaceIsHeardAgainAfterAPassageThatLedNowhere) {
   Square({15, 17}).objectType = &fire;
   Game().ambience.UpdateSounds();
 
-  Game().travel.QueueShipTravel("arena_nowhere", "Cast off?");
+  Game().moves.QueueShipTravel("arena_nowhere", "Cast off?");
   Frames(2);
   ASSERT_EQ(Game().prompts.GetMode(), GameMode::ShipTravel);
   Tap(kTravelId);

@@ -1,7 +1,7 @@
 #include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "game/game_components.h"
-#include "game/travel/travel.h"
+#include "game/travel/queued_moves.h"
 #include "support/screen_cases.h"
 
 namespace {
@@ -76,7 +76,7 @@ void Repair(GameDriver& game) {
 
 void Sail(GameDriver& game) {
   game.StartGame();
-  game.Game().travel.QueueShipTravel(
+  game.Game().moves.QueueShipTravel(
       "base_mercylanding", "The Mercy slips her moorings, and an hour later grounds on the islet.");
   game.Settle();
 }

@@ -42,13 +42,18 @@ class Texels {
  private:
   static constexpr int kBlockShift = kInBlocks ? 1 : 0;
 
+  // The row and the column are looked up apart, so that a loop along one of them finds the other
+  // once, before it starts.
   size_t CodeAt(size_t x, size_t y) const {
-    const size_t index = (y >> kBlockShift) * rowLength_ + (x >> kBlockShift);
-    return kFormat == PictureFormat::WordBlocks ? WordAt(codes_, index) : codes_[index];
+    constexpr size_t kCodeBytes = kFormat == PictureFormat::WordBlocks ? 2 : 1;
+    const uint8_t* const row = codes_ + (y >> kBlockShift) * rowLength_ * kCodeBytes;
+    return kCodeBytes == 2 ? WordAt(row, x >> kBlockShift) : row[x >> kBlockShift];
   }
 
   Rgb565 ColourOf(size_t code, size_t x, size_t y) const {
-    return WordAt(palette_, kInBlocks ? code * kColoursPerBlock + (y & 1) * 2 + (x & 1) : code);
+    if constexpr (!kInBlocks) return WordAt(palette_, code);
+    const uint8_t* const blockRow = palette_ + (y & 1) * 2 * sizeof(Rgb565);
+    return WordAt(blockRow, code * kColoursPerBlock + (x & 1));
   }
 
   const uint8_t* codes_;

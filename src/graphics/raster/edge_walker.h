@@ -59,8 +59,9 @@ class SEdgeWalker {
         stride_(forward ? 1 : vertices.size() - 1),
         edgeEnd_(edgeEnd) {}
 
-  // Lines come one after another, and all lie between the polygon's top and bottom.
-  SpanEnd Advance(int line) {
+  // Lines come one after another, and all lie between the polygon's top and bottom. Kept inside
+  // the scan loop, where what a rasterizer does not read of the result costs nothing.
+  [[gnu::always_inline]] SpanEnd Advance(int line) {
     const int centre = PixelCentre(line);
     if (centre >= Major(vertices_[next_])) {
       StartEdge(centre);

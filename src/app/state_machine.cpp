@@ -39,6 +39,7 @@ void StateMachine::SwitchState(StateCode code) {
   } else {
     current_->Enter(params);
   }
+  Follow(current_->TakeEntrySwitch());
 }
 
 void StateMachine::ClearStateStack() {

@@ -58,7 +58,6 @@ void SStateGame::Enter(const StateParams& params) {
   game_.targets.MarkDirty();
   game_.hands.RefreshHands();
   SState::Resume();
-  FollowSwitch();
 }
 
 void SStateGame::Resume() {
@@ -69,13 +68,11 @@ void SStateGame::Resume() {
   game_.ambience.UpdateSounds();
   game_.hands.RefreshHands();
   SState::Resume();
-  FollowSwitch();
 }
 
-void SStateGame::FollowSwitch() {
-  if (const StateCode next = game_.presence.TakeSwitch(); next != StateCode::Stay) {
-    Ui().states.SwitchState(next);
-  }
+// A game that could not begin waits for its message to be answered.
+StateCode SStateGame::TakeEntrySwitch() {
+  return gameRunning_ ? game_.presence.TakeSwitch() : StateCode::Stay;
 }
 
 // The settings may have changed the screen's orientation and the size of the view.

@@ -25,6 +25,7 @@ class SStateGame final : public SState, public GameInProgress, public SavedScree
 
   void Enter(const StateParams& params) override;
   void Resume() override;
+  StateCode TakeEntrySwitch() override;
   void Draw() override;
   StateCode OnCommand(int id) override;
   StateCode HandleKey(Key key) override;
@@ -55,8 +56,6 @@ class SStateGame final : public SState, public GameInProgress, public SavedScree
   StateCode AfterDialogInput();
   StateCode WithSwitch(StateCode next);
   void RedrawAfterInput();
-  // A switch that the screen asked for outside its handlers.
-  void FollowSwitch();
   void ActOnKey(Key key);
   void TouchView(Point at);
   void CmdMap();

@@ -26,6 +26,9 @@ class SState : public SDialog {
   virtual void Leave();
   // Takes the place of Enter for a screen that was suspended. An override ends with this.
   virtual void Resume();
+  // The screen that this one asked for while it was being entered or resumed, which it follows at
+  // once: a script that runs on arrival may open a conversation.
+  virtual StateCode TakeEntrySwitch() { return StateCode::Stay; }
   // The song that goes with the screen.
   virtual std::string_view MusicName() const { return "bmus_main"; }
   // Asked before each use, since it may change with what the screen shows.

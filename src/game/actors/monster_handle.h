@@ -7,8 +7,8 @@
 // Remembers a monster across frames and scripts, during which it may die or leave its map. The map
 // itself outlives the handle: the maps last as long as their worlds are loaded, and a change of
 // map only shows others in the window. Before a load frees the worlds, the game screen's reset
-// drops every list that keeps handles (the walkers, the round, the queued events, the open question
-// and the actions); at the end of the run the screens go first.
+// drops every list that keeps handles (the walkers, the round and the actions); at the end of the
+// run the screens go first. What waits among the events keeps a `MonsterByName` instead.
 class MonsterHandle {
  public:
   MonsterHandle() = default;

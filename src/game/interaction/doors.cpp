@@ -19,6 +19,7 @@
 #include "world/database/world_db_set.h"
 #include "world/map/object_instance.h"
 #include "world/objects/door.h"
+#include "world/objects/map_object_type_table.h"
 #include "world/roles/window_view.h"
 #include "world/world_context.h"
 
@@ -49,12 +50,13 @@ Doors::FoundDoor Doors::FindDoor() const {
   const SWorldDb* world = context_.worlds.GetCurrentWorld();
   SMap* map = world != nullptr ? world->FindMapByName(door_.mapName) : nullptr;
   SResourceEx* instance = map != nullptr ? map->FindObjectById(door_.instanceId) : nullptr;
-  const SMapSquare* square = door_.square ? world_.window.GetSquare(*door_.square) : nullptr;
-  if (instance == nullptr || square == nullptr || square->objectObjectId != instance->id ||
-      square->objectType == nullptr) {
-    return {};
-  }
-  return {instance, square, square->objectType};
+  if (instance == nullptr) return {};
+  const SMapObjectType* type = context_.objectTypes.FindByName(door_.typeName);
+  if (!door_.square) return {instance, nullptr, type};
+  // The window may show another map by now: the square must still hold this door.
+  const SMapSquare* square = world_.window.GetSquare(*door_.square);
+  if (square == nullptr || square->objectObjectId != instance->id) return {};
+  return {instance, square, type != nullptr ? type : square->objectType};
 }
 
 void Doors::QueueDoorEvent(DoorQuestion question) {
@@ -63,13 +65,13 @@ void Doors::QueueDoorEvent(DoorQuestion question) {
 
 void Doors::AskDoorQuestion(DoorQuestion question) {
   door_ = std::move(question);
-  if (!FindDoor().instance) return;
+  if (!FindDoor().type) return;
   const MessageButtons buttons = kAnswerCancel | (door_.trapped ? kAnswerDisarm : 0) |
                                  (door_.pickable ? kAnswerPick : 0) |
                                  (door_.openable ? kAnswerOpen : 0);
   boxes_.Ask(door_.text, buttons, GameMode::DoorQuestion, [this](int answer) {
     const FoundDoor door = FindDoor();
-    if (!door.instance) return;
+    if (!door.type) return;
     if (answer == kAnswerOpen) OpenInSpiteOfTrap(door);
     if (answer == kAnswerDisarm) DisarmTrap(door);
     if (answer == kAnswerPick) OpenLockpick(door);

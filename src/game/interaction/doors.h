@@ -34,15 +34,16 @@ class Doors final : public DoorQuestions {
 
   void Reset() { door_ = {}; }
   void QueueDoorEvent(DoorQuestion question) override;
-  // A door that is gone by now is not asked about.
-  void AskDoorQuestion(DoorQuestion question);
 
  private:
-  // The door as it is now; no instance once it is gone, or no longer on its square.
+  // A door that is gone by now is not asked about.
+  void AskDoorQuestion(DoorQuestion question);
+  // The door as it is now; no instance or type once it is gone, or no longer on its square. The
+  // type is the one the question names, or else the one its square holds it as.
   struct FoundDoor {
     SResourceEx* instance = nullptr;
     const SMapSquare* square = nullptr;
-    const SMapObjectType* type = nullptr;  // what the square holds it as
+    const SMapObjectType* type = nullptr;
   };
 
   FoundDoor FindDoor() const;

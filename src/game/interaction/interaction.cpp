@@ -18,7 +18,6 @@
 #include "game/window/view_builder.h"
 #include "script/script_engine.h"
 #include "ui/state.h"
-#include "ui/state_switcher.h"
 #include "world/map/map.h"
 
 namespace {

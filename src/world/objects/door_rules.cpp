@@ -99,6 +99,7 @@ class DoorAttempt {
   void Ask(DoorQuestion question) {
     question.mapName = event_.map.name.GetText();
     question.instanceId = door_.id;
+    question.typeName = type_.name.GetText();
     if (event_.square != nullptr) question.square = event_.at;
     PlayNearSound(world_, kRattleSound);
     world_.doorQuestions.QueueDoorEvent(std::move(question));

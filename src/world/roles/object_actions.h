@@ -13,14 +13,15 @@ class SMapObjectType;
 struct SResourceEx;
 
 // A door that does not simply open, and what the player may try on it. The question waits among
-// the events, while the door may go, so it names the door: its map, its instance id, and its square
-// of the window. They are looked up again when the question opens, and the door's type is the one
-// that its square holds it as.
+// the events, while the door may go, so it names the door: its map, its instance id, its type and
+// its square of the window. They are looked up again when the question opens and when it is
+// answered.
 struct DoorQuestion {
   std::string text;
   std::string mapName;
   uint8_t instanceId = 0;
-  // None for a door that a script of a conversation tried, which is not asked about.
+  std::string typeName;  // of the world's object types
+  // None for a door that a script of a conversation tried.
   std::optional<Point> square;
   bool trapped = false;
   bool pickable = false;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "game/screen/play_test.h"
 #include "support/player_fixture.h"
 #include "support/sample_content.h"
+#include "world/objects/map_object_type_table.h"
 
 namespace {
 
@@ -95,22 +97,40 @@ TEST_F(LockPickingTest, APickedDoorOpens) {
 }
 
 // The question waits among the events, and names its door: one that is gone by then, or no longer
-// on its square, is not asked.
+// on its square, is not asked. A door that a conversation's script tried has no square.
 TEST_F(LockPickingTest, AQuestionWhoseDoorIsGoneIsDropped) {
   const std::string map = Game().window.GetMapOfSquare(kAhead)->name.GetText();
-  for (const auto& [mapName, id, square, asked] :
-       {std::tuple{std::string("nowhere"), door_->id, kAhead, false},
-        {map, uint8_t{255}, kAhead, false},
-        {map, door_->id, Here(), false},
-        {map, door_->id, kAhead, true}}) {
+  // The question names the door's type among the world's.
+  const SMapObjectType* door = nullptr;
+  for (int i = 0; i < Game().objectTypes.Count() && door == nullptr; ++i) {
+    if (Game().objectTypes.GetAt(i)->IsDoor()) door = Game().objectTypes.GetAt(i);
+  }
+  ASSERT_NE(door, nullptr);
+  Square(kAhead).objectType = door;
+  const std::string type = door->name.GetText();
+  struct Case {
+    std::string mapName;
+    uint8_t id;
+    std::string typeName;
+    std::optional<Point> square;
+    bool asked;
+  };
+  for (const Case& c :
+       {Case{"nowhere", door_->id, type, kAhead, false}, Case{map, 255, type, kAhead, false},
+        Case{map, door_->id, "no such door", std::nullopt, false},
+        Case{map, door_->id, type, Here(), false}, Case{map, door_->id, type, std::nullopt, true},
+        Case{map, door_->id, type, kAhead, true}}) {
     Game().doors.QueueDoorEvent({.text = "Try the lock?",
-                                 .mapName = mapName,
-                                 .instanceId = id,
-                                 .square = square,
+                                 .mapName = c.mapName,
+                                 .instanceId = c.id,
+                                 .typeName = c.typeName,
+                                 .square = c.square,
                                  .pickable = true});
     Settle();
-    EXPECT_EQ(Shows("Try the lock?"), asked) << mapName << " " << int{id} << " " << square.x;
-    EXPECT_EQ(Game().prompts.IsPlaying(), !asked);
+    EXPECT_EQ(Shows("Try the lock?"), c.asked)
+        << c.mapName << " " << int{c.id} << " " << c.typeName << " " << c.square.has_value();
+    EXPECT_EQ(Game().prompts.IsPlaying(), !c.asked);
+    if (c.asked) Answer("Cancel");
   }
 }
 

@@ -26,6 +26,7 @@
 #include "game/interaction/square_events.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
+#include "game/motion/step_end.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/game_view.h"
 #include "game/panel/target_boxes.h"
@@ -69,8 +70,9 @@ struct GameComponents : GameContext {
   // down, so no constructor may call another component.
 
   PlayerPosition position;
-  Motion motion{*this,  position, clock,   events, travel, interaction, ambience,    panel,
-                window, builder,  walkers, rounds, hands,  mapEntry,    squareEvents};
+  Motion motion{*this,   position, clock,  events, interaction, panel,  window,
+                builder, walkers,  rounds, hands,  mapEntry,    stepEnd};
+  StepEnd stepEnd{position, window, builder, squareEvents, travel, rounds, walkers, ambience};
   GameClock clock{*this, world, viewChange, position, weather, jail, window, builder, sky};
   Weather weather{*this, position, clock, window, sky};
   EventQueue events{*this, boxes, interaction};

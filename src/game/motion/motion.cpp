@@ -9,21 +9,18 @@
 #include "game/events/event_queue.h"
 #include "game/game_context.h"
 #include "game/interaction/interaction.h"
-#include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
+#include "game/motion/step_end.h"
 #include "game/motion/step_rules.h"
 #include "game/panel/game_panel.h"
-#include "game/sound/ambience.h"
 #include "game/sound/footsteps.h"
 #include "game/time/game_clock.h"
-#include "game/travel/travel.h"
 #include "game/window/exploration.h"
 #include "game/window/map_entry.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
 #include "world/database/world_db.h"
-#include "world/objects/map_object_type.h"
 
 namespace {
 
@@ -47,12 +44,6 @@ constexpr Rect kMiddleSection{SquareWindow::kBorder, SquareWindow::kBorder, kSec
 const Pace& PaceOf(bool fast) { return fast ? kFastPace : kNormalPace; }
 
 int Wrapped(int value, int period) { return (value % period + period) % period; }
-
-// These look different from inside.
-bool IsDoorway(const SMapSquare* square) {
-  const SMapObjectType* type = square ? square->objectType : nullptr;
-  return type && (type->IsDoor() || type->kind == ObjectKind::Web);
-}
 
 }  // namespace
 
@@ -202,7 +193,7 @@ bool Motion::AdvanceStep() {
   within = within + toward * step_->unitsPerTick;
   if (within == kMiddleOfSquare) {
     step_.reset();
-    FinishStep();
+    stepEnd_.FinishStep(previous_);
     return true;
   }
   if (within == kMiddleOfSquare + toward * PlayerPosition::kCentre) CrossEdge(toward);
@@ -239,17 +230,4 @@ void Motion::CrossIntoSection(Point toward) {
   previous_ = sameGround;
   walkers_.UpdateWalkers();
   builder_.QueueSquareUpdate({square});
-}
-
-void Motion::FinishStep() {
-  const Point here = position_.square;
-  MarkExplored(window_, position_);
-  squareEvents_.RunSquareEvents({Trigger::StepOff, kObjectLayer, previous_});
-  if (IsDoorway(window_.GetSquare(here))) builder_.BuildSquareDraw(here);
-  squareEvents_.RunSquareEvents({Trigger::StepOn, kObjectLayer, here});
-
-  travel_.NoteSurfacePosition();
-  rounds_.UpdateActiveMonsters();
-  walkers_.UpdateWalkers();
-  ambience_.UpdateSounds();
 }

@@ -6,7 +6,6 @@
 #include "game/roles/player_steps.h"
 #include "world/roles/window_view.h"
 
-class Ambience;
 class EventQueue;
 class GameClock;
 class GamePanel;
@@ -15,9 +14,8 @@ class Interaction;
 class MapEntry;
 class MonsterRounds;
 class SStream;
-class SquareEvents;
 class SquareWindow;
-class Travel;
+class StepEnd;
 class ViewBuilder;
 class Walkers;
 struct GameContext;
@@ -30,16 +28,14 @@ enum class TurnSide { Left, Right };
 class Motion final : public PlayerSteps, public PlayerInWindow {
  public:
   Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
-         Travel& travel, Interaction& interaction, Ambience& ambience, GamePanel& panel,
-         SquareWindow& window, ViewBuilder& builder, Walkers& walkers, MonsterRounds& rounds,
-         Hands& hands, MapEntry& mapEntry, SquareEvents& squareEvents)
+         Interaction& interaction, GamePanel& panel, SquareWindow& window, ViewBuilder& builder,
+         Walkers& walkers, MonsterRounds& rounds, Hands& hands, MapEntry& mapEntry,
+         StepEnd& stepEnd)
       : context_(context),
         position_(position),
         clock_(clock),
         events_(events),
-        travel_(travel),
         interaction_(interaction),
-        ambience_(ambience),
         panel_(panel),
         window_(window),
         builder_(builder),
@@ -47,7 +43,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
         rounds_(rounds),
         hands_(hands),
         mapEntry_(mapEntry),
-        squareEvents_(squareEvents) {}
+        stepEnd_(stepEnd) {}
 
   // Also puts the player on square (0, 0), facing north.
   void Reset();
@@ -102,15 +98,12 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   bool AdvanceStep();
   void CrossEdge(Point toward);
   void CrossIntoSection(Point toward);
-  void FinishStep();
 
   const GameContext& context_;
   PlayerPosition& position_;
   GameClock& clock_;
   EventQueue& events_;
-  Travel& travel_;
   Interaction& interaction_;
-  Ambience& ambience_;
   GamePanel& panel_;
   SquareWindow& window_;
   ViewBuilder& builder_;
@@ -118,7 +111,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   MonsterRounds& rounds_;
   Hands& hands_;
   MapEntry& mapEntry_;
-  SquareEvents& squareEvents_;
+  StepEnd& stepEnd_;
   bool fastMoves_ = false;
   std::optional<Turning> turn_;
   std::optional<Stepping> step_;

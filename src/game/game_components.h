@@ -26,6 +26,7 @@
 #include "game/interaction/square_events.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
+#include "game/motion/section_crossing.h"
 #include "game/motion/step_end.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/game_view.h"
@@ -71,7 +72,8 @@ struct GameComponents : GameContext {
 
   PlayerPosition position;
   Motion motion{*this,   position, clock,  events, interaction, panel,  window,
-                builder, walkers,  rounds, hands,  mapEntry,    stepEnd};
+                builder, walkers,  rounds, hands,  crossing,    stepEnd};
+  SectionCrossing crossing{position, window, walkers, mapEntry, builder};
   StepEnd stepEnd{position, window, builder, squareEvents, travel, rounds, walkers, ambience};
   GameClock clock{*this, world, viewChange, position, weather, jail, window, builder, sky};
   Weather weather{*this, position, clock, window, sky};

@@ -10,17 +10,16 @@
 #include "game/game_context.h"
 #include "game/interaction/interaction.h"
 #include "game/motion/player_position.h"
+#include "game/motion/section_crossing.h"
 #include "game/motion/step_end.h"
 #include "game/motion/step_rules.h"
 #include "game/panel/game_panel.h"
 #include "game/sound/footsteps.h"
 #include "game/time/game_clock.h"
 #include "game/window/exploration.h"
-#include "game/window/map_entry.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
-#include "world/database/world_db.h"
 
 namespace {
 
@@ -206,28 +205,11 @@ void Motion::CrossEdge(Point toward) {
   const bool surface = window_.IsSurface();
   if (surface && kMiddleSection.Contains(position.square) &&
       !kMiddleSection.Contains(position.square + toward)) {
-    CrossIntoSection(toward);
+    // The square last left is the same ground in the new window.
+    if (crossing_.CrossIntoSection(toward)) previous_ = position.square;
   }
   position.square = position.square + toward;
   position.within = kMiddleOfSquare - toward * PlayerPosition::kCentre;
   PlayFootstep({context_.player, context_.sounds, position_, window_}, Footfall::Step);
   if (!surface) footstepDelay_ = kEchoTicks;
-}
-
-// Moves the window on by a section. The player stays on the same ground, now in the border.
-void Motion::CrossIntoSection(Point toward) {
-  SWorldDb& world = *window_.GetWorld();
-  SMap* next = world.NeighbourMap(toward.x, toward.y);
-  if (!next) return;
-  walkers_.SaveMonsterSpots();
-  world.SetCurrentMap(next);
-
-  Point& square = position_.square;
-  const Point sameGround = square - toward * kSectionSize;
-  square = sameGround + toward;
-  mapEntry_.EnterMap();
-  square = sameGround;
-  previous_ = sameGround;
-  walkers_.UpdateWalkers();
-  builder_.QueueSquareUpdate({square});
 }

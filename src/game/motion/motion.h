@@ -11,9 +11,9 @@ class GameClock;
 class GamePanel;
 class Hands;
 class Interaction;
-class MapEntry;
 class MonsterRounds;
 class SStream;
+class SectionCrossing;
 class SquareWindow;
 class StepEnd;
 class ViewBuilder;
@@ -29,7 +29,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
  public:
   Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
          Interaction& interaction, GamePanel& panel, SquareWindow& window, ViewBuilder& builder,
-         Walkers& walkers, MonsterRounds& rounds, Hands& hands, MapEntry& mapEntry,
+         Walkers& walkers, MonsterRounds& rounds, Hands& hands, SectionCrossing& crossing,
          StepEnd& stepEnd)
       : context_(context),
         position_(position),
@@ -42,7 +42,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
         walkers_(walkers),
         rounds_(rounds),
         hands_(hands),
-        mapEntry_(mapEntry),
+        crossing_(crossing),
         stepEnd_(stepEnd) {}
 
   // Also puts the player on square (0, 0), facing north.
@@ -97,7 +97,6 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   bool AdvanceBump();
   bool AdvanceStep();
   void CrossEdge(Point toward);
-  void CrossIntoSection(Point toward);
 
   const GameContext& context_;
   PlayerPosition& position_;
@@ -110,7 +109,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   Walkers& walkers_;
   MonsterRounds& rounds_;
   Hands& hands_;
-  MapEntry& mapEntry_;
+  SectionCrossing& crossing_;
   StepEnd& stepEnd_;
   bool fastMoves_ = false;
   std::optional<Turning> turn_;

@@ -28,6 +28,7 @@
 #include "game/motion/player_position.h"
 #include "game/motion/section_crossing.h"
 #include "game/motion/step_end.h"
+#include "game/motion/step_start.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/game_view.h"
 #include "game/panel/target_boxes.h"
@@ -71,8 +72,9 @@ struct GameComponents : GameContext {
   // down, so no constructor may call another component.
 
   PlayerPosition position;
-  Motion motion{*this,   position, clock,  events, interaction, panel,  window,
-                builder, walkers,  rounds, hands,  crossing,    stepEnd};
+  Motion motion{*this,   position, interaction, panel,    window,
+                builder, hands,    stepStart,   crossing, stepEnd};
+  StepStart stepStart{window, walkers, hands, rounds, clock};
   SectionCrossing crossing{position, window, walkers, mapEntry, builder};
   StepEnd stepEnd{position, window, builder, squareEvents, travel, rounds, walkers, ambience};
   GameClock clock{*this, world, viewChange, position, weather, jail, window, builder, sky};

@@ -3,23 +3,22 @@
 #include <utility>
 
 #include "core/stream/stream.h"
-#include "game/actors/monster_rounds.h"
-#include "game/actors/walkers.h"
-#include "game/combat/hands.h"
-#include "game/events/event_queue.h"
 #include "game/game_context.h"
 #include "game/interaction/interaction.h"
 #include "game/motion/player_position.h"
 #include "game/motion/section_crossing.h"
 #include "game/motion/step_end.h"
 #include "game/motion/step_rules.h"
+#include "game/motion/step_start.h"
 #include "game/panel/game_panel.h"
+#include "game/roles/hand_bob.h"
+#include "game/roles/screen_roles.h"
 #include "game/sound/footsteps.h"
-#include "game/time/game_clock.h"
 #include "game/window/exploration.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
+#include "world/map/map_header.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ void Motion::StepTo(int direction) {
   const StepVerdict verdict = JudgeStep(context_.player, position_, window_, direction, previous_);
   if (verdict.way == StepWay::None) return;
   if (verdict.way == StepWay::Overloaded) {
-    events_.QueueMessage("You carry way too much - you can't move.");
+    context_.messages.QueueMessage("You carry way too much - you can't move.");
   }
   if (verdict.use != StepUse::None) interaction_.UseAhead(direction, 0);
   if (verdict.use == StepUse::Instead) return;
@@ -121,23 +120,16 @@ void Motion::StepTo(int direction) {
 
 void Motion::StartStep(int direction) {
   const Point target = position_.square + StepOf(direction);
-  for (const SMonster* person :
-       {window_.GetMonsterInSlot(target, 0), window_.GetMonsterInSlot(target, 1)}) {
-    if (person) walkers_.MakeWay(*person);
-  }
+  stepStart_.ClearWay(target);
   step_ = Stepping{.direction = direction, .unitsPerTick = PaceOf(fastMoves_).stepUnits};
-  hands_.StartHandBob();
   previous_ = position_.square;
-  if (!window_.IsSurface()) rounds_.WalkWithPlayer(target);
-  walkers_.UpdateWalkers();
-  // Last, for the end of a sentence takes the player away.
-  clock_.TickMinute();
+  stepStart_.BeginStep(target);
 }
 
 void Motion::StartBump(int direction) {
   const Pace& pace = PaceOf(fastMoves_);
   step_ = Stepping{direction, kBumpUnits, true, pace.bumpTicks, pace.bumpPause};
-  walkers_.UpdateWalkers();
+  stepStart_.BeginBump();
 }
 
 void Motion::Halt() {

@@ -6,18 +6,15 @@
 #include "game/roles/player_steps.h"
 #include "world/roles/window_view.h"
 
-class EventQueue;
-class GameClock;
 class GamePanel;
-class Hands;
+class HandBob;
 class Interaction;
-class MonsterRounds;
 class SStream;
 class SectionCrossing;
 class SquareWindow;
 class StepEnd;
+class StepStart;
 class ViewBuilder;
-class Walkers;
 struct GameContext;
 struct PlayerPosition;
 
@@ -27,21 +24,17 @@ enum class TurnSide { Left, Right };
 // runs what happens when they end. The maps see the player's place and step through it.
 class Motion final : public PlayerSteps, public PlayerInWindow {
  public:
-  Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
-         Interaction& interaction, GamePanel& panel, SquareWindow& window, ViewBuilder& builder,
-         Walkers& walkers, MonsterRounds& rounds, Hands& hands, SectionCrossing& crossing,
-         StepEnd& stepEnd)
+  Motion(const GameContext& context, PlayerPosition& position, Interaction& interaction,
+         GamePanel& panel, SquareWindow& window, ViewBuilder& builder, HandBob& hands,
+         StepStart& stepStart, SectionCrossing& crossing, StepEnd& stepEnd)
       : context_(context),
         position_(position),
-        clock_(clock),
-        events_(events),
         interaction_(interaction),
         panel_(panel),
         window_(window),
         builder_(builder),
-        walkers_(walkers),
-        rounds_(rounds),
         hands_(hands),
+        stepStart_(stepStart),
         crossing_(crossing),
         stepEnd_(stepEnd) {}
 
@@ -100,15 +93,12 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
 
   const GameContext& context_;
   PlayerPosition& position_;
-  GameClock& clock_;
-  EventQueue& events_;
   Interaction& interaction_;
   GamePanel& panel_;
   SquareWindow& window_;
   ViewBuilder& builder_;
-  Walkers& walkers_;
-  MonsterRounds& rounds_;
-  Hands& hands_;
+  HandBob& hands_;
+  StepStart& stepStart_;
   SectionCrossing& crossing_;
   StepEnd& stepEnd_;
   bool fastMoves_ = false;

@@ -38,6 +38,7 @@
 #include "game/time/weather.h"
 #include "game/travel/arrival.h"
 #include "game/travel/jail.h"
+#include "game/travel/neighbourhood.h"
 #include "game/travel/queued_moves.h"
 #include "game/travel/resting.h"
 #include "game/travel/ship_passage.h"
@@ -87,8 +88,9 @@ struct GameComponents : GameContext {
                 events, window,   mapEntry, arrival, transition};
   QueuedMoves moves{*this, position, window, events, boxes, motion, travel, ship};
   ShipPassage ship{dialogs, prompts, ambience, clock, sky};
-  Arrival arrival{*this,  screen,  presence, position, events, ambience,    targets,
-                  window, walkers, rounds,   hands,    nearby, squareEvents};
+  Arrival arrival{*this,         screen, presence, position,    window,
+                  neighbourhood, hands,  nearby,   squareEvents};
+  Neighbourhood neighbourhood{walkers, ambience, rounds, targets};
   Transition transition{*this, grid, prompts, sky};
   Jail jail{*this, clock, events, travel, window};
   Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};

@@ -8,6 +8,7 @@
 #include "game/combat/action_list.h"
 #include "game/combat/attack_action.h"
 #include "game/combat/cast_action.h"
+#include "game/combat/command_actions.h"
 #include "game/combat/hands.h"
 #include "game/combat/missiles.h"
 #include "game/combat/player_commands.h"
@@ -125,8 +126,9 @@ struct GameComponents : GameContext {
   Hands hands{*this, grid};
   Attacks attacks{*this, grid, events, hands, weaponHits, missiles, reactions, actions};
   Casts casts{*this, grid, hands, casting, actions};
-  PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs, resting,
-                          window, nearby, rounds, actions, casting, attacks, casts};
+  PlayerCommands commands{*this,  motion, events, prompts, resting,
+                          window, nearby, rounds, actions, commandActions};
+  CommandActions commandActions{*this, clock, prompts, dialogs, rounds, attacks, casts, casting};
   SpellCasting casting{*this, position, window, targets, nearby, squareEvents, spellActions};
   SpellActions spellActions{*this, grid, panel, window, casting, actions};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,

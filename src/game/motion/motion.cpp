@@ -4,15 +4,15 @@
 
 #include "core/stream/stream.h"
 #include "game/game_context.h"
-#include "game/interaction/interaction.h"
 #include "game/motion/player_position.h"
 #include "game/motion/section_crossing.h"
 #include "game/motion/step_end.h"
 #include "game/motion/step_rules.h"
 #include "game/motion/step_start.h"
-#include "game/panel/game_panel.h"
 #include "game/roles/hand_bob.h"
+#include "game/roles/panel_compass.h"
 #include "game/roles/screen_roles.h"
+#include "game/roles/square_ahead.h"
 #include "game/sound/footsteps.h"
 #include "game/window/exploration.h"
 #include "game/window/square_window.h"
@@ -107,7 +107,7 @@ void Motion::StepTo(int direction) {
   if (verdict.way == StepWay::Overloaded) {
     context_.messages.QueueMessage("You carry way too much - you can't move.");
   }
-  if (verdict.use != StepUse::None) interaction_.UseAhead(direction, 0);
+  if (verdict.use != StepUse::None) ahead_.UseAhead(direction, 0);
   if (verdict.use == StepUse::Instead) return;
 
   lastStepDir_ = direction;
@@ -158,7 +158,7 @@ bool Motion::AdvanceTurn() {
     return true;
   }
   angle = Wrapped(angle + turn_->degreesPerTick, kFullTurn);
-  panel_.InvalidateCompass();
+  compass_.InvalidateCompass();
   return false;
 }
 

@@ -6,11 +6,11 @@
 #include "game/roles/player_steps.h"
 #include "world/roles/window_view.h"
 
-class GamePanel;
 class HandBob;
-class Interaction;
+class PanelCompass;
 class SStream;
 class SectionCrossing;
+class SquareAhead;
 class SquareWindow;
 class StepEnd;
 class StepStart;
@@ -24,13 +24,13 @@ enum class TurnSide { Left, Right };
 // runs what happens when they end. The maps see the player's place and step through it.
 class Motion final : public PlayerSteps, public PlayerInWindow {
  public:
-  Motion(const GameContext& context, PlayerPosition& position, Interaction& interaction,
-         GamePanel& panel, SquareWindow& window, ViewBuilder& builder, HandBob& hands,
+  Motion(const GameContext& context, PlayerPosition& position, SquareAhead& ahead,
+         PanelCompass& compass, SquareWindow& window, ViewBuilder& builder, HandBob& hands,
          StepStart& stepStart, SectionCrossing& crossing, StepEnd& stepEnd)
       : context_(context),
         position_(position),
-        interaction_(interaction),
-        panel_(panel),
+        ahead_(ahead),
+        compass_(compass),
         window_(window),
         builder_(builder),
         hands_(hands),
@@ -93,8 +93,8 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
 
   const GameContext& context_;
   PlayerPosition& position_;
-  Interaction& interaction_;
-  GamePanel& panel_;
+  SquareAhead& ahead_;
+  PanelCompass& compass_;
   SquareWindow& window_;
   ViewBuilder& builder_;
   HandBob& hands_;

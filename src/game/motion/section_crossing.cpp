@@ -4,7 +4,7 @@
 #include "game/motion/player_position.h"
 #include "game/window/map_entry.h"
 #include "game/window/square_window.h"
-#include "game/window/view_builder.h"
+#include "script/roles/script_window.h"
 #include "world/database/world_db.h"
 #include "world/map/map_header.h"
 
@@ -21,6 +21,6 @@ bool SectionCrossing::CrossIntoSection(Point toward) {
   mapEntry_.EnterMap();
   square = sameGround;
   walkers_.UpdateWalkers();
-  builder_.QueueSquareUpdate({square});
+  squareUpdates_.QueueSquareUpdate({square});
   return true;
 }

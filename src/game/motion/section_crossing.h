@@ -3,8 +3,8 @@
 #include "core/geometry/geometry.h"
 
 class MapEntry;
+class SquareUpdates;
 class SquareWindow;
-class ViewBuilder;
 class Walkers;
 struct PlayerPosition;
 
@@ -13,12 +13,12 @@ struct PlayerPosition;
 class SectionCrossing {
  public:
   SectionCrossing(PlayerPosition& position, SquareWindow& window, Walkers& walkers,
-                  MapEntry& mapEntry, ViewBuilder& builder)
+                  MapEntry& mapEntry, SquareUpdates& squareUpdates)
       : position_(position),
         window_(window),
         walkers_(walkers),
         mapEntry_(mapEntry),
-        builder_(builder) {}
+        squareUpdates_(squareUpdates) {}
 
   // Moves the window on by a section in that direction, if the world goes on there. The player
   // stays on the same ground, now in the border. Answers whether the window has moved.
@@ -29,5 +29,5 @@ class SectionCrossing {
   SquareWindow& window_;
   Walkers& walkers_;
   MapEntry& mapEntry_;
-  ViewBuilder& builder_;
+  SquareUpdates& squareUpdates_;
 };

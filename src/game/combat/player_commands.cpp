@@ -10,7 +10,7 @@
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
-#include "game/motion/motion.h"
+#include "game/roles/move_under_way.h"
 #include "game/travel/resting.h"
 #include "game/window/square_window.h"
 #include "world/map/map.h"

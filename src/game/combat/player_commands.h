@@ -4,7 +4,7 @@ class ActionList;
 class CommandActions;
 class EventQueue;
 class MonsterRounds;
-class Motion;
+class MoveUnderWay;
 class NearbyMonsters;
 class Prompts;
 class Resting;
@@ -14,8 +14,8 @@ struct GameContext;
 // The command buttons beside the view: what each checks before it starts what it stands for.
 class PlayerCommands {
  public:
-  PlayerCommands(const GameContext& context, Motion& motion, EventQueue& events, Prompts& prompts,
-                 Resting& resting, SquareWindow& window, NearbyMonsters& nearby,
+  PlayerCommands(const GameContext& context, const MoveUnderWay& motion, EventQueue& events,
+                 Prompts& prompts, Resting& resting, SquareWindow& window, NearbyMonsters& nearby,
                  MonsterRounds& rounds, ActionList& actions, CommandActions& started)
       : context_(context),
         motion_(motion),
@@ -39,7 +39,7 @@ class PlayerCommands {
 
  private:
   const GameContext& context_;
-  Motion& motion_;
+  const MoveUnderWay& motion_;
   EventQueue& events_;
   Prompts& prompts_;
   Resting& resting_;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/geometry/geometry.h"
+#include "game/roles/move_under_way.h"
 #include "game/roles/player_steps.h"
 #include "world/roles/window_view.h"
 
@@ -22,7 +23,7 @@ enum class TurnSide { Left, Right };
 
 // Glides the player through turns, steps and the bumps of refused steps, a little each frame, and
 // runs what happens when they end. The maps see the player's place and step through it.
-class Motion final : public PlayerSteps, public PlayerInWindow {
+class Motion final : public PlayerSteps, public PlayerInWindow, public MoveUnderWay {
  public:
   Motion(const GameContext& context, PlayerPosition& position, SquareAhead& ahead,
          PanelCompass& compass, SquareWindow& window, ViewBuilder& builder, HandBob& hands,
@@ -49,7 +50,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   bool IsTurning() const { return turn_.has_value(); }
   // A bump is a step too.
   bool IsStepping() const override { return step_.has_value(); }
-  bool IsMoving() const { return IsTurning() || IsStepping(); }
+  bool IsMoving() const override { return IsTurning() || IsStepping(); }
 
   Point GetPlayerSquare() const override;
   int GetPlayerAngle() const override;

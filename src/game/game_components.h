@@ -8,6 +8,7 @@
 #include "game/combat/action_list.h"
 #include "game/combat/attack_action.h"
 #include "game/combat/cast_action.h"
+#include "game/combat/command_actions.h"
 #include "game/combat/hands.h"
 #include "game/combat/missiles.h"
 #include "game/combat/player_commands.h"
@@ -26,6 +27,9 @@
 #include "game/interaction/square_events.h"
 #include "game/motion/motion.h"
 #include "game/motion/player_position.h"
+#include "game/motion/section_crossing.h"
+#include "game/motion/step_end.h"
+#include "game/motion/step_start.h"
 #include "game/panel/game_panel.h"
 #include "game/panel/game_view.h"
 #include "game/panel/target_boxes.h"
@@ -35,6 +39,7 @@
 #include "game/time/weather.h"
 #include "game/travel/arrival.h"
 #include "game/travel/jail.h"
+#include "game/travel/neighbourhood.h"
 #include "game/travel/queued_moves.h"
 #include "game/travel/resting.h"
 #include "game/travel/ship_passage.h"
@@ -69,8 +74,11 @@ struct GameComponents : GameContext {
   // down, so no constructor may call another component.
 
   PlayerPosition position;
-  Motion motion{*this,  position, clock,   events, travel, interaction, ambience,    panel,
-                window, builder,  walkers, rounds, hands,  mapEntry,    squareEvents};
+  Motion motion{*this,   position, interaction, panel,    window,
+                builder, hands,    stepStart,   crossing, stepEnd};
+  StepStart stepStart{window, walkers, hands, rounds, clock};
+  SectionCrossing crossing{position, window, walkers, mapEntry, builder};
+  StepEnd stepEnd{position, window, builder, squareEvents, travel, rounds, walkers, ambience};
   GameClock clock{*this, world, viewChange, position, weather, jail, window, builder, sky};
   Weather weather{*this, position, clock, window, sky};
   EventQueue events{*this, boxes, interaction};
@@ -81,8 +89,9 @@ struct GameComponents : GameContext {
                 events, window,   mapEntry, arrival, transition};
   QueuedMoves moves{*this, position, window, events, boxes, motion, travel, ship};
   ShipPassage ship{dialogs, prompts, ambience, clock, sky};
-  Arrival arrival{*this,  screen,  presence, position, events, ambience,    targets,
-                  window, walkers, rounds,   hands,    nearby, squareEvents};
+  Arrival arrival{*this,         screen, presence, position,    window,
+                  neighbourhood, hands,  nearby,   squareEvents};
+  Neighbourhood neighbourhood{walkers, ambience, rounds, targets};
   Transition transition{*this, grid, prompts, sky};
   Jail jail{*this, clock, events, travel, window};
   Resting resting{*this, clock, weather, events, prompts, boxes, dialogs, ambience, sky};
@@ -117,8 +126,9 @@ struct GameComponents : GameContext {
   Hands hands{*this, grid};
   Attacks attacks{*this, grid, events, hands, weaponHits, missiles, reactions, actions};
   Casts casts{*this, grid, hands, casting, actions};
-  PlayerCommands commands{*this,  motion, clock,  events,  prompts, dialogs, resting,
-                          window, nearby, rounds, actions, casting, attacks, casts};
+  PlayerCommands commands{*this,  motion, events, prompts, resting,
+                          window, nearby, rounds, actions, commandActions};
+  CommandActions commandActions{*this, clock, prompts, dialogs, rounds, attacks, casts, casting};
   SpellCasting casting{*this, position, window, targets, nearby, squareEvents, spellActions};
   SpellActions spellActions{*this, grid, panel, window, casting, actions};
   SpecialSpells specialSpells{*this,    events, prompts, dialogs, travel,

@@ -6,6 +6,7 @@
 
 #include "core/geometry/geometry.h"
 #include "data/roles/player_hands.h"
+#include "game/roles/hand_bob.h"
 
 struct GameContext;
 struct SFpsItem;
@@ -30,7 +31,7 @@ struct HandLook {
 
 // The player's two hands in the view: what they look like, where they rest and how they bob.
 // A hand's reach is the part of its picture that is inside the view, in percent of each axis.
-class Hands final : public PlayerHands {
+class Hands final : public PlayerHands, public HandBob {
  public:
   Hands(const GameContext& context, SViewGrid& grid) : context_(context), grid_(grid) {}
 
@@ -42,9 +43,8 @@ class Hands final : public PlayerHands {
   void RestOffHand();
   void SetReach(ViewHand& hand, Point reach);
 
-  // At the start of a step onto another square, and in each of its frames.
-  void StartHandBob();
-  void StepHandBob();
+  void StartHandBob() override;
+  void StepHandBob() override;
 
   HandLook LookNamed(std::string_view name) const;
   HandLook LookOf(const SItemType& type) const;

@@ -1,25 +1,18 @@
 #include "game/combat/player_commands.h"
 
-#include <optional>
 #include <string_view>
 
-#include "core/sound/sound_table.h"
-#include "data/content.h"
 #include "data/player/player.h"
 #include "game/actors/monster_rounds.h"
 #include "game/actors/nearby_monsters.h"
 #include "game/combat/action_list.h"
-#include "game/combat/attack_action.h"
-#include "game/combat/cast_action.h"
-#include "game/dialogs/game_dialogs.h"
+#include "game/combat/command_actions.h"
 #include "game/events/event_queue.h"
 #include "game/events/prompts.h"
 #include "game/game_context.h"
-#include "game/motion/motion.h"
-#include "game/time/game_clock.h"
+#include "game/roles/move_under_way.h"
 #include "game/travel/resting.h"
 #include "game/window/square_window.h"
-#include "ui/skin/skin.h"
 #include "world/map/map.h"
 
 namespace {
@@ -47,8 +40,7 @@ void PlayerCommands::CmdAttack() {
   if (MapHas(window_, MapFlag::NoAttack)) {
     return events_.QueueMessage("Attack is forbidden on this map.");
   }
-  attacks_.StartAttack();
-  clock_.TickMinute();
+  started_.Attack();
 }
 
 void PlayerCommands::CmdMagic() {
@@ -59,76 +51,12 @@ void PlayerCommands::CmdMagic() {
   if (context_.player.HasMagicImmunity()) {
     return events_.QueueMessage("You have active magic immunity effect.");
   }
-  context_.sounds.PlaySound("bsnd_bookopen");
-  SDialogSpellbook& book = dialogs_.spellbook;
-  book.Open();
-  prompts_.Show(book, GameMode::Spellbook, [this, &book](int answer) {
-    if (answer != SDialogSpellbook::kCast) return;
-    if (const SSpell* spell = book.SelectedSpell()) return CastSpell(*spell);
-    if (SItem* item = book.SelectedItem()) CastFromItem(*item);
-  });
-}
-
-bool PlayerCommands::MayCast(const SSpell& spell) {
-  if (!context_.player.IsParalyzed() || spell.delivery == SpellDelivery::Self) return true;
-  events_.QueueMessage("You can cast spells only on yourself when you're paralyzed.");
-  return false;
-}
-
-void PlayerCommands::CastSpell(const SSpell& spell) {
-  if (!MayCast(spell)) return;
-  SPlayer& player = context_.player;
-  const int cost = spell.GetCost(player);
-  if (player.GetMana() < cost) return events_.QueueMessage("You don't have enough mana.");
-  player.ChangeMana(-cost);
-  player.CountSkillUse(spell.GetSchoolSkill());
-  casts_.StartSpellCast(spell);
-  SpendTurn();
-}
-
-void PlayerCommands::CastFromItem(SItem& item) {
-  const std::optional<SpellCast> cast = SpellOfItem(context_.content, item);
-  if (!cast || !MayCast(cast->spell)) return;
-  casts_.StartNamedSpellCast(item, *cast);
-  SpendTurn();
-}
-
-void PlayerCommands::SpendTurn() {
-  rounds_.UpdateActiveMonsters();
-  clock_.TickMinute();
+  started_.OpenSpellbook();
 }
 
 void PlayerCommands::CmdPotions() {
   if (IsBusy()) return;
-  SDialogPotion& potions = dialogs_.potions;
-  potions.Open();
-  if (!potions.HasPotions()) return events_.QueueMessage("You don't have any potions.");
-  context_.ui.skin.Play(Click::Confirm);
-  prompts_.Show(potions, GameMode::Potions, [this, &potions](int answer) {
-    if (answer != SDialogPotion::kDrink) return;
-    if (SItem* potion = potions.SelectedPotion()) return DrinkPotion(*potion);
-    rounds_.UpdateActiveMonsters();
-  });
-}
-
-bool PlayerCommands::MayDrink(const SItem& potion) {
-  if (!potion.HasPermanentAttribute() || !context_.player.HasTakenPermanentPotion()) return true;
-  context_.ui.skin.Play(Click::Select);
-  events_.QueueMessage(
-      "You cannot drink more potions with permanent effects until your level advances.");
-  return false;
-}
-
-void PlayerCommands::DrinkPotion(SItem& potion) {
-  if (!MayDrink(potion)) return;
-  if (potion.HasPermanentAttribute()) context_.player.NotePermanentPotion();
-  context_.sounds.PlaySound("bsnd_drink");
-  if (const SSpell* spell = context_.content.spells.FindByName(potion.type->auxText2)) {
-    casting_.ShowOnPortrait(*spell);
-  }
-  context_.player.ApplyItemEffects(potion);
-  context_.player.RemoveFromInventory(potion);
-  rounds_.UpdateActiveMonsters();
+  started_.OfferPotions();
 }
 
 void PlayerCommands::CmdRest() {

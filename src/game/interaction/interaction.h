@@ -6,6 +6,7 @@
 #include "data/people/npc.h"
 #include "game/roles/other_screens.h"
 #include "game/roles/screen_roles.h"
+#include "game/roles/square_ahead.h"
 #include "ui/state_code.h"
 #include "ui/state_params.h"
 #include "world/roles/monster_actions.h"
@@ -30,7 +31,8 @@ struct WorldContext;
 class Interaction final : public ObjectActions,
                           public Visits,
                           public PersonTalk,
-                          public OtherScreens {
+                          public OtherScreens,
+                          public SquareAhead {
  public:
   Interaction(const GameContext& context, SState& screen, WorldContext& world,
               ScreenPresence& presence, PlayerPosition& position, GameClock& clock,
@@ -53,8 +55,7 @@ class Interaction final : public ObjectActions,
   // After a conversation.
   void ForgetPasserBy() { passerBy_ = {}; }
 
-  // Uses the next square in that direction. Of two monsters there, `slot` 1 means the second.
-  void UseAhead(int direction, int slot);
+  void UseAhead(int direction, int slot) override;
   // False when nothing lies on the player's square.
   bool OpenPileHere();
   // Opens the inventory over the player's square.

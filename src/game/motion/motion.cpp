@@ -3,27 +3,22 @@
 #include <utility>
 
 #include "core/stream/stream.h"
-#include "game/actors/monster_rounds.h"
-#include "game/actors/walkers.h"
-#include "game/combat/hands.h"
-#include "game/events/event_queue.h"
 #include "game/game_context.h"
-#include "game/interaction/interaction.h"
-#include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
+#include "game/motion/section_crossing.h"
+#include "game/motion/step_end.h"
 #include "game/motion/step_rules.h"
-#include "game/panel/game_panel.h"
-#include "game/sound/ambience.h"
+#include "game/motion/step_start.h"
+#include "game/roles/hand_bob.h"
+#include "game/roles/panel_compass.h"
+#include "game/roles/screen_roles.h"
+#include "game/roles/square_ahead.h"
 #include "game/sound/footsteps.h"
-#include "game/time/game_clock.h"
-#include "game/travel/travel.h"
 #include "game/window/exploration.h"
-#include "game/window/map_entry.h"
 #include "game/window/square_window.h"
 #include "game/window/view_builder.h"
 #include "game/window/window_area.h"
-#include "world/database/world_db.h"
-#include "world/objects/map_object_type.h"
+#include "world/map/map_header.h"
 
 namespace {
 
@@ -47,12 +42,6 @@ constexpr Rect kMiddleSection{SquareWindow::kBorder, SquareWindow::kBorder, kSec
 const Pace& PaceOf(bool fast) { return fast ? kFastPace : kNormalPace; }
 
 int Wrapped(int value, int period) { return (value % period + period) % period; }
-
-// These look different from inside.
-bool IsDoorway(const SMapSquare* square) {
-  const SMapObjectType* type = square ? square->objectType : nullptr;
-  return type && (type->IsDoor() || type->kind == ObjectKind::Web);
-}
 
 }  // namespace
 
@@ -116,9 +105,9 @@ void Motion::StepTo(int direction) {
   const StepVerdict verdict = JudgeStep(context_.player, position_, window_, direction, previous_);
   if (verdict.way == StepWay::None) return;
   if (verdict.way == StepWay::Overloaded) {
-    events_.QueueMessage("You carry way too much - you can't move.");
+    context_.messages.QueueMessage("You carry way too much - you can't move.");
   }
-  if (verdict.use != StepUse::None) interaction_.UseAhead(direction, 0);
+  if (verdict.use != StepUse::None) ahead_.UseAhead(direction, 0);
   if (verdict.use == StepUse::Instead) return;
 
   lastStepDir_ = direction;
@@ -131,23 +120,16 @@ void Motion::StepTo(int direction) {
 
 void Motion::StartStep(int direction) {
   const Point target = position_.square + StepOf(direction);
-  for (const SMonster* person :
-       {window_.GetMonsterInSlot(target, 0), window_.GetMonsterInSlot(target, 1)}) {
-    if (person) walkers_.MakeWay(*person);
-  }
+  stepStart_.ClearWay(target);
   step_ = Stepping{.direction = direction, .unitsPerTick = PaceOf(fastMoves_).stepUnits};
-  hands_.StartHandBob();
   previous_ = position_.square;
-  if (!window_.IsSurface()) rounds_.WalkWithPlayer(target);
-  walkers_.UpdateWalkers();
-  // Last, for the end of a sentence takes the player away.
-  clock_.TickMinute();
+  stepStart_.BeginStep(target);
 }
 
 void Motion::StartBump(int direction) {
   const Pace& pace = PaceOf(fastMoves_);
   step_ = Stepping{direction, kBumpUnits, true, pace.bumpTicks, pace.bumpPause};
-  walkers_.UpdateWalkers();
+  stepStart_.BeginBump();
 }
 
 void Motion::Halt() {
@@ -176,7 +158,7 @@ bool Motion::AdvanceTurn() {
     return true;
   }
   angle = Wrapped(angle + turn_->degreesPerTick, kFullTurn);
-  panel_.InvalidateCompass();
+  compass_.InvalidateCompass();
   return false;
 }
 
@@ -202,7 +184,7 @@ bool Motion::AdvanceStep() {
   within = within + toward * step_->unitsPerTick;
   if (within == kMiddleOfSquare) {
     step_.reset();
-    FinishStep();
+    stepEnd_.FinishStep(previous_);
     return true;
   }
   if (within == kMiddleOfSquare + toward * PlayerPosition::kCentre) CrossEdge(toward);
@@ -215,41 +197,11 @@ void Motion::CrossEdge(Point toward) {
   const bool surface = window_.IsSurface();
   if (surface && kMiddleSection.Contains(position.square) &&
       !kMiddleSection.Contains(position.square + toward)) {
-    CrossIntoSection(toward);
+    // The square last left is the same ground in the new window.
+    if (crossing_.CrossIntoSection(toward)) previous_ = position.square;
   }
   position.square = position.square + toward;
   position.within = kMiddleOfSquare - toward * PlayerPosition::kCentre;
   PlayFootstep({context_.player, context_.sounds, position_, window_}, Footfall::Step);
   if (!surface) footstepDelay_ = kEchoTicks;
-}
-
-// Moves the window on by a section. The player stays on the same ground, now in the border.
-void Motion::CrossIntoSection(Point toward) {
-  SWorldDb& world = *window_.GetWorld();
-  SMap* next = world.NeighbourMap(toward.x, toward.y);
-  if (!next) return;
-  walkers_.SaveMonsterSpots();
-  world.SetCurrentMap(next);
-
-  Point& square = position_.square;
-  const Point sameGround = square - toward * kSectionSize;
-  square = sameGround + toward;
-  mapEntry_.EnterMap();
-  square = sameGround;
-  previous_ = sameGround;
-  walkers_.UpdateWalkers();
-  builder_.QueueSquareUpdate({square});
-}
-
-void Motion::FinishStep() {
-  const Point here = position_.square;
-  MarkExplored(window_, position_);
-  squareEvents_.RunSquareEvents({Trigger::StepOff, kObjectLayer, previous_});
-  if (IsDoorway(window_.GetSquare(here))) builder_.BuildSquareDraw(here);
-  squareEvents_.RunSquareEvents({Trigger::StepOn, kObjectLayer, here});
-
-  travel_.NoteSurfacePosition();
-  rounds_.UpdateActiveMonsters();
-  walkers_.UpdateWalkers();
-  ambience_.UpdateSounds();
 }

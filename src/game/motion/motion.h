@@ -3,23 +3,19 @@
 #include <optional>
 
 #include "core/geometry/geometry.h"
+#include "game/roles/move_under_way.h"
 #include "game/roles/player_steps.h"
 #include "world/roles/window_view.h"
 
-class Ambience;
-class EventQueue;
-class GameClock;
-class GamePanel;
-class Hands;
-class Interaction;
-class MapEntry;
-class MonsterRounds;
+class HandBob;
+class PanelCompass;
 class SStream;
-class SquareEvents;
+class SectionCrossing;
+class SquareAhead;
 class SquareWindow;
-class Travel;
+class StepEnd;
+class StepStart;
 class ViewBuilder;
-class Walkers;
 struct GameContext;
 struct PlayerPosition;
 
@@ -27,27 +23,21 @@ enum class TurnSide { Left, Right };
 
 // Glides the player through turns, steps and the bumps of refused steps, a little each frame, and
 // runs what happens when they end. The maps see the player's place and step through it.
-class Motion final : public PlayerSteps, public PlayerInWindow {
+class Motion final : public PlayerSteps, public PlayerInWindow, public MoveUnderWay {
  public:
-  Motion(const GameContext& context, PlayerPosition& position, GameClock& clock, EventQueue& events,
-         Travel& travel, Interaction& interaction, Ambience& ambience, GamePanel& panel,
-         SquareWindow& window, ViewBuilder& builder, Walkers& walkers, MonsterRounds& rounds,
-         Hands& hands, MapEntry& mapEntry, SquareEvents& squareEvents)
+  Motion(const GameContext& context, PlayerPosition& position, SquareAhead& ahead,
+         PanelCompass& compass, SquareWindow& window, ViewBuilder& builder, HandBob& hands,
+         StepStart& stepStart, SectionCrossing& crossing, StepEnd& stepEnd)
       : context_(context),
         position_(position),
-        clock_(clock),
-        events_(events),
-        travel_(travel),
-        interaction_(interaction),
-        ambience_(ambience),
-        panel_(panel),
+        ahead_(ahead),
+        compass_(compass),
         window_(window),
         builder_(builder),
-        walkers_(walkers),
-        rounds_(rounds),
         hands_(hands),
-        mapEntry_(mapEntry),
-        squareEvents_(squareEvents) {}
+        stepStart_(stepStart),
+        crossing_(crossing),
+        stepEnd_(stepEnd) {}
 
   // Also puts the player on square (0, 0), facing north.
   void Reset();
@@ -60,7 +50,7 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   bool IsTurning() const { return turn_.has_value(); }
   // A bump is a step too.
   bool IsStepping() const override { return step_.has_value(); }
-  bool IsMoving() const { return IsTurning() || IsStepping(); }
+  bool IsMoving() const override { return IsTurning() || IsStepping(); }
 
   Point GetPlayerSquare() const override;
   int GetPlayerAngle() const override;
@@ -101,24 +91,17 @@ class Motion final : public PlayerSteps, public PlayerInWindow {
   bool AdvanceBump();
   bool AdvanceStep();
   void CrossEdge(Point toward);
-  void CrossIntoSection(Point toward);
-  void FinishStep();
 
   const GameContext& context_;
   PlayerPosition& position_;
-  GameClock& clock_;
-  EventQueue& events_;
-  Travel& travel_;
-  Interaction& interaction_;
-  Ambience& ambience_;
-  GamePanel& panel_;
+  SquareAhead& ahead_;
+  PanelCompass& compass_;
   SquareWindow& window_;
   ViewBuilder& builder_;
-  Walkers& walkers_;
-  MonsterRounds& rounds_;
-  Hands& hands_;
-  MapEntry& mapEntry_;
-  SquareEvents& squareEvents_;
+  HandBob& hands_;
+  StepStart& stepStart_;
+  SectionCrossing& crossing_;
+  StepEnd& stepEnd_;
   bool fastMoves_ = false;
   std::optional<Turning> turn_;
   std::optional<Stepping> step_;

@@ -79,3 +79,8 @@ StepVerdict JudgeStep(const SPlayer& player, const PlayerPosition& position,
   if (GroundBlocks(window, from, direction, cameFrom)) return {StepWay::Blocked};
   return JudgeObject(window, target, *square, direction);
 }
+
+bool IsDoorway(const SMapSquare* square) {
+  const SMapObjectType* type = square ? square->objectType : nullptr;
+  return type && (type->IsDoor() || type->kind == ObjectKind::Web);
+}

@@ -5,6 +5,7 @@
 class SPlayer;
 class SquareWindow;
 struct PlayerPosition;
+struct SMapSquare;
 
 enum class StepWay {
   None,  // The player is held fast, or the world ends there: not even a bump.
@@ -24,3 +25,6 @@ struct StepVerdict {
 // What comes of a step in that direction. `cameFrom` is the square last left.
 StepVerdict JudgeStep(const SPlayer& player, const PlayerPosition& position,
                       const SquareWindow& window, int direction, Point cameFrom);
+
+// A door or a web, which looks different from inside.
+bool IsDoorway(const SMapSquare* square);

@@ -5,6 +5,7 @@
 #include "core/input/key.h"
 #include "core/layouts/control_ids.h"
 #include "data/roles/player_gauges.h"
+#include "game/roles/panel_compass.h"
 #include "game/widgets/compass_ctrl.h"
 #include "game/widgets/face_ctrl.h"
 #include "game/widgets/game_map_ctrl.h"
@@ -16,7 +17,7 @@ struct GameContext;
 struct PlayerPosition;
 
 // The game screen's controls: the portrait, the gauges, the compass, the small map and the buttons.
-class GamePanel final : public PlayerGauges {
+class GamePanel final : public PlayerGauges, public PanelCompass {
  public:
   // Control ids.
   static constexpr int kPortraitId = GameControls::kFace;
@@ -37,7 +38,7 @@ class GamePanel final : public PlayerGauges {
   SFaceCtrl& Face() { return faceCtrl_; }
   void SetHpGauge(int percent) override { hpGauge_.BarLength(percent); }
   void SetManaGauge(int percent) override { manaGauge_.BarLength(percent); }
-  void InvalidateCompass() { compass_.Invalidate(); }
+  void InvalidateCompass() override { compass_.Invalidate(); }
   void InvalidateMap() { mapCtrl_.Invalidate(); }
 
   // The attack button and the six movement buttons stand for keys. They may lie over the view, so

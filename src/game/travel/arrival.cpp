@@ -1,32 +1,21 @@
 #include "game/travel/arrival.h"
 
 #include "data/player/player.h"
-#include "game/actors/monster_rounds.h"
+#include "data/roles/player_hands.h"
 #include "game/actors/nearby_monsters.h"
-#include "game/actors/walkers.h"
-#include "game/combat/hands.h"
-#include "game/events/event_queue.h"
 #include "game/game_context.h"
 #include "game/interaction/square_events.h"
 #include "game/motion/player_position.h"
-#include "game/panel/target_boxes.h"
+#include "game/roles/screen_roles.h"
 #include "game/screen_presence.h"
-#include "game/sound/ambience.h"
+#include "game/travel/neighbourhood.h"
 #include "game/window/exploration.h"
 #include "game/window/square_window.h"
 #include "ui/state.h"
 
 void Arrival::SettleIn(bool mapChanged) {
   MarkExplored(window_, position_);
-  walkers_.UpdateWalkers();
-  ambience_.UpdateSounds();
-  rounds_.EndFight();
-  if (mapChanged) {
-    rounds_.ClearMonsterList();
-  } else {
-    rounds_.UpdateActiveMonsters();
-  }
-  targets_.UpdateTargetText();
+  neighbourhood_.CatchUp(mapChanged);
   EndParalysis();
   nearby_.UpdateMonstersAround();
 
@@ -45,7 +34,7 @@ void Arrival::RunArriveEvents() {
 
 void Arrival::EndParalysis() {
   if (!context_.player.IsParalyzed()) return;
-  events_.QueueMessage("You're no longer paralyzed.");
+  context_.messages.QueueMessage("You're no longer paralyzed.");
   context_.player.RemoveEffectsOfKind(EffectKind::Paralyze);
   hands_.RefreshHands();
 }

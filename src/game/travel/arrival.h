@@ -1,16 +1,12 @@
 #pragma once
 
-class Ambience;
-class EventQueue;
-class Hands;
-class MonsterRounds;
+class Neighbourhood;
 class NearbyMonsters;
+class PlayerHands;
 class SState;
 class ScreenPresence;
 class SquareEvents;
 class SquareWindow;
-class TargetBoxes;
-class Walkers;
 struct GameContext;
 struct PlayerPosition;
 
@@ -19,19 +15,14 @@ struct PlayerPosition;
 class Arrival {
  public:
   Arrival(const GameContext& context, SState& screen, ScreenPresence& presence,
-          const PlayerPosition& position, EventQueue& events, Ambience& ambience,
-          TargetBoxes& targets, SquareWindow& window, Walkers& walkers, MonsterRounds& rounds,
-          Hands& hands, NearbyMonsters& nearby, SquareEvents& squareEvents)
+          const PlayerPosition& position, SquareWindow& window, Neighbourhood& neighbourhood,
+          PlayerHands& hands, NearbyMonsters& nearby, SquareEvents& squareEvents)
       : context_(context),
         screen_(screen),
         presence_(presence),
         position_(position),
-        events_(events),
-        ambience_(ambience),
-        targets_(targets),
         window_(window),
-        walkers_(walkers),
-        rounds_(rounds),
+        neighbourhood_(neighbourhood),
         hands_(hands),
         nearby_(nearby),
         squareEvents_(squareEvents) {}
@@ -49,13 +40,9 @@ class Arrival {
   SState& screen_;
   ScreenPresence& presence_;
   const PlayerPosition& position_;
-  EventQueue& events_;
-  Ambience& ambience_;
-  TargetBoxes& targets_;
   SquareWindow& window_;
-  Walkers& walkers_;
-  MonsterRounds& rounds_;
-  Hands& hands_;
+  Neighbourhood& neighbourhood_;
+  PlayerHands& hands_;
   NearbyMonsters& nearby_;
   SquareEvents& squareEvents_;
 };

@@ -5,6 +5,7 @@
 #include "core/geometry/geometry.h"
 #include "data/script/move_mode.h"
 #include "game/roles/screen_roles.h"
+#include "game/roles/surface_trail.h"
 
 class Arrival;
 class EventQueue;
@@ -21,7 +22,7 @@ struct PlayerPosition;
 
 // Takes the player to other places than the next square: to a map object by its name, or to a
 // square of a map. A `target` names a map object of the current world.
-class Travel final : public PlayerTravel {
+class Travel final : public PlayerTravel, public SurfaceTrail {
  public:
   Travel(const GameContext& context, PlayerPosition& position, PlayerSteps& motion,
          const GameClock& clock, WeatherCycle& weather, EventQueue& events, SquareWindow& window,
@@ -47,7 +48,7 @@ class Travel final : public PlayerTravel {
   void SetPositionEvent(Point onMap);
 
   // Tells the world where on its surface the player is, and when.
-  void NoteSurfacePosition();
+  void NoteSurfacePosition() override;
 
  private:
   bool MoveToObject(std::string_view target);

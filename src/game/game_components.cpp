@@ -4,7 +4,6 @@
 #include "graphics/display/display.h"
 #include "script/script_engine.h"
 #include "ui/state.h"
-#include "ui/state_switcher.h"
 
 GameComponents::GameComponents(const GameServices& context, SState& screen,
                                GameInProgress& progress)
@@ -67,8 +66,4 @@ void GameComponents::Reset() {
   reset(builder, hands, casting, presence);
   world.glowCountdown = 0;
   viewChange.Clear();
-}
-
-bool ScreenPresence::IsOnScreen() const {
-  return states_.CurrentState() == &screen_ && !HasSwitch();
 }

@@ -4,6 +4,7 @@
 
 #include "counted_new.h"
 #include "graphics/picture/blit.h"
+#include "graphics/renderer/rain.h"
 #include "looking_round.h"
 #include "support/frame_hashes.h"
 #include "support/sample_scenes.h"
@@ -55,6 +56,24 @@ void FrameOf(benchmark::State& state, std::string_view name, void (*build)(ViewS
   RenderFrames(state, stage, name);
 }
 
+// The heaviest rain alone, on a view that nothing else touches: "Rain/Fall" moves the drops of a
+// frame, "Rain/Draw" draws their streaks on both sides of the hands.
+template <bool kMoves, bool kDraws>
+void RainAlone(benchmark::State& state) {
+  ViewStage stage;
+  const SSurface view = stage.grid.screen.Part(ViewStage::kView);
+  Rain rain(stage.dice);
+  rain.Restart(Rain::kMostParticles, kSampleRain, view.Bounds().GetSize());
+  for ([[maybe_unused]] auto iteration : state) {
+    if (kMoves) rain.Update(kFrameTime, view.Bounds().GetSize());
+    if (kDraws) {
+      rain.Draw(view, Rain::Pass::BehindHands);
+      rain.Draw(view, Rain::Pass::BeforeHands);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BlitView)->Name("Blit/View")->Unit(benchmark::kMicrosecond);
@@ -67,3 +86,5 @@ BENCHMARK_CAPTURE(FrameOf, dungeon, "sample dungeon", BuildSampleDungeon, 0)
 BENCHMARK_CAPTURE(FrameOf, rain, "sample town in rain", BuildSampleTown, Rain::kMostParticles)
     ->Name("Sample/Rain")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(RainAlone<true, false>)->Name("Rain/Fall")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RainAlone<false, true>)->Name("Rain/Draw")->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,14 @@ add_compile_options(-Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wno-missing-f
                     -Werror -fno-rtti -ffunction-sections -fdata-sections)
 add_link_options(-fuse-ld=lld -Wl,--gc-sections)
 
+# The release build optimises across files, so that a small function of one file or library can
+# be inlined into another. The linker keeps what it made of each file, and a relink after a small
+# change redoes only what the change touched.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+  add_link_options(-Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/thinlto-cache
+                   -Wl,--thinlto-cache-policy=cache_size_bytes=1g)
+endif()
+
 option(VALDRUNE_FUZZING "Build the fuzz targets for libFuzzer, with coverage everywhere" OFF)
 if(VALDRUNE_FUZZING)
   add_compile_options(-fsanitize=fuzzer-no-link)

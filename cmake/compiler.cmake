@@ -17,7 +17,16 @@ add_link_options(-fuse-ld=lld -Wl,--gc-sections)
 
 # The release build optimises across files, so that a small function of one file or library can
 # be inlined into another. The linker keeps what it made of each file, and a relink after a small
-# change redoes only what the change touched.
+# change redoes only what the change touched. Where the tools for it are missing, the build goes
+# without.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT crossFileOptimisation LANGUAGES CXX)
+  if(NOT crossFileOptimisation)
+    message(STATUS "Building without optimising across files: the tools for it are missing")
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION OFF)
+  endif()
+endif()
 if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
   add_link_options(-Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/thinlto-cache
                    -Wl,--thinlto-cache-policy=cache_size_bytes=1g)

@@ -56,6 +56,7 @@ class SEdgeWalker {
   SEdgeWalker(std::span<const Vertex> vertices, size_t top, bool forward, EdgeEnd edgeEnd)
       : vertices_(vertices),
         next_(top),
+        nextMajor_(Major(vertices[top])),
         stride_(forward ? 1 : vertices.size() - 1),
         edgeEnd_(edgeEnd) {}
 
@@ -63,7 +64,7 @@ class SEdgeWalker {
   // the scan loop, where what a rasterizer does not read of the result costs nothing.
   [[gnu::always_inline]] SpanEnd Advance(int line) {
     const int centre = PixelCentre(line);
-    if (centre >= Major(vertices_[next_])) {
+    if (centre >= nextMajor_) {
       StartEdge(centre);
     } else {
       minor_.Next();
@@ -84,6 +85,7 @@ class SEdgeWalker {
     }
     const Vertex& from = vertices_[current];
     const Vertex& to = vertices_[next_];
+    nextMajor_ = Major(to);
     const auto stepper = [&](int64_t first, int64_t last) {
       return SEdgeStep(first, last, Major(from), Major(to), centre, kSubpixels);
     };
@@ -105,6 +107,7 @@ class SEdgeWalker {
 
   std::span<const Vertex> vertices_;
   size_t next_;
+  int nextMajor_;  // where the edge ends
   size_t stride_;
   EdgeEnd edgeEnd_;
   SEdgeStep minor_;

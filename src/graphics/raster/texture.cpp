@@ -144,8 +144,7 @@ void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelR
 void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
                 TexelRamp v, const SpanTarget& target) {
   Rgb565* const first = target.first;
-  const ptrdiff_t step = target.step;
-  const auto draw = [&](auto texelAt) {
+  const auto store = [&](auto texelAt, auto step) {
     if (seeThrough) {
       Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
         if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel)
@@ -155,6 +154,14 @@ void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, 
       Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
         first[static_cast<ptrdiff_t>(i) * step] = texelAt(x, y);
       });
+    }
+  };
+  // Along a row the pixels are next to each other, and a constant step saves the loop an add.
+  const auto draw = [&](auto texelAt) {
+    if (target.step == 1) {
+      store(texelAt, std::integral_constant<ptrdiff_t, 1>{});
+    } else {
+      store(texelAt, target.step);
     }
   };
   WithTexels(picture, [&](auto texels) {

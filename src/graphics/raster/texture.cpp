@@ -120,6 +120,9 @@ Texture WithoutHidden(const Texture& texture) {
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours) {
   SampleBase(texture.base, clear, u, v, colours);
+  const auto& [lower, upper] = texture.layers;
+  // Most spans that come here are of one picture, a see-through one in shade.
+  if (lower.picture.IsEmpty() && upper.picture.IsEmpty() && texture.overlay.IsEmpty()) return;
   const Size base = texture.base.GetSize();
   for (const TextureLayer& layer : texture.layers) {
     if (layer.picture.IsEmpty()) continue;

@@ -27,7 +27,19 @@ void Walk(TexelRamp u, TexelRamp v, size_t length, Visit visit) {
   } else if (u.step == 0) {
     along(0, v.step);
   } else {
-    along(u.step, v.step);
+    // Both coordinates in one word, v above u, so that one add steps them both. The ramps stay
+    // inside the picture, so u neither borrows from v nor carries into it.
+    const auto packed = [](int low, int high) {
+      return (static_cast<uint64_t>(static_cast<int64_t>(high)) << 32) +
+             static_cast<uint64_t>(static_cast<int64_t>(low));
+    };
+    uint64_t both = packed(u.value, v.value);
+    const uint64_t step = packed(u.step, v.step);
+    for (size_t i = 0; i < length; ++i) {
+      visit(i, static_cast<uint32_t>(both) >> TexelRamp::kFractionBits,
+            both >> (32 + TexelRamp::kFractionBits));
+      both += step;
+    }
   }
 }
 

@@ -153,8 +153,9 @@ TEST(Rasterizer, CurvedSpanKeepsToThePictureWhereItTurnsBackAsWhereItEnds) {
     std::array<Rgb565, 8> texels;
   };
   const Case cases[] = {
-      // inside all the way
+      // inside all the way, and turning back inside
       {{kTexel / 2, kTexel * 2 / 5, 0}, 2, {20, 20, 21, 21, 22, 22, 22, 23}},
+      {{kTexel * 7 / 2, -kTexel * 3 / 2, kTexel / 2}, 1, {13, 12, 11, 10, 10, 11, 12, 13}},
       // out by the far end
       {{kTexel * 5 / 2, kTexel, 0}, 1, {12, 13, 13, 13, 13, 13, 13, 13}},
       // both ends inside, turning back beyond the left edge and beyond the right

@@ -8,6 +8,13 @@
 
 namespace {
 
+// A pair of values in one word, `high` above `low`, so that one add steps both. The low half of
+// a sum of pairs is the sum of their `low` values as long as that lies in 0 .. 2^32 - 1, and the
+// high half is then the sum of their `high` values, modulo 2^32.
+uint64_t Paired(int64_t low, int64_t high) {
+  return (static_cast<uint64_t>(high) << 32) + static_cast<uint64_t>(low);
+}
+
 // Calls `visit(i, x, y)` for the `length` texels along the ramps. Most spans keep to one row or
 // one column of their picture, and a loop of their own lets the compiler take that coordinate out
 // of it.
@@ -27,7 +34,14 @@ void Walk(TexelRamp u, TexelRamp v, size_t length, Visit visit) {
   } else if (u.step == 0) {
     along(0, v.step);
   } else {
-    along(u.step, v.step);
+    // Both coordinates in one word, so that one add steps them both.
+    uint64_t both = Paired(u.value, v.value);
+    const uint64_t step = Paired(u.step, v.step);
+    for (size_t i = 0; i < length; ++i) {
+      visit(i, static_cast<uint32_t>(both) >> TexelRamp::kFractionBits,
+            both >> (32 + TexelRamp::kFractionBits));
+      both += step;
+    }
   }
 }
 
@@ -120,6 +134,9 @@ Texture WithoutHidden(const Texture& texture) {
 void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelRamp v,
                    std::span<Rgb565> colours) {
   SampleBase(texture.base, clear, u, v, colours);
+  const auto& [lower, upper] = texture.layers;
+  // Most spans that come here are of one picture, a see-through one in shade.
+  if (lower.picture.IsEmpty() && upper.picture.IsEmpty() && texture.overlay.IsEmpty()) return;
   const Size base = texture.base.GetSize();
   for (const TextureLayer& layer : texture.layers) {
     if (layer.picture.IsEmpty()) continue;
@@ -144,8 +161,7 @@ void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelR
 void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
                 TexelRamp v, const SpanTarget& target) {
   Rgb565* const first = target.first;
-  const ptrdiff_t step = target.step;
-  const auto draw = [&](auto texelAt) {
+  const auto store = [&](auto texelAt, auto step) {
     if (seeThrough) {
       Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
         if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel)
@@ -155,6 +171,14 @@ void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, 
       Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
         first[static_cast<ptrdiff_t>(i) * step] = texelAt(x, y);
       });
+    }
+  };
+  // Along a row the pixels are next to each other, and a constant step saves the loop an add.
+  const auto draw = [&](auto texelAt) {
+    if (target.step == 1) {
+      store(texelAt, std::integral_constant<ptrdiff_t, 1>{});
+    } else {
+      store(texelAt, target.step);
     }
   };
   WithTexels(picture, [&](auto texels) {
@@ -168,23 +192,34 @@ void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, 
 
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,
                   std::span<Rgb565> colours) {
+  constexpr int kShift = TexelParabola::kFractionBits;
   const Size size = picture.GetSize();
-  const auto draw = [&](auto clamps) {
-    const auto next = [clamps](TexelParabola& parabola, int length) {
-      const int64_t texel = parabola.value >> TexelParabola::kFractionBits;
-      parabola.value += parabola.step;
-      parabola.step += parabola.stepChange;
-      return static_cast<size_t>(clamps ? std::clamp<int64_t>(texel, 0, length - 1) : texel);
-    };
+  // Inside a picture of up to 4096 texels a side both values fit 32 bits, and two adds step the
+  // pair of parabolas.
+  constexpr int kLargestPaired = 1 << (32 - kShift);
+  if (size.width <= kLargestPaired && size.height <= kLargestPaired &&
+      StaysInside(u, colours.size(), size.width) && StaysInside(v, colours.size(), size.height)) {
+    uint64_t value = Paired(u.value, v.value);
+    uint64_t step = Paired(u.step, v.step);
+    const uint64_t stepChange = Paired(u.stepChange, v.stepChange);
     WithTexels(picture, [&](auto texels) {
       for (Rgb565& colour : colours) {
-        colour = texels.At(next(u, size.width), next(v, size.height));
+        colour = texels.At(static_cast<uint32_t>(value) >> kShift, value >> (32 + kShift));
+        value += step;
+        step += stepChange;
       }
     });
-  };
-  if (StaysInside(u, colours.size(), size.width) && StaysInside(v, colours.size(), size.height)) {
-    draw(std::false_type{});
-  } else {
-    draw(std::true_type{});
+    return;
   }
+  const auto next = [](TexelParabola& parabola, int length) {
+    const int64_t texel = parabola.value >> kShift;
+    parabola.value += parabola.step;
+    parabola.step += parabola.stepChange;
+    return static_cast<size_t>(std::clamp<int64_t>(texel, 0, length - 1));
+  };
+  WithTexels(picture, [&](auto texels) {
+    for (Rgb565& colour : colours) {
+      colour = texels.At(next(u, size.width), next(v, size.height));
+    }
+  });
 }

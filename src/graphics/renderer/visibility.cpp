@@ -76,7 +76,9 @@ bool VisibilityPass::TestVisible(const Columns& columns, const Rect& box) const 
     } else if (occluders_[index].left.x <= box.x && occluders_[index].right.x >= box.Right()) {
       return false;  // it hides the whole box, also where nearer walls have taken the columns
     }
-    while (x < box.Right() && columns[x] == index) ++x;
+    x = static_cast<int>(std::find_if(columns.begin() + x, columns.begin() + box.Right(),
+                                      [index](int16_t other) { return other != index; }) -
+                         columns.begin());
   }
   return visible;
 }

@@ -68,6 +68,7 @@ bool ClipToPlane(Outline& outline, const Plane& plane, TextureMapping mapping) {
   const std::span<const Vertex> vertices = outline.Vertices();
   const auto isKept = [&](const Vertex& vertex) { return plane.Clearance(vertex) >= 0; };
   if (std::ranges::all_of(vertices, isKept)) return outline.IsPolygon();
+  if (std::ranges::none_of(vertices, isKept)) return false;
 
   Outline kept;
   for (size_t i = 0; i < vertices.size(); ++i) {

@@ -37,8 +37,9 @@ void BlitAroundWhite(const SSurface& target, Point at, const SPictureData& pictu
         if (colour != kTransparentPixel) pixels[static_cast<ptrdiff_t>(i) * step] = colour;
       }
     };
+    const size_t runsEnd = length - length % kRun;
     size_t i = 0;
-    for (; length - i >= kRun; i += kRun) {
+    for (; i < runsEnd; i += kRun) {
       uint64_t run = 0;
       std::memcpy(&run, codes + i, kRun);
       if (run != whiteRun) plot(i, i + kRun);

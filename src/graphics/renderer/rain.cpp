@@ -127,7 +127,8 @@ void Rain::Draw(const SSurface& view, Pass pass) {
     const int bottom = std::min((particle.y + particle.length) >> 16, wet.Bottom());
     if (top >= bottom) continue;
     // The jitter is a whole number of pixels, so it moves the place before the column is taken.
-    const int64_t firstX = particle.x + (int64_t{jitter} << 16) + int64_t{top - firstRow} * slant;
+    const int64_t firstX =
+        particle.x + int64_t{jitter} * kFixedOne + int64_t{top - firstRow} * slant;
     const int64_t lastX = firstX + int64_t{bottom - 1 - top} * slant;
     const auto streak = [&](auto testsColumn) {
       int64_t x = firstX;

@@ -140,16 +140,25 @@ TEST(Blit, PictureOfMostlyWhiteShowsExactlyItsOtherPixelsWhereverItLies) {
   palette[3] = 30;
   palette[4] = 40;
   const auto record = EncodePicture(PictureFormat::Indexed, kSize, codes, palette);
+  constexpr Size kTarget = {18, 2};
   for (const int x : {-1, 0, 3}) {
-    Canvas canvas({18, 2}, 99);
-    BlitPictureTransparent(canvas.Surface(), {x, 0}, SPictureData(record), Rect::At({}, kSize));
-    for (int column = 0; column < 18; ++column) {
-      for (int row = 0; row < 2; ++row) {
+    // Also into a buffer turned a quarter, where a row of the target steps through its columns.
+    Canvas canvas(kTarget, 99);
+    std::vector<Rgb565> buffer(size_t{kTarget.width} * kTarget.height, 99);
+    const SSurface turned(&buffer[size_t{kTarget.width - 1} * kTarget.height], kTarget,
+                          kTarget.height, SurfaceMode::RowsUpward);
+    for (const SSurface& target : {canvas.Surface(), turned}) {
+      BlitPictureTransparent(target, {x, 0}, SPictureData(record), Rect::At({}, kSize));
+    }
+    for (int column = 0; column < kTarget.width; ++column) {
+      for (int row = 0; row < kTarget.height; ++row) {
         const int source = column - x;
         const Rgb565 colour = source < 0 || source >= kSize.width
                                   ? kWhitePixel
                                   : palette[codes[row * kWidth + source]];
         EXPECT_EQ(canvas.At(column, row), colour == kWhitePixel ? 99 : colour)
+            << x << ": " << column << ", " << row;
+        EXPECT_EQ(*turned.At(column, row), canvas.At(column, row))
             << x << ": " << column << ", " << row;
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "graphics/picture/copy_rows.h"
 #include "graphics/picture/texels.h"
@@ -27,23 +28,31 @@ void BlitAroundWhite(const SSurface& target, Point at, const SPictureData& pictu
   const uint64_t whiteRun = white * (~uint64_t{0} / 0xFF);
   const uint8_t* const palette = picture.Palette();
   const auto width = static_cast<size_t>(picture.Width());
+  // `step` is a constant for the usual target, whose rows run left to right.
+  const auto copyRow = [&](Rgb565* pixels, auto step, size_t firstX, size_t y, size_t length) {
+    const uint8_t* const codes = picture.Codes() + y * width + firstX;
+    const auto plot = [&](size_t from, size_t to) {
+      for (size_t i = from; i < to; ++i) {
+        const Rgb565 colour = WordAt(palette, codes[i]);
+        if (colour != kTransparentPixel) pixels[static_cast<ptrdiff_t>(i) * step] = colour;
+      }
+    };
+    const size_t runsEnd = length - length % kRun;
+    size_t i = 0;
+    for (; i < runsEnd; i += kRun) {
+      uint64_t run = 0;
+      std::memcpy(&run, codes + i, kRun);
+      if (run != whiteRun) plot(i, i + kRun);
+    }
+    plot(i, length);
+  };
   ForEachRow(target, at, part, picture.Bounds(),
              [&](Rgb565* pixels, ptrdiff_t step, size_t firstX, size_t y, size_t length) {
-               const uint8_t* const codes = picture.Codes() + y * width + firstX;
-               const auto plot = [&](size_t from, size_t to) {
-                 for (size_t i = from; i < to; ++i) {
-                   const Rgb565 colour = WordAt(palette, codes[i]);
-                   if (colour != kTransparentPixel)
-                     pixels[static_cast<ptrdiff_t>(i) * step] = colour;
-                 }
-               };
-               size_t i = 0;
-               for (; length - i >= kRun; i += kRun) {
-                 uint64_t run = 0;
-                 std::memcpy(&run, codes + i, kRun);
-                 if (run != whiteRun) plot(i, i + kRun);
+               if (step == 1) {
+                 copyRow(pixels, std::integral_constant<ptrdiff_t, 1>{}, firstX, y, length);
+               } else {
+                 copyRow(pixels, step, firstX, y, length);
                }
-               plot(i, length);
              });
 }
 

@@ -12,19 +12,30 @@ using Field = int Vertex::*;
 
 enum class Keep { Above, Below };
 
+// The coordinate and the side are fixed for each of the six planes, so that each has a loop of its
+// own; only the limit changes from frame to frame.
+template <Field kCoordinate, Keep kKeep>
 struct Plane {
-  Field coordinate;
-  Keep keep;
+  static constexpr Field coordinate = kCoordinate;
+
   int limit;
 
   // Positive inside, and 0 on the plane.
   int64_t Clearance(const Vertex& vertex) const {
-    const int64_t above = int64_t{vertex.*coordinate} - limit;
-    return keep == Keep::Above ? above : -above;
+    const int64_t above = int64_t{vertex.*kCoordinate} - limit;
+    return kKeep == Keep::Above ? above : -above;
   }
 };
 
+using NearPlane = Plane<&Vertex::z, Keep::Above>;
+using FarPlane = Plane<&Vertex::z, Keep::Below>;
+using LeftEdge = Plane<&Vertex::x, Keep::Above>;
+using RightEdge = Plane<&Vertex::x, Keep::Below>;
+using TopEdge = Plane<&Vertex::y, Keep::Above>;
+using BottomEdge = Plane<&Vertex::y, Keep::Below>;
+
 // Always worked out from the outer end, so that two polygons that share the edge agree on it.
+template <typename Plane>
 Vertex Intersect(const Plane& plane, const Vertex& outer, const Vertex& inner,
                  TextureMapping mapping) {
   const int64_t part = -plane.Clearance(outer);
@@ -35,7 +46,7 @@ Vertex Intersect(const Plane& plane, const Vertex& outer, const Vertex& inner,
     cut.*field =
         static_cast<int>(outer.*field + (int64_t{inner.*field} - outer.*field) * part / whole);
   }
-  if (plane.coordinate == &Vertex::z) return cut;
+  if constexpr (Plane::coordinate == &Vertex::z) return cut;
 
   // On the screen it is the reciprocal of the depth that changes evenly.
   const int64_t outerWeight = inner.z * (whole - part);
@@ -52,10 +63,12 @@ Vertex Intersect(const Plane& plane, const Vertex& outer, const Vertex& inner,
   return cut;
 }
 
+template <typename Plane>
 bool ClipToPlane(Outline& outline, const Plane& plane, TextureMapping mapping) {
   const std::span<const Vertex> vertices = outline.Vertices();
   const auto isKept = [&](const Vertex& vertex) { return plane.Clearance(vertex) >= 0; };
   if (std::ranges::all_of(vertices, isKept)) return outline.IsPolygon();
+  if (std::ranges::none_of(vertices, isKept)) return false;
 
   Outline kept;
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -70,10 +83,10 @@ bool ClipToPlane(Outline& outline, const Plane& plane, TextureMapping mapping) {
 }
 
 bool ClipToView(Outline& outline, Point end, TextureMapping mapping) {
-  return ClipToPlane(outline, {&Vertex::x, Keep::Above, 0}, mapping) &&
-         ClipToPlane(outline, {&Vertex::x, Keep::Below, end.x}, mapping) &&
-         ClipToPlane(outline, {&Vertex::y, Keep::Above, 0}, mapping) &&
-         ClipToPlane(outline, {&Vertex::y, Keep::Below, end.y}, mapping);
+  return ClipToPlane(outline, LeftEdge{0}, mapping) &&
+         ClipToPlane(outline, RightEdge{end.x}, mapping) &&
+         ClipToPlane(outline, TopEdge{0}, mapping) &&
+         ClipToPlane(outline, BottomEdge{end.y}, mapping);
 }
 
 }  // namespace
@@ -89,8 +102,8 @@ bool Outline::IsFrontFacing() const {
 }
 
 bool ClipPolygon(Outline& outline, const Camera& camera, TextureMapping mapping) {
-  if (!ClipToPlane(outline, {&Vertex::z, Keep::Above, kNearDistance}, mapping) ||
-      !ClipToPlane(outline, {&Vertex::z, Keep::Below, camera.FarDistance()}, mapping)) {
+  if (!ClipToPlane(outline, NearPlane{kNearDistance}, mapping) ||
+      !ClipToPlane(outline, FarPlane{camera.FarDistance()}, mapping)) {
     return false;
   }
   for (Vertex& vertex : outline.Vertices()) vertex = camera.ProjectPoint(vertex);

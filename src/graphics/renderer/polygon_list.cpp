@@ -1,7 +1,6 @@
 #include "graphics/renderer/polygon_list.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -10,11 +9,15 @@ namespace {
 constexpr size_t kMostPolygons = 3000;
 constexpr size_t kMostVertices = kMostPolygons * 9 / 2;
 
+// A key under which the greater depth comes first.
+uint64_t Descending(int depth) { return ~(static_cast<uint32_t>(depth) ^ 0x80000000u); }
+
 }  // namespace
 
 PolygonList::PolygonList() {
   vertices_.reserve(kMostVertices);
   polygons_.reserve(kMostPolygons);
+  keys_.reserve(kMostPolygons);
   order_.reserve(kMostPolygons);
 }
 
@@ -38,9 +41,14 @@ SPolygon* PolygonList::AddPolygon(std::span<const Vertex> vertices, const Materi
 }
 
 std::span<SPolygon* const> PolygonList::SortPolygons() {
-  std::ranges::sort(order_, [](const SPolygon* a, const SPolygon* b) {
-    return std::tie(a->layer, b->farDepth, b->nearDepth, a) <
-           std::tie(b->layer, a->farDepth, a->nearDepth, b);
-  });
+  keys_.clear();
+  for (size_t i = 0; i < polygons_.size(); ++i) {
+    const SPolygon& polygon = polygons_[i];
+    keys_.push_back(
+        {uint64_t{static_cast<uint8_t>(polygon.layer)} << 32 | Descending(polygon.farDepth),
+         Descending(polygon.nearDepth) << 32 | i});
+  }
+  std::ranges::sort(keys_);
+  for (size_t i = 0; i < keys_.size(); ++i) order_[i] = &polygons_[keys_[i].Index()];
   return order_;
 }

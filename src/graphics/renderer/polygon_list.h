@@ -45,7 +45,18 @@ class PolygonList {
   std::span<SPolygon* const> SortPolygons();
 
  private:
+  // Painting order as two words, so that sorting compares numbers and does not reach into the
+  // polygons: the layer and the far depth, then the near depth and the index of the polygon.
+  struct SortKey {
+    uint64_t major = 0;
+    uint64_t minor = 0;
+
+    size_t Index() const { return static_cast<uint32_t>(minor); }
+    auto operator<=>(const SortKey&) const = default;
+  };
+
   std::vector<Vertex> vertices_;
   std::vector<SPolygon> polygons_;
+  std::vector<SortKey> keys_;
   std::vector<SPolygon*> order_;
 };

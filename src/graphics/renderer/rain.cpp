@@ -126,17 +126,19 @@ void Rain::Draw(const SSurface& view, Pass pass) {
     const int top = std::max(firstRow, wet.y);
     const int bottom = std::min((particle.y + particle.length) >> 16, wet.Bottom());
     if (top >= bottom) continue;
-    const int64_t firstX = particle.x + int64_t{top - firstRow} * slant;
+    // The jitter is a whole number of pixels, so it moves the place before the column is taken.
+    const int64_t firstX =
+        particle.x + int64_t{jitter} * kFixedOne + int64_t{top - firstRow} * slant;
     const int64_t lastX = firstX + int64_t{bottom - 1 - top} * slant;
     const auto streak = [&](auto testsColumn) {
       int64_t x = firstX;
       Rgb565* rowStart = view.At(0, top);
       for (int row = top; row < bottom; ++row, x += slant, rowStart += stepY) {
-        const int column = static_cast<int>(x >> 16) + jitter;
+        const int64_t column = x >> 16;
         if (!testsColumn || isWet(column)) rowStart[column * stepX] = colour;
       }
     };
-    if (isWet((firstX >> 16) + jitter) && isWet((lastX >> 16) + jitter)) {
+    if (isWet(firstX >> 16) && isWet(lastX >> 16)) {
       streak(std::false_type{});
     } else {
       streak(std::true_type{});

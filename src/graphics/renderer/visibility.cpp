@@ -71,12 +71,17 @@ bool VisibilityPass::TestVisible(const Columns& columns, const Rect& box) const 
   bool visible = false;
   for (int x = box.x; x < box.Right();) {
     const int16_t index = columns[x];
-    if (index == kUncovered || !occluders_[index].Covers(box.y, box.Bottom())) {
+    // A wall takes every column that it spans, unless a nearer one has it: so where a column is
+    // uncovered, no wall hides the whole box.
+    if (index == kUncovered) return true;
+    if (!occluders_[index].Covers(box.y, box.Bottom())) {
       visible = true;
     } else if (occluders_[index].left.x <= box.x && occluders_[index].right.x >= box.Right()) {
       return false;  // it hides the whole box, also where nearer walls have taken the columns
     }
-    while (x < box.Right() && columns[x] == index) ++x;
+    x = static_cast<int>(std::find_if(columns.begin() + x, columns.begin() + box.Right(),
+                                      [index](int16_t other) { return other != index; }) -
+                         columns.begin());
   }
   return visible;
 }

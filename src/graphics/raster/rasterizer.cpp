@@ -76,7 +76,8 @@ class RampMaker {
  public:
   RampMaker(Coordinate coordinate, int size) : coordinate_(coordinate), size_(size) {}
 
-  TexelRamp operator()(const SSpan& span) const {
+  // Kept inside the span's code, which then works out what the ramps of u and v share once.
+  [[gnu::always_inline]] TexelRamp operator()(const SSpan& span) const {
     const int64_t start = At(span.start);
     const int64_t distance = span.end.exact - span.start.exact;
     if (!kVaries || distance <= 0) return {Clamp(start * kRampPerSubtexel), 0};

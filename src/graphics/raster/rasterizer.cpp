@@ -22,6 +22,13 @@ int ShadeLevel(int64_t shade) {
                    : static_cast<int>(std::min<int64_t>(shade / kShadePerLevel, kFullLevel));
 }
 
+// The same for a shade stepped times `depth`. Most spans are at full light, which needs no
+// division.
+int ShadeLevel(int64_t shade, int64_t depth) {
+  if (shade >= int64_t{kFullLevel} * kShadePerLevel * depth) return kFullLevel;
+  return ShadeLevel(shade / depth);
+}
+
 // Takes each channel `level` 32nds of the way from the blend colour, rounded down. Every step fits
 // into 16 bits, which is what lets the compiler work on eight pixels at once.
 class Fader {
@@ -232,7 +239,7 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
   const auto drawSpan = [&](const SSpan& span) {
     const EdgeValues& start = span.start.values;
     const int level = kMethod.variesShade ? 0
-                      : kPerspective      ? ShadeLevel(start.shade / start.depth)
+                      : kPerspective      ? ShadeLevel(start.shade, start.depth)
                                           : ShadeLevel(start.shade);
     if (onePicture && (level == kFullLevel || shadesPalette)) {
       const auto [first, step] = SpanPixels<kScan>(span);

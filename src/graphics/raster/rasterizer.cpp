@@ -22,6 +22,13 @@ int ShadeLevel(int64_t shade) {
                    : static_cast<int>(std::min<int64_t>(shade / kShadePerLevel, kFullLevel));
 }
 
+// The same for a shade stepped times `depth`. Most spans are at full light, which needs no
+// division.
+int ShadeLevel(int64_t shade, int64_t depth) {
+  if (shade >= int64_t{kFullLevel} * kShadePerLevel * depth) return kFullLevel;
+  return ShadeLevel(shade / depth);
+}
+
 // Takes each channel `level` 32nds of the way from the blend colour, rounded down. Every step fits
 // into 16 bits, which is what lets the compiler work on eight pixels at once.
 class Fader {
@@ -76,7 +83,8 @@ class RampMaker {
  public:
   RampMaker(Coordinate coordinate, int size) : coordinate_(coordinate), size_(size) {}
 
-  TexelRamp operator()(const SSpan& span) const {
+  // Kept inside the span's code, which then works out what the ramps of u and v share once.
+  [[gnu::always_inline]] TexelRamp operator()(const SSpan& span) const {
     const int64_t start = At(span.start);
     const int64_t distance = span.end.exact - span.start.exact;
     if (!kVaries || distance <= 0) return {Clamp(start * kRampPerSubtexel), 0};
@@ -112,35 +120,40 @@ class RampMaker {
   int size_;
 };
 
-// The parabola through a coordinate's true values at the first pixel, the middle and the last
-// pixel of a span whose edges were stepped by ReciprocalEnd.
-TexelParabola FitParabola(const SSpan& span, Coordinate coordinate, int size) {
+// The parabolas of u and v through their true values at the first pixel, the middle and the last
+// pixel of a span whose edges were stepped by ReciprocalEnd. Both divide by the same three depths.
+std::pair<TexelParabola, TexelParabola> FitParabolas(const SSpan& span, int width, int height) {
   const EdgeValues& start = span.start.values;
   const EdgeValues& end = span.end.values;
   const int64_t distance = span.end.exact - span.start.exact;
   const auto gradient = [&](Coordinate of) {
     return distance == 0 ? 0 : (end.*of - start.*of) * kSubpixels / distance;
   };
-  const auto sample = [&](int64_t subtexels, int64_t depth) {
-    constexpr int kQuotientBits = 5;
-    const int64_t texels = subtexels * kSubpixels / std::max<int64_t>(depth, 1) *
-                           (1 << (TexelParabola::kFractionBits - kQuotientBits));
-    return std::clamp<int64_t>(texels, 0, (int64_t{size} << TexelParabola::kFractionBits) - 1);
-  };
-  const int64_t slope = gradient(coordinate);
-  const int64_t depthSlope = gradient(&EdgeValues::depth);
   const int64_t lead = PixelCentre(span.start.pixel) - span.start.exact;
   const int64_t trail = span.end.exact - PixelCentre(span.end.pixel - 1);
-  const int64_t first =
-      sample(start.*coordinate * kSubpixels + slope * lead, start.depth + (depthSlope * lead >> 4));
-  const int64_t last =
-      sample(end.*coordinate * kSubpixels - slope * trail, end.depth - (depthSlope * trail >> 4));
-  const int64_t middle =
-      sample((start.*coordinate + end.*coordinate) * kSubpixels / 2, (start.depth + end.depth) / 2);
-
+  const int64_t depthSlope = gradient(&EdgeValues::depth);
+  const auto positive = [](int64_t depth) { return std::max<int64_t>(depth, 1); };
+  const int64_t firstDepth = positive(start.depth + (depthSlope * lead >> 4));
+  const int64_t lastDepth = positive(end.depth - (depthSlope * trail >> 4));
+  const int64_t middleDepth = positive((start.depth + end.depth) / 2);
   const int64_t length = span.Length();
-  const int64_t stepChange = (first + last - 2 * middle) * 4 / (length * length);
-  return {first, (stepChange >> 1) - (3 * first - 4 * middle + last) / length, stepChange};
+
+  const auto fit = [&](Coordinate coordinate, int size) -> TexelParabola {
+    const auto sample = [&](int64_t subtexels, int64_t depth) {
+      constexpr int kQuotientBits = 5;
+      const int64_t texels =
+          subtexels * kSubpixels / depth * (1 << (TexelParabola::kFractionBits - kQuotientBits));
+      return std::clamp<int64_t>(texels, 0, (int64_t{size} << TexelParabola::kFractionBits) - 1);
+    };
+    const int64_t slope = gradient(coordinate);
+    const int64_t first = sample(start.*coordinate * kSubpixels + slope * lead, firstDepth);
+    const int64_t last = sample(end.*coordinate * kSubpixels - slope * trail, lastDepth);
+    const int64_t middle =
+        sample((start.*coordinate + end.*coordinate) * kSubpixels / 2, middleDepth);
+    const int64_t stepChange = (first + last - 2 * middle) * 4 / (length * length);
+    return {first, (stepChange >> 1) - (3 * first - 4 * middle + last) / length, stepChange};
+  };
+  return {fit(&EdgeValues::u, width), fit(&EdgeValues::v, height)};
 }
 
 bool IsScreenRectangle(std::span<const Vertex> p) {
@@ -200,9 +213,8 @@ void Rasterizer::RasterFlat(std::span<const Vertex> vertices, Rgb565 colour) {
 void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
                                      Rgb565 blend) {
   const auto drawSpan = [&](const SSpan& span) {
-    SampleCurved(picture, FitParabola(span, &EdgeValues::u, picture.Width()),
-                 FitParabola(span, &EdgeValues::v, picture.Height()),
-                 std::span(texels_).first(span.Length()));
+    const auto [u, v] = FitParabolas(span, picture.Width(), picture.Height());
+    SampleCurved(picture, u, v, std::span(texels_).first(span.Length()));
     const int level = ShadeLevel(span.start.values.shade);
     Store<ScanBy::Rows>(span, Shade(span.Length(), level, blend), false);
   };
@@ -227,7 +239,7 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
   const auto drawSpan = [&](const SSpan& span) {
     const EdgeValues& start = span.start.values;
     const int level = kMethod.variesShade ? 0
-                      : kPerspective      ? ShadeLevel(start.shade / start.depth)
+                      : kPerspective      ? ShadeLevel(start.shade, start.depth)
                                           : ShadeLevel(start.shade);
     if (onePicture && (level == kFullLevel || shadesPalette)) {
       const auto [first, step] = SpanPixels<kScan>(span);

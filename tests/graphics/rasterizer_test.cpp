@@ -185,6 +185,33 @@ TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
   }
 }
 
+// One rasterizer keeps a palette's shades from polygon to polygon, but only for the same palette
+// and blend colour.
+TEST(Rasterizer, EachPolygonIsShadedFromItsOwnPaletteTowardItsOwnBlendColour) {
+  const auto red = PlainPicture({2, 2}, PackFields(31, 0, 0));
+  const auto blue = PlainPicture({2, 2}, PackFields(0, 0, 31));
+  const Rgb565 green = PackFields(0, 63, 0);
+  const struct {
+    const std::vector<uint8_t>& record;
+    Rgb565 blend;
+  } polygons[] = {{red, kBlackPixel}, {red, green}, {blue, green}, {red, green}};
+  for (const auto kind : {PolygonKind::Wall, PolygonKind::Sprite}) {
+    Canvas canvas({8, 2}, kBelow);
+    Rasterizer rasterizer(canvas.Surface());
+    for (int i = 0; i < 4; ++i) {
+      rasterizer.Draw(kind, Quad({2 * i, 0, 2, 2}, {2, 2}, 32), {SPictureData(polygons[i].record)},
+                      polygons[i].blend);
+    }
+    for (int i = 0; i < 4; ++i) {
+      Canvas alone({2, 2}, kBelow);
+      Rasterizer(alone.Surface())
+          .Draw(kind, Quad({0, 0, 2, 2}, {2, 2}, 32), {SPictureData(polygons[i].record)},
+                polygons[i].blend);
+      EXPECT_EQ(canvas.At(2 * i, 1), alone.At(0, 1)) << static_cast<int>(kind) << " " << i;
+    }
+  }
+}
+
 TEST(Rasterizer, PitWallFadesDownEachColumn) {
   const auto record = PlainPicture({2, 2}, 16);
   auto wall = Quad({0, 0, 1, 4}, {2, 2});

@@ -253,7 +253,11 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
 }
 
 void Rasterizer::StartShading(const SPictureData& picture, Rgb565 blend) {
+  const bool samePalettes = !palettes_.picture.IsEmpty() &&
+                            palettes_.picture.Palette() == picture.Palette() &&
+                            palettes_.blend == blend;
   palettes_.picture = picture;
+  if (samePalettes) return;
   palettes_.blend = blend;
   palettes_.made = {};
   std::memcpy(palettes_.own.data(), picture.Palette(), sizeof palettes_.own);

@@ -35,6 +35,7 @@ class Rasterizer {
   // Nothing is drawn beyond this many pixels from the target's top-left corner.
   static constexpr int kLongestSpan = 680;
 
+  // The pictures' palettes must stay as they are while it lives: it keeps them shaded.
   explicit Rasterizer(const SSurface& target)
       : target_(target.Part({0, 0, kLongestSpan, kLongestSpan})) {}
 
@@ -57,7 +58,8 @@ class Rasterizer {
 
   // The palette of a polygon's picture shaded toward its blend colour, for each level that one of
   // its spans has needed so far. A shaded span of a picture with a palette then costs no more
-  // than one at full light.
+  // than one at full light. Polygons one after another often share a palette and a blend colour,
+  // and then its shades too.
   struct ShadedPalettes {
     SPictureData picture;
     Rgb565 blend = 0;
@@ -72,7 +74,8 @@ class Rasterizer {
   template <ScanBy kScan, Method kMethod>
   void RasterLinear(std::span<const Vertex> vertices, const Texture& layers, Rgb565 blend);
 
-  // Forgets the shaded palettes of the polygon before.
+  // Forgets the shaded palettes of the polygon before, unless they are of the same palette and
+  // blend colour.
   void StartShading(const SPictureData& picture, Rgb565 blend);
   // The picture in its colours at `level`, which is below the full one.
   SPictureData ShadedPicture(int level);

@@ -172,7 +172,6 @@ TEST(Rasterizer, CurvedSpanKeepsToThePictureWhereItTurnsBackAsWhereItEnds) {
 
 TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
   const auto record = PlainPicture({2, 2}, PackFields(31, 0, 10));
-  // Opaque kinds shade the picture's palette, see-through ones each pixel.
   for (const auto kind : {PolygonKind::Sprite, PolygonKind::Backdrop, PolygonKind::Wall}) {
     const auto shaded = [&](int shade) {
       return Drawn({2, 2}, kind, Quad({0, 0, 2, 2}, {2, 2}, shade), {SPictureData(record)},
@@ -183,6 +182,61 @@ TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
     EXPECT_EQ(shaded(32), PackFields(7, 47, 17));
     EXPECT_EQ(shaded(0), PackFields(0, 63, 20));
   }
+}
+
+// One rasterizer keeps a palette's shades from polygon to polygon, but only for the same palette
+// and blend colour.
+TEST(Rasterizer, EachPolygonIsShadedFromItsOwnPaletteTowardItsOwnBlendColour) {
+  const auto red = PlainPicture({2, 2}, PackFields(31, 0, 0));
+  const auto blue = PlainPicture({2, 2}, PackFields(0, 0, 31));
+  const Rgb565 green = PackFields(0, 63, 0);
+  const struct {
+    const std::vector<uint8_t>& record;
+    Rgb565 blend;
+  } polygons[] = {{red, kBlackPixel}, {red, green}, {blue, green}, {red, green}};
+  for (const auto kind : {PolygonKind::Wall, PolygonKind::Sprite}) {
+    Canvas canvas({8, 2}, kBelow);
+    Rasterizer rasterizer(canvas.Surface());
+    for (int i = 0; i < 4; ++i) {
+      rasterizer.Draw(kind, Quad({2 * i, 0, 2, 2}, {2, 2}, 32), {SPictureData(polygons[i].record)},
+                      polygons[i].blend);
+    }
+    for (int i = 0; i < 4; ++i) {
+      Canvas alone({2, 2}, kBelow);
+      Rasterizer(alone.Surface())
+          .Draw(kind, Quad({0, 0, 2, 2}, {2, 2}, 32), {SPictureData(polygons[i].record)},
+                polygons[i].blend);
+      EXPECT_EQ(canvas.At(2 * i, 1), alone.At(0, 1)) << static_cast<int>(kind) << " " << i;
+    }
+  }
+}
+
+// A shaded see-through picture leaves out what it does at full light, and only that, even where
+// the shade turns a colour into the transparent one.
+TEST(Rasterizer, ShadedSeeThroughPictureLeavesOutWhatIsTransparentAtFullLight) {
+  const uint8_t codes[] = {0, 1, 2, 3};
+  std::vector<Rgb565> palette(kPaletteColours, kBlackPixel);
+  palette[0] = 5;
+  palette[1] = kTransparentPixel;
+  palette[2] = PackFields(31, 0, 10);
+  const auto record = EncodePicture(PictureFormat::Indexed, {4, 1}, codes, palette);
+  // The bottom row of a panel that is not a screen rectangle, or of another kind.
+  const auto row = [&](PolygonKind kind, int shade, Rgb565 blend) {
+    auto quad = Quad({0, 0, 4, 4}, {4, 1}, shade);
+    quad[1].y += kSubpixels;
+    Canvas canvas({4, 4}, kBelow);
+    Rasterizer(canvas.Surface()).Draw(kind, quad, {SPictureData(record)}, blend);
+    return canvas.Row(3);
+  };
+  const Rgb565 cyan = PackFields(0, 63, 20);
+  const Rgb565 shaded[] = {PackFields(0, 47, 16), PackFields(7, 47, 17), PackFields(0, 47, 15)};
+  // Code 0 is a colour on a sprite, and transparent on a panel.
+  EXPECT_THAT(row(PolygonKind::Sprite, kFullShade, cyan), ElementsAre(5, kBelow, palette[2], 0));
+  EXPECT_THAT(row(PolygonKind::Sprite, 32, cyan),
+              ElementsAre(shaded[0], kBelow, shaded[1], shaded[2]));
+  EXPECT_THAT(row(PolygonKind::Panel, 32, cyan), ElementsAre(kBelow, kBelow, shaded[1], shaded[2]));
+  EXPECT_THAT(row(PolygonKind::Rotated, 0, kWhitePixel),
+              ElementsAre(kWhitePixel, kBelow, kWhitePixel, kWhitePixel));
 }
 
 TEST(Rasterizer, PitWallFadesDownEachColumn) {

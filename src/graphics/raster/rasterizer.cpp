@@ -232,10 +232,12 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
   const RampMaker<kMethod.variesV, kPerspective> v(&EdgeValues::v, texture.base.Height());
   const bool onePicture = !kMethod.variesShade && texture.layers[0].picture.IsEmpty() &&
                           texture.layers[1].picture.IsEmpty() && texture.overlay.IsEmpty();
-  // A see-through span tells what to leave out by the texels' own colours.
-  const bool shadesPalette =
-      onePicture && !kSeeThrough && texture.base.Format() == PictureFormat::Indexed;
-  if (shadesPalette) StartShading(texture.base, blend);
+  // A see-through span tells what to leave out by the texels' own colours. Faded toward any other
+  // colour no colour becomes the transparent one, so a shaded palette that keeps its transparent
+  // entries leaves out the same pixels.
+  const bool shadesPalette = onePicture && texture.base.Format() == PictureFormat::Indexed &&
+                             (!kSeeThrough || blend != kTransparentPixel);
+  if (shadesPalette) StartShading(texture.base, blend, kSeeThrough);
   const auto drawSpan = [&](const SSpan& span) {
     const EdgeValues& start = span.start.values;
     const int level = kMethod.variesShade ? 0
@@ -264,9 +266,14 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
                            kByRows ? target_.Width() : target_.Height(), drawSpan);
 }
 
-void Rasterizer::StartShading(const SPictureData& picture, Rgb565 blend) {
+void Rasterizer::StartShading(const SPictureData& picture, Rgb565 blend, bool seeThrough) {
+  const bool samePalettes = !palettes_.picture.IsEmpty() &&
+                            palettes_.picture.Palette() == picture.Palette() &&
+                            palettes_.blend == blend && palettes_.keepsTransparent == seeThrough;
   palettes_.picture = picture;
+  if (samePalettes) return;
   palettes_.blend = blend;
+  palettes_.keepsTransparent = seeThrough;
   palettes_.made = {};
   std::memcpy(palettes_.own.data(), picture.Palette(), sizeof palettes_.own);
 }
@@ -276,6 +283,11 @@ SPictureData Rasterizer::ShadedPicture(int level) {
   Palette& shaded = palettes_.levels[level];
   if (!std::exchange(palettes_.made[level], true)) {
     std::ranges::transform(palettes_.own, shaded.begin(), Fader(palettes_.blend, level));
+    if (palettes_.keepsTransparent) {
+      std::ranges::transform(palettes_.own, shaded, shaded.begin(), [](Rgb565 own, Rgb565 colour) {
+        return own == kTransparentPixel ? own : colour;
+      });
+    }
   }
   return palettes_.picture.WithPalette(
       {reinterpret_cast<const uint8_t*>(shaded.data()), sizeof shaded});

@@ -29,12 +29,14 @@ enum class PolygonKind : uint8_t {
 // Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
 // line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
 // many pixels at once. A span of one picture, the most common kind, is drawn straight onto the
-// target: at full light as it is, and shaded through a palette shaded once for the polygon.
+// target: at full light as it is, and shaded through a palette shaded once for the polygon. Its
+// transparent colour stays transparent in the shaded palettes of a see-through picture.
 class Rasterizer {
  public:
   // Nothing is drawn beyond this many pixels from the target's top-left corner.
   static constexpr int kLongestSpan = 680;
 
+  // The pictures' palettes must stay as they are while it lives: it keeps them shaded.
   explicit Rasterizer(const SSurface& target)
       : target_(target.Part({0, 0, kLongestSpan, kLongestSpan})) {}
 
@@ -57,10 +59,12 @@ class Rasterizer {
 
   // The palette of a polygon's picture shaded toward its blend colour, for each level that one of
   // its spans has needed so far. A shaded span of a picture with a palette then costs no more
-  // than one at full light.
+  // than one at full light. Polygons one after another often share a palette and a blend colour,
+  // and then its shades too.
   struct ShadedPalettes {
     SPictureData picture;
     Rgb565 blend = 0;
+    bool keepsTransparent = false;  // for a see-through picture
     std::array<bool, kShadedLevels> made{};
     Palette own;  // aligned, for shading many colours at once
     std::array<Palette, kShadedLevels> levels;
@@ -72,8 +76,10 @@ class Rasterizer {
   template <ScanBy kScan, Method kMethod>
   void RasterLinear(std::span<const Vertex> vertices, const Texture& layers, Rgb565 blend);
 
-  // Forgets the shaded palettes of the polygon before.
-  void StartShading(const SPictureData& picture, Rgb565 blend);
+  // Forgets the shaded palettes of the polygon before, unless they are of the same palette and
+  // blend colour, and for a see-through polygon too. The blend colour of a see-through one must
+  // not be the transparent colour.
+  void StartShading(const SPictureData& picture, Rgb565 blend, bool seeThrough);
   // The picture in its colours at `level`, which is below the full one.
   SPictureData ShadedPicture(int level);
   const Line& Shade(int length, int level, Rgb565 blend);

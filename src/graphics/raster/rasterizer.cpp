@@ -203,11 +203,18 @@ void Rasterizer::Draw(PolygonKind kind, std::span<const Vertex> vertices, const 
 }
 
 void Rasterizer::RasterFlat(std::span<const Vertex> vertices, Rgb565 colour) {
-  shaded_.fill(colour);
   constexpr EdgeUse kNothing = {.depth = false, .u = false, .v = false, .shade = false};
-  ScanPolygon<ScanBy::Rows, SpanUse{kNothing, kNothing}>(
-      vertices, NoValues, target_.Height(), target_.Width(),
-      [&](const SSpan& span) { Store<ScanBy::Rows>(span, shaded_, false); });
+  const auto fillSpan = [&](const SSpan& span) {
+    const auto [pixels, step] = SpanPixels<ScanBy::Rows>(span);
+    const ptrdiff_t length = span.Length();
+    if (step == 1) {
+      std::fill_n(pixels, length, colour);
+    } else {
+      for (ptrdiff_t i = 0; i < length; ++i) pixels[i * step] = colour;
+    }
+  };
+  ScanPolygon<ScanBy::Rows, SpanUse{kNothing, kNothing}>(vertices, NoValues, target_.Height(),
+                                                         target_.Width(), fillSpan);
 }
 
 void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,

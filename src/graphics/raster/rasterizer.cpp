@@ -245,15 +245,17 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
   const bool shadesPalette = onePicture && texture.base.Format() == PictureFormat::Indexed &&
                              (!kSeeThrough || blend != kTransparentPixel);
   if (shadesPalette) StartShading(texture.base, blend, kSeeThrough);
+  constexpr bool kByRows = kScan == ScanBy::Rows;
+  const TexelDrawer drawTexels(texture.base, kMethod.clear, kSeeThrough,
+                               kByRows ? target_.StepX() : target_.StepY());
   const auto drawSpan = [&](const SSpan& span) {
     const EdgeValues& start = span.start.values;
     const int level = kMethod.variesShade ? 0
                       : kPerspective      ? ShadeLevel(start.shade, start.depth)
                                           : ShadeLevel(start.shade);
     if (onePicture && (level == kFullLevel || shadesPalette)) {
-      const auto [first, step] = SpanPixels<kScan>(span);
-      return DrawTexels(level == kFullLevel ? texture.base : ShadedPicture(level), kMethod.clear,
-                        kSeeThrough, u(span), v(span), {first, step, span.Length()});
+      return drawTexels(level == kFullLevel ? texture.base : ShadedPicture(level), u(span), v(span),
+                        SpanPixels<kScan>(span).first, span.Length());
     }
     SampleTexture(texture, kMethod.clear, u(span), v(span),
                   std::span(texels_).first(span.Length()));
@@ -261,7 +263,6 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
         kMethod.variesShade ? ShadeAlong(span, blend) : Shade(span.Length(), level, blend);
     Store<kScan>(span, colours, kSeeThrough);
   };
-  constexpr bool kByRows = kScan == ScanBy::Rows;
   // Without perspective the depth is 1 all over. A span's end gives only what varies along it.
   constexpr SpanUse kUse = {{.depth = kPerspective},
                             {.depth = kPerspective,

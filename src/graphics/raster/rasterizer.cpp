@@ -203,11 +203,18 @@ void Rasterizer::Draw(PolygonKind kind, std::span<const Vertex> vertices, const 
 }
 
 void Rasterizer::RasterFlat(std::span<const Vertex> vertices, Rgb565 colour) {
-  shaded_.fill(colour);
   constexpr EdgeUse kNothing = {.depth = false, .u = false, .v = false, .shade = false};
-  ScanPolygon<ScanBy::Rows, SpanUse{kNothing, kNothing}>(
-      vertices, NoValues, target_.Height(), target_.Width(),
-      [&](const SSpan& span) { Store<ScanBy::Rows>(span, shaded_, false); });
+  const auto fillSpan = [&](const SSpan& span) {
+    const auto [pixels, step] = SpanPixels<ScanBy::Rows>(span);
+    const ptrdiff_t length = span.Length();
+    if (step == 1) {
+      std::fill_n(pixels, length, colour);
+    } else {
+      for (ptrdiff_t i = 0; i < length; ++i) pixels[i * step] = colour;
+    }
+  };
+  ScanPolygon<ScanBy::Rows, SpanUse{kNothing, kNothing}>(vertices, NoValues, target_.Height(),
+                                                         target_.Width(), fillSpan);
 }
 
 void Rasterizer::RasterPolyQuadratic(std::span<const Vertex> vertices, const SPictureData& picture,
@@ -238,15 +245,17 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
   const bool shadesPalette = onePicture && texture.base.Format() == PictureFormat::Indexed &&
                              (!kSeeThrough || blend != kTransparentPixel);
   if (shadesPalette) StartShading(texture.base, blend, kSeeThrough);
+  constexpr bool kByRows = kScan == ScanBy::Rows;
+  const TexelDrawer drawTexels(texture.base, kMethod.clear, kSeeThrough,
+                               kByRows ? target_.StepX() : target_.StepY());
   const auto drawSpan = [&](const SSpan& span) {
     const EdgeValues& start = span.start.values;
     const int level = kMethod.variesShade ? 0
                       : kPerspective      ? ShadeLevel(start.shade, start.depth)
                                           : ShadeLevel(start.shade);
     if (onePicture && (level == kFullLevel || shadesPalette)) {
-      const auto [first, step] = SpanPixels<kScan>(span);
-      return DrawTexels(level == kFullLevel ? texture.base : ShadedPicture(level), kMethod.clear,
-                        kSeeThrough, u(span), v(span), {first, step, span.Length()});
+      return drawTexels(level == kFullLevel ? texture.base : ShadedPicture(level), u(span), v(span),
+                        SpanPixels<kScan>(span).first, span.Length());
     }
     SampleTexture(texture, kMethod.clear, u(span), v(span),
                   std::span(texels_).first(span.Length()));
@@ -254,7 +263,6 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
         kMethod.variesShade ? ShadeAlong(span, blend) : Shade(span.Length(), level, blend);
     Store<kScan>(span, colours, kSeeThrough);
   };
-  constexpr bool kByRows = kScan == ScanBy::Rows;
   // Without perspective the depth is 1 all over. A span's end gives only what varies along it.
   constexpr SpanUse kUse = {{.depth = kPerspective},
                             {.depth = kPerspective,

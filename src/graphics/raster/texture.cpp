@@ -118,6 +118,38 @@ bool StaysInside(const TexelParabola& parabola, size_t count, int length) {
   return inside((std::abs(step) + std::abs(stepChange) - 1) / std::abs(stepChange));
 }
 
+// Calls `use` with `flag` as a compile-time constant.
+template <typename Use>
+auto WithFlag(bool flag, Use use) {
+  return flag ? use(std::true_type{}) : use(std::false_type{});
+}
+
+// One picture's texels along a span, stored straight onto the target. Along a row the pixels are
+// next to each other, and a constant step saves the loop an add.
+template <typename Texels, bool kCutsOut, bool kSeeThrough, bool kUnitStep>
+void DrawSpan(const SPictureData& picture, TexelRamp u, TexelRamp v, const SpanTarget& target) {
+  const Texels texels(picture);
+  Rgb565* const first = target.first;
+  const ptrdiff_t step = kUnitStep ? 1 : target.step;
+  Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
+    const Rgb565 texel = kCutsOut ? texels.CutOutAt(x, y) : texels.At(x, y);
+    if (!kSeeThrough || texel != kTransparentPixel) first[static_cast<ptrdiff_t>(i) * step] = texel;
+  });
+}
+
+// The DrawSpan for the picture's format and the rest of what the spans of a polygon share.
+auto ChooseDrawSpan(const SPictureData& picture, ClearCodes clear, bool seeThrough, bool unitStep) {
+  return WithTexels(picture, [&](auto texels) {
+    using Texels = decltype(texels);
+    return WithFlag(CutsOut(clear, Texels::kInBlocks), [&](auto cutsOut) {
+      return WithFlag(seeThrough, [&](auto keepsBelow) {
+        return WithFlag(unitStep,
+                        [&](auto unit) { return &DrawSpan<Texels, cutsOut, keepsBelow, unit>; });
+      });
+    });
+  });
+}
+
 }  // namespace
 
 Texture WithoutHidden(const Texture& texture) {
@@ -158,37 +190,9 @@ void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelR
             });
 }
 
-void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
-                TexelRamp v, const SpanTarget& target) {
-  Rgb565* const first = target.first;
-  const auto store = [&](auto texelAt, auto step) {
-    if (seeThrough) {
-      Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
-        if (const Rgb565 texel = texelAt(x, y); texel != kTransparentPixel)
-          first[static_cast<ptrdiff_t>(i) * step] = texel;
-      });
-    } else {
-      Walk(u, v, target.length, [=](size_t i, size_t x, size_t y) {
-        first[static_cast<ptrdiff_t>(i) * step] = texelAt(x, y);
-      });
-    }
-  };
-  // Along a row the pixels are next to each other, and a constant step saves the loop an add.
-  const auto draw = [&](auto texelAt) {
-    if (target.step == 1) {
-      store(texelAt, std::integral_constant<ptrdiff_t, 1>{});
-    } else {
-      store(texelAt, target.step);
-    }
-  };
-  WithTexels(picture, [&](auto texels) {
-    if (CutsOut(clear, texels.kInBlocks)) {
-      draw([texels](size_t x, size_t y) { return texels.CutOutAt(x, y); });
-    } else {
-      draw([texels](size_t x, size_t y) { return texels.At(x, y); });
-    }
-  });
-}
+TexelDrawer::TexelDrawer(const SPictureData& picture, ClearCodes clear, bool seeThrough,
+                         ptrdiff_t pixelStep)
+    : draw_(ChooseDrawSpan(picture, clear, seeThrough, pixelStep == 1)), pixelStep_(pixelStep) {}
 
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,
                   std::span<Rgb565> colours) {

@@ -59,11 +59,27 @@ struct SpanTarget {
   int length = 0;
 };
 
-// Draws the texels of `picture` along a span straight onto `target`: the span of one picture
+// Draws the texels of a picture along a span straight onto its target: the span of one picture
 // without mask or overlay, which is most of them. It gives what SampleTexture gives, stored as a
-// see-through span is when `seeThrough` is set.
-void DrawTexels(const SPictureData& picture, ClearCodes clear, bool seeThrough, TexelRamp u,
-                TexelRamp v, const SpanTarget& target);
+// see-through span is when `seeThrough` is set. What sets its loop apart is chosen once for a
+// polygon, from the picture's format and the step between the pixels of its spans; every picture
+// it is then given must be of that format.
+class TexelDrawer {
+ public:
+  TexelDrawer(const SPictureData& picture, ClearCodes clear, bool seeThrough, ptrdiff_t pixelStep);
+
+  void operator()(const SPictureData& picture, TexelRamp u, TexelRamp v, Rgb565* first,
+                  int length) const {
+    draw_(picture, u, v, {first, pixelStep_, length});
+  }
+
+ private:
+  using Draw = void (*)(const SPictureData& picture, TexelRamp u, TexelRamp v,
+                        const SpanTarget& target);
+
+  Draw draw_;
+  ptrdiff_t pixelStep_;
+};
 
 // The parabolas may leave the picture: each texel is clamped to it.
 void SampleCurved(const SPictureData& picture, TexelParabola u, TexelParabola v,

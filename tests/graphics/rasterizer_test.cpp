@@ -184,29 +184,54 @@ TEST(Rasterizer, ShadeBlendsEachChannelTowardTheBlendColour) {
   }
 }
 
-// One rasterizer keeps a palette's shades from polygon to polygon, but only for the same palette
-// and blend colour.
+// One rasterizer keeps a palette's shades from polygon to polygon, but only for the same palette,
+// the same blend colour and the same use of its white entries, and each polygon shows its own
+// codes.
 TEST(Rasterizer, EachPolygonIsShadedFromItsOwnPaletteTowardItsOwnBlendColour) {
-  const auto red = PlainPicture({2, 2}, PackFields(31, 0, 0));
-  const auto blue = PlainPicture({2, 2}, PackFields(0, 0, 31));
+  std::vector<uint8_t> shared;  // one palette for two pictures, as the texture cache gives them
+  for (size_t code = 0; code < kPaletteColours; ++code) {
+    const Rgb565 colour = code == 1 ? kTransparentPixel : PackFields(31, 0, code == 2 ? 31 : 0);
+    shared.push_back(static_cast<uint8_t>(colour));
+    shared.push_back(static_cast<uint8_t>(colour >> 8));
+  }
+  const uint8_t firstCodes[] = {0, 1, 2, 0};
+  const uint8_t secondCodes[] = {2, 0, 1, 2};
+  const std::vector<Rgb565> ownPalette(kPaletteColours, kBlackPixel);
+  const auto firstRecord = EncodePicture(PictureFormat::Indexed, {2, 2}, firstCodes, ownPalette);
+  const auto secondRecord = EncodePicture(PictureFormat::Indexed, {2, 2}, secondCodes, ownPalette);
+  const SPictureData first = SPictureData(firstRecord).WithPalette(shared);
+  const SPictureData second = SPictureData(secondRecord).WithPalette(shared);
+  const auto blueRecord = PlainPicture({2, 2}, PackFields(0, 0, 31));
+  const SPictureData blue(blueRecord);
   const Rgb565 green = PackFields(0, 63, 0);
+  using enum PolygonKind;
   const struct {
-    const std::vector<uint8_t>& record;
+    PolygonKind kind;
+    SPictureData picture;
     Rgb565 blend;
-  } polygons[] = {{red, kBlackPixel}, {red, green}, {blue, green}, {red, green}};
-  for (const auto kind : {PolygonKind::Wall, PolygonKind::Sprite}) {
-    Canvas canvas({8, 2}, kBelow);
-    Rasterizer rasterizer(canvas.Surface());
-    for (int i = 0; i < 4; ++i) {
-      rasterizer.Draw(kind, Quad({2 * i, 0, 2, 2}, {2, 2}, 32), {SPictureData(polygons[i].record)},
-                      polygons[i].blend);
-    }
-    for (int i = 0; i < 4; ++i) {
-      Canvas alone({2, 2}, kBelow);
-      Rasterizer(alone.Surface())
-          .Draw(kind, Quad({0, 0, 2, 2}, {2, 2}, 32), {SPictureData(polygons[i].record)},
-                polygons[i].blend);
-      EXPECT_EQ(canvas.At(2 * i, 1), alone.At(0, 1)) << static_cast<int>(kind) << " " << i;
+  } polygons[] = {
+      {Wall, first, kBlackPixel}, {Wall, first, green},  // another blend colour
+      {Wall, blue, green},        {Wall, first, green},  // another palette, and back
+      {Wall, second, green},                             // the same palette for other codes
+      {Sprite, second, green},                           // see-through: white stays out
+      {Wall, first, green},                              // and shaded again
+  };
+  constexpr int kCount = std::size(polygons);
+  Canvas canvas({2 * kCount, 2}, kBelow);
+  Rasterizer rasterizer(canvas.Surface());
+  for (int i = 0; i < kCount; ++i) {
+    rasterizer.Draw(polygons[i].kind, Quad({2 * i, 0, 2, 2}, {2, 2}, 32), {polygons[i].picture},
+                    polygons[i].blend);
+  }
+  for (int i = 0; i < kCount; ++i) {
+    Canvas alone({2, 2}, kBelow);
+    Rasterizer(alone.Surface())
+        .Draw(polygons[i].kind, Quad({0, 0, 2, 2}, {2, 2}, 32), {polygons[i].picture},
+              polygons[i].blend);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 2; ++x) {
+        EXPECT_EQ(canvas.At(2 * i + x, y), alone.At(x, y)) << "polygon " << i;
+      }
     }
   }
 }

@@ -13,8 +13,8 @@ constexpr int FirstPixelFrom(int64_t position) {
 constexpr int PixelCentre(int pixel) { return pixel * kSubpixels + kSubpixels / 2; }
 
 // Steps a value along an edge, one line at a time and without dividing. At every line it is the
-// exact value rounded toward the start. The remainder is kept less the denominator, so that it
-// carries as soon as it is no longer negative.
+// exact value rounded toward the start. The remainder is kept with the denominator taken off, in
+// -denominator .. -1, so that it carries as soon as it is no longer negative.
 class SEdgeStep {
  public:
   SEdgeStep() = default;
@@ -41,7 +41,7 @@ class SEdgeStep {
   }
 
   int64_t Value() const { return value_; }
-  bool IsIncreasing() const { return carryStep_ > wholeStep_; }
+  bool IsIncreasing() const { return carryStep_ > wholeStep_; }  // the carry adds the direction
   bool IsExact() const { return error_ == -denominator_; }
 
  private:

@@ -22,8 +22,8 @@ int ShadeLevel(int64_t shade) {
                    : static_cast<int>(std::min<int64_t>(shade / kShadePerLevel, kFullLevel));
 }
 
-// The same for a shade stepped times `depth`. Most spans are at full light, which needs no
-// division.
+// The same for a shade stepped times `depth`, which is positive. Most spans are at full light,
+// which needs no division.
 int ShadeLevel(int64_t shade, int64_t depth) {
   if (shade >= int64_t{kFullLevel} * kShadePerLevel * depth) return kFullLevel;
   return ShadeLevel(shade / depth);
@@ -239,9 +239,10 @@ void Rasterizer::RasterLinear(std::span<const Vertex> vertices, const Texture& l
   const RampMaker<kMethod.variesV, kPerspective> v(&EdgeValues::v, texture.base.Height());
   const bool onePicture = !kMethod.variesShade && texture.layers[0].picture.IsEmpty() &&
                           texture.layers[1].picture.IsEmpty() && texture.overlay.IsEmpty();
-  // A see-through span tells what to leave out by the texels' own colours. Faded toward any other
-  // colour no colour becomes the transparent one, so a shaded palette that keeps its transparent
-  // entries leaves out the same pixels.
+  // A see-through span tells what to leave out by the texels' own colours. The transparent colour
+  // is white, the brightest: faded toward any other colour no colour becomes white, so a shaded
+  // palette that keeps its white entries leaves out the same pixels.
+  static_assert(kTransparentPixel == kWhitePixel);
   const bool shadesPalette = onePicture && texture.base.Format() == PictureFormat::Indexed &&
                              (!kSeeThrough || blend != kTransparentPixel);
   if (shadesPalette) StartShading(texture.base, blend, kSeeThrough);

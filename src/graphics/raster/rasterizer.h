@@ -29,8 +29,9 @@ enum class PolygonKind : uint8_t {
 // Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
 // line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
 // many pixels at once. A span of one picture, the most common kind, is drawn straight onto the
-// target: at full light as it is, and shaded through a palette shaded once for the polygon. Its
-// transparent colour stays transparent in the shaded palettes of a see-through picture.
+// target: at full light as it is, and shaded through its palette, shaded once for as long as the
+// palette and the blend colour stay the same. The white entries of a see-through picture's palette
+// stay white.
 class Rasterizer {
  public:
   // Nothing is drawn beyond this many pixels from the target's top-left corner.
@@ -76,9 +77,9 @@ class Rasterizer {
   template <ScanBy kScan, Method kMethod>
   void RasterLinear(std::span<const Vertex> vertices, const Texture& layers, Rgb565 blend);
 
-  // Forgets the shaded palettes of the polygon before, unless they are of the same palette and
-  // blend colour, and for a see-through polygon too. The blend colour of a see-through one must
-  // not be the transparent colour.
+  // Forgets the shaded palettes of the polygon before, unless they were made from the same
+  // palette, toward the same blend colour, and with the transparent entries kept or not as now.
+  // The blend colour of a see-through polygon must not be the transparent colour.
   void StartShading(const SPictureData& picture, Rgb565 blend, bool seeThrough);
   // The picture in its colours at `level`, which is below the full one.
   SPictureData ShadedPicture(int level);

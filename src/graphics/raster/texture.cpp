@@ -167,7 +167,8 @@ void SampleTexture(const Texture& texture, ClearCodes clear, TexelRamp u, TexelR
                    std::span<Rgb565> colours) {
   SampleBase(texture.base, clear, u, v, colours);
   const auto& [lower, upper] = texture.layers;
-  // Most spans that come here are of one picture, a see-through one in shade.
+  // A span of one picture comes here only in shade: where its shade varies along it, where it has
+  // no palette to shade, or where a see-through one fades toward white. Nothing covers it.
   if (lower.picture.IsEmpty() && upper.picture.IsEmpty() && texture.overlay.IsEmpty()) return;
   const Size base = texture.base.GetSize();
   for (const TextureLayer& layer : texture.layers) {

@@ -35,8 +35,8 @@ using TopEdge = Plane<&Vertex::y, Keep::Above>;
 using BottomEdge = Plane<&Vertex::y, Keep::Below>;
 
 // Always worked out from the outer end, so that two polygons that share the edge agree on it.
-template <typename Plane>
-Vertex Intersect(const Plane& plane, const Vertex& outer, const Vertex& inner,
+template <typename ClipPlane>
+Vertex Intersect(const ClipPlane& plane, const Vertex& outer, const Vertex& inner,
                  TextureMapping mapping) {
   const int64_t part = -plane.Clearance(outer);
   const int64_t whole = part + plane.Clearance(inner);
@@ -46,7 +46,7 @@ Vertex Intersect(const Plane& plane, const Vertex& outer, const Vertex& inner,
     cut.*field =
         static_cast<int>(outer.*field + (int64_t{inner.*field} - outer.*field) * part / whole);
   }
-  if constexpr (Plane::coordinate == &Vertex::z) return cut;
+  if constexpr (ClipPlane::coordinate == &Vertex::z) return cut;
 
   // On the screen it is the reciprocal of the depth that changes evenly.
   const int64_t outerWeight = inner.z * (whole - part);
@@ -63,8 +63,8 @@ Vertex Intersect(const Plane& plane, const Vertex& outer, const Vertex& inner,
   return cut;
 }
 
-template <typename Plane>
-bool ClipToPlane(Outline& outline, const Plane& plane, TextureMapping mapping) {
+template <typename ClipPlane>
+bool ClipToPlane(Outline& outline, const ClipPlane& plane, TextureMapping mapping) {
   const std::span<const Vertex> vertices = outline.Vertices();
   const auto isKept = [&](const Vertex& vertex) { return plane.Clearance(vertex) >= 0; };
   if (std::ranges::all_of(vertices, isKept)) return outline.IsPolygon();

@@ -1,6 +1,7 @@
 #include "graphics/renderer/polygon_list.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -9,8 +10,12 @@ namespace {
 constexpr size_t kMostPolygons = 3000;
 constexpr size_t kMostVertices = kMostPolygons * 9 / 2;
 
-// A key under which the greater depth comes first.
+// A key under which the greater depth comes first: flipping the sign bit orders ints as unsigned
+// numbers, and the complement turns that order round.
 uint64_t Descending(int depth) { return ~(static_cast<uint32_t>(depth) ^ 0x80000000u); }
+
+// A polygon's index takes the low half of its key's second word.
+static_assert(kMostPolygons <= UINT32_MAX);
 
 }  // namespace
 

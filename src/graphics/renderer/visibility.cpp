@@ -79,9 +79,10 @@ bool VisibilityPass::TestVisible(const Columns& columns, const Rect& box) const 
     } else if (occluders_[index].left.x <= box.x && occluders_[index].right.x >= box.Right()) {
       return false;  // it hides the whole box, also where nearer walls have taken the columns
     }
-    x = static_cast<int>(std::find_if(columns.begin() + x, columns.begin() + box.Right(),
-                                      [index](int16_t other) { return other != index; }) -
-                         columns.begin());
+    // On to the first column that is not this wall's.
+    const auto taken = std::find_if(columns.begin() + x, columns.begin() + box.Right(),
+                                    [index](int16_t other) { return other != index; });
+    x = static_cast<int>(taken - columns.begin());
   }
   return visible;
 }

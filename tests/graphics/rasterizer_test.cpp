@@ -110,13 +110,35 @@ TEST(Rasterizer, FlatOnPictureIsReproducedInEveryFormat) {
   }
 }
 
+// A sprite leaves out a picture's blocks of code 0, whatever colours the code book gives them; an
+// opaque kind draws them.
+TEST(Rasterizer, SpritesCutOutTheBlocksOfCodeZero) {
+  const uint8_t codes[] = {0, 1};
+  const Rgb565 book[] = {7, 7, 7, 7, 9, 9, 9, 9};
+  for (const auto format : {PictureFormat::ByteBlocks, PictureFormat::WordBlocks}) {
+    const uint8_t wordCodes[] = {0, 0, 1, 0};
+    const auto record = format == PictureFormat::ByteBlocks
+                            ? EncodePicture(format, {4, 2}, codes, book)
+                            : EncodePicture(format, {4, 2}, wordCodes, book);
+    const auto row = [&](PolygonKind kind) {
+      Canvas canvas({4, 2}, kBelow);
+      Rasterizer(canvas.Surface())
+          .Draw(kind, Quad({0, 0, 4, 2}, {4, 2}), {SPictureData(record)}, kBlackPixel);
+      return canvas.Row(1);
+    };
+    EXPECT_THAT(row(PolygonKind::Sprite), ElementsAre(kBelow, kBelow, 9, 9));
+    EXPECT_THAT(row(PolygonKind::Backdrop), ElementsAre(7, 7, 9, 9));
+  }
+}
+
 // The same code draws into a buffer turned a quarter, where a span steps backwards through memory.
 TEST(Rasterizer, DrawsTheSameIntoABufferTurnedAQuarter) {
   constexpr Size kSize = {4, 2};
   const auto record = PaintPicture(kSize, Numbered);
   const Texture texture = {SPictureData(record)};
   const auto quad = Quad(Rect::At({}, kSize), kSize);
-  for (const auto kind : {PolygonKind::Floor, PolygonKind::Sprite, PolygonKind::Wall}) {
+  for (const auto kind :
+       {PolygonKind::Floor, PolygonKind::Sprite, PolygonKind::Wall, PolygonKind::Flat}) {
     const Canvas plain = Drawn(kSize, kind, quad, texture);
     for (const auto mode : {SurfaceMode::RowsUpward, SurfaceMode::RowsDownward}) {
       // The surface's rows are the buffer's columns, so its pixels lie a whole row apart.
@@ -214,7 +236,8 @@ TEST(Rasterizer, EachPolygonIsShadedFromItsOwnPaletteTowardItsOwnBlendColour) {
       {Wall, blue, green},        {Wall, first, green},  // another palette, and back
       {Wall, second, green},                             // the same palette for other codes
       {Sprite, second, green},                           // see-through: white stays out
-      {Wall, first, green},                              // and shaded again
+      {Sprite, first, green},  // see-through again: the kept shades still leave white out
+      {Wall, first, green},    // opaque again: its white is shaded
   };
   constexpr int kCount = std::size(polygons);
   Canvas canvas({2 * kCount, 2}, kBelow);

@@ -208,7 +208,7 @@ void Rasterizer::RasterFlat(std::span<const Vertex> vertices, Rgb565 colour) {
     const auto [pixels, step] = SpanPixels<ScanBy::Rows>(span);
     const ptrdiff_t length = span.Length();
     if (step == 1) {
-      std::fill_n(pixels, length, colour);
+      std::fill_n(pixels, length, colour);  // a constant step lets the compiler fill many at once
     } else {
       for (ptrdiff_t i = 0; i < length; ++i) pixels[i * step] = colour;
     }

@@ -29,9 +29,9 @@ enum class PolygonKind : uint8_t {
 // Fills convex polygons, one span at a time: it samples the span's texels into a line, shades the
 // line, and stores it. Keeping the three apart keeps each loop small, and lets the compiler shade
 // many pixels at once. A span of one picture, the most common kind, is drawn straight onto the
-// target: at full light as it is, and shaded through its palette, shaded once for as long as the
-// palette and the blend colour stay the same. The white entries of a see-through picture's palette
-// stay white.
+// target: at full light as it is, and in shade through its palette shaded toward the blend colour.
+// Those shades last for as long as the palette, the blend colour and see-through or not stay the
+// same; the white entries of a see-through picture's palette stay white.
 class Rasterizer {
  public:
   // Nothing is drawn beyond this many pixels from the target's top-left corner.
@@ -78,8 +78,8 @@ class Rasterizer {
   void RasterLinear(std::span<const Vertex> vertices, const Texture& layers, Rgb565 blend);
 
   // Forgets the shaded palettes of the polygon before, unless they were made from the same
-  // palette, toward the same blend colour, and with the transparent entries kept or not as now.
-  // The blend colour of a see-through polygon must not be the transparent colour.
+  // palette, toward the same blend colour, and with the white entries kept or not as now. The
+  // blend colour of a see-through polygon must not be white, the transparent colour.
   void StartShading(const SPictureData& picture, Rgb565 blend, bool seeThrough);
   // The picture in its colours at `level`, which is below the full one.
   SPictureData ShadedPicture(int level);

@@ -124,8 +124,8 @@ auto WithFlag(bool flag, Use use) {
   return flag ? use(std::true_type{}) : use(std::false_type{});
 }
 
-// One picture's texels along a span, stored straight onto the target. Along a row the pixels are
-// next to each other, and a constant step saves the loop an add.
+// One picture's texels along a span, stored straight onto the target. Where the pixels are next to
+// each other, as along a row of a plain surface, a constant step saves the loop an add.
 template <typename Texels, bool kCutsOut, bool kSeeThrough, bool kUnitStep>
 void DrawSpan(const SPictureData& picture, TexelRamp u, TexelRamp v, const SpanTarget& target) {
   const Texels texels(picture);
@@ -142,9 +142,10 @@ auto ChooseDrawSpan(const SPictureData& picture, ClearCodes clear, bool seeThrou
   return WithTexels(picture, [&](auto texels) {
     using Texels = decltype(texels);
     return WithFlag(CutsOut(clear, Texels::kInBlocks), [&](auto cutsOut) {
-      return WithFlag(seeThrough, [&](auto keepsBelow) {
-        return WithFlag(unitStep,
-                        [&](auto unit) { return &DrawSpan<Texels, cutsOut, keepsBelow, unit>; });
+      return WithFlag(seeThrough, [&](auto isSeeThrough) {
+        return WithFlag(unitStep, [&](auto isUnitStep) {
+          return &DrawSpan<Texels, cutsOut, isSeeThrough, isUnitStep>;
+        });
       });
     });
   });

@@ -61,9 +61,11 @@ struct SpanTarget {
 
 // Draws the texels of a picture along a span straight onto its target: the span of one picture
 // without mask or overlay, which is most of them. It gives what SampleTexture gives, stored as a
-// see-through span is when `seeThrough` is set. What sets its loop apart is chosen once for a
-// polygon, from the picture's format and the step between the pixels of its spans; every picture
-// it is then given must be of that format.
+// see-through span is when `seeThrough` is set. Its loop is chosen once, when it is made: for the
+// picture's format, the clear codes, see-through or not, and whether the pixels are next to each
+// other. So a polygon makes one and draws all its spans with it. The picture it is made from gives
+// only the format: every picture it is then given must be of that format, as the same picture in
+// other colours is.
 class TexelDrawer {
  public:
   TexelDrawer(const SPictureData& picture, ClearCodes clear, bool seeThrough, ptrdiff_t pixelStep);

@@ -22,7 +22,7 @@ constexpr std::array kProfiles{
                   .screen = {240, 240},
                   .dynamicHeapBytes = 2'000'000},
     DeviceProfile{.name = "sony",
-                  .description = "320 x 480 with a silk screen",
+                  .description = "320 x 480 with a silk screen, can be turned to landscape",
                   .screen = kTallScreen,
                   .inputAreaHeight = kWritingAreaRows,
                   .isSony = true,

@@ -139,6 +139,49 @@ TEST_F(SaveGamesTest, SavingLoadingAndRemovingByTheMenu) {
   EXPECT_FALSE(std::filesystem::exists(PathOf(1)));
 }
 
+// Another copy of the game on the same home may save into the slot that this screen shows, or
+// empty it: before anything is written over it, the slot shows what it holds now, and asks. The
+// other game may even look like the one listed, down to its picture and time.
+TEST_F(SaveGamesTest, WhatIsSavedMeanwhileIsShownAndAskedAboutBeforeItIsOverwritten) {
+  constexpr int kFirstSlotTextId = 87;
+  const struct {
+    const char* what;
+    bool listedEmpty;
+    int button;
+  } cases[] = {
+      {"saving into an empty slot", true, kActionId},
+      {"saving over a game", false, kActionId},
+      {"removing a game", false, kRemoveId},
+  };
+  StartGame();
+  for (const auto& test : cases) {
+    ASSERT_TRUE(test.listedEmpty ? Saves().DeleteGame(1) : Saves().SaveGame(1));
+    OpenFirstSlot("Save Game");
+    Player().AddMoney(1);
+    ASSERT_TRUE(Saves().SaveGame(1));
+    const auto theirs = Stored(1).Serialize();
+    Tap(test.button);
+    if (!test.listedEmpty) TapText("Yes");
+    EXPECT_TRUE(Shows("This slot has changed meanwhile.")) << test.what;
+    TapText("No");
+    EXPECT_TRUE(Stored(1).Serialize() == theirs) << test.what;
+    EXPECT_THAT(TextOf(kFirstSlotTextId), testing::HasSubstr("Day 1,")) << test.what;
+    EXPECT_NE(Control(kRemoveId), nullptr) << test.what;
+    Tap(kCancelId);
+  }
+}
+
+TEST_F(SaveGamesTest, ASlotEmptiedMeanwhileIsSavedIntoWithoutAnotherQuestion) {
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(1));
+  OpenFirstSlot("Save Game");
+  ASSERT_TRUE(Saves().DeleteGame(1));
+  Tap(kActionId);
+  TapText("Yes");
+  EXPECT_TRUE(Shows("Game saved."));
+  EXPECT_TRUE(std::filesystem::exists(PathOf(1)));
+}
+
 TEST_F(SaveGamesTest, LeavingSavesTheGameFromAnyScreen) {
   StartGame();
   Player().SetName("Wren");

@@ -61,6 +61,17 @@ class SaveGamesTest : public GameTest {
     ChooseFromMenu(menuRow);
     Tap(kFirstSlotId);
   }
+
+  // Whether anything but black shows in the control's place.
+  bool ShowsSomethingAt(int id) {
+    const Rect rect = Control(id)->GetRect();
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        if (Device().host.PixelAt(x, y) != kBlackPixel) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(SaveGamesTest, ALoadedGameSavesTheSameBytes) {
@@ -180,6 +191,35 @@ TEST_F(SaveGamesTest, ASlotEmptiedMeanwhileIsSavedIntoWithoutAnotherQuestion) {
   TapText("Yes");
   EXPECT_TRUE(Shows("Game saved."));
   EXPECT_TRUE(std::filesystem::exists(PathOf(1)));
+}
+
+// A face that the worlds lack can only be the save's damage, as when one byte of its name has
+// changed: the game loads with the face of the player's race, shows it, and saves it from then on.
+TEST_F(SaveGamesTest, ASaveWhoseFaceIsDamagedLoadsWithTheFaceOfTheRace) {
+  constexpr std::string_view kFace = "bres_head_seiry2";
+  const auto find = [](std::vector<uint8_t>& record, std::string_view text) {
+    return std::search(record.begin(), record.end(), text.begin(), text.end());
+  };
+  const auto holds = [&](int slot, std::string_view text) {
+    PdbFile save = Stored(slot);
+    std::vector<uint8_t>& player = RecordOf(save, SaveRecord::Player);
+    return find(player, text) != player.end();
+  };
+  NewCharacter character = CharacterChoices().Get();
+  character.race = Race::Derth;
+  character.faceName = kFace;
+  StartGame(character);
+  ASSERT_TRUE(Saves().SaveGame(1));
+  Spoil(1, [&](PdbFile& save) { find(RecordOf(save, SaveRecord::Player), kFace)[4] = '4'; });
+  ASSERT_TRUE(holds(1, "bres4head_seiry2"));
+
+  OpenFirstSlot("Load Game");
+  Tap(kActionId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetFaceName(), "bres_head00_racederth");
+  EXPECT_TRUE(ShowsSomethingAt(kPortraitId));
+  ASSERT_TRUE(Saves().SaveGame(2));
+  EXPECT_TRUE(holds(2, "bres_head00_racederth"));
 }
 
 TEST_F(SaveGamesTest, LeavingSavesTheGameFromAnyScreen) {

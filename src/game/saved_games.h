@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct SSaveGameInfo {
   std::vector<Rgb565> thumbnail;  // kThumbnailSize, row by row
   // The slot holds a database that cannot be read as a saved game; nothing above is filled in.
   bool damaged = false;
+  // Of all that the database holds (SDatabase::Digest), so that a slot that has been written since
+  // it was read, as by another copy of the game on the same home, is told even from a like save.
+  uint64_t digest = 0;
+
+  bool operator==(const SSaveGameInfo&) const = default;
 };
 
 // How starting or loading a game went.

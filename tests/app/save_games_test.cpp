@@ -61,6 +61,17 @@ class SaveGamesTest : public GameTest {
     ChooseFromMenu(menuRow);
     Tap(kFirstSlotId);
   }
+
+  // Whether anything but black shows in the control's place.
+  bool ShowsSomethingAt(int id) {
+    const Rect rect = Control(id)->GetRect();
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        if (Device().host.PixelAt(x, y) != kBlackPixel) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(SaveGamesTest, ALoadedGameSavesTheSameBytes) {
@@ -137,6 +148,78 @@ TEST_F(SaveGamesTest, SavingLoadingAndRemovingByTheMenu) {
   TapText("Ok");
   EXPECT_EQ(Control(kActionId), nullptr);
   EXPECT_FALSE(std::filesystem::exists(PathOf(1)));
+}
+
+// Another copy of the game on the same home may save into the slot that this screen shows, or
+// empty it: before anything is written over it, the slot shows what it holds now, and asks. The
+// other game may even look like the one listed, down to its picture and time.
+TEST_F(SaveGamesTest, WhatIsSavedMeanwhileIsShownAndAskedAboutBeforeItIsOverwritten) {
+  constexpr int kFirstSlotTextId = 87;
+  const struct {
+    const char* what;
+    bool listedEmpty;
+    int button;
+  } cases[] = {
+      {"saving into an empty slot", true, kActionId},
+      {"saving over a game", false, kActionId},
+      {"removing a game", false, kRemoveId},
+  };
+  StartGame();
+  for (const auto& test : cases) {
+    ASSERT_TRUE(test.listedEmpty ? Saves().DeleteGame(1) : Saves().SaveGame(1));
+    OpenFirstSlot("Save Game");
+    Player().AddMoney(1);
+    ASSERT_TRUE(Saves().SaveGame(1));
+    const auto theirs = Stored(1).Serialize();
+    Tap(test.button);
+    if (!test.listedEmpty) TapText("Yes");
+    EXPECT_TRUE(Shows("This slot has changed meanwhile.")) << test.what;
+    TapText("No");
+    EXPECT_TRUE(Stored(1).Serialize() == theirs) << test.what;
+    EXPECT_THAT(TextOf(kFirstSlotTextId), testing::HasSubstr("Day 1,")) << test.what;
+    EXPECT_NE(Control(kRemoveId), nullptr) << test.what;
+    Tap(kCancelId);
+  }
+}
+
+TEST_F(SaveGamesTest, ASlotEmptiedMeanwhileIsSavedIntoWithoutAnotherQuestion) {
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(1));
+  OpenFirstSlot("Save Game");
+  ASSERT_TRUE(Saves().DeleteGame(1));
+  Tap(kActionId);
+  TapText("Yes");
+  EXPECT_TRUE(Shows("Game saved."));
+  EXPECT_TRUE(std::filesystem::exists(PathOf(1)));
+}
+
+// A face that the worlds lack can only be the save's damage, as when one byte of its name has
+// changed: the game loads with the face of the player's race, shows it, and saves it from then on.
+TEST_F(SaveGamesTest, ASaveWhoseFaceIsDamagedLoadsWithTheFaceOfTheRace) {
+  constexpr std::string_view kFace = "bres_head_seiry2";
+  const auto find = [](std::vector<uint8_t>& record, std::string_view text) {
+    return std::search(record.begin(), record.end(), text.begin(), text.end());
+  };
+  const auto holds = [&](int slot, std::string_view text) {
+    PdbFile save = Stored(slot);
+    std::vector<uint8_t>& player = RecordOf(save, SaveRecord::Player);
+    return find(player, text) != player.end();
+  };
+  NewCharacter character = CharacterChoices().Get();
+  character.race = Race::Derth;
+  character.faceName = kFace;
+  StartGame(character);
+  ASSERT_TRUE(Saves().SaveGame(1));
+  Spoil(1, [&](PdbFile& save) { find(RecordOf(save, SaveRecord::Player), kFace)[4] = '4'; });
+  ASSERT_TRUE(holds(1, "bres4head_seiry2"));
+
+  OpenFirstSlot("Load Game");
+  Tap(kActionId);
+  ASSERT_TRUE(IsAt(StateCode::Game));
+  EXPECT_EQ(Player().GetFaceName(), "bres_head00_racederth");
+  EXPECT_TRUE(ShowsSomethingAt(kPortraitId));
+  ASSERT_TRUE(Saves().SaveGame(2));
+  EXPECT_TRUE(holds(2, "bres_head00_racederth"));
 }
 
 TEST_F(SaveGamesTest, LeavingSavesTheGameFromAnyScreen) {

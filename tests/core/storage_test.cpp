@@ -75,6 +75,28 @@ TEST_F(StorageTest, ARamRecordIsReadFromTheFileThatWasOpened) {
   EXPECT_THAT(host.alerts, ElementsAre(testing::StartsWith("Rec notf. Db: Cut ID: 2 Idx: 1.")));
 }
 
+// What a database holds, whether in RAM or on a card: every record's id and bytes, and no more.
+TEST_F(StorageTest, TheDigestTellsDatabasesApartByTheirRecords) {
+  const auto digestOf = [&](std::vector<PdbRecord> records, bool onCard = false) {
+    const PdbFile file = GameDatabase("Digest", std::move(records));
+    onCard ? InstallOnCard(file) : Install(file);
+    SDatabase database(storage);
+    EXPECT_TRUE(database.Open("Digest"));
+    const uint64_t digest = database.Digest();
+    if (!onCard) fs::remove(folders.home / "Digest.pdb");
+    return digest;
+  };
+  const uint64_t digest = digestOf({{1, {1, 2}}, {2, {3}}});
+  EXPECT_EQ(digestOf({{1, {1, 2}}, {2, {3}}}), digest);
+  EXPECT_EQ(digestOf({{1, {1, 2}}, {2, {3}}}, /*onCard=*/true), digest);
+  const std::vector<PdbRecord> others[] = {
+      {{1, {1, 2}}, {3, {3}}}, {{1, {1, 2}}, {2, {4}}}, {{1, {1}}, {2, {2, 3}}},
+      {{2, {3}}, {1, {1, 2}}}, {{1, {1, 2}}},           {{1, {1, 2}}, {2, {3}}, {3, {}}},
+  };
+  for (const std::vector<PdbRecord>& other : others) EXPECT_NE(digestOf(other), digest);
+  EXPECT_EQ(SDatabase(storage).Digest(), 0);
+}
+
 TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {
   const fs::path root = temp.Path();
   ASSERT_TRUE(GameDatabase("A", {}).Write(root / "one/Games/A.pdb"));

@@ -186,6 +186,7 @@ TEST_F(PlayerSaveTest, ALifeSurvivesSavingAndLoading) {
   EXPECT_EQ(player.GetMarkSlots()[1].mapName, "base0101");
 }
 
+// A face that the worlds lack gives way to the race's own.
 TEST_F(PlayerSaveTest, WhatTheWorldsNoLongerHaveIsDroppedAndTheDeadWake) {
   LiveALittle();
   player.SetHp(0);
@@ -195,6 +196,7 @@ TEST_F(PlayerSaveTest, WhatTheWorldsNoLongerHaveIsDroppedAndTheDeadWake) {
   LookUpSavedNames();
 
   ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(player.GetFaceName(), "bres_head00_raceetherim");
   EXPECT_EQ(player.GetHp(), 1);
   EXPECT_EQ(player.GetMaxHp(), 60 + 1);
   ASSERT_EQ(player.GetInventory().GetCount(), 1);

@@ -77,12 +77,15 @@ class PlayerAudience final : public MessageSink,
 };
 
 // A player at the defaults (attributes 15, skills 10, 100 of 60 hit points) in worlds that hold
-// only what the test defines. A record's display name is its script name.
+// only the player's face and what the test defines. A record's display name is its script name.
 class PlayerFixture : public testing::Test {
  protected:
   using Texts = PlayerAudience::Texts;
 
-  PlayerFixture() { player.Connect(audience.Links()); }
+  PlayerFixture() {
+    player.Connect(audience.Links());
+    content.faces.Insert(SFace{SName(player.GetFaceName())});
+  }
 
   template <typename Subtype>
   SItemType& DefineItem(std::string_view name, ItemCategory category, Subtype subtype) {

@@ -87,9 +87,13 @@ SSaveGames::SSaveGames(Storage& storage, WorldLoader& loader, SStateGame& game,
 
 std::optional<SSaveGameInfo> SSaveGames::ReadSlotInfo(int slot) {
   SDatabase save(storage_);
-  if (std::optional<SSaveGameInfo> info = OpenSlot(save, slot)) return info;
-  if (!DatabaseExists(storage_, SlotDatabaseName(slot))) return std::nullopt;
-  return SSaveGameInfo{.slot = slot, .damaged = true};
+  std::optional<SSaveGameInfo> info = OpenSlot(save, slot);
+  if (!info) {
+    if (!DatabaseExists(storage_, SlotDatabaseName(slot))) return std::nullopt;
+    info = SSaveGameInfo{.slot = slot, .damaged = true};
+  }
+  info->digest = save.Digest();
+  return info;
 }
 
 bool SSaveGames::DeleteGame(int slot) {

@@ -19,17 +19,20 @@ class CardSource final : public RecordSource {
       : RecordSource(std::move(header)), storage_(storage), file_(file) {
     // Only the low 16 bits make the id, and the first record with an id wins.
     for (const PdbEntry& entry : entries) {
-      entries_.emplace(static_cast<uint16_t>(entry.uniqueId), entry);
+      const auto id = static_cast<uint16_t>(entry.uniqueId);
+      if (entries_.emplace(id, entry).second) ids_.push_back(id);
     }
   }
   ~CardSource() override { storage_.Device().card.VFSFileClose(file_); }
 
   std::optional<SRecord> GetRecord(uint16_t id) override;
+  std::vector<uint16_t> RecordIds() override { return ids_; }
 
  private:
   Storage& storage_;
   CardFileRef file_;
   std::unordered_map<uint16_t, PdbEntry> entries_;
+  std::vector<uint16_t> ids_;  // Each once, in the file's order.
 };
 
 std::optional<SRecord> CardSource::GetRecord(uint16_t id) {

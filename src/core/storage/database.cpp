@@ -1,7 +1,32 @@
 #include "core/storage/database.h"
 
+#include <cstdint>
+#include <span>
+
 #include "core/storage/record_source.h"
 #include "platform/handheld.h"
+
+namespace {
+
+// FNV-1a, 64 bits.
+class Fnv64 {
+ public:
+  void Add(std::span<const uint8_t> bytes) {
+    for (const uint8_t byte : bytes) AddByte(byte);
+  }
+  void Add(uint32_t number) {
+    for (int shift = 0; shift < 32; shift += 8) AddByte(static_cast<uint8_t>(number >> shift));
+  }
+  uint64_t Value() const { return value_; }
+
+ private:
+  void AddByte(uint8_t byte) { value_ = (value_ ^ byte) * kPrime; }
+
+  static constexpr uint64_t kPrime = 0x100000001b3;
+  uint64_t value_ = 0xcbf29ce484222325;
+};
+
+}  // namespace
 
 SDatabase::SDatabase(Storage& storage) : storage_(storage) {}
 
@@ -26,6 +51,19 @@ bool SDatabase::HasType(FourCc type) const { return source_ && source_->Header()
 
 std::optional<SRecord> SDatabase::GetRecord(uint16_t id) {
   return source_ ? source_->GetRecord(id) : std::nullopt;
+}
+
+uint64_t SDatabase::Digest() {
+  if (!source_) return 0;
+  Fnv64 digest;
+  for (const uint16_t id : source_->RecordIds()) {
+    digest.Add(id);
+    // The size tells a record that cannot be read from an empty one.
+    const std::optional<SRecord> record = source_->GetRecord(id);
+    digest.Add(record ? static_cast<uint32_t>(record->Data().size()) : UINT32_MAX);
+    if (record) digest.Add(record->Data());
+  }
+  return digest.Value();
 }
 
 std::vector<std::string> SDatabase::ListDatabases(Storage& storage, FourCc creator, FourCc type) {

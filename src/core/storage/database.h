@@ -37,6 +37,10 @@ class SDatabase {
   // at a time: asking for it again shows an alert and gives nothing.
   [[nodiscard]] std::optional<SRecord> GetRecord(uint16_t id);
 
+  // Of every record's id and bytes, in their order: two databases with the same digest hold the
+  // same records. 0 for a database that is not open.
+  uint64_t Digest();
+
   // The names of the databases in RAM that have this creator and type.
   static std::vector<std::string> ListDatabases(Storage& storage, FourCc creator, FourCc type);
 

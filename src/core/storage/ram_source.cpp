@@ -15,6 +15,7 @@ class RamSource final : public RecordSource {
   ~RamSource() override { handheld_.data.DmCloseDatabase(database_); }
 
   std::optional<SRecord> GetRecord(uint16_t id) override;
+  std::vector<uint16_t> RecordIds() override;
 
  private:
   Handheld& handheld_;
@@ -41,6 +42,17 @@ std::optional<SRecord> RamSource::GetRecord(uint16_t id) {
                    handheld.memory.MemHandleUnlock(handle);
                    handheld.data.DmReleaseRecord(database, index, /*dirty=*/false);
                  });
+}
+
+std::vector<uint16_t> RamSource::RecordIds() {
+  std::vector<uint16_t> ids;
+  const uint16_t count = handheld_.data.DmNumRecords(database_);
+  for (uint16_t index = 0; index < count; ++index) {
+    // The game gives its records 16-bit ids.
+    const auto id = handheld_.data.DmRecordInfo(database_, index);
+    if (id) ids.push_back(static_cast<uint16_t>(*id));
+  }
+  return ids;
 }
 
 }  // namespace

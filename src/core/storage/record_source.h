@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/storage/record.h"
 #include "platform/storage/pdb_file.h"
@@ -21,6 +22,8 @@ class RecordSource {
 
   const PdbHeader& Header() const { return header_; }
   virtual std::optional<SRecord> GetRecord(uint16_t id) = 0;
+  // In the order in which the database holds them.
+  virtual std::vector<uint16_t> RecordIds() = 0;
 
  private:
   PdbHeader header_;

@@ -65,6 +65,11 @@ bool SPlayer::Load(SStream& stream, int version, SaveNames& names) {
   State loaded;
   loaded.Serialize(stream, version, names, content_);
   if (!stream.Ok()) return false;
+  // A face that the worlds lack can only be damage: the player shows the race's own instead, and
+  // the next save mends it.
+  if (!content_.faces.FindByName(loaded.faceName)) {
+    loaded.faceName = content_.races.GetFaceName(loaded.race);
+  }
 
   state_ = std::move(loaded);
   RecalcEquipment();

@@ -1,11 +1,17 @@
 #include "data/tables/race_table.h"
 
+#include "core/text/text.h"
+
 namespace {
 
 constexpr uint8_t kRaceTag = 79;
 constexpr int kVersionWithExtraText = 52;
 
 }  // namespace
+
+std::string RaceFaceName(Race race, std::string_view raceName) {
+  return "bres_head00_race" + TextToLower(race == kUndeadRace ? "undead" : raceName);
+}
 
 void SRace::Serialize(SStream& stream, int version) {
   stream.Tag(kRaceTag);

@@ -18,6 +18,9 @@ struct SRace {
   void Serialize(SStream& stream, int version);
 };
 
+// The race's own face is named after it, or for the undead after what they are.
+std::string RaceFaceName(Race race, std::string_view raceName);
+
 // The races. They are built in; a world gives them their abilities and descriptions.
 class SRaceTable : public FixedTable<SRace, Race::Creature, kRaceCount, SectionTag::Races> {
  public:
@@ -27,4 +30,6 @@ class SRaceTable : public FixedTable<SRace, Race::Creature, kRaceCount, SectionT
 
   // The display name; empty for a number that is no race.
   std::string_view GetName(Race race) const;
+  // The face that a new character of the race is given, whichever the gender.
+  std::string GetFaceName(Race race) const { return RaceFaceName(race, GetName(race)); }
 };

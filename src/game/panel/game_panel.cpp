@@ -76,7 +76,7 @@ void GamePanel::AddOakPanel(int id) {
 void GamePanel::AddCharacter() {
   SState& screen = screen_;
   const SPlayer& player = context_.player;
-  screen.Place(faceCtrl_, kPortraitId).SetFromName(context_, player.GetFaceName());
+  screen.Place(faceCtrl_, kPortraitId).SetFace(context_, player.GetFaceName());
   screen.Place(hpGauge_, kHpGaugeId).SetValues(SHPSPCtrl::Kind::HitPoints);
   screen.Place(manaGauge_, kManaGaugeId).SetValues(SHPSPCtrl::Kind::SpellPoints);
   SetHpGauge(player.GetHpPercent());

@@ -6,6 +6,7 @@
 #include "graphics/display/display.h"
 #include "ui/skin/interface_pictures.h"
 #include "ui/skin/skin.h"
+#include "ui/skin/standard_pictures.h"
 #include "ui/ui_context.h"
 
 namespace {
@@ -28,6 +29,15 @@ std::string_view PortraitName(const GameContent& content, std::string_view name)
 SFaceCtrl& SFaceCtrl::SetFromName(const GameServices& services, std::string_view name,
                                   Colour background) {
   return SetPicture(services, PortraitName(services.content, name), background);
+}
+
+SFaceCtrl& SFaceCtrl::SetFace(const GameServices& services, std::string_view faceName,
+                              Colour background) {
+  if (services.content.faces.FindByName(faceName)) {
+    SResource* picture = services.resources.FindPicture(faceName);
+    if (picture && picture->Reload()) return SetHandle(picture, background);
+  }
+  return SetHandle(services.ui.skin.Handle(kDefaultPortrait), background);
 }
 
 SFaceCtrl& SFaceCtrl::SetPicture(const GameServices& services, std::string_view pictureName,

@@ -17,10 +17,13 @@ class SFaceCtrl : public SCtrl {
 
   SFaceCtrl() : SCtrl(kPenEvents) {}
 
-  // These three also clear the overlay. A name that the worlds lack leaves only the background.
+  // These four also clear the overlay. A name that the worlds lack leaves only the background.
   // The name of a face, or else of a monster base type.
   SFaceCtrl& SetFromName(const GameServices& services, std::string_view name,
                          Colour background = {});
+  // The player's face: the stranger's mark for one that the worlds lack, rather than nothing.
+  SFaceCtrl& SetFace(const GameServices& services, std::string_view faceName,
+                     Colour background = {});
   SFaceCtrl& SetPicture(const GameServices& services, std::string_view pictureName,
                         Colour background = {});
   SFaceCtrl& SetHandle(const SResource* picture, Colour background = {});

@@ -134,6 +134,16 @@ std::optional<uint16_t> DataManager::DmFindRecordByID(DmOpenRef ref, uint32_t un
   return found->second;
 }
 
+uint16_t DataManager::DmNumRecords(DmOpenRef ref) {
+  const OpenDatabase* database = FindOpen(ref);
+  return database ? static_cast<uint16_t>(database->records.size()) : 0;
+}
+
+std::optional<uint32_t> DataManager::DmRecordInfo(DmOpenRef ref, uint16_t index) {
+  const Record* record = FindRecord(ref, index);
+  return record ? std::optional(record->uniqueId) : std::nullopt;
+}
+
 MemHandle DataManager::DmGetRecord(DmOpenRef ref, uint16_t index) {
   Record* record = FindRecord(ref, index);
   if (!record || record->taken) return nullptr;

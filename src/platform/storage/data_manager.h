@@ -58,6 +58,9 @@ class DataManager {
   void AbandonDatabase(DmOpenRef ref);
 
   std::optional<uint16_t> DmFindRecordByID(DmOpenRef ref, uint32_t uniqueId);
+  uint16_t DmNumRecords(DmOpenRef ref);
+  // The record's unique id; nothing for an index that the database lacks.
+  std::optional<uint32_t> DmRecordInfo(DmOpenRef ref, uint16_t index);
   // Null when there is no such record or it has been taken and not released.
   MemHandle DmGetRecord(DmOpenRef ref, uint16_t index);
   SysError DmReleaseRecord(DmOpenRef ref, uint16_t index, bool dirty);

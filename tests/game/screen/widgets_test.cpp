@@ -81,6 +81,18 @@ TEST_F(WidgetTest, APortraitOfAnySizeStaysInItsPlaceAndAnUnknownOneIsEmpty) {
   }
 }
 
+// Where a name that the worlds lack leaves nothing, the player's face shows the stranger's mark.
+TEST_F(WidgetTest, ThePlayersFaceIsNeverEmpty) {
+  SFaceCtrl face;
+  Place(face, {50, 50, 40, 40}).SetHandle(Ui().skin.Handle(kDefaultPortrait));
+  const std::vector<Rgb565> stranger = Drawn(face);
+  face.SetFace(Game(), "nobody");
+  EXPECT_EQ(Drawn(face), stranger);
+  face.SetFace(Game(), "bres_head_seiry2");
+  EXPECT_NE(Drawn(face), stranger);
+  EXPECT_THAT(Drawn(face), testing::Not(testing::Each(kBlackPixel)));
+}
+
 TEST_F(WidgetTest, AnAnimationGoesRoundAtItsPace) {
   const std::array pictures{Ui().skin.Handle(kFirstMark), Ui().skin.Handle(kFirstMark + 2)};
   SAnimCtrl anim;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/text/text.h"
 #include "data/tables/char_class_table.h"
+#include "data/tables/race_table.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ Skill ForRace(Skill skill, Race race) {
 
 void CharacterChoices::SetRace(Race race, std::string_view raceName) {
   character_.race = race;
-  character_.faceName = "bres_head00_race" + TextToLower(race == kUndeadRace ? "undead" : raceName);
+  character_.faceName = RaceFaceName(race, raceName);
   ApplyRaceToSkills();
 }
 

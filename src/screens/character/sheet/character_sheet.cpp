@@ -75,12 +75,7 @@ void CharacterSheet::AddHeader() {
   SDialog& screen = parts_.screen;
   const GameContext& context = parts_.context;
   screen.AddBox(kPortraitFrameId, kPortraitFrame, kLeftSide | kBottomSide);
-  auto& portrait = screen.Add<SFaceCtrl>(kPortraitId);
-  if (const SFace* face = context.content.faces.FindByName(context.player.GetFaceName())) {
-    portrait.SetFromName(context, face->name);
-  } else {
-    portrait.SetHandle(context.ui.skin.Handle(kDefaultPortrait));
-  }
+  screen.Add<SFaceCtrl>(kPortraitId).SetFace(context, context.player.GetFaceName());
   screen.AddLabel(kNameId, context.player.GetName(), kBodyText.Centred().Middle());
   screen.AddButton(kRenameId, kRenameButton);
   screen.On(kRenameId, Click::Select, [this] { OpenNameEdit(); });

@@ -82,7 +82,7 @@ void SStateCard::CreateControls() {
 }
 
 void SStateCard::ShowFaces(const SNpc* person) {
-  views_.player.face.SetFromName(context_, context_.player.GetFaceName());
+  views_.player.face.SetFace(context_, context_.player.GetFaceName());
   if (person && !person->faceName.empty()) {
     views_.computer.face.SetFromName(context_, person->faceName);
   } else {

@@ -1,5 +1,9 @@
 #include "screens/town/menus/state_load_save.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "core/clock/clock.h"
 #include "core/sound/sound_player.h"
 #include "core/text/format.h"
@@ -18,6 +22,11 @@ constexpr int kFirstFrameId = 96;
 
 constexpr ButtonId kRemoveButton{Pictures::kRemoveButton};
 constexpr TextStyle kSlotText = kBodyText.Centred().Middle();
+
+constexpr std::string_view kOverwriteQuestion = "Do you want to overwrite this saved game?";
+constexpr std::string_view kRemoveQuestion = "Do you want to physically remove this saved game?";
+// Before the question, when the slot holds another game than the one the player was shown.
+constexpr std::string_view kSlotChanged = "This slot has changed meanwhile.\r";
 
 // Holds all sound while storage is busy, so that it does not stutter.
 class SoundPause {
@@ -141,15 +150,32 @@ StateCode SStateLoadSave::ReturnToMenu() {
   return LeaveFor(StateCode::MainMenu);
 }
 
+// Another copy of the game on the same home may have written or removed the slot since it was
+// listed: then it is shown as it is now.
+bool SStateLoadSave::HasChanged(Slot& slot) {
+  std::optional<SSaveGameInfo> now = savedGames_.ReadSlotInfo(slot.number);
+  if (now == slot.info) return false;
+  slot.info = std::move(now);
+  UpdateSlotTexts(slot);
+  UpdateButtons(selected_);
+  return true;
+}
+
 void SStateLoadSave::AskOverwrite() {
   if (selected_->info) {
-    AskYesNo("Do you want to overwrite this saved game?", [this] { SaveGame(); });
+    AskYesNo(kOverwriteQuestion, [this] { SaveGame(); });
   } else {
     SaveGame();
   }
 }
 
+// What the player agreed to overwrite, or found empty, must still be there; a slot that has been
+// emptied meanwhile is saved into at once.
 void SStateLoadSave::SaveGame() {
+  if (HasChanged(*selected_) && selected_->info) {
+    AskYesNo(std::string(kSlotChanged) + std::string(kOverwriteQuestion), [this] { SaveGame(); });
+    return;
+  }
   const SoundPause pause(context_.soundPlayer.Speaker(), Ui().clock);
   if (!savedGames_.SaveGame(selected_->number)) {
     ShowMessageBox("The game could not be saved.\rThe slot is as it was.");
@@ -163,10 +189,14 @@ void SStateLoadSave::SaveGame() {
 }
 
 void SStateLoadSave::AskRemove() {
-  AskYesNo("Do you want to physically remove this saved game?", [this] { RemoveGame(); });
+  AskYesNo(kRemoveQuestion, [this] { RemoveGame(); });
 }
 
 void SStateLoadSave::RemoveGame() {
+  if (HasChanged(*selected_) && selected_->info) {
+    AskYesNo(std::string(kSlotChanged) + std::string(kRemoveQuestion), [this] { RemoveGame(); });
+    return;
+  }
   if (!savedGames_.DeleteGame(selected_->number)) {
     ShowMessageBox("The saved game could not be removed.");
     return;

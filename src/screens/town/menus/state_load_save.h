@@ -32,6 +32,8 @@ class SStateLoadSave : public SState {
   void AddSlots();
   void UpdateSlotTexts(Slot& slot);
   void UpdateButtons(Slot* selected);
+  // Reads the slot again; true when it is no longer as it was listed.
+  bool HasChanged(Slot& slot);
   StateCode LoadGame();
   void AskOverwrite();
   void SaveGame();

@@ -1,13 +1,20 @@
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/player/player.h"
 #include "game/game_components.h"
 #include "game/widgets/item_ctrl.h"
 #include "game/widgets/items_ctrl.h"
+#include "graphics/display/display.h"
 #include "screens/pack_test.h"
+#include "ui/skin/frames.h"
+#include "ui/skin/interface_pictures.h"
+#include "ui/skin/skin.h"
+#include "ui/skin/standard_pictures.h"
 
 namespace {
 
@@ -176,9 +183,66 @@ TEST_F(RepairTest, ABrokenHammerDoesNothingButItsLastBlowCounts) {
 class ReadingTest : public ItemUseTest {
  protected:
   static constexpr int kText = 40;
+  static constexpr int kPage = 302;
   static constexpr int kPreviousPage = 303;
   static constexpr int kNextPage = 304;
+
+  // Whether the page control draws `panel`: the two are drawn in turn on black and compared.
+  bool PageShows(PanelId panel) {
+    const SCtrl& page = *Control(kPage);
+    const std::vector<Rgb565> drawn = DrawnOnBlack(page.GetRect(), [&] { Control(kPage)->Draw(); });
+    return drawn == DrawnOnBlack(page.GetRect(), [&] {
+             DrawFrame(Ui().display, Ui().skin.Panel(panel), Transparency::SeeThrough,
+                       page.GetRect());
+           });
+  }
+
+ private:
+  template <class Drawing>
+  std::vector<Rgb565> DrawnOnBlack(const Rect& rect, const Drawing& draw) {
+    SDisplay& display = Ui().display;
+    display.FillRect(rect, kBlackPixel);
+    draw();
+    std::vector<Rgb565> pixels;
+    for (int y = rect.y; y < rect.Bottom(); ++y) {
+      const auto row = display.GetBackBuffer().subspan(y * display.Width() + rect.x, rect.width);
+      pixels.insert(pixels.end(), row.begin(), row.end());
+    }
+    return pixels;
+  }
 };
+
+TEST_F(ReadingTest, EachKindIsReadOnItsOwnPage) {
+  enum Page { SpellbookPage, BookPage, Sheet };
+  const PanelId pages[] = {PanelId{Pictures::kSpellbookPagePanel}, kBookPanel, kPaperPanel};
+  struct Case {
+    const char* name;
+    ItemCategory category;
+    uint8_t subtype;
+    Page page;
+    bool titled;
+  };
+  const Case cases[] = {
+      {"Spark", ItemCategory::Magic, static_cast<uint8_t>(MagicType::Spellbook), SpellbookPage,
+       true},
+      {"Tides", ItemCategory::Book, static_cast<uint8_t>(BookType::Book), BookPage, true},
+      {"Note", ItemCategory::Book, static_cast<uint8_t>(BookType::Letter), Sheet, false},
+      {"Chart", ItemCategory::Book, static_cast<uint8_t>(BookType::Map), Sheet, false},
+  };
+  for (const Case& read : cases) {
+    SCOPED_TRACE(read.name);
+    SItemType& type = Define(read.name, read.category, read.subtype);
+    type.readText = "Turn the page.";
+    Use(*Player().AddItems(type, 1));
+    ASSERT_NE(Control(kPage), nullptr);
+    for (const Page page : {SpellbookPage, BookPage, Sheet}) {
+      EXPECT_EQ(PageShows(pages[page]), page == read.page) << "page " << page;
+    }
+    EXPECT_EQ(TextOf(kText).find(read.name) != std::string::npos, read.titled);
+    Press(Key::Use);
+    Press(Key::Cancel);
+  }
+}
 
 TEST_F(ReadingTest, ALessonLiesOverTheBookWhosePagesTurnByKeys) {
   SItemType& book = Define("On Creeping", ItemCategory::Book, BookType::Book);

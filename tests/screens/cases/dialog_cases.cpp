@@ -96,6 +96,13 @@ ScreenCase Reading(const char* name, const char* type, Layout layout = Layout::B
           }};
 }
 
+// The box that tells of the spell learnt is put away, to show the page beneath.
+void ReadSpellbook(GameDriver& game) {
+  game.StartGame();
+  Use(game, "base_spbookcurelightwounds", Layout::Book);
+  game.TapText("Ok");
+}
+
 }  // namespace
 
 SCREEN_CASES(OverTheView, {"rest", RestInTheRain}, {"rest_at_inn", RestAtInnPoisoned},
@@ -105,4 +112,4 @@ SCREEN_CASES(OverTheView, {"rest", RestInTheRain}, {"rest_at_inn", RestAtInnPois
 SCREEN_CASES(ItemUse, {"alchemy", Brew, {476, 492, 493, 494}}, {"hammer_repair", Repair},
              Reading("book", "base_book_history"),
              Reading("letter", "base_letter_surveyor", Layout::Letter),
-             Reading("lesson", "base_book_fencing"));
+             Reading("lesson", "base_book_fencing"), {"spellbook_page", ReadSpellbook});

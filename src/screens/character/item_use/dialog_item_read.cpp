@@ -15,6 +15,7 @@ constexpr int kPreviousPageId = BookControls::kPrevious;
 constexpr int kNextPageId = BookControls::kNext;
 
 constexpr ButtonId kCloseButton{Pictures::kPutAwayButton};
+constexpr PanelId kSpellbookPage{Pictures::kSpellbookPagePanel};
 constexpr Colour kInk{0x151C34};
 
 // What the text is written on.
@@ -35,6 +36,14 @@ constexpr Medium kBook{.layout = Layout::Book,
                        .hasTitle = true,
                        .openSound = "bsnd_bookopen",
                        .closeSound = "bsnd_bookclose"};
+// A book's page in the spellbook's own leather.
+constexpr Medium kSpellbook{.layout = Layout::Book,
+                            .page = kSpellbookPage,
+                            .titleColour = kBook.titleColour,
+                            .pageColour = kBook.pageColour,
+                            .hasTitle = true,
+                            .openSound = kBook.openSound,
+                            .closeSound = kBook.closeSound};
 constexpr Medium kSheet{.layout = Layout::Letter,
                         .page = kPaperPanel,
                         .titleColour = kInk,
@@ -43,10 +52,16 @@ constexpr Medium kSheet{.layout = Layout::Letter,
                         .openSound = "bsnd_letteropenclose",
                         .closeSound = "bsnd_letteropenclose"};
 
+// Anything else that is read, as well as a book, goes on a book's page.
+const Medium& MediumFor(const SItemType& type) {
+  if (type.Is(BookType::Letter) || type.Is(BookType::Map)) return kSheet;
+  return type.Is(MagicType::Spellbook) ? kSpellbook : kBook;
+}
+
 }  // namespace
 
 void SDialogItemRead::Open(const SItemType& type) {
-  const Medium& medium = type.Is(BookType::Letter) || type.Is(BookType::Map) ? kSheet : kBook;
+  const Medium& medium = MediumFor(type);
   const int margin = Ui().IsSmallScreen() ? 1 : 2;
   Ui().sounds.PlaySound(medium.openSound);
 

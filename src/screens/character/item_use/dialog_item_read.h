@@ -5,7 +5,8 @@
 
 struct SItemType;
 
-// Shows the text of a book on its pages, or that of a letter or a map on a sheet of paper.
+// Shows the text of a book or a spellbook on its pages, or that of a letter or a map on a sheet of
+// paper.
 class SDialogItemRead final : public SDialog {
  public:
   using SDialog::SDialog;

@@ -40,8 +40,10 @@ class SApp final : public LoopClient {
   ~SApp() override;
 
   void LoadPreferences() { prefs_.LoadPreferences(); }
-  // Brings up the first screen. Nothing when all is well, else what is wrong.
-  [[nodiscard]] std::optional<std::string> Start(ScreenType screenType);
+  // Brings up the first screen. Nothing when all is well, else what is wrong. The main menu tells
+  // of a home folder that cannot be written when it first opens.
+  [[nodiscard]] std::optional<std::string> Start(ScreenType screenType,
+                                                 std::optional<UnwritableHome> unwritableHome = {});
 
   // Falls silent and saves a game in progress to the automatic slot; the destructor does so unless
   // this has been called. Nothing when all is well, else what was lost.
@@ -69,7 +71,7 @@ class SApp final : public LoopClient {
  private:
   bool LoadLayouts();
   void ShowStartText();
-  void AddScreens(const GameServices& services);
+  void AddScreens(const GameServices& services, std::optional<UnwritableHome> unwritableHome);
   [[nodiscard]] bool EndGame();
 
   Handheld& handheld_;

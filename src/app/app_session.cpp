@@ -9,6 +9,10 @@
 
 bool AppSession::IsGameInProgress() const { return context_.progress.IsGameInProgress(); }
 
+std::optional<UnwritableHome> AppSession::TakeUnwritableHome() {
+  return std::exchange(unwritableHome_, std::nullopt);
+}
+
 GameSession::AutoSave AppSession::FindAutoSave() {
   const std::optional<SSaveGameInfo> info = savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot);
   if (!info) return AutoSave::None;

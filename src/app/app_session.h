@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "screens/town/menus/game_session.h"
 
@@ -11,10 +13,16 @@ struct GameContext;
 // The application as the main menu sees it.
 class AppSession final : public GameSession {
  public:
-  AppSession(GameContext& context, SavedGames& savedGames, WorldLoader& loader, LoopClient& loop)
-      : context_(context), savedGames_(savedGames), loader_(loader), loop_(loop) {}
+  AppSession(GameContext& context, SavedGames& savedGames, WorldLoader& loader, LoopClient& loop,
+             std::optional<UnwritableHome> unwritableHome)
+      : context_(context),
+        savedGames_(savedGames),
+        loader_(loader),
+        loop_(loop),
+        unwritableHome_(std::move(unwritableHome)) {}
 
   bool IsGameInProgress() const override;
+  std::optional<UnwritableHome> TakeUnwritableHome() override;
   AutoSave FindAutoSave() override;
   GameStart LoadAutoSave(SDialogLoading& progress) override;
   bool AreWorldsLoaded() const override;
@@ -29,4 +37,5 @@ class AppSession final : public GameSession {
   SavedGames& savedGames_;
   WorldLoader& loader_;
   LoopClient& loop_;
+  std::optional<UnwritableHome> unwritableHome_;
 };

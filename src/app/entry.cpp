@@ -9,12 +9,15 @@
 
 namespace {
 
-std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack) {
+std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack,
+                                  std::optional<UnwritableHome> unwritableHome) {
   GameRun run(handheld, &stack);
-  if (auto failure = run.Start()) return RunFailure{std::move(*failure)};
+  if (auto failure = run.Start(std::move(unwritableHome))) return RunFailure{std::move(*failure)};
   while (run.Step()) {
   }
-  if (auto lost = run.Finish()) return RunFailure{std::move(*lost), RunFailure::Folder::Home};
+  if (auto lost = run.Finish()) {
+    return RunFailure{std::move(*lost), RunFailure::Folder::Home, RunFailure::Stage::End};
+  }
   return std::nullopt;
 }
 
@@ -40,19 +43,21 @@ std::optional<std::string> GameRun::Finish() {
   return app_->End();
 }
 
-std::optional<std::string> GameRun::Start() {
+std::optional<std::string> GameRun::Start(std::optional<UnwritableHome> unwritableHome) {
   app_->LoadPreferences();
   const ScreenType screenType = ChooseScreenType(device_->Info(), app_->Preferences().orientation);
-  if (auto failure = app_->Start(screenType)) return failure;
+  if (auto failure = app_->Start(screenType, std::move(unwritableHome))) return failure;
   notifications_.emplace(
       handheld_.system, [this] { app_->OnSleepRequest(); }, [this] { app_->OnWakeUp(); });
   loop_.emplace(handheld_, device_->TapwaveControls(), *app_);
   return std::nullopt;
 }
 
-std::optional<RunFailure> pnomain(Handheld& handheld) {
+std::optional<RunFailure> pnomain(Handheld& handheld,
+                                  std::optional<UnwritableHome> unwritableHome) {
   StackBlock stack(handheld.system.SysGetAppInfo().stackBytes);
   std::optional<RunFailure> failure;
-  RunMainOnStack(stack.Bytes(), [&] { failure = AppMain(handheld, stack); });
+  RunMainOnStack(stack.Bytes(),
+                 [&] { failure = AppMain(handheld, stack, std::move(unwritableHome)); });
   return failure;
 }

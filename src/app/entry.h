@@ -7,16 +7,20 @@
 #include "app/device/device_setup.h"
 #include "app/device/sleep_notifications.h"
 #include "app/loop/main_loop.h"
+#include "screens/town/menus/game_session.h"
 
 class SApp;
 class StackBlock;
 
-// Why a run of the game went wrong, and which folder is at fault.
+// Why a run of the game went wrong, when, and which folder is at fault.
 struct RunFailure {
   enum class Folder { Data, Home };
+  // The game could not start, or what it could not save at the end is lost.
+  enum class Stage { Start, End };
 
   std::string reason;
   Folder folder = Folder::Data;
+  Stage stage = Stage::Start;
 };
 
 // One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it
@@ -27,7 +31,7 @@ class GameRun {
   ~GameRun();
 
   // Nothing when the first screen is up, else why the game cannot start.
-  [[nodiscard]] std::optional<std::string> Start();
+  [[nodiscard]] std::optional<std::string> Start(std::optional<UnwritableHome> unwritableHome = {});
   // Runs one frame.
   bool Step() { return loop_ && loop_->Step(); }
   // Ends the run, saving a game in progress; the destructor does so unless this has been called.
@@ -46,5 +50,7 @@ class GameRun {
 };
 
 // The game's entry: plays it, on a stack of its own, until it ends. Nothing when all went well,
-// else why it could not start or what it could not save at the end.
-[[nodiscard]] std::optional<RunFailure> pnomain(Handheld& handheld);
+// else why it could not start or what it could not save at the end. A home folder that cannot be
+// written is told of over the main menu.
+[[nodiscard]] std::optional<RunFailure> pnomain(Handheld& handheld,
+                                                std::optional<UnwritableHome> unwritableHome = {});

@@ -180,8 +180,22 @@ StateCode SDialog::FinishSubDialogEvent() {
 
 void SDialog::ShowMessageBox(std::string_view text, MessageButtons buttons,
                              AnswerHandler onAnswer) {
+  MessageBox().Open(text, buttons, Placement::CentreOfScreen);
+  OpenMessageBox(std::move(onAnswer));
+}
+
+void SDialog::ShowMessageBox(std::unique_ptr<SDialogTextCtrl> text, MessageButtons buttons,
+                             AnswerHandler onAnswer) {
+  MessageBox().Open(std::move(text), buttons, Placement::CentreOfScreen);
+  OpenMessageBox(std::move(onAnswer));
+}
+
+SDialogMessage& SDialog::MessageBox() {
   if (!messageBox_) messageBox_ = std::make_unique<SDialogMessage>(ui_);
-  messageBox_->Open(text, buttons, Placement::CentreOfScreen);
+  return *messageBox_;
+}
+
+void SDialog::OpenMessageBox(AnswerHandler onAnswer) {
   OpenSubDialog(*messageBox_, [then = std::move(onAnswer)](int answer) { return then(answer); });
 }
 

@@ -28,6 +28,7 @@
 #include "ui/ui_context.h"
 
 class SDialogMessage;
+class SDialogTextCtrl;
 
 enum class Placement { TopLeft, CentreOfScreen, CentreOfView };
 
@@ -111,6 +112,9 @@ class SDialog {
   // Opens a message box over this dialog. It closes by itself before the handler runs.
   void ShowMessageBox(std::string_view text, MessageButtons buttons = kAnswerOk,
                       AnswerHandler onAnswer = {});
+  // The same for a text of several paragraphs, begun with SDialogMessage::MakeText(*this).
+  void ShowMessageBox(std::unique_ptr<SDialogTextCtrl> text, MessageButtons buttons = kAnswerOk,
+                      AnswerHandler onAnswer = {});
   void AskYesNo(std::string_view question, Action onYes);
 
   // Place and look.
@@ -174,6 +178,8 @@ class SDialog {
   int OfferToCtrls(EventMask kind, Offer offer);
   StateCode FinishInput(int command);
   StateCode ReceiveAnswer(int id);
+  SDialogMessage& MessageBox();
+  void OpenMessageBox(AnswerHandler onAnswer);
 
   UiContext& ui_;
   SDialog* owner_ = nullptr;

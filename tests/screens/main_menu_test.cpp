@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "app/app.h"
 #include "core/layouts/control_ids.h"
 #include "screens/town/menus/game_session.h"
@@ -16,6 +20,9 @@ constexpr int kMenuId = 12;
 
 struct FakeSession : GameSession {
   bool IsGameInProgress() const override { return playing; }
+  std::optional<UnwritableHome> TakeUnwritableHome() override {
+    return std::exchange(unwritableHome, std::nullopt);
+  }
   AutoSave FindAutoSave() override { return autoSave; }
   GameStart LoadAutoSave(SDialogLoading& /*progress*/) override { return {error}; }
   bool AreWorldsLoaded() const override { return worldLoads > 0; }
@@ -32,6 +39,7 @@ struct FakeSession : GameSession {
   void RequestQuit() override { quits = true; }
 
   bool playing = false;
+  std::optional<UnwritableHome> unwritableHome;
   AutoSave autoSave = AutoSave::None;
   std::string error;
   int worldLoads = 0;
@@ -104,6 +112,20 @@ TEST_F(MainMenuTest, ADamagedAutoSaveIsToldOfAndNotOffered) {
   EXPECT_TRUE(game_.Shows("Start new game"));
 }
 
+TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
+  session_.unwritableHome = UnwritableHome{"/media/card/valdrune", "is read-only"};
+  session_.autoSave = GameSession::AutoSave::Saved;
+  Enter();
+  EXPECT_EQ(game_.Text(),
+            "The home folder /media/card/valdrune is read-only, so no game can be saved. Quit to "
+            "mend it, or play on without saving. | Ok | ");
+  game_.TapText("Ok");
+  EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
+  game_.TapText("No");
+  Enter();
+  EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
+}
+
 TEST_F(MainMenuTest, AFailedLoadSaysSoAndEndsInTheMenu) {
   session_.autoSave = GameSession::AutoSave::Saved;
   session_.error = "It is damaged.";
@@ -148,6 +170,23 @@ TEST(MenusTest, TheDevicesKeysLeadFromTheSplashScreenToTheExit) {
     EXPECT_EQ(game.Text(), "Are you sure you want to exit? | Yes | No | ");
     game.PressButton(Button::Select);
     EXPECT_FALSE(game.IsRunning());
+  }
+}
+
+// A path has no blanks to break at, and the smallest screens are narrow.
+TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
+  const std::string folder = "/home/" + std::string(50, 'n') + "/.local/share/valdrune";
+  for (const ScreenType type : kAllScreenTypes) {
+    SCOPED_TRACE(ScreenName(type));
+    GameDriver game(type);
+    game.RestartOn({folder, "is on a full disk"});
+    game.SkipSplash();
+    EXPECT_TRUE(game.Shows("The home folder /home/")) << game.Text();
+    const Rect box = game.Front().GetRect();
+    EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
+    while (game.Shows("Continue")) game.TapText("Continue");
+    game.TapText("Ok");
+    EXPECT_TRUE(game.Shows("Start new game"));
   }
 }
 

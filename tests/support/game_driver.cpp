@@ -65,10 +65,10 @@ GameDriver::GameDriver(const DeviceProfile& profile, Orientation orientation,
 
 GameDriver::~GameDriver() { Stop(); }
 
-void GameDriver::Start() {
+void GameDriver::Start(std::optional<UnwritableHome> unwritableHome) {
   run_.emplace(device_.handheld);
   // No test can go on without a screen.
-  if (const auto failure = run_->Start()) {
+  if (const auto failure = run_->Start(std::move(unwritableHome))) {
     std::fprintf(stderr, "The game does not start: %s\n", failure->c_str());
     std::abort();
   }
@@ -84,6 +84,11 @@ void GameDriver::Stop() {
 void GameDriver::Restart() {
   Stop();
   Start();
+}
+
+void GameDriver::RestartOn(const UnwritableHome& home) {
+  Stop();
+  Start(home);
 }
 
 void GameDriver::Frames(int count) {

@@ -39,6 +39,8 @@ class GameDriver {
 
   // Ends the run as the system would, and starts another on the same handheld.
   void Restart();
+  // The same, as on a home folder that cannot be written, which the main menu is to tell of.
+  void RestartOn(const UnwritableHome& home);
   // False once the game has ended.
   bool IsRunning() const { return running_; }
 
@@ -110,7 +112,7 @@ class GameDriver {
  private:
   static constexpr uint32_t kSeed = 1;
 
-  void Start();
+  void Start(std::optional<UnwritableHome> unwritableHome = {});
   void Stop();
   std::optional<Rect> FindText(std::string_view text);
 

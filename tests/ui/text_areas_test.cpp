@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/clock/clock.h"
 #include "support/dialog_test.h"
@@ -7,6 +11,8 @@
 #include "ui/controls/title_text_ctrl.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 // Of the normal and the large font on the large screens.
 constexpr int kPitch = 19;
@@ -30,6 +36,20 @@ TEST_F(TextAreaTest, ParagraphsBreakBetweenWordsAndLoseNothing) {
   EXPECT_EQ(area_.ShownText(), "A\rB\r" + wideWord + "\rc d\r");
   Write(8, "\nA");
   EXPECT_EQ(area_.PendingLineCount(), 2);
+}
+
+TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {
+  constexpr int kWidth = 100;
+  const std::string path = "/home/" + std::string(40, 'n') + "/.local/share/valdrune";
+  dialog_.PlaceAt(area_, 1, {0, 0, kWidth, 8 * kPitch}).Setup({});
+  area_.WrapPath(path);
+  area_.Draw();
+  std::vector<std::string> lines;
+  std::istringstream shown(area_.ShownText());
+  for (std::string line; std::getline(shown, line, '\r');) lines.push_back(line);
+  const std::string cut(11, 'n');
+  EXPECT_THAT(lines, ElementsAre("/home/", cut, cut, cut, "nnnnnnn/", ".local/share/", "valdrune"));
+  for (const std::string& line : lines) EXPECT_LT(game_.Ui().fonts.GetTextWidth(line), kWidth);
 }
 
 TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {

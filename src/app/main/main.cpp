@@ -1,10 +1,13 @@
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/entry.h"
@@ -12,14 +15,58 @@
 #include "core/text/format.h"
 #include "platform/handheld.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/storage/home_folder.h"
 
 namespace {
 
 constexpr int kExitBadUsage = 2;
+constexpr char kCannotStart[] = "Valdrune cannot start";
+constexpr char kCouldNotSave[] = "Valdrune could not save";
+
+void Say(const std::string& message) { std::fprintf(stderr, "valdrune: %s\n", message.c_str()); }
 
 int Fail(const std::string& message, int status = EXIT_FAILURE) {
-  std::fprintf(stderr, "valdrune: %s\n", message.c_str());
+  Say(message);
   return status;
+}
+
+std::string InFolder(std::string_view message, std::string_view folder,
+                     const std::filesystem::path& path) {
+  return FormatText("%s (the %s folder is %s)", message, folder, path.string());
+}
+
+// A player who started the game from the desktop's menu has no terminal to read. The box has the
+// same words, the folder on a line of its own.
+int FailOnDesktop(SdlHost& host, std::string_view title, std::string_view message,
+                  std::string_view folder, const std::filesystem::path& path) {
+  Say(InFolder(message, folder, path));
+  std::string sentence(message);
+  sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+  host.ShowFailure(title, FormatText("%s\n(the %s folder is %s)", sentence, folder, path.string()));
+  return EXIT_FAILURE;
+}
+
+// After "The home folder".
+std::string_view DescribeFault(HomeFault fault) {
+  switch (fault) {
+    case HomeFault::ReadOnly: return "is read-only";
+    case HomeFault::NotAFolder: return "is not a folder";
+    case HomeFault::Full: return "is on a full disk";
+    case HomeFault::Unwritable: return "cannot be written";
+  }
+  return "cannot be written";
+}
+
+// Said at once, and over the main menu, so that the player can quit and mend it rather than lose
+// a whole game at its end.
+std::optional<UnwritableHome> FindUnwritableHome(const HomeFolder& home,
+                                                 const std::filesystem::path& folder) {
+  const std::optional<HomeFault> fault = home.WriteFault();
+  if (!fault) return std::nullopt;
+  UnwritableHome unwritable{.folder = folder.string(), .fault = std::string(DescribeFault(*fault))};
+  Say(InFolder(FormatText("the home folder %s, so no game can be saved", unwritable.fault), "home",
+               folder));
+  return unwritable;
 }
 
 std::filesystem::path FolderFromVariable(const char* name) {
@@ -55,18 +102,34 @@ class HangUpAsTermination {
   struct sigaction before_ {};
 };
 
-int Play(const LaunchOptions& options) {
-  SdlHost host;
-  if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
+std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const HomeFolder& home) {
   // The display turns SIGTERM into its quit event.
   const HangUpAsTermination hangUp;
   Handheld handheld(options.device, options.folders, host);
-  if (const auto failure = pnomain(handheld)) {
-    const bool home = failure->folder == RunFailure::Folder::Home;
-    return Fail(FormatText("%s (the %s folder is %s)", failure->reason, home ? "home" : "data",
-                           (home ? options.folders.home : options.folders.data).string()));
+  return pnomain(handheld, FindUnwritableHome(home, options.folders.home));
+}
+
+// Only a display's failure goes to the terminal alone: there is no desktop to show it on.
+int Play(const LaunchOptions& options) {
+  SdlHost host;
+  if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
+  // A second copy of the game on the same home folder would write over the saves of the first.
+  // The folder is held from before the first file is read until after the last is written.
+  std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home);
+  if (!home) {
+    return FailOnDesktop(host, kCannotStart,
+                         "the home folder is in use by another copy of the game", "home",
+                         options.folders.home);
   }
-  return EXIT_SUCCESS;
+  const auto failure = PlayOn(options, host, *home);
+  // No other copy need wait for the player to answer the box.
+  home.reset();
+  if (!failure) return EXIT_SUCCESS;
+  const bool inHome = failure->folder == RunFailure::Folder::Home;
+  return FailOnDesktop(host,
+                       failure->stage == RunFailure::Stage::End ? kCouldNotSave : kCannotStart,
+                       failure->reason, inHome ? "home" : "data",
+                       inHome ? options.folders.home : options.folders.data);
 }
 
 }  // namespace

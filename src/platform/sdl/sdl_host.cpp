@@ -100,6 +100,13 @@ void SdlHost::ShowAlert(std::string_view text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window_.Handle());
 }
 
+void SdlHost::ShowFailure(std::string_view title, std::string_view text) {
+  window_.Hide();
+  const std::string caption(title);
+  const std::string message(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr);
+}
+
 std::unique_ptr<AudioOutput> SdlHost::OpenAudio(SoundFormat format, SoundCallback callback) {
   return OpenSdlAudio(format, std::move(callback));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_window.h"
@@ -23,6 +24,11 @@ class SdlHost final : public Host {
   void ShowPicture(const HostPicture& picture) override;
   void ShowAlert(std::string_view text) override;
   std::unique_ptr<AudioOutput> OpenAudio(SoundFormat format, SoundCallback callback) override;
+
+  // Tells a player who may have no terminal to read why the game ends, in a box of the desktop's
+  // own, which needs nothing of the game's data; the window goes first. Returns once the box is
+  // answered.
+  void ShowFailure(std::string_view title, std::string_view text);
 
  private:
   // Shuts SDL down after the window has gone.

@@ -54,6 +54,10 @@ void SdlWindow::Redraw() {
   SDL_UpdateWindowSurface(window_.get());
 }
 
+void SdlWindow::Hide() {
+  if (window_) SDL_HideWindow(window_.get());
+}
+
 bool SdlWindow::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }

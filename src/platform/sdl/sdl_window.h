@@ -23,6 +23,8 @@ class SdlWindow {
   void Show(const HostPicture& picture);
   // Draws the last picture again, for a window that was uncovered or resized.
   void Redraw();
+  // Takes the window off the desktop, for good.
+  void Hide();
 
   bool IsOpen() const { return !picture_.empty(); }
   bool IsMinimised() const;

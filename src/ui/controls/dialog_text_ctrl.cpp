@@ -59,6 +59,13 @@ void SDialogTextCtrl::WrapParagraph(std::string_view text, int colourIndex, bool
   }
 }
 
+void SDialogTextCtrl::WrapPath(std::string_view path) {
+  SelectColour(0);
+  for (std::string& line : WrapPathIntoLines(Fonts(), path, GetRect().width - indent_)) {
+    pending_.push_back({false, std::move(line), 0});
+  }
+}
+
 void SDialogTextCtrl::AddBlankLines(int count) {
   reservedLines_ = 1;
   for (int i = 0; i < count; ++i) WrapParagraph(" ", kBlankLineColour);

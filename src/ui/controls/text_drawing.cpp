@@ -25,3 +25,30 @@ std::vector<std::string> WrapIntoLines(const SFontSet& fonts, std::string_view t
   }
   return lines;
 }
+
+std::vector<std::string> WrapPathIntoLines(const SFontSet& fonts, std::string_view path,
+                                           int width) {
+  const auto fits = [&](std::string_view text) { return fonts.GetTextWidth(text) < width; };
+  std::vector<std::string> lines(1);
+  for (size_t start = 0; start < path.size();) {
+    const size_t slash = path.find('/', start);
+    const size_t end = slash == std::string_view::npos ? path.size() : slash + 1;
+    std::string_view name = path.substr(start, end - start);
+    start = end;
+    if (fits(lines.back() + std::string(name))) {
+      lines.back() += name;
+      continue;
+    }
+    if (!lines.back().empty()) lines.emplace_back();
+    while (!fits(name)) {
+      const auto cut =
+          std::max<size_t>(fonts.FindLineEnd(name, 0, width, /*breakAtBlank=*/false).end, 1);
+      lines.back() = name.substr(0, cut);
+      lines.emplace_back();
+      name.remove_prefix(cut);
+    }
+    lines.back() = name;
+  }
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}

@@ -18,3 +18,6 @@ void DrawTextOutline(SFontSet& fonts, const Rect& box, std::string_view text, Te
 // The lines of a paragraph. Blanks and breaks between lines are dropped, so only a break at the
 // very start gives an empty line.
 std::vector<std::string> WrapIntoLines(const SFontSet& fonts, std::string_view text, int width);
+// The lines of a path, which has no blanks to break at: each ends after a '/' where it can, and
+// a name wider than a line is cut where it overflows.
+std::vector<std::string> WrapPathIntoLines(const SFontSet& fonts, std::string_view path, int width);

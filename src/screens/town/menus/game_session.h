@@ -1,10 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/saved_games.h"
 
 struct SPicture;
+
+// A home folder that the games of this run cannot be saved in, told of when the game starts.
+struct UnwritableHome {
+  std::string folder;
+  std::string fault;  // What is wrong with it, after "The home folder": "is read-only".
+};
 
 // What the main menu needs of the application: the running game, the automatic save, the worlds
 // and the music.
@@ -14,6 +22,9 @@ class GameSession {
 
   // A game has been started or loaded, and its player is alive.
   virtual bool IsGameInProgress() const = 0;
+
+  // Why no game can be saved, the first time that it is asked; then nothing.
+  virtual std::optional<UnwritableHome> TakeUnwritableHome() = 0;
 
   enum class AutoSave { None, Saved, Damaged };
   virtual AutoSave FindAutoSave() = 0;

@@ -2,11 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/sound/sound_player.h"
 #include "core/text/format.h"
 #include "graphics/display/display.h"
 #include "screens/town/menus/game_session.h"
+#include "ui/dialogs/dialog_message.h"
 #include "ui/dialogs/title_pictures.h"
 #include "ui/state_switcher.h"
 
@@ -39,17 +41,11 @@ void SStateMain::Enter(const StateParams& params) {
   SState::Enter(params);
   CreateMenu();
   session_.ChooseMusic();
-  if (!session_.IsGameInProgress()) {
-    switch (session_.FindAutoSave()) {
-      case GameSession::AutoSave::Saved: OfferAutoSave(); break;
-      // Else it would be replaced unseen when the next game is left.
-      case GameSession::AutoSave::Damaged:
-        ShowMessageBox(
-            "The auto-saved game is damaged and cannot be loaded.\rLeaving a game will replace "
-            "it.");
-        break;
-      case GameSession::AutoSave::None: break;
-    }
+  // Whether to play at all comes first, before what to play.
+  if (const auto home = session_.TakeUnwritableHome()) {
+    WarnOfHome(*home);
+  } else {
+    TellOfAutoSave();
   }
   Draw();
 }
@@ -91,6 +87,33 @@ void SStateMain::CreateMenu() {
   menu_.Refresh();
   menu_.SetSelection(SDialogListCtrl::kNoSelection);
   AddLabel(kVersionId, FormatText("v%s", kVersion), kMenuText.Right().Outlined());
+}
+
+// So that the player can quit and mend it, rather than lose a game at its end.
+void SStateMain::WarnOfHome(const UnwritableHome& home) {
+  auto text = SDialogMessage::MakeText(*this);
+  text->WrapParagraph("The home folder");
+  text->WrapPath(home.folder);
+  text->WrapParagraph(FormatText(
+      "%s, so no game can be saved. Quit to mend it, or play on without saving.", home.fault));
+  ShowMessageBox(std::move(text), kAnswerOk, [this](int /*answer*/) {
+    TellOfAutoSave();
+    return StateCode::Stay;
+  });
+}
+
+void SStateMain::TellOfAutoSave() {
+  if (session_.IsGameInProgress()) return;
+  switch (session_.FindAutoSave()) {
+    case GameSession::AutoSave::Saved: OfferAutoSave(); break;
+    // Else it would be replaced unseen when the next game is left.
+    case GameSession::AutoSave::Damaged:
+      ShowMessageBox(
+          "The auto-saved game is damaged and cannot be loaded.\rLeaving a game will replace "
+          "it.");
+      break;
+    case GameSession::AutoSave::None: break;
+  }
 }
 
 void SStateMain::OfferAutoSave() {

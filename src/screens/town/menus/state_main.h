@@ -8,8 +8,10 @@
 
 class GameSession;
 class SSoundPlayer;
+struct UnwritableHome;
 
-// The main menu. With no game running it first offers to load the automatic save.
+// The main menu. When the game starts, it tells of a home folder that cannot be written. With no
+// game running it then offers to load the automatic save.
 class SStateMain : public SState {
  public:
   SStateMain(UiContext& ui, GameSession& session, SSoundPlayer& soundPlayer);
@@ -22,6 +24,8 @@ class SStateMain : public SState {
   enum class Entry;
 
   void CreateMenu();
+  void WarnOfHome(const UnwritableHome& home);
+  void TellOfAutoSave();
   void OfferAutoSave();
   StateCode Activate(Entry entry);
   StateCode LoadAutoSave();

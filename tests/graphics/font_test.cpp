@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/text/number_text.h"
 #include "graphics/display/display_common.h"
 #include "graphics/font/font_set.h"
@@ -140,6 +143,21 @@ TEST_F(FontTest, LinesAreAlignedInTheirBox) {
   EXPECT_EQ(fonts.LayOutText(box, "aa", kTextRight).lineX, 46);
   EXPECT_EQ(fonts.LayOutText(box, "aa", kTextRight | kTextCentred).lineX, 28);
   EXPECT_EQ(fonts.LayOutText(box, "mmmmmmmm", kTextCentred).lineX, 10);
+}
+
+// Three m's fit in the box, gaps and all, and the fourth does not.
+TEST_F(FontTest, AWordTooWideForItsBoxIsCutAtItsEdgeWhateverTheAlignment) {
+  const Rect box = {10, 0, 30, 20};
+  const struct {
+    TextFlags flags;
+    int end;
+  } cases[] = {{kTextWrapped, 8}, {kTextCentred, 8}, {kTextRight, 8}, {kTextOneLine, 3}};
+  for (const auto& [flags, end] : cases) {
+    std::ranges::fill(canvas.pixels, kPaper);
+    const DrawnText drawn = fonts.DrawText(box, "mmmmmmmm", flags);
+    EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{10, 1, 26, 14})) << flags;
+    EXPECT_EQ(std::tie(drawn.end, drawn.lineX), std::tie(end, box.x)) << flags;
+  }
 }
 
 TEST_F(FontTest, TextThatLeavesTheScreenIsClipped) {

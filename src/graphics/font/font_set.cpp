@@ -145,8 +145,9 @@ DrawnText SFontSet::WalkLines(const Rect& box, std::string_view text, TextFlags 
   DrawnText drawn = {.lines = 1, .lineX = box.x};
   for (int y = box.y; drawn.end < Length(text);) {
     const LineEnd line = FindLineEnd(text, drawn.end, box.width, wraps);
-    drawn.lineX = AlignLine(box, line.width, flags);
-    onLine(drawn.end, line.end, Point{drawn.lineX, y});
+    const ShownLine shown = FitLine(box, text, drawn.end, line, flags);
+    drawn.lineX = shown.x;
+    onLine(drawn.end, shown.end, Point{shown.x, y});
     drawn.end = line.end;
     if (!wraps || drawn.end >= Length(text)) break;
     ++drawn.lines;
@@ -155,6 +156,20 @@ DrawnText SFontSet::WalkLines(const Rect& box, std::string_view text, TextFlags 
     if (line.atPageBreak || y > lastTop) break;
   }
   return drawn;
+}
+
+// A line whose glyphs are wider than its box starts at the box's left edge and ends with the last
+// character that ends inside it, whatever its alignment: so a word too wide to wrap, such as a long
+// name, leaves its box on neither side. A line that fits stays where its alignment puts it; since
+// that counts the gap after the last glyph, a right-aligned line that fills its box begins a pixel
+// before it.
+SFontSet::ShownLine SFontSet::FitLine(const Rect& box, std::string_view text, int start,
+                                      const LineEnd& line, TextFlags flags) const {
+  const int glyphsWidth = GetTextWidth(text.substr(start, line.end - start)) - kGlyphGap;
+  if (glyphsWidth <= box.width) return {line.end, AlignLine(box, line.width, flags)};
+  // FindLineEnd keeps what is narrower than its limit, gaps included.
+  const int fitting = FindLineEnd(text, start, box.width + kGlyphGap + 1, false).end;
+  return {std::min(fitting, line.end), box.x};
 }
 
 int SFontSet::LastLineTop(const Rect& box) const {

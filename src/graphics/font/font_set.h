@@ -67,7 +67,9 @@ class SFontSet {
   // The text with a kLineBreak after every line that has no break of its own, the last too.
   std::string WrapText(std::string_view text, int width) const;
 
-  // Draws one page. The first line is always drawn; the others may overhang by three pixels.
+  // Draws one page. The first line is always drawn; the others may overhang by three pixels. A
+  // line whose glyphs are wider than the box starts at its left edge and is cut after the last
+  // character that fits.
   DrawnText DrawText(const Rect& box, std::string_view text, TextFlags flags = kTextWrapped);
   DrawnText DrawTextCentred(const Rect& box, std::string_view text);
   // What DrawText would answer, with nothing drawn.
@@ -77,6 +79,13 @@ class SFontSet {
  private:
   const SFont& Font() const { return fonts_[static_cast<size_t>(slot_)]; }
   void SetColours(Colour text, Colour background);
+  // The part of a line that is drawn, and where.
+  struct ShownLine {
+    int end = 0;
+    int x = 0;
+  };
+  ShownLine FitLine(const Rect& box, std::string_view text, int start, const LineEnd& line,
+                    TextFlags flags) const;
   int LastLineTop(const Rect& box) const;
   template <typename OnLine>
   DrawnText WalkLines(const Rect& box, std::string_view text, TextFlags flags, int lastTop,

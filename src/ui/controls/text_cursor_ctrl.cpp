@@ -30,7 +30,7 @@ void STextCursorCtrl::InsertChar(char character) {
   if (std::ssize(text_) >= maxLength_) return;
   text_.push_back(character);
   style_.Select(Fonts());
-  if (Fonts().GetTextWidth(text_) + kCursorWidth >= GetRect().width) text_.pop_back();
+  if (!HasRoomFor(text_)) text_.pop_back();
   ShowCursor();
 }
 
@@ -56,11 +56,19 @@ int STextCursorCtrl::HandleTick() {
   return kNoCommand;
 }
 
+bool STextCursorCtrl::HasRoomFor(std::string_view text) const {
+  return Fonts().GetTextWidth(text) + kCursorWidth < GetRect().width;
+}
+
+// A text given from a roomier field shows as much of its end as the line holds, since that is
+// where the cursor is.
 void STextCursorCtrl::Draw() {
   const Rect& rect = GetRect();
   Display().FillRect(rect, style_.background.ToRgb565());
   style_.Select(Fonts());
-  Fonts().DrawText(rect, text_);
-  Display().FillRect({rect.x + Fonts().GetTextWidth(text_), rect.y, kCursorWidth, rect.height},
+  std::string_view shown = text_;
+  while (!shown.empty() && !HasRoomFor(shown)) shown.remove_prefix(1);
+  Fonts().DrawText(rect, shown);
+  Display().FillRect({rect.x + Fonts().GetTextWidth(shown), rect.y, kCursorWidth, rect.height},
                      (cursorShown_ ? cursorColour_ : style_.background).ToRgb565());
 }

@@ -26,6 +26,8 @@ class STextCursorCtrl : public SCtrl {
 
  private:
   void ShowCursor();
+  // In the selected font: whether the text and the cursor after it fit the line.
+  bool HasRoomFor(std::string_view text) const;
 
   std::string text_;
   TextStyle style_;

@@ -8,6 +8,7 @@
 #include "support/dialog_test.h"
 #include "ui/controls/dialog_text_ctrl.h"
 #include "ui/controls/scene_text_ctrl.h"
+#include "ui/controls/text_drawing.h"
 #include "ui/controls/title_text_ctrl.h"
 
 namespace {
@@ -50,6 +51,12 @@ TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {
   const std::string cut(11, 'n');
   EXPECT_THAT(lines, ElementsAre("/home/", cut, cut, cut, "nnnnnnn/", ".local/share/", "valdrune"));
   for (const std::string& line : lines) EXPECT_LT(game_.Ui().fonts.GetTextWidth(line), kWidth);
+}
+
+// As a paragraph does, a path in no width at all still ends, and loses nothing.
+TEST_F(TextAreaTest, APathInNoWidthTakesACharacterALine) {
+  EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/a/bc", 0),
+              ElementsAre("/", "a", "/", "b", "c"));
 }
 
 TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {

@@ -40,7 +40,8 @@ std::vector<std::string> WrapPathIntoLines(const SFontSet& fonts, std::string_vi
       continue;
     }
     if (!lines.back().empty()) lines.emplace_back();
-    while (!fits(name)) {
+    // Even in no width at all, a line takes a character.
+    while (!name.empty() && !fits(name)) {
       const auto cut =
           std::max<size_t>(fonts.FindLineEnd(name, 0, width, /*breakAtBlank=*/false).end, 1);
       lines.back() = name.substr(0, cut);

@@ -7,6 +7,8 @@
 
 #include "core/clock/clock.h"
 #include "core/resources/resource_dir.h"
+#include "data/content.h"
+#include "data/people/face.h"
 #include "data/scenery/anim.h"
 #include "game/screen/play_test.h"
 #include "game/widgets/anim_ctrl.h"
@@ -81,13 +83,17 @@ TEST_F(WidgetTest, APortraitOfAnySizeStaysInItsPlaceAndAnUnknownOneIsEmpty) {
   }
 }
 
-// Where a name that the worlds lack leaves nothing, the player's face shows the stranger's mark.
+// Where a name that the worlds lack leaves nothing, the player's face shows the stranger's mark;
+// so it does for a face that the worlds list without its picture.
 TEST_F(WidgetTest, ThePlayersFaceIsNeverEmpty) {
   SFaceCtrl face;
   Place(face, {50, 50, 40, 40}).SetHandle(Ui().skin.Handle(kDefaultPortrait));
   const std::vector<Rgb565> stranger = Drawn(face);
-  face.SetFace(Game(), "nobody");
-  EXPECT_EQ(Drawn(face), stranger);
+  Game().content.faces.Insert(SFace{SName("bres_head_unpainted")});
+  for (const char* name : {"nobody", "bres_head_unpainted"}) {
+    face.SetFace(Game(), name);
+    EXPECT_EQ(Drawn(face), stranger) << name;
+  }
   face.SetFace(Game(), "bres_head_seiry2");
   EXPECT_NE(Drawn(face), stranger);
   EXPECT_THAT(Drawn(face), testing::Not(testing::Each(kBlackPixel)));

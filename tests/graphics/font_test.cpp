@@ -160,6 +160,18 @@ TEST_F(FontTest, AWordTooWideForItsBoxIsCutAtItsEdgeWhateverTheAlignment) {
   }
 }
 
+// Boxes too narrow for a glyph, and no box at all.
+TEST_F(FontTest, ABoxNarrowerThanAGlyphShowsNothingWhateverTheAlignment) {
+  for (const int width : {7, 1, 0, -5}) {
+    for (const TextFlags flags : {kTextWrapped, kTextCentred, kTextRight, kTextOneLine}) {
+      std::ranges::fill(canvas.pixels, kPaper);
+      const DrawnText drawn = fonts.DrawText({10, 0, width, 20}, "mmm mmm", flags);
+      EXPECT_EQ(canvas.BoundsOf(kWhitePixel), Rect{}) << width << " " << flags;
+      EXPECT_EQ(drawn.lineX, 10) << width << " " << flags;
+    }
+  }
+}
+
 TEST_F(FontTest, TextThatLeavesTheScreenIsClipped) {
   fonts.DrawText({-5, 90, 2000, 100}, std::string(1200, 'a'), kTextOneLine);
   EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{0, 91, 99, 9}));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/layouts/control_ids.h"
 #include "game/widgets/item_stepper.h"
 #include "ui/dialog.h"
 
@@ -13,9 +14,10 @@ struct SResourceEx;
 // to, or until a failure sets off a trap, which is its owner's business.
 class SDialogLockpick final : public SDialog {
  public:
-  // The answers.
-  static constexpr int kTrapSprung = 103;
-  static constexpr int kClosed = 104;
+  // The answers, the ids of the buttons that lead to them: a try that sets off the trap, and
+  // closing, or a try that opens the lock.
+  static constexpr int kTrapSprung = LockPickingControls::kTry;
+  static constexpr int kClosed = LockPickingControls::kClose;
 
   explicit SDialogLockpick(GameContext& context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layouts/control_ids.h"
 #include "game/dialogs/corner_dialog.h"
 #include "ui/helpers/paged_list.h"
 
@@ -9,9 +10,9 @@ struct SItem;
 // Lists the potions in the player's pack, a row for each type, for one to be drunk.
 class SDialogPotion final : public CornerDialog {
  public:
-  // Its answers.
-  static constexpr int kDrink = 224;
-  static constexpr int kClose = 225;
+  // Its answers: the ids of the buttons that give them.
+  static constexpr int kDrink = PotionsControls::kDrink;
+  static constexpr int kClose = PotionsControls::kClose;
 
   explicit SDialogPotion(GameContext& context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layouts/control_ids.h"
 #include "data/magic/spell_school.h"
 #include "game/dialogs/corner_dialog.h"
 #include "ui/helpers/paged_list.h"
@@ -13,9 +14,9 @@ struct SSpell;
 // opens again at the page and the row where it was closed.
 class SDialogSpellbook final : public CornerDialog {
  public:
-  // Its answers.
-  static constexpr int kCast = 218;
-  static constexpr int kClose = 219;
+  // Its answers: the ids of the buttons that give them.
+  static constexpr int kCast = SpellbookControls::kCast;
+  static constexpr int kClose = SpellbookControls::kClose;
 
   explicit SDialogSpellbook(GameContext& context);
 

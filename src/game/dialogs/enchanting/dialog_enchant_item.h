@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layouts/control_ids.h"
 #include "game/dialogs/enchanting/dialog_enchant.h"
 #include "game/dialogs/enchanting/dialog_enchant_recharge_wand.h"
 #include "ui/controls/title_text_ctrl.h"
@@ -13,8 +14,8 @@ class SDialogEnchantItem final : public SDialog {
  public:
   enum class Mode { Enchant, Recharge };
 
-  // Its only answer.
-  static constexpr int kClose = 279;
+  // Its only answer: the id of its Close button.
+  static constexpr int kClose = EnchantItemChoiceControls::kClose;
 
   explicit SDialogEnchantItem(GameContext& context);
 

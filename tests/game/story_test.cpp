@@ -6,6 +6,7 @@
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_components.h"
+#include "screens/town/talk/state_dialog.h"
 #include "support/game_test.h"
 
 namespace {
@@ -42,7 +43,7 @@ class StoryTest : public GameTest {
 
  private:
   void ReadOn() {
-    constexpr int kContinueId = 0x4000;
+    constexpr int kContinueId = SStateDialog::kContinueId;
     Frames(2);
     for (int page = 0; page < 10 && Control(kContinueId); ++page) Tap(kContinueId);
   }

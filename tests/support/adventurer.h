@@ -11,7 +11,10 @@
 #include <gmock/gmock.h>
 
 #include "core/layouts/control_ids.h"
+#include "screens/town/talk/state_dialog.h"
+#include "screens/town/talk/talk_choices.h"
 #include "support/game_driver.h"
+#include "ui/dialogs/dialog_list.h"
 
 class SItemsCtrl;
 struct SMonster;
@@ -25,10 +28,10 @@ class Adventurer : public GameDriver {
   enum Direction { North, East, South, West };
 
   // The controls of the screens that the island is played on, by screen.
-  static constexpr int kContinueId = 0x4000;
-  static constexpr int kConversationPageDownId = 0x6200;
+  static constexpr int kContinueId = SStateDialog::kContinueId;
+  static constexpr int kConversationPageDownId = TalkChoices::kPageDownId;
   static constexpr int kTranscriptId = ConversationControls::kText;
-  static constexpr int kListPageDownId = 0x101;
+  static constexpr int kListPageDownId = SDialogList::kPageDownId;
   // Creation.
   static constexpr int kFirstSkillSlotId = CreationControls::kSkill[0];
   static constexpr int kNextFaceId = CreationControls::kNext;
@@ -64,17 +67,17 @@ class Adventurer : public GameDriver {
   static constexpr int kSecondIngredientNextId = AlchemyControls::kNext[2];
   static constexpr int kEnvironmentPageId = SpellsControls::kSchool[5];
   static constexpr int kMarkRecallOkId = MarkRecallControls::kOk;
-  static constexpr int kShowWorldId = 49;
-  static constexpr int kMapCloseId = 48;
+  static constexpr int kShowWorldId = MapControls::kWorld;
+  static constexpr int kMapCloseId = MapControls::kClose;
   // The town's services, the lock and the rest.
   static constexpr int kBuyId = ShopControls::kBuy;
   static constexpr int kSellId = ShopControls::kSell;
   static constexpr int kLeaveShopId = ShopControls::kLeave;
-  static constexpr int kTrainId = 17;
-  static constexpr int kTrainingCloseId = 18;
+  static constexpr int kTrainId = TrainingControls::kTrain;
+  static constexpr int kTrainingCloseId = TrainingControls::kClose;
   static constexpr int kSailId = ShipTravelControls::kTravel;
   static constexpr int kTryPickId = LockPickingControls::kTry;
-  static constexpr int kRestDoneId = 5;
+  static constexpr int kRestDoneId = RestControls::kContinue;
   // Loading and saving.
   static constexpr int kSaveSlotActionId = 94;
   static constexpr int kFirstSaveFrameId = 96;

@@ -92,7 +92,7 @@ class ListDialogTest : public DialogTest {
     game_.Frames(1);
   }
 
-  static constexpr int kPageDown = 0x101;
+  static constexpr int kPageDown = SDialogList::kPageDownId;
   SDialogListCtrl list_;
   SDialogList choice_{game_.Ui()};
 };

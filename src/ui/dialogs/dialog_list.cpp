@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kPageUpId = 0x100;
-constexpr int kPageDownId = 0x101;
 constexpr ButtonId kListUpButton{Pictures::kListsUpButton};
 constexpr ButtonId kListDownButton{Pictures::kListsDownButton};
 constexpr Size kPageButtonSize{20, 12};

@@ -14,6 +14,9 @@ class SDialogList : public SDialog {
   // What the caller fits its list to.
   static constexpr int kWidestList = 340;
   static constexpr int kRowsPerPage = 8;
+  // The buttons that page through a list longer than that.
+  static constexpr int kPageUpId = 0x100;
+  static constexpr int kPageDownId = 0x101;
 
   using SDialog::SDialog;
 

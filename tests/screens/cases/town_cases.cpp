@@ -2,11 +2,12 @@
 #include "data/player/player.h"
 #include "game/game_components.h"
 #include "game/travel/queued_moves.h"
+#include "screens/town/talk/state_dialog.h"
 #include "support/screen_cases.h"
 
 namespace {
 
-constexpr int kContinueId = 0x4000;
+constexpr int kContinueId = SStateDialog::kContinueId;
 constexpr int kSellId = ShopControls::kSell;
 
 // The dividing lines that there are depend on the shape of the screen, and the smallest shop has no

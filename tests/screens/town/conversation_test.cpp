@@ -4,6 +4,10 @@
 #include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "pack/script/script_compiler.h"
+#include "screens/town/talk/answer_buttons.h"
+#include "screens/town/talk/state_dialog.h"
+#include "screens/town/talk/talk_choices.h"
+#include "screens/town/talk/topic_column.h"
 #include "screens/town/town_test.h"
 
 namespace {
@@ -12,11 +16,11 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kTranscriptId = ConversationControls::kText;
-constexpr int kContinueId = 0x4000;
-constexpr int kFirstTopicId = 0x1000;
-constexpr int kFirstAnswerId = 0x4100;
-constexpr int kGoodbyeId = 0x5600;
-constexpr int kPageDownId = 0x6200;
+constexpr int kContinueId = SStateDialog::kContinueId;
+constexpr int kFirstTopicId = TopicColumn::kFirstTopicId;
+constexpr int kFirstAnswerId = AnswerButtons::kFirstAnswerId;
+constexpr int kGoodbyeId = TopicColumn::kGoodbyeId;
+constexpr int kPageDownId = TalkChoices::kPageDownId;
 
 STalkTopic Say(std::string text, std::string_view script = "",
                const std::vector<std::string>& answers = {}) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFirstAnswerId = 0x4100;
 constexpr TextStyle kAnswerText = kBodyText.In(Colour{0x64F0FA}).On(kMidGrey);
 
 }  // namespace

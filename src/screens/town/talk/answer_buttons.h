@@ -14,6 +14,9 @@ class Transcript;
 // because the room that they need decides where a page ends.
 class AnswerButtons {
  public:
+  // The id of the first answer's button; the others follow it.
+  static constexpr int kFirstAnswerId = 0x4100;
+
   // The handler gets the answer's number, after the buttons have gone.
   AnswerButtons(SDialog& screen, Transcript& transcript, Handler<int> onAnswer);
 

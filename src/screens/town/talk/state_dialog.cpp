@@ -18,7 +18,6 @@ namespace {
 constexpr int kTranscriptId = ConversationControls::kText;
 constexpr int kUprightEdgeId = ConversationControls::kEdge[0];
 constexpr int kLevelEdgeId = ConversationControls::kEdge[1];
-constexpr int kContinueId = 0x4000;
 
 // From the right end of the last line.
 constexpr Point kLargeContinueOffset{-5, -3};

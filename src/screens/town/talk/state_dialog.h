@@ -17,6 +17,9 @@ struct GameContext;
 // again.
 class SStateDialog final : public SState, public ConversationOutput {
  public:
+  // The button that reads on when a text fills more than the page, at the end of its last line.
+  static constexpr int kContinueId = 0x4000;
+
   explicit SStateDialog(GameContext& context);
 
   // Takes PersonParams.

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int kListId = 0x6000;
-constexpr int kPageUpId = 0x6100;
-constexpr int kPageDownId = 0x6200;
-constexpr int kChooseId = 0x6300;
-constexpr int kDeclineId = 0x6400;
-
 constexpr ButtonId kPageUpButton{Pictures::kChoicesUpButton};
 constexpr ButtonId kPageDownButton{Pictures::kChoicesDownButton};
 constexpr Size kPageButtonSize{20, 12};

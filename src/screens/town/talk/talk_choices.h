@@ -16,6 +16,13 @@ class TalkChoices {
   // id.
   using OnChoice = Handler<std::string_view, std::string_view>;
 
+  // The ids of its controls, apart from those of the conversation's layout.
+  static constexpr int kListId = 0x6000;
+  static constexpr int kPageUpId = 0x6100;
+  static constexpr int kPageDownId = 0x6200;
+  static constexpr int kChooseId = 0x6300;
+  static constexpr int kDeclineId = 0x6400;
+
   TalkChoices(SDialog& screen, Transcript& transcript, OnChoice onChoice);
 
   // Begins an empty list. Rows count only while one is open.

@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int kColumnId = ConversationControls::kTopics;
-constexpr int kFirstTopicId = 0x1000;
-constexpr int kFirstServiceId = 0x5000;
-constexpr int kGoodbyeId = 0x5600;
 
 struct Spacing {
   int margin;

@@ -24,6 +24,11 @@ class TopicColumn {
     Action onGoodbye;
   };
 
+  // The ids of its buttons, which follow one another from the first of each kind.
+  static constexpr int kFirstTopicId = 0x1000;
+  static constexpr int kFirstServiceId = 0x5000;
+  static constexpr int kGoodbyeId = 0x5600;
+
   TopicColumn(SDialog& screen, Handlers handlers);
 
   // Starts empty, once the screen has its layout.

@@ -31,9 +31,9 @@ constexpr int kSheetTab = ItemsControls::kTab[1];
 constexpr int kJournalTab = ItemsControls::kTab[2];
 constexpr int kSpellsTab = ItemsControls::kTab[3];
 constexpr int kMainMenu = ItemsControls::kMenu;
-constexpr int kRename = 355;
-constexpr int kStrengthPlus = 373;
-constexpr int kFirstSkillPlus = 454;
+constexpr int kRename = SheetMainControls::kRename;
+constexpr int kStrengthPlus = SheetMainControls::kPlus[0];
+constexpr int kFirstSkillPlus = SheetSkillsControls::kPlus[0];
 
 // What the random handling presses besides taking and dropping.
 constexpr Key kHandlingKeys[] = {Key::Use, Key::TurnLeft, Key::TurnRight, Key::Back};
@@ -258,9 +258,18 @@ TEST_F(InventoryTest, RandomHandlingNeitherLosesNorCopiesItems) {
 
 // Each brew takes one Sage and one Mint and makes one potion, whatever else has been moved.
 TEST_F(InventoryTest, BrewingAmongRandomHandlingSpendsOnlyWhatThePotionsNeed) {
-  constexpr int kPotionList = 226;
+  constexpr int kPotionList = AlchemyControls::kList;
   // Mostly forward, so that both slots fill before OK comes up.
-  constexpr int kAlchemyTaps[] = {482, 486, 483, 483, 487, 487, kOkId, kOkId, kOkId, kCancelId};
+  constexpr int kAlchemyTaps[] = {AlchemyControls::kPrevious[1],
+                                  AlchemyControls::kPrevious[2],
+                                  AlchemyControls::kNext[1],
+                                  AlchemyControls::kNext[1],
+                                  AlchemyControls::kNext[2],
+                                  AlchemyControls::kNext[2],
+                                  kOkId,
+                                  kOkId,
+                                  kOkId,
+                                  kCancelId};
   for (const char* name : {"Sage", "Mint"}) {
     SItemType& plant = Define(name, ItemCategory::Ingredient);
     plant.effects = SEffectList{{{EffectKind::Dispel}, {EffectKind::CureParalysis}}};

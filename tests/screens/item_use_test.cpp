@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "data/player/player.h"
 #include "game/game_components.h"
 #include "game/widgets/item_ctrl.h"
@@ -22,7 +23,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kPortrait = 36;
-constexpr int kGrid = 274;
+constexpr int kGrid = ItemsControls::kGrid;
 
 // The player starts with an empty pack.
 class ItemUseTest : public PackTest {
@@ -40,13 +41,13 @@ class ItemUseTest : public PackTest {
 
 class AlchemyTest : public ItemUseTest {
  protected:
-  static constexpr int kPotions = 226;
-  static constexpr int kFirstPicture = 480;
-  static constexpr int kFirstText = 481;
-  static constexpr int kFirstPrevious = 482;
-  static constexpr int kFirstNext = 483;
-  static constexpr int kSecondText = 485;
-  static constexpr int kSecondNext = 487;
+  static constexpr int kPotions = AlchemyControls::kList;
+  static constexpr int kFirstPicture = AlchemyControls::kPicture[1];
+  static constexpr int kFirstText = AlchemyControls::kText[1];
+  static constexpr int kFirstPrevious = AlchemyControls::kPrevious[1];
+  static constexpr int kFirstNext = AlchemyControls::kNext[1];
+  static constexpr int kSecondText = AlchemyControls::kText[2];
+  static constexpr int kSecondNext = AlchemyControls::kNext[2];
 
   // Both plants make two potions, and no recipe of the game's asks for what they hold.
   void SetUp() override {
@@ -183,9 +184,9 @@ TEST_F(RepairTest, ABrokenHammerDoesNothingButItsLastBlowCounts) {
 class ReadingTest : public ItemUseTest {
  protected:
   static constexpr int kText = 40;
-  static constexpr int kPage = 302;
-  static constexpr int kPreviousPage = 303;
-  static constexpr int kNextPage = 304;
+  static constexpr int kPage = BookControls::kPage;
+  static constexpr int kPreviousPage = BookControls::kPrevious;
+  static constexpr int kNextPage = BookControls::kNext;
 
   // Whether the page control draws `panel`: the two are drawn in turn on black and compared.
   bool PageShows(PanelId panel) {

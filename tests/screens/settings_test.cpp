@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "app/app.h"
+#include "core/layouts/control_ids.h"
 #include "screens/town/menus/state_settings.h"
 #include "support/game_driver.h"
 
 namespace {
 
-constexpr int kSilentSound = 607;
-constexpr int kMusicLevel8 = 615;
-constexpr int kViewSize = 661;
-constexpr int kSmallerView = 662;
-constexpr int kUpKeyAction = 627;
-constexpr int kUpKeyPrevious = 639;
-constexpr int kUpKeyNext = 640;
-constexpr int kLastTapwaveKeyPrevious = 730;
+constexpr int kSilentSound = SettingsControls::kBar[10];
+constexpr int kMusicLevel8 = SettingsControls::kBar[18];
+constexpr int kViewSize = SettingsControls::kSize;
+constexpr int kSmallerView = SettingsControls::kSmaller;
+constexpr int kUpKeyAction = SettingsControls::kValue[0];
+constexpr int kUpKeyPrevious = SettingsControls::kPrevious[0];
+constexpr int kUpKeyNext = SettingsControls::kNext[0];
+constexpr int kLastTapwaveKeyPrevious = SettingsControls::kPrevious[11];
 
 class SettingsTest : public testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "game/actors/monster_rounds.h"
 #include "game/combat/hands.h"
 #include "game/dialogs/dialog_spellbook.h"
@@ -112,9 +113,9 @@ SSpell& TrainingGround::Learn(std::string_view name, SpellDelivery delivery,
 }
 
 void TrainingGround::Cast(std::string_view row, SpellSchool page) {
-  constexpr int kIdBeforeSchools = 207;
+  constexpr int kFirstSchoolId = SpellbookControls::kSchool[0];
   driver_.Press(Key::Spell);
-  driver_.Tap(kIdBeforeSchools + static_cast<int>(page));
+  driver_.Tap(kFirstSchoolId + static_cast<int>(page) - 1);
   if (!row.empty()) driver_.TapText(row);
   driver_.Press(Key::Spell);
 }

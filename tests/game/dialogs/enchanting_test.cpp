@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/dialogs/enchanting/dialog_enchant_item.h"
@@ -13,22 +14,22 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kItems = 274;
-constexpr int kItemsDown = 276;
-constexpr int kDescription = 277;
-constexpr int kEntries = 257;
-constexpr int kValue = 258;
-constexpr int kOneMore = 261;
-constexpr int kTenMore = 264;
-constexpr int kTenLess = 265;
-constexpr int kStrike = 268;
-constexpr int kTargets = 270;
-constexpr int kTargetsDown = 272;
-constexpr int kCharges = 239;
-constexpr int kSkill = 240;
-constexpr int kChargeMore = 243;
-constexpr int kSkillTenMore = 253;
-constexpr int kLeave = 301;
+constexpr int kItems = EnchantItemChoiceControls::kList;
+constexpr int kItemsDown = EnchantItemChoiceControls::kDown;
+constexpr int kDescription = EnchantItemChoiceControls::kDescription;
+constexpr int kEntries = EnchantControls::kList;
+constexpr int kValue = EnchantGearEntryControls::kValue;
+constexpr int kOneMore = EnchantGearEntryControls::kSteps[0];
+constexpr int kTenMore = EnchantGearEntryControls::kSteps[2];
+constexpr int kTenLess = EnchantGearEntryControls::kSteps[3];
+constexpr int kStrike = EnchantGearEntryControls::kStrike;
+constexpr int kTargets = EnchantGearEntryControls::kTargets;
+constexpr int kTargetsDown = EnchantGearEntryControls::kDown[1];
+constexpr int kCharges = EnchantWandEntryControls::kCharges;
+constexpr int kSkill = EnchantWandEntryControls::kSkill;
+constexpr int kChargeMore = EnchantWandEntryControls::kSteps[0];
+constexpr int kSkillTenMore = EnchantWandEntryControls::kSteps[4];
+constexpr int kLeave = InteriorControls::kLeave;
 
 class EnchantingTest : public GameTest {
  protected:

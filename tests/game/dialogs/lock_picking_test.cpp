@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "game/dialogs/lock_rules.h"
 #include "game/screen/play_test.h"
@@ -55,11 +56,11 @@ TEST_F(LockRulesTest, ALockAboveAHundredOnlyWearsAndTrains) {
 
 class LockPickingTest : public PlayTest {
  protected:
-  static constexpr int kNextPick = 102;
-  static constexpr int kTry = 103;
-  static constexpr int kClose = 104;
-  static constexpr int kPickText = 105;
-  static constexpr int kStatus = 106;
+  static constexpr int kNextPick = LockPickingControls::kNext;
+  static constexpr int kTry = LockPickingControls::kTry;
+  static constexpr int kClose = LockPickingControls::kClose;
+  static constexpr int kPickText = LockPickingControls::kText;
+  static constexpr int kStatus = LockPickingControls::kStatus;
 
   void SetUp() override {
     PlayTest::SetUp();

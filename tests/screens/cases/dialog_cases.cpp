@@ -78,7 +78,7 @@ void Brew(GameDriver& game) {
   Give(game, "base_alc_powerberries", 3);
   Give(game, "base_alc_bone");
   Use(game, "base_alc_mortarfine", Layout::Alchemy);
-  for (const int nextId : {483, 487, 487, 491, 491, 491}) game.Tap(nextId);
+  for (const int slot : {1, 2, 2, 3, 3, 3}) game.Tap(AlchemyControls::kNext[slot]);
 }
 
 void Repair(GameDriver& game) {

@@ -1,3 +1,4 @@
+#include "core/layouts/control_ids.h"
 #include "game/panel/game_panel.h"
 #include "support/screen_cases.h"
 #include "support/training_ground.h"
@@ -25,7 +26,7 @@ void OpenPotions(GameDriver& game) {
 }
 
 void OpenRecall(GameDriver& game) {
-  constexpr int kOk = 231;
+  constexpr int kOk = MarkRecallControls::kOk;
   TrainingGround ground(game);
   for (const EffectKind kind : {EffectKind::Mark, EffectKind::Recall}) {
     const char* name = kind == EffectKind::Mark ? "Mark" : "Recall";

@@ -95,6 +95,18 @@ TEST_F(StorageTest, TheDigestTellsDatabasesApartByTheirRecords) {
   };
   for (const std::vector<PdbRecord>& other : others) EXPECT_NE(digestOf(other), digest);
   EXPECT_EQ(SDatabase(storage).Digest(), 0);
+
+  // Records that share an id, or whose id needs more than 16 bits, count as well.
+  for (const bool onCard : {false, true}) {
+    const uint64_t shared = digestOf({{1, {1}}, {1, {2}}}, onCard);
+    EXPECT_NE(digestOf({{1, {1}}, {1, {3}}}, onCard), shared);
+    EXPECT_NE(digestOf({{1, {1}}}, onCard), shared);
+    const uint64_t wide = digestOf({{0x10001, {1}}}, onCard);
+    EXPECT_NE(digestOf({{0x10001, {2}}}, onCard), wide);
+    EXPECT_NE(digestOf({{1, {1}}}, onCard), wide);
+  }
+  EXPECT_EQ(digestOf({{1, {1}}, {1, {2}}, {0x10001, {3}}}),
+            digestOf({{1, {1}}, {1, {2}}, {0x10001, {3}}}, /*onCard=*/true));
 }
 
 TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {

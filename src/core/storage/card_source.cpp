@@ -14,30 +14,41 @@ namespace {
 // Hands out copies of a card file's records, kept in feature memory.
 class CardSource final : public RecordSource {
  public:
-  CardSource(Storage& storage, CardFileRef file, PdbHeader header,
-             const std::vector<PdbEntry>& entries)
-      : RecordSource(std::move(header)), storage_(storage), file_(file) {
+  CardSource(Storage& storage, CardFileRef file, PdbHeader header, std::vector<PdbEntry> entries)
+      : RecordSource(std::move(header)),
+        storage_(storage),
+        file_(file),
+        entries_(std::move(entries)) {
     // Only the low 16 bits make the id, and the first record with an id wins.
-    for (const PdbEntry& entry : entries) {
-      const auto id = static_cast<uint16_t>(entry.uniqueId);
-      if (entries_.emplace(id, entry).second) ids_.push_back(id);
+    for (size_t index = 0; index < entries_.size(); ++index) {
+      indexById_.emplace(static_cast<uint16_t>(entries_[index].uniqueId), index);
     }
   }
   ~CardSource() override { storage_.Device().card.VFSFileClose(file_); }
 
   std::optional<SRecord> GetRecord(uint16_t id) override;
-  std::vector<uint16_t> RecordIds() override { return ids_; }
+  uint16_t RecordCount() const override { return static_cast<uint16_t>(entries_.size()); }
+  uint32_t RecordIdAt(uint16_t index) const override {
+    return index < entries_.size() ? entries_[index].uniqueId : 0;
+  }
+  std::optional<SRecord> RecordAt(uint16_t index) override;
 
  private:
   Storage& storage_;
   CardFileRef file_;
-  std::unordered_map<uint16_t, PdbEntry> entries_;
-  std::vector<uint16_t> ids_;  // Each once, in the file's order.
+  std::vector<PdbEntry> entries_;  // In the file's order.
+  std::unordered_map<uint16_t, size_t> indexById_;
 };
 
 std::optional<SRecord> CardSource::GetRecord(uint16_t id) {
-  if (!entries_.contains(id)) return std::nullopt;
-  const PdbEntry& entry = entries_.at(id);
+  const auto found = indexById_.find(id);
+  if (found == indexById_.end()) return std::nullopt;
+  return RecordAt(static_cast<uint16_t>(found->second));
+}
+
+std::optional<SRecord> CardSource::RecordAt(uint16_t index) {
+  if (index >= entries_.size()) return std::nullopt;
+  const PdbEntry& entry = entries_[index];
   const auto number = storage_.TakeFeatureNumber();
   if (!number) return std::nullopt;
 
@@ -99,7 +110,7 @@ std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name
     const auto summary = card.VFSFileDBInfo(*file);
     if (summary && summary->header.creator == creator) {
       if (const auto entries = ReadEntries(card, *file, summary->recordCount)) {
-        return std::make_unique<CardSource>(storage, *file, summary->header, *entries);
+        return std::make_unique<CardSource>(storage, *file, summary->header, std::move(*entries));
       }
     }
     card.VFSFileClose(*file);

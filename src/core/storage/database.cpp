@@ -56,10 +56,10 @@ std::optional<SRecord> SDatabase::GetRecord(uint16_t id) {
 uint64_t SDatabase::Digest() {
   if (!source_) return 0;
   Fnv64 digest;
-  for (const uint16_t id : source_->RecordIds()) {
-    digest.Add(id);
+  for (uint16_t index = 0; index < source_->RecordCount(); ++index) {
+    digest.Add(source_->RecordIdAt(index));
     // The size tells a record that cannot be read from an empty one.
-    const std::optional<SRecord> record = source_->GetRecord(id);
+    const std::optional<SRecord> record = source_->RecordAt(index);
     digest.Add(record ? static_cast<uint32_t>(record->Data().size()) : UINT32_MAX);
     if (record) digest.Add(record->Data());
   }

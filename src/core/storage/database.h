@@ -37,8 +37,8 @@ class SDatabase {
   // at a time: asking for it again shows an alert and gives nothing.
   [[nodiscard]] std::optional<SRecord> GetRecord(uint16_t id);
 
-  // Of every record's id and bytes, in their order: two databases with the same digest hold the
-  // same records. 0 for a database that is not open.
+  // Of every record's whole id and bytes, by its place: two databases with the same digest hold
+  // the same records, even those that share an id. 0 for a database that is not open.
   uint64_t Digest();
 
   // The names of the databases in RAM that have this creator and type.

@@ -15,9 +15,18 @@ class RamSource final : public RecordSource {
   ~RamSource() override { handheld_.data.DmCloseDatabase(database_); }
 
   std::optional<SRecord> GetRecord(uint16_t id) override;
-  std::vector<uint16_t> RecordIds() override;
+  uint16_t RecordCount() const override { return handheld_.data.DmNumRecords(database_); }
+  uint32_t RecordIdAt(uint16_t index) const override {
+    return handheld_.data.DmRecordInfo(database_, index).value_or(0);
+  }
+  std::optional<SRecord> RecordAt(uint16_t index) override {
+    return TakeRecord(index, RecordIdAt(index));
+  }
 
  private:
+  // `id` is for the alerts.
+  std::optional<SRecord> TakeRecord(uint16_t index, uint32_t id);
+
   Handheld& handheld_;
   DmOpenRef database_;
 };
@@ -25,12 +34,16 @@ class RamSource final : public RecordSource {
 std::optional<SRecord> RamSource::GetRecord(uint16_t id) {
   const auto index = handheld_.data.DmFindRecordByID(database_, id);
   if (!index) return std::nullopt;
-  const MemHandle handle = handheld_.data.DmGetRecord(database_, *index);
+  return TakeRecord(*index, id);
+}
+
+std::optional<SRecord> RamSource::TakeRecord(uint16_t index, uint32_t id) {
+  const MemHandle handle = handheld_.data.DmGetRecord(database_, index);
   if (!handle) {
     AlertWithTextAndNumbers(
         handheld_.forms,
         "Rec notf. Db: %s ID: %lu Idx: %lu. " + ContactRequest() + " and send the values.",
-        Header().name, id, *index);
+        Header().name, id, index);
     return std::nullopt;
   }
   if (const int locks = handheld_.memory.MemHandleLockCount(handle); locks != 0) {
@@ -38,21 +51,10 @@ std::optional<SRecord> RamSource::GetRecord(uint16_t id) {
                             Header().name, id, locks);
   }
   return SRecord(handheld_.memory.MemHandleLock(handle),
-                 [&handheld = handheld_, database = database_, index = *index, handle] {
+                 [&handheld = handheld_, database = database_, index, handle] {
                    handheld.memory.MemHandleUnlock(handle);
                    handheld.data.DmReleaseRecord(database, index, /*dirty=*/false);
                  });
-}
-
-std::vector<uint16_t> RamSource::RecordIds() {
-  std::vector<uint16_t> ids;
-  const uint16_t count = handheld_.data.DmNumRecords(database_);
-  for (uint16_t index = 0; index < count; ++index) {
-    // The game gives its records 16-bit ids.
-    const auto id = handheld_.data.DmRecordInfo(database_, index);
-    if (id) ids.push_back(static_cast<uint16_t>(*id));
-  }
-  return ids;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "core/storage/record.h"
 #include "platform/storage/pdb_file.h"
@@ -21,9 +20,13 @@ class RecordSource {
   virtual ~RecordSource() = default;
 
   const PdbHeader& Header() const { return header_; }
+  // Nothing for an id that the database lacks; of the records that share an id, the first.
   virtual std::optional<SRecord> GetRecord(uint16_t id) = 0;
-  // In the order in which the database holds them.
-  virtual std::vector<uint16_t> RecordIds() = 0;
+
+  // Every record by its place, whatever its id: one that GetRecord cannot reach too.
+  virtual uint16_t RecordCount() const = 0;
+  virtual uint32_t RecordIdAt(uint16_t index) const = 0;
+  virtual std::optional<SRecord> RecordAt(uint16_t index) = 0;
 
  private:
   PdbHeader header_;

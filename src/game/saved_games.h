@@ -24,7 +24,8 @@ struct SSaveGameInfo {
   // The slot holds a database that cannot be read as a saved game; nothing above is filled in.
   bool damaged = false;
   // Of all that the database holds (SDatabase::Digest), so that a slot that has been written since
-  // it was read, as by another copy of the game on the same home, is told even from a like save.
+  // it was read (by hand, or by another copy on a home that has no lock) is told even from a like
+  // save.
   uint64_t digest = 0;
 
   bool operator==(const SSaveGameInfo&) const = default;

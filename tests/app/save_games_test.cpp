@@ -150,9 +150,10 @@ TEST_F(SaveGamesTest, SavingLoadingAndRemovingByTheMenu) {
   EXPECT_FALSE(std::filesystem::exists(PathOf(1)));
 }
 
-// Another copy of the game on the same home may save into the slot that this screen shows, or
-// empty it: before anything is written over it, the slot shows what it holds now, and asks. The
-// other game may even look like the one listed, down to its picture and time.
+// On a home that has no lock, another copy of the game may save into the slot that this screen
+// shows, or empty it, and so may a hand: before anything is written over it, the slot shows what
+// it holds now, and asks. The other game may even look like the one listed, down to its picture
+// and time.
 TEST_F(SaveGamesTest, WhatIsSavedMeanwhileIsShownAndAskedAboutBeforeItIsOverwritten) {
   constexpr int kFirstSlotTextId = 87;
   const struct {

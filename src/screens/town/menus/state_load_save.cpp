@@ -150,8 +150,9 @@ StateCode SStateLoadSave::ReturnToMenu() {
   return LeaveFor(StateCode::MainMenu);
 }
 
-// Another copy of the game on the same home may have written or removed the slot since it was
-// listed: then it is shown as it is now.
+// The slot's file may have been written or removed since it was listed, by hand or, on a file
+// system without locks, where a home cannot be held, by another copy of the game: then it is shown
+// as it is now.
 bool SStateLoadSave::HasChanged(Slot& slot) {
   std::optional<SSaveGameInfo> now = savedGames_.ReadSlotInfo(slot.number);
   if (now == slot.info) return false;

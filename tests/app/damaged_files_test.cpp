@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/saves/save_format.h"
+#include "core/layouts/control_ids.h"
 #include "support/game_driver.h"
 #include "support/temp_folder.h"
 
@@ -14,9 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uintmax_t kGibibyte = uintmax_t{1} << 30;
-constexpr int kActionId = 94;
-constexpr int kRemoveId = 95;
-constexpr int kFirstSlotId = 96;
+constexpr int kActionId = LoadSaveControls::kAction;
+constexpr int kRemoveId = LoadSaveControls::kRemove;
+constexpr int kFirstSlotId = LoadSaveControls::kFrame[1];  // the first is the outer frame
 
 // The packed game, each database linked rather than copied, for a case to spoil.
 struct DamagedFilesTest : testing::Test {

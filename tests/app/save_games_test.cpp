@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/saves/save_format.h"
+#include "core/layouts/control_ids.h"
 #include "core/random/random.h"
 #include "data/items/item_container.h"
 #include "game/game_components.h"
@@ -16,10 +17,10 @@
 
 namespace {
 
-constexpr int kPortraitId = 36;
-constexpr int kActionId = 94;
-constexpr int kRemoveId = 95;
-constexpr int kFirstSlotId = 96;
+constexpr int kPortraitId = GameControls::kFace;
+constexpr int kActionId = LoadSaveControls::kAction;
+constexpr int kRemoveId = LoadSaveControls::kRemove;
+constexpr int kFirstSlotId = LoadSaveControls::kFrame[1];  // the first is the outer frame
 
 using Damage = std::function<void(PdbFile&)>;
 
@@ -155,7 +156,7 @@ TEST_F(SaveGamesTest, SavingLoadingAndRemovingByTheMenu) {
 // it holds now, and asks. The other game may even look like the one listed, down to its picture
 // and time.
 TEST_F(SaveGamesTest, WhatIsSavedMeanwhileIsShownAndAskedAboutBeforeItIsOverwritten) {
-  constexpr int kFirstSlotTextId = 87;
+  constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
   const struct {
     const char* what;
     bool listedEmpty;

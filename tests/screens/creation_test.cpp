@@ -77,7 +77,6 @@ TEST_F(CreationTest, CancellingDropsTheChoices) {
 // The test of every screen sees only the first race and the first skill.
 TEST(CreationLayoutTest, EveryDescriptionFitsOnEveryScreen) {
   constexpr int kFirstSlotId = CreationControls::kSkill[0];
-  constexpr int kSkillIdBase = 62;
   for (const ScreenType type : kAllScreenTypes) {
     GameDriver game(type);
     const auto expectAllFits = [&] {
@@ -94,7 +93,7 @@ TEST(CreationLayoutTest, EveryDescriptionFitsOnEveryScreen) {
     game.Tap(kCancelId);
     game.Tap(kFirstSlotId);
     for (const Skill skill : kAllSkills) {
-      game.Tap(kSkillIdBase + static_cast<int>(skill));
+      game.Tap(SkillChoiceControls::kSkill.at(static_cast<size_t>(skill) - 1));
       expectAllFits();
     }
   }

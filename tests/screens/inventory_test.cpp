@@ -14,7 +14,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kGold = 22;
+constexpr int kGold = ItemsControls::kGold;
 constexpr int kGrid = ItemsControls::kGrid;
 constexpr int kTake = ItemsControls::kTake;
 constexpr int kDrop = ItemsControls::kDrop;

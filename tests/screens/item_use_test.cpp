@@ -22,7 +22,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int kPortrait = 36;
+constexpr int kPortrait = GameControls::kFace;
 constexpr int kGrid = ItemsControls::kGrid;
 
 // The player starts with an empty pack.
@@ -129,9 +129,9 @@ TEST_F(AlchemyTest, AHopelessBrewCostsItsIngredients) {
 
 class RepairTest : public ItemUseTest {
  protected:
-  static constexpr int kList = 24;
-  static constexpr int kHammerText = 28;
-  static constexpr int kNextHammer = 30;
+  static constexpr int kList = RepairControls::kList;
+  static constexpr int kHammerText = RepairControls::kText;
+  static constexpr int kNextHammer = RepairControls::kNext;
 
   SItem& Give(const SItemType& type, uint16_t condition) {
     SItem& item = *Player().AddItems(type, 1);
@@ -183,7 +183,7 @@ TEST_F(RepairTest, ABrokenHammerDoesNothingButItsLastBlowCounts) {
 
 class ReadingTest : public ItemUseTest {
  protected:
-  static constexpr int kText = 40;
+  static constexpr int kText = BookControls::kText;
   static constexpr int kPage = BookControls::kPage;
   static constexpr int kPreviousPage = BookControls::kPrevious;
   static constexpr int kNextPage = BookControls::kNext;

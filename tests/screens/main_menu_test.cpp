@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kMenuId = 12;
+constexpr int kMenuId = MainMenuControls::kMenu;
 
 struct FakeSession : GameSession {
   bool IsGameInProgress() const override { return playing; }

@@ -1,13 +1,14 @@
+#include "core/layouts/control_ids.h"
 #include "data/scenery/picture_sequence.h"
 #include "support/game_test.h"
 #include "ui/state_switcher.h"
 
 namespace {
 
-constexpr int kTextId = 40;
-constexpr int kFasterId = 41;
-constexpr int kSlowerId = 42;
-constexpr int kPauseId = 43;
+constexpr int kTextId = SceneControls::kText;
+constexpr int kFasterId = SceneControls::kFaster;
+constexpr int kSlowerId = SceneControls::kSlower;
+constexpr int kPauseId = SceneControls::kPause;
 
 class SceneTest : public GameTest {
  protected:

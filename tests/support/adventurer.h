@@ -79,8 +79,8 @@ class Adventurer : public GameDriver {
   static constexpr int kTryPickId = LockPickingControls::kTry;
   static constexpr int kRestDoneId = RestControls::kContinue;
   // Loading and saving.
-  static constexpr int kSaveSlotActionId = 94;
-  static constexpr int kFirstSaveFrameId = 96;
+  static constexpr int kSaveSlotActionId = LoadSaveControls::kAction;
+  static constexpr int kFirstSaveFrameId = LoadSaveControls::kFrame[1];  // after the outer frame
 
   using GameDriver::GameDriver;
 

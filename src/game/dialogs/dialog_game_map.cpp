@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "game/game_context.h"
 #include "game/roles/screen_roles.h"
@@ -10,15 +11,15 @@
 
 namespace {
 
-constexpr int kPaperId = 44;
-constexpr int kHeadingId = 45;
-constexpr int kMapId = 46;
-constexpr int kDayId = 47;
-constexpr int kCloseId = 48;
-constexpr int kShowWorldId = 49;
-constexpr int kShowLocalId = 50;
-constexpr int kTimeId = 51;
-constexpr int kSelectionId = 52;
+constexpr int kPaperId = MapControls::kPaper;
+constexpr int kHeadingId = MapControls::kTitle;
+constexpr int kMapId = MapControls::kMap;
+constexpr int kDayId = MapControls::kDay;
+constexpr int kCloseId = MapControls::kClose;
+constexpr int kShowWorldId = MapControls::kWorld;
+constexpr int kShowLocalId = MapControls::kLocal;
+constexpr int kTimeId = MapControls::kTime;
+constexpr int kSelectionId = MapControls::kSelection;
 
 constexpr ButtonId kCloseButton{Pictures::kCloseMapButton};
 constexpr ButtonId kWorldButton{Pictures::kWorldMapButton};

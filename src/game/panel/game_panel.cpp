@@ -19,8 +19,8 @@ constexpr int kManaGaugeId = GameControls::kMana;
 constexpr int kCompassId = GameControls::kStrip;
 constexpr int kCompassFrameId = GameControls::kCompassFrame;
 // Around the portrait, the map and the gauges, on the screens that have room for them.
-constexpr std::array kTrimIds{37, GameControls::kMapFrame, GameControls::kHpFrame,
-                              GameControls::kManaFrame};
+constexpr std::array kTrimIds{GameControls::kPortraitFrame, GameControls::kMapFrame,
+                              GameControls::kHpFrame, GameControls::kManaFrame};
 
 constexpr PictureId kOakPicture{Pictures::kOak};
 constexpr FrameId kViewFrame{Pictures::kViewFrame};

@@ -1,13 +1,14 @@
 #include "ui/dialogs/dialog_loading.h"
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "graphics/display/display.h"
 #include "ui/dialogs/title_pictures.h"
 
 namespace {
 
 // The main menu's list; the text and the bar share its place.
-constexpr int kAreaId = 12;
+constexpr int kAreaId = MainMenuControls::kMenu;
 constexpr int kFrameWidthInLines = 5;
 constexpr int kFrameGap = 10;
 constexpr int kBarInset = 4;

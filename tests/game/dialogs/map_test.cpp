@@ -2,20 +2,21 @@
 #include <string>
 #include <vector>
 
+#include "core/layouts/control_ids.h"
 #include "game/game_components.h"
 #include "support/game_test.h"
 #include "world/database/world_db_set.h"
 
 namespace {
 
-constexpr int kHeading = 45;
-constexpr int kMap = 46;
-constexpr int kDay = 47;
-constexpr int kClose = 48;
-constexpr int kShowWorld = 49;
-constexpr int kShowLocal = 50;
-constexpr int kTime = 51;
-constexpr int kSelection = 52;
+constexpr int kHeading = MapControls::kTitle;
+constexpr int kMap = MapControls::kMap;
+constexpr int kDay = MapControls::kDay;
+constexpr int kClose = MapControls::kClose;
+constexpr int kShowWorld = MapControls::kWorld;
+constexpr int kShowLocal = MapControls::kLocal;
+constexpr int kTime = MapControls::kTime;
+constexpr int kSelection = MapControls::kSelection;
 
 // Where the island's first section, 0504, begins on its chart.
 constexpr Point kIsland{4 * kSectionSize, 3 * kSectionSize};

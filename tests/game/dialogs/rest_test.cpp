@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "data/people/npc.h"
 #include "data/player/player.h"
 #include "game/screen/play_test.h"
@@ -9,9 +10,9 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kHour = 3;
-constexpr int kContinue = 5;
-constexpr int kReport = 7;
+constexpr int kHour = RestControls::kNumber;
+constexpr int kContinue = RestControls::kContinue;
+constexpr int kReport = RestControls::kReport;
 constexpr int kWholeNight = 7600;
 
 using RestTest = PlayTest;

@@ -1,13 +1,14 @@
 #include "app/app.h"
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "game/game_components.h"
 #include "support/screen_cases.h"
 
 namespace {
 
-constexpr int kPortraitId = 36;
-constexpr int kFirstSkillId = 57;
-constexpr int kSecondSlotId = 97;
+constexpr int kPortraitId = GameControls::kFace;
+constexpr int kFirstSkillId = CreationControls::kSkill[0];
+constexpr int kSecondSlotId = LoadSaveControls::kFrame[2];  // the first is the outer frame
 
 void StartIntro(GameDriver& game) {
   game.ChooseFromMenu("Start new game");

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kMapId = 46;
-constexpr int kShowWorldId = 49;
+constexpr int kMapId = MapControls::kMap;
+constexpr int kShowWorldId = MapControls::kWorld;
 constexpr int kGridId = ItemsControls::kGrid;
 constexpr int kWholeNight = 7600;
 

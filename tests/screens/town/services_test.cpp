@@ -15,10 +15,10 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kWakeUpId = 5;
-constexpr int kTrainId = 17;
-constexpr int kCloseTrainingId = 18;
-constexpr int kRepairListId = 24;
+constexpr int kWakeUpId = RestControls::kContinue;
+constexpr int kTrainId = TrainingControls::kTrain;
+constexpr int kCloseTrainingId = TrainingControls::kClose;
+constexpr int kRepairListId = RepairShopControls::kList;
 constexpr int kTravelId = ShipTravelControls::kTravel;
 
 class ServicesTest : public TownTest {

@@ -1,5 +1,6 @@
 #include "screens/character/creation/dialog_face_select.h"
 
+#include "core/layouts/control_ids.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
@@ -7,10 +8,10 @@
 
 namespace {
 
-constexpr int kHeadingId = 35;
-constexpr int kPortraitId = 36;
-constexpr int kPreviousId = 37;
-constexpr int kNextId = 38;
+constexpr int kHeadingId = FaceChoiceControls::kTitle;
+constexpr int kPortraitId = FaceChoiceControls::kPortrait;
+constexpr int kPreviousId = FaceChoiceControls::kPrevious;
+constexpr int kNextId = FaceChoiceControls::kNext;
 
 }  // namespace
 

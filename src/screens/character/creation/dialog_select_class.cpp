@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "core/layouts/control_ids.h"
 #include "data/tables/char_class_table.h"
 #include "data/tables/skill_table.h"
 
 namespace {
 
-constexpr int kListId = 53;
-constexpr int kListBoxId = 54;
-constexpr int kDividerId = 55;
-constexpr int kSkillsLabelId = 56;
-constexpr int kFirstSkillId = 57;
+constexpr int kListId = ClassChoiceControls::kList;
+constexpr int kListBoxId = ClassChoiceControls::kBox;
+constexpr int kDividerId = ClassChoiceControls::kDivider;
+constexpr int kSkillsLabelId = ClassChoiceControls::kLabel;
+// A line for each of the class's primary skills.
+constexpr auto kSkillIds = ClassChoiceControls::kSkill;
+static_assert(kSkillIds.size() == kPrimarySkillCount);
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void SDialogSelectClass::Open() {
   On(kListId, Click::Select, [this] { ShowClass(); });
   AddLabel(kSkillsLabelId, "Primary skills:", kBodyText.In(kWhite));
   for (int slot = 0; slot < kPrimarySkillCount; ++slot) {
-    Place(skillNames_[slot], kFirstSkillId + slot).Setup({});
+    Place(skillNames_[slot], kSkillIds[slot]).Setup({});
   }
   AddOkCancel();
 

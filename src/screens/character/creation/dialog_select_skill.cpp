@@ -1,15 +1,17 @@
 #include "screens/character/creation/dialog_select_skill.h"
 
+#include "core/layouts/control_ids.h"
 #include "data/tables/skill_table.h"
 #include "ui/controls/topic_button_ctrl.h"
 
 namespace {
 
-// A skill's button has this id plus the skill's number.
-constexpr int kSkillIdBase = 62;
-constexpr int kBoxId = 83;
-constexpr int kDescriptionId = 84;
-constexpr int kDescriptionLabelId = 85;
+// A button for each skill, in the order of their numbers, which begin at 1.
+constexpr auto kSkillIds = SkillChoiceControls::kSkill;
+static_assert(kSkillIds.size() == kSkillCount);
+constexpr int kBoxId = SkillChoiceControls::kBox;
+constexpr int kDescriptionId = SkillChoiceControls::kDescription;
+constexpr int kDescriptionLabelId = SkillChoiceControls::kLabel;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void SDialogSelectSkill::Open(Skill skill) {
   for (const Skill choice : kAllSkills) {
     const int number = static_cast<int>(choice);
     const auto name = Ui().IsTinyScreen() ? skills_.GetShortName(choice) : skills_.GetName(choice);
-    choices_.Add(Add<STopicButtonCtrl>(kSkillIdBase + number).Setup(name, kBodyText), number);
+    choices_.Add(Add<STopicButtonCtrl>(kSkillIds[number - 1]).Setup(name, kBodyText), number);
   }
   AddLabel(kDescriptionLabelId, "Skill description:", kBodyText.In(kWhite));
   Place(description_, kDescriptionId).Setup({});

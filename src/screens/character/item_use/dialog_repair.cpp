@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_table.h"
 #include "data/player/player.h"
 #include "game/game_context.h"
@@ -11,13 +12,16 @@
 
 namespace {
 
-constexpr int kHeadingId = 23;
-constexpr int kListId = 24;
-constexpr ItemStepper::Ids kHammerIds{.picture = 27, .text = 28, .previous = 29, .next = 30};
-constexpr int kHammerPromptId = 31;
-constexpr int kItemPromptId = 32;
-constexpr int kPageUpId = 33;
-constexpr int kPageDownId = 34;
+constexpr int kHeadingId = RepairControls::kTitle;
+constexpr int kListId = RepairControls::kList;
+constexpr ItemStepper::Ids kHammerIds{.picture = RepairControls::kPicture,
+                                      .text = RepairControls::kText,
+                                      .previous = RepairControls::kPrevious,
+                                      .next = RepairControls::kNext};
+constexpr int kHammerPromptId = RepairControls::kHammerPrompt;
+constexpr int kItemPromptId = RepairControls::kItemPrompt;
+constexpr int kPageUpId = RepairControls::kUp;
+constexpr int kPageDownId = RepairControls::kDown;
 
 constexpr int kConditionColumnWidth = 80;
 

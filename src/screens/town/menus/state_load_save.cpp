@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/clock/clock.h"
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_player.h"
 #include "core/text/format.h"
 #include "game/game_context.h"
@@ -14,11 +15,14 @@
 
 namespace {
 
-// Each slot has a picture and then a text.
-constexpr int kFirstPictureId = 86;
-constexpr int kActionId = 94;
-constexpr int kRemoveId = 95;
-constexpr int kFirstFrameId = 96;
+// Each slot has a frame, a picture and a text. The first of the frames is the outer one.
+constexpr auto kSlotFrameIds = LoadSaveControls::kFrame;
+constexpr auto kSlotPictureIds = LoadSaveControls::kPicture;
+constexpr auto kSlotTextIds = LoadSaveControls::kText;
+static_assert(kSlotFrameIds[0] == kOuterFrameId);
+static_assert(kSlotPictureIds.size() == SavedGames::kPlayerSlotCount);
+constexpr int kActionId = LoadSaveControls::kAction;
+constexpr int kRemoveId = LoadSaveControls::kRemove;
 
 constexpr ButtonId kRemoveButton{Pictures::kRemoveButton};
 constexpr TextStyle kSlotText = kBodyText.Centred().Middle();
@@ -79,9 +83,9 @@ void SStateLoadSave::AddSlots() {
     Slot& slot = slots_[index];
     slot.number = SavedGames::kFirstPlayerSlot + index;
     slot.info = savedGames_.ReadSlotInfo(slot.number);
-    Place(slot.frame, kFirstFrameId + index).SetStyle(kSmallFrame);
-    Place(slot.picture, kFirstPictureId + 2 * index);
-    Place(slot.text, kFirstPictureId + 2 * index + 1).Setup({}, kSlotText);
+    Place(slot.frame, kSlotFrameIds[index + 1]).SetStyle(kSmallFrame);
+    Place(slot.picture, kSlotPictureIds[index]);
+    Place(slot.text, kSlotTextIds[index]).Setup({}, kSlotText);
     UpdateSlotTexts(slot);
   }
 }

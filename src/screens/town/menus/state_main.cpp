@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/layouts/control_ids.h"
 #include "core/sound/sound_player.h"
 #include "core/text/format.h"
 #include "graphics/display/display.h"
@@ -25,8 +26,8 @@ enum class SStateMain::Entry {
 
 namespace {
 
-constexpr int kMenuId = 12;
-constexpr int kVersionId = 15;
+constexpr int kMenuId = MainMenuControls::kMenu;
+constexpr int kVersionId = MainMenuControls::kVersion;
 constexpr std::string_view kVersion = "1.02X";
 constexpr Colour kSelectionBar{0x062A86};
 // The bar is full while the last of the four databases loads.

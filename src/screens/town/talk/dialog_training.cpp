@@ -1,5 +1,6 @@
 #include "screens/town/talk/dialog_training.h"
 
+#include "core/layouts/control_ids.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "data/content.h"
@@ -9,11 +10,11 @@
 
 namespace {
 
-constexpr int kTrainId = 17;
-constexpr int kCloseId = 18;
-constexpr int kLevelId = 20;
-constexpr int kVerdictId = 21;
-constexpr int kGoldId = 22;
+constexpr int kTrainId = TrainingControls::kTrain;
+constexpr int kCloseId = TrainingControls::kClose;
+constexpr int kLevelId = TrainingControls::kLevel;
+constexpr int kVerdictId = TrainingControls::kVerdict;
+constexpr int kGoldId = TrainingControls::kGold;
 
 }  // namespace
 

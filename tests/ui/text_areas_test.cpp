@@ -30,13 +30,38 @@ class TextAreaTest : public DialogTest {
   SDialogTextCtrl area_;
 };
 
+// The area is 91 pixels wide after the bullet's indent, and seven m's of the normal font fill
+// 83 of them.
 TEST_F(TextAreaTest, ParagraphsBreakBetweenWordsAndLoseNothing) {
-  const std::string wideWord(120, 'w');
-  Write(8, "A\n\nB " + wideWord + " c d");
+  const std::string seven(7, 'm');
+  Write(8, "A\n\nB " + seven + seven + " c d");
   area_.Draw();
-  EXPECT_EQ(area_.ShownText(), "A\rB\r" + wideWord + "\rc d\r");
+  EXPECT_EQ(area_.ShownText(), "A\rB\r" + seven + "\r" + seven + "\rc d\r");
   Write(8, "\nA");
   EXPECT_EQ(area_.PendingLineCount(), 2);
+}
+
+// A word wider than a line goes on with its line's glyphs, so the lines agree with what the
+// font measures and draws.
+TEST_F(TextAreaTest, AWordWiderThanALineGoesOnOnTheNext) {
+  SFontSet& fonts = game_.Ui().fonts;
+  fonts.SetFont(FontSlot::Normal, kWhite, kBlack);
+  const std::string text = "Welcome, " + std::string(20, 'W') + ". What will it be?";
+  for (const int width : {60, 100, 150}) {
+    const std::vector<std::string> lines = WrapIntoLines(fonts, text, width);
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(fonts.GetTextWidth(line) - 1, width) << line;
+      joined += line;
+    }
+    std::string wrapped = fonts.WrapText(text, width);
+    EXPECT_EQ(fonts.MeasureText(text, width).lines, std::ssize(lines)) << width;
+    EXPECT_EQ(std::erase(wrapped, kLineBreak), lines.size()) << width;
+    std::erase(wrapped, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, wrapped) << width;
+    EXPECT_EQ(wrapped.find(std::string(20, 'W') + "."), 8U) << width;
+  }
 }
 
 TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {

@@ -8,6 +8,7 @@
 #include "support/dialog_test.h"
 #include "ui/controls/dialog_text_ctrl.h"
 #include "ui/controls/scene_text_ctrl.h"
+#include "ui/controls/text_cursor_ctrl.h"
 #include "ui/controls/text_drawing.h"
 #include "ui/controls/title_text_ctrl.h"
 
@@ -82,6 +83,48 @@ TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {
 TEST_F(TextAreaTest, APathInNoWidthTakesACharacterALine) {
   EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/a/bc", 0),
               ElementsAre("/", "a", "/", "b", "c"));
+}
+
+// A path's line holds what is narrower than the width, gaps included; an m of the normal font
+// is 12 pixels with its gap.
+TEST_F(TextAreaTest, APathLineHoldsWhatIsNarrowerThanItsWidth) {
+  SFontSet& fonts = game_.Ui().fonts;
+  fonts.SetFont(FontSlot::Normal, kWhite, kBlack);
+  const int slash = fonts.GetCharWidth('/') + 1;
+  const struct {
+    const char* path;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"mmm", 37, {"mmm"}},
+      {"mmm", 36, {"mm", "m"}},
+      {"mm/m", 24 + slash + 1, {"mm/", "m"}},
+      {"mm/m", 24 + slash, {"mm", "/m"}},
+      {"m/mm", 12 + slash + 25, {"m/mm"}},
+      {"m/mm", 12 + slash + 24, {"m/", "mm"}},
+  };
+  for (const auto& [path, width, lines] : cases) {
+    EXPECT_EQ(WrapPathIntoLines(fonts, path, width), lines) << path << " in " << width;
+  }
+}
+
+// The cursor stands after the text, so a name longer than the line shows its end.
+TEST_F(DialogTest, TheEditLineShowsTheEndOfANameLongerThanItself) {
+  STextCursorCtrl line;
+  const Rect rect = {0, 0, 100, 20};
+  dialog_.PlaceAt(line, 1, rect).Setup(kBodyText, kWhite, 200);
+  const auto drawn = [&](std::string_view text) {
+    line.SetText(text);
+    line.Draw();
+    std::vector<Rgb565> pixels;
+    for (int y = rect.y; y < rect.Bottom(); ++y) {
+      for (int x = rect.x; x < rect.Right(); ++x) pixels.push_back(PixelAt({x, y}));
+    }
+    return pixels;
+  };
+  const std::string end(100, 'i');
+  EXPECT_EQ(drawn(std::string(10, 'W') + end), drawn(end));
+  EXPECT_NE(drawn(end), drawn("i"));
 }
 
 TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/text/number_text.h"
 #include "graphics/display/display_common.h"
@@ -94,7 +96,7 @@ TEST_F(FontTest, LineEndsAtABreakOrAtTheLastBlankThatFits) {
       {"aa mm", 100, true, {5, 35}},  {"aa mm", 35, true, {2, 14}},
       {"aa mm", 30, false, {4, 35}},  {"aa mm", 16, true, {2, 14}},
       {"aa\rmm", 100, true, {2, 14}}, {"aa\nmm", 100, true, {2, 14, true}},
-      {"mmmm aa", 10, true, {4, 36}}, {"mmmm\naa a", 10, true, {4, 36, true}},
+      {"mmmm aa", 20, true, {2, 18}}, {"mmm\naa a", 27, true, {3, 27, true}},
       {"#\xFF", 100, true, {2, 12}},
   };
   for (const auto& [text, maxWidth, breakAtBlank, expected] : cases) {
@@ -122,7 +124,7 @@ TEST_F(FontTest, MeasuringStopsAtAPageBreakOnlyAfterText) {
 }
 
 TEST_F(FontTest, WrappingEndsEveryLineAndDropsLeadingBlanks) {
-  EXPECT_EQ(fonts.WrapText("aa mm\r  i\nmmmmm a", 30), "aa\rmm\ri\nmmmmm\ra\r");
+  EXPECT_EQ(fonts.WrapText("aa mm\r  i\nmmmmm a", 30), "aa\rmm\ri\nmmm\rmm a\r");
 }
 
 TEST_F(FontTest, DrawingCountsOneLineMoreWhenTextRemains) {
@@ -142,21 +144,79 @@ TEST_F(FontTest, LinesAreAlignedInTheirBox) {
   const Rect box = {10, 0, 50, 20};
   EXPECT_EQ(fonts.LayOutText(box, "aa", kTextRight).lineX, 46);
   EXPECT_EQ(fonts.LayOutText(box, "aa", kTextRight | kTextCentred).lineX, 28);
-  EXPECT_EQ(fonts.LayOutText(box, "mmmmmmmm", kTextCentred).lineX, 10);
+  EXPECT_EQ(fonts.LayOutText(box, "mmmmmmmm", kTextCentred).lineX, 12);
 }
 
-// Three m's fit in the box, gaps and all, and the fourth does not.
-TEST_F(FontTest, AWordTooWideForItsBoxIsCutAtItsEdgeWhateverTheAlignment) {
-  const Rect box = {10, 0, 30, 20};
+// Three m's are 26 pixels of glyphs, and 27 with the gap after them. A word wider than its line
+// keeps the glyphs that end inside it, and the rest of it goes on the next line.
+TEST_F(FontTest, AWordWiderThanItsLineGoesOnOnTheNext) {
   const struct {
-    TextFlags flags;
-    int end;
-  } cases[] = {{kTextWrapped, 8}, {kTextCentred, 8}, {kTextRight, 8}, {kTextOneLine, 3}};
-  for (const auto& [flags, end] : cases) {
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"mmm", 26, {"mmm"}},
+      {"mmm", 25, {"mm", "m"}},
+      {"mmmmmm", 26, {"mmm", "mmm"}},
+      {"mmmmmmm", 26, {"mmm", "mmm", "m"}},
+      {"aa mmmmmmm", 26, {"aa", "mmm", "mmm", "m"}},
+      {"mmm.", 26, {"mmm", "."}},
+      {"aa mmmm.", 26, {"aa", "mmm", "m."}},
+      {"mmmmm a", 30, {"mmm", "mm a"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    std::string wrapped;
+    for (const std::string& line : lines) wrapped += line + kLineBreak;
+    EXPECT_EQ(fonts.WrapText(text, width), wrapped) << text << " in " << width;
+    EXPECT_EQ(fonts.MeasureText(text, width).lines, std::ssize(lines)) << text << " in " << width;
+
+    // Drawn, the text is its lines, one below the other.
+    const Rect box = {0, 0, width, 100};
     std::ranges::fill(canvas.pixels, kPaper);
-    const DrawnText drawn = fonts.DrawText(box, "mmmmmmmm", flags);
-    EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{10, 1, 26, 14})) << flags;
-    EXPECT_EQ(std::tie(drawn.end, drawn.lineX), std::tie(end, box.x)) << flags;
+    const DrawnText drawn = fonts.DrawText(box, text);
+    EXPECT_EQ(drawn.lines, std::ssize(lines)) << text << " in " << width;
+    EXPECT_EQ(drawn.end, std::ssize(std::string_view(text))) << text << " in " << width;
+    const std::vector<Rgb565> whole = canvas.pixels;
+    std::ranges::fill(canvas.pixels, kPaper);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const int y = static_cast<int>(i) * fonts.GetLineHeight();
+      fonts.DrawText({0, y, canvas.size.width, 100 - y}, lines[i], kTextOneLine);
+    }
+    EXPECT_EQ(whole, canvas.pixels) << text << " in " << width;
+  }
+}
+// A line that fits is placed by its width with the gap after it, so a right-aligned line whose
+// glyphs fill the box begins a pixel before it; one line of text is cut before the character
+// that reaches the box's width, and placed by what is left.
+TEST_F(FontTest, ALineIsPlacedByWhatIsDrawnOfIt) {
+  const struct {
+    const char* text;
+    TextFlags flags;
+    int width;
+    int end;
+    int x;
+  } cases[] = {
+      {"mmm", kTextWrapped, 26, 3, 10},
+      {"mmm", kTextCentred, 26, 3, 10},
+      {"mmm", kTextRight, 26, 3, 9},
+      {"mmm", kTextRight, 27, 3, 10},
+      {"mmm", kTextRight, 25, 2, 17},
+      {"mmm", kTextCentred, 25, 2, 13},
+      {"mmm", kTextOneLine, 26, 2, 10},
+      {"mmm", kTextOneLine | kTextCentred, 26, 2, 14},
+      {"mmm", kTextOneLine | kTextRight, 26, 2, 18},
+      {"mmm", kTextOneLine | kTextRight, 27, 2, 19},
+      {"mmm", kTextOneLine | kTextRight, 28, 3, 11},
+      {"mmmmmmmm", kTextOneLine | kTextRight, 30, 3, 13},
+      {"mmmmmmmm", kTextRight, 30, 3, 13},
+  };
+  for (const auto& [text, flags, width, end, x] : cases) {
+    std::ranges::fill(canvas.pixels, kPaper);
+    const DrawnText drawn = fonts.DrawText({10, 0, width, 20}, text, flags);
+    EXPECT_EQ(std::tie(drawn.end, drawn.lineX), std::tie(end, x))
+        << text << " " << flags << " " << width;
+    EXPECT_EQ(canvas.BoundsOf(kWhitePixel), (Rect{x, 1, 9 * end - 1, 14}))
+        << text << " " << flags << " " << width;
   }
 }
 

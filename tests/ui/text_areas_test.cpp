@@ -8,6 +8,7 @@
 #include "support/dialog_test.h"
 #include "ui/controls/dialog_text_ctrl.h"
 #include "ui/controls/scene_text_ctrl.h"
+#include "ui/controls/text_cursor_ctrl.h"
 #include "ui/controls/text_drawing.h"
 #include "ui/controls/title_text_ctrl.h"
 
@@ -30,13 +31,38 @@ class TextAreaTest : public DialogTest {
   SDialogTextCtrl area_;
 };
 
+// The area is 91 pixels wide after the bullet's indent, and seven m's of the normal font fill
+// 83 of them.
 TEST_F(TextAreaTest, ParagraphsBreakBetweenWordsAndLoseNothing) {
-  const std::string wideWord(120, 'w');
-  Write(8, "A\n\nB " + wideWord + " c d");
+  const std::string seven(7, 'm');
+  Write(8, "A\n\nB " + seven + seven + " c d");
   area_.Draw();
-  EXPECT_EQ(area_.ShownText(), "A\rB\r" + wideWord + "\rc d\r");
+  EXPECT_EQ(area_.ShownText(), "A\rB\r" + seven + "\r" + seven + "\rc d\r");
   Write(8, "\nA");
   EXPECT_EQ(area_.PendingLineCount(), 2);
+}
+
+// A word wider than a line goes on with its line's glyphs, so the lines agree with what the
+// font measures and draws.
+TEST_F(TextAreaTest, AWordWiderThanALineGoesOnOnTheNext) {
+  SFontSet& fonts = game_.Ui().fonts;
+  fonts.SetFont(FontSlot::Normal, kWhite, kBlack);
+  const std::string text = "Welcome, " + std::string(20, 'W') + ". What will it be?";
+  for (const int width : {60, 100, 150}) {
+    const std::vector<std::string> lines = WrapIntoLines(fonts, text, width);
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(fonts.GetTextWidth(line) - 1, width) << line;
+      joined += line;
+    }
+    std::string wrapped = fonts.WrapText(text, width);
+    EXPECT_EQ(fonts.MeasureText(text, width).lines, std::ssize(lines)) << width;
+    EXPECT_EQ(std::erase(wrapped, kLineBreak), lines.size()) << width;
+    std::erase(wrapped, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, wrapped) << width;
+    EXPECT_EQ(wrapped.find(std::string(20, 'W') + "."), 8U) << width;
+  }
 }
 
 TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {
@@ -57,6 +83,48 @@ TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {
 TEST_F(TextAreaTest, APathInNoWidthTakesACharacterALine) {
   EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/a/bc", 0),
               ElementsAre("/", "a", "/", "b", "c"));
+}
+
+// A path's line holds what is narrower than the width, gaps included; an m of the normal font
+// is 12 pixels with its gap.
+TEST_F(TextAreaTest, APathLineHoldsWhatIsNarrowerThanItsWidth) {
+  SFontSet& fonts = game_.Ui().fonts;
+  fonts.SetFont(FontSlot::Normal, kWhite, kBlack);
+  const int slash = fonts.GetCharWidth('/') + 1;
+  const struct {
+    const char* path;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"mmm", 37, {"mmm"}},
+      {"mmm", 36, {"mm", "m"}},
+      {"mm/m", 24 + slash + 1, {"mm/", "m"}},
+      {"mm/m", 24 + slash, {"mm", "/m"}},
+      {"m/mm", 12 + slash + 25, {"m/mm"}},
+      {"m/mm", 12 + slash + 24, {"m/", "mm"}},
+  };
+  for (const auto& [path, width, lines] : cases) {
+    EXPECT_EQ(WrapPathIntoLines(fonts, path, width), lines) << path << " in " << width;
+  }
+}
+
+// The cursor stands after the text, so a name longer than the line shows its end.
+TEST_F(DialogTest, TheEditLineShowsTheEndOfANameLongerThanItself) {
+  STextCursorCtrl line;
+  const Rect rect = {0, 0, 100, 20};
+  dialog_.PlaceAt(line, 1, rect).Setup(kBodyText, kWhite, 200);
+  const auto drawn = [&](std::string_view text) {
+    line.SetText(text);
+    line.Draw();
+    std::vector<Rgb565> pixels;
+    for (int y = rect.y; y < rect.Bottom(); ++y) {
+      for (int x = rect.x; x < rect.Right(); ++x) pixels.push_back(PixelAt({x, y}));
+    }
+    return pixels;
+  };
+  const std::string end(100, 'i');
+  EXPECT_EQ(drawn(std::string(10, 'W') + end), drawn(end));
+  EXPECT_NE(drawn(end), drawn("i"));
 }
 
 TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {

@@ -103,10 +103,18 @@ LineEnd SFontSet::FindLineEnd(std::string_view text, int start, int maxWidth,
       break;
     }
     if (character == kBlank && line.end > start) atLastBlank = line;
-    line.width += GetCharWidth(character) + kGlyphGap;
-    if (line.width < maxWidth) continue;
-    if (!breakAtBlank) break;
-    if (atLastBlank) return *atLastBlank;
+    const int width = line.width + GetCharWidth(character) + kGlyphGap;
+    if (width >= maxWidth) {
+      if (!breakAtBlank) {
+        line.width = width;
+        break;
+      }
+      if (atLastBlank) return *atLastBlank;
+      // A word alone on its line keeps every glyph that ends inside it, and a line holds at
+      // least one character.
+      if (width - kGlyphGap > maxWidth && line.end > start) return line;
+    }
+    line.width = width;
   }
   return line;
 }
@@ -158,18 +166,23 @@ DrawnText SFontSet::WalkLines(const Rect& box, std::string_view text, TextFlags 
   return drawn;
 }
 
-// A line whose glyphs are wider than its box starts at the box's left edge and ends with the last
-// character that ends inside it, whatever its alignment: so a word too wide to wrap, such as a long
-// name, leaves its box on neither side. A line that fits stays where its alignment puts it; since
-// that counts the gap after the last glyph, a right-aligned line that fills its box begins a pixel
-// before it.
+// A line is placed by the characters that are drawn of it. A line that fits stays where its
+// alignment puts it; since that counts the gap after the last glyph, a right-aligned line whose
+// glyphs fill its box begins a pixel before it. Only a glyph that is wider than the box by itself
+// is wider than its line; nothing of it is drawn.
 SFontSet::ShownLine SFontSet::FitLine(const Rect& box, std::string_view text, int start,
                                       const LineEnd& line, TextFlags flags) const {
-  const int glyphsWidth = GetTextWidth(text.substr(start, line.end - start)) - kGlyphGap;
-  if (glyphsWidth <= box.width) return {line.end, AlignLine(box, line.width, flags)};
+  const int width = RunWidth(text.substr(start, line.end - start));
+  if (width - kGlyphGap <= box.width) return {line.end, AlignLine(box, width, flags)};
   // FindLineEnd keeps what is narrower than its limit, gaps included.
   const int fitting = FindLineEnd(text, start, box.width + kGlyphGap + 1, false).end;
   return {std::min(fitting, line.end), box.x};
+}
+
+int SFontSet::RunWidth(std::string_view run) const {
+  int width = 0;
+  for (const char character : run) width += GetCharWidth(character) + kGlyphGap;
+  return width;
 }
 
 int SFontSet::LastLineTop(const Rect& box) const {

@@ -60,16 +60,19 @@ class SFontSet {
   // Up to the first break, gaps included; it stops counting at 1,000 pixels.
   int GetTextWidth(std::string_view text) const;
 
-  // Where the line that begins at `start` ends. A word wider than `maxWidth` stays whole.
+  // Where the line that begins at `start` ends. With `breakAtBlank` the line ends at its last
+  // blank that fits, and a word that is wider than `maxWidth` by itself after its last glyph that
+  // ends inside it, so the rest of the word begins the next line. Without, it ends before the
+  // character that reaches `maxWidth`, which `width` still counts.
   LineEnd FindLineEnd(std::string_view text, int start, int maxWidth, bool breakAtBlank) const;
   // Up to the first page break that ends a line of text.
   TextMeasure MeasureText(std::string_view text, int maxWidth) const;
   // The text with a kLineBreak after every line that has no break of its own, the last too.
   std::string WrapText(std::string_view text, int width) const;
 
-  // Draws one page. The first line is always drawn; the others may overhang by three pixels. A
-  // line whose glyphs are wider than the box starts at its left edge and is cut after the last
-  // character that fits.
+  // Draws one page. The first line is always drawn; the others may overhang by three pixels.
+  // Each line is aligned by what is drawn of it; a one-line text is cut before the character
+  // that reaches the box's edge.
   DrawnText DrawText(const Rect& box, std::string_view text, TextFlags flags = kTextWrapped);
   DrawnText DrawTextCentred(const Rect& box, std::string_view text);
   // What DrawText would answer, with nothing drawn.
@@ -86,6 +89,8 @@ class SFontSet {
   };
   ShownLine FitLine(const Rect& box, std::string_view text, int start, const LineEnd& line,
                     TextFlags flags) const;
+  // Gaps included, however long the run.
+  int RunWidth(std::string_view run) const;
   int LastLineTop(const Rect& box) const;
   template <typename OnLine>
   DrawnText WalkLines(const Rect& box, std::string_view text, TextFlags flags, int lastTop,

@@ -24,7 +24,8 @@ void STextCtrl::SetText(std::string_view text) {
   if (style_.verticalAlign == TextVerticalAlign::Bottom) textOrigin_.y += spare;
 }
 
-// A word that is too wide stays whole; the measure includes two pixels of gap after it.
+// Lines that do not fit the box, or a glyph wider than the box by itself; the measure includes
+// two pixels of gap after the widest line.
 bool STextCtrl::IsTextCut() const {
   style_.Select(Fonts());
   return Fonts().LayOutText(GetRect(), text_).end < std::ssize(text_) ||

@@ -15,9 +15,10 @@ inline int LinePitch(const SFontSet& fonts) { return fonts.GetLineHeight() + 1; 
 // Draws the text four times, a pixel to each side of where it belongs.
 void DrawTextOutline(SFontSet& fonts, const Rect& box, std::string_view text, TextFlags flags);
 
-// The lines of a paragraph. Blanks and breaks between lines are dropped, so only a break at the
-// very start gives an empty line.
+// The lines of a paragraph, as the font set breaks them: a word wider than a line goes on on the
+// next. Blanks and breaks between lines are dropped, so only a break at the very start gives an
+// empty line.
 std::vector<std::string> WrapIntoLines(const SFontSet& fonts, std::string_view text, int width);
 // The lines of a path, which has no blanks to break at: each ends after a '/' where it can, and
-// a name wider than a line is cut where it overflows.
+// a name wider than a line is broken where it overflows and goes on on the next.
 std::vector<std::string> WrapPathIntoLines(const SFontSet& fonts, std::string_view path, int width);

@@ -201,8 +201,9 @@ TEST(HomeFolderTest, AHomeDeeperThanAnyPathKeepsItsGamesAndPreferences) {
     Handheld handheld(NamedDevice("tall"), {.home = home.path}, home.host, &claimed->Folder());
     ASSERT_TRUE(SaveGame(handheld.data, "ValdruneSave1"));
     ASSERT_TRUE(SaveGame(handheld.data, "ValdruneSave2"));
-    EXPECT_EQ(handheld.data.DmDeleteDatabase(handheld.data.DmFindDatabase(0, "ValdruneSave2").value()),
-              SysError::None);
+    EXPECT_EQ(
+        handheld.data.DmDeleteDatabase(handheld.data.DmFindDatabase(0, "ValdruneSave2").value()),
+        SysError::None);
     ASSERT_EQ(handheld.preferences.PrefSetAppPreferences(kSaveCode, 0, 3, preferences),
               SysError::None);
     // The whole path is of no use: only the folder held leads there.

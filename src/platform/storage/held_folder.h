@@ -25,7 +25,8 @@ class HeldFolder {
   bool IsOpen() const { return descriptor_ >= 0; }
   // The error number of the failed opening; 0 when it is open.
   int OpenError() const { return openError_; }
-  // -1 when it is not open. Only to lock the folder or to ask it something that this class does not.
+  // -1 when it is not open. Only to lock the folder or to ask it something that this class does
+  // not.
   int Descriptor() const { return descriptor_; }
 
   // A `name` may lead into a folder of this one ("preferences/file"), never out of it.

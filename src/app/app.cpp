@@ -74,6 +74,10 @@ bool SApp::EndGame() {
   return saved;
 }
 
+std::optional<DatabasePlace> SApp::MainDatabasePlace() {
+  return FindDatabasePlace(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
+}
+
 std::optional<std::string> SApp::Start(ScreenType screenType,
                                        std::optional<UnwritableHome> unwritableHome) {
   random_.Seed(clock_.GetTicks());

@@ -9,10 +9,23 @@
 
 namespace {
 
+// A start fails only over the main database. One that is missing is missing from every folder,
+// and belongs in the data folder.
+RunFailure::Folder FolderOf(std::optional<DatabasePlace> place) {
+  switch (place.value_or(DatabasePlace::DataFolder)) {
+    case DatabasePlace::HomeFolder: return RunFailure::Folder::Home;
+    case DatabasePlace::DataFolder: return RunFailure::Folder::Data;
+    case DatabasePlace::Card: return RunFailure::Folder::Card;
+  }
+  return RunFailure::Folder::Data;
+}
+
 std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack,
                                   std::optional<UnwritableHome> unwritableHome) {
   GameRun run(handheld, &stack);
-  if (auto failure = run.Start(std::move(unwritableHome))) return RunFailure{std::move(*failure)};
+  if (auto failure = run.Start(std::move(unwritableHome))) {
+    return RunFailure{std::move(*failure), FolderOf(run.App().MainDatabasePlace())};
+  }
   while (run.Step()) {
   }
   if (auto lost = run.Finish()) {

@@ -14,7 +14,7 @@ class StackBlock;
 
 // Why a run of the game went wrong, when, and which folder is at fault.
 struct RunFailure {
-  enum class Folder { Data, Home };
+  enum class Folder { Data, Home, Card };
   // The game could not start, or what it could not save at the end is lost.
   enum class Stage { Start, End };
 

@@ -1,14 +1,17 @@
 #include "platform/handheld.h"
 
-Handheld::Handheld(const DeviceProfile& device, const HandheldFolders& folders, Host& host)
-    : profile(device),
+Handheld::Handheld(const DeviceProfile& device, const HandheldFolders& folders, Host& host,
+                   const HeldFolder* heldHome)
+    : openedHome_(heldHome ? std::nullopt : std::optional(HeldFolder::Open(folders.home))),
+      homeFolder(heldHome ? *heldHome : *openedHome_),
+      profile(device),
       memory(profile),
       time(host),
       system(profile),
       features(profile, memory.heaps),
-      data(folders.data, folders.home, time),
+      data(folders.data, homeFolder, time),
       card(folders.cards),
-      preferences(folders.home, profile.name),
+      preferences(homeFolder, profile.name),
       penInput(profile),
       silk(profile),
       window(profile, host, penInput, silk),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/device_profile.h"
@@ -15,6 +16,7 @@
 #include "platform/screen/window_manager.h"
 #include "platform/storage/card_manager.h"
 #include "platform/storage/data_manager.h"
+#include "platform/storage/held_folder.h"
 #include "platform/storage/preference_manager.h"
 #include "platform/system/feature_manager.h"
 #include "platform/system/sound_stream_manager.h"
@@ -24,15 +26,24 @@
 // Where a handheld's storage lies on the host.
 struct HandheldFolders {
   std::filesystem::path data;  // The game's databases; never written.
-  std::filesystem::path home;  // Saved games and preferences; created when first needed.
+  std::filesystem::path home;  // Saved games and preferences.
   std::vector<CardVolume> cards;
 };
 
 // One simulated handheld. Its managers answer the system calls: `handheld.data.DmGetRecord(...)`.
+// All that it does in the home folder goes through `homeFolder`, wherever that folder is moved.
 struct Handheld {
-  Handheld(const DeviceProfile& device, const HandheldFolders& folders, Host& host);
+  // Opens `folders.home`, and makes it if it is missing, unless it is given the folder held.
+  Handheld(const DeviceProfile& device, const HandheldFolders& folders, Host& host,
+           const HeldFolder* heldHome = nullptr);
   Handheld(const Handheld&) = delete;
   Handheld& operator=(const Handheld&) = delete;
+
+ private:
+  std::optional<HeldFolder> openedHome_;  // When it was given none.
+
+ public:
+  const HeldFolder& homeFolder;
 
   const DeviceProfile profile;
   MemoryManager memory;

@@ -44,26 +44,45 @@ TEST(EntryTest, ThePowerKeySwitchesOffOnceTheDeviceIsRestored) {
   EXPECT_TRUE(device.handheld.events.IsPoweredOff());
 }
 
-std::string FailureOf(Handheld& handheld) {
+// The words, and the folder that they name.
+using Failure = std::pair<std::string, RunFailure::Folder>;
+
+Failure FailureOf(Handheld& handheld) {
   const std::optional<RunFailure> failure = pnomain(handheld);
-  EXPECT_TRUE(!failure || failure->folder == RunFailure::Folder::Data);
-  return failure ? failure->reason : "";
+  EXPECT_TRUE(!failure || failure->stage == RunFailure::Stage::Start);
+  return failure ? Failure(failure->reason, failure->folder) : Failure();
 }
 
-TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamed) {
-  TestDevice device;
-  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is missing");
-  device.Install(GameDatabase("ValdruneData", {}));
-  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged: its layouts cannot be read");
-  std::filesystem::resize_file(device.folders.home / "ValdruneData.pdb", 40);
-  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged");
-  std::filesystem::remove(device.folders.home / "ValdruneData.pdb");
-  // Larger than a card can hold, and all zeros.
+// A damaged database is blamed on the folder whose file was read: one in the home folder hides
+// the data folder's. A missing one belongs in the data folder.
+TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamedWithItsFolder) {
+  using enum RunFailure::Folder;
+  const TempFolder data;
+  TestDevice device(NamedDevice("tall"), data.Path());
+  const auto inData = data.Path() / "ValdruneData.pdb";
+  const auto inHome = device.folders.home / "ValdruneData.pdb";
   const auto onCard = device.folders.cards.front().root / "Palm/Launcher/ValdruneData.pdb";
+  EXPECT_EQ(FailureOf(device.handheld), Failure("ValdruneData.pdb is missing", Data));
+
+  std::filesystem::copy_file(std::filesystem::path(VALDRUNE_DATA_DIR) / "ValdruneData.pdb", inData);
+  device.Install(GameDatabase("ValdruneData", {}));
+  EXPECT_EQ(FailureOf(device.handheld),
+            Failure("ValdruneData.pdb is damaged: its layouts cannot be read", Home));
+  // The first 1,000 bytes of the whole file.
+  std::filesystem::copy_file(inData, inHome, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(inHome, 1000);
+  EXPECT_EQ(FailureOf(device.handheld), Failure("ValdruneData.pdb is damaged", Home));
+
+  std::filesystem::remove(inHome);
+  std::filesystem::resize_file(inData, 40);
+  EXPECT_EQ(FailureOf(device.handheld), Failure("ValdruneData.pdb is damaged", Data));
+
+  std::filesystem::remove(inData);
+  // Larger than a card can hold, and all zeros.
   std::filesystem::create_directories(onCard.parent_path());
   std::ofstream(onCard).close();
   std::filesystem::resize_file(onCard, uintmax_t{4} << 30);
-  EXPECT_EQ(FailureOf(device.handheld), "ValdruneData.pdb is damaged");
+  EXPECT_EQ(FailureOf(device.handheld), Failure("ValdruneData.pdb is damaged", Card));
 }
 
 TEST(EntryTest, WithoutItsMusicTheGameStillReachesTheSplashScreen) {

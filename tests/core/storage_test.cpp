@@ -183,7 +183,9 @@ TEST_F(StorageTest, WhatCannotBeWrittenOrDeletedIsReported) {
   ASSERT_TRUE(GameDatabase("Packed", {}).Write(folders.data / "Packed.pdb"));
   EXPECT_FALSE(DeleteDatabaseByName(storage, "Packed"));
 
-  fs::copy_file(folders.data / "Packed.pdb", folders.home);  // A file where the folder should be.
+  // A file where the folder was: the handheld goes on holding the folder, which is gone.
+  fs::remove(folders.home);
+  fs::copy_file(folders.data / "Packed.pdb", folders.home);
   SDatabaseWriter writer(storage);
   ASSERT_TRUE(writer.Create("Save", kSaveGameCode, kSaveGameCode));
   EXPECT_FALSE(writer.Close());

@@ -1,16 +1,24 @@
 #include "platform/storage/home_folder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/handheld.h"
+#include "support/headless_host.h"
 #include "support/temp_folder.h"
+#include "support/test_device.h"
 
 namespace {
 
@@ -99,6 +107,145 @@ TEST(HomeFolderTest, ErrorsNameWhatIsWrongWithTheFolder) {
       {EIO, HomeFault::Unwritable}, {ENAMETOOLONG, HomeFault::Unwritable},
   };
   for (const auto& [error, fault] : cases) EXPECT_EQ(HomeFaultOf(error), fault) << error;
+}
+
+// Only a folder that another copy holds is refused: one whose file system has no locks is used
+// without the lock, and can be written.
+TEST(HomeFolderTest, AFolderWithoutLocksIsUsedUnheld) {
+  const struct {
+    HomeFolder::LockCall lock;
+    bool refused;
+  } cases[] = {
+      {[](int, int) { return errno = ENOLCK, -1; }, false},
+      {[](int, int) { return errno = EOPNOTSUPP, -1; }, false},
+      {[](int, int) { return errno = EWOULDBLOCK, -1; }, true},
+  };
+  const std::vector<uint8_t> bytes = {1, 2, 3};
+  for (const auto& [lock, refused] : cases) {
+    const TempFolder home;
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path(), lock);
+    ASSERT_EQ(claimed.has_value(), !refused);
+    if (refused) continue;
+    EXPECT_FALSE(claimed->IsHeld());
+    EXPECT_EQ(claimed->WriteFault(), std::nullopt);
+    EXPECT_TRUE(claimed->Folder().WriteWholeFile("ValdruneSave1.pdb", bytes));
+    EXPECT_EQ(fs::file_size(home.Path() / "ValdruneSave1.pdb"), bytes.size());
+  }
+}
+
+// Removes all that a folder holds, however deep, one name at a time.
+void EmptyFolder(int folder) {
+  DIR* listing = fdopendir(fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  ASSERT_NE(listing, nullptr);
+  rewinddir(listing);
+  while (const dirent* entry = readdir(listing)) {  // NOLINT(concurrency-mt-unsafe)
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (inner >= 0) {
+      EmptyFolder(inner);
+      close(inner);
+    }
+    unlinkat(folder, name.c_str(), inner >= 0 ? AT_REMOVEDIR : 0);
+  }
+  closedir(listing);
+}
+
+// A home whose path is longer than any that the system takes: every name in it is short.
+struct DeepHome {
+  DeepHome() {
+    for (int depth = 0; path.string().size() <= PATH_MAX; ++depth) {
+      path /= std::string(200, static_cast<char>('a' + depth));
+    }
+  }
+  ~DeepHome() {
+    const int top = open(temp.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    EmptyFolder(top);
+    close(top);
+  }
+
+  TempFolder temp;
+  fs::path path = temp.Path();
+  HeadlessHost host;
+};
+
+constexpr FourCc kSaveCode = MakeFourCc("Save");
+const std::vector<uint8_t> kSaved = {4, 5, 6, 7};
+
+bool SaveGame(DataManager& data, std::string_view name) {
+  if (data.DmCreateDatabase(0, name, kSaveCode, kSaveCode) != SysError::None) return false;
+  const auto ref = data.DmOpenDatabase(data.DmFindDatabase(0, name).value(), DmMode::Write);
+  const MemHandle record = ref ? data.DmNewRecord(*ref, 0, kSaved.size()) : nullptr;
+  if (!record || data.DmWrite(record->bytes, 0, kSaved) != SysError::None) return false;
+  return data.DmReleaseRecord(*ref, 0, true) == SysError::None &&
+         data.DmCloseDatabase(*ref) == SysError::None;
+}
+
+std::vector<uint8_t> LoadGame(DataManager& data, std::string_view name) {
+  const auto id = data.DmFindDatabase(0, name);
+  const auto ref = id ? data.DmOpenDatabase(*id, DmMode::ReadOnly) : std::nullopt;
+  const MemHandle record = ref ? data.DmGetRecord(*ref, 0) : nullptr;
+  std::vector<uint8_t> bytes = record ? record->bytes : std::vector<uint8_t>{};
+  if (ref) std::ignore = data.DmCloseDatabase(*ref);
+  return bytes;
+}
+
+TEST(HomeFolderTest, AHomeDeeperThanAnyPathKeepsItsGamesAndPreferences) {
+  DeepHome home;
+  const std::vector<uint8_t> preferences = {8, 9};
+  {
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.path);
+    ASSERT_TRUE(claimed.has_value());
+    EXPECT_TRUE(claimed->IsHeld());
+    EXPECT_EQ(claimed->WriteFault(), std::nullopt);
+    Handheld handheld(NamedDevice("tall"), {.home = home.path}, home.host, &claimed->Folder());
+    ASSERT_TRUE(SaveGame(handheld.data, "ValdruneSave1"));
+    ASSERT_TRUE(SaveGame(handheld.data, "ValdruneSave2"));
+    EXPECT_EQ(
+        handheld.data.DmDeleteDatabase(handheld.data.DmFindDatabase(0, "ValdruneSave2").value()),
+        SysError::None);
+    ASSERT_EQ(handheld.preferences.PrefSetAppPreferences(kSaveCode, 0, 3, preferences),
+              SysError::None);
+    // The whole path is of no use: only the folder held leads there.
+    EXPECT_FALSE(InputFile::Open(home.path / "ValdruneSave1.pdb"));
+  }
+  // A handheld that opens the folder itself finds the same.
+  Handheld handheld(NamedDevice("tall"), {.home = home.path}, home.host);
+  EXPECT_EQ(LoadGame(handheld.data, "ValdruneSave1"), kSaved);
+  EXPECT_FALSE(handheld.data.DmFindDatabase(0, "ValdruneSave2"));
+  DmSearchState search;
+  EXPECT_TRUE(handheld.data.DmGetNextDatabaseByTypeCreator(search, kSaveCode, kSaveCode));
+  std::vector<uint8_t> read(preferences.size());
+  const auto stored = handheld.preferences.PrefGetAppPreferences(kSaveCode, 0, read);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->version, 3);
+  EXPECT_EQ(read, preferences);
+}
+
+// Another copy may hold the new folder of the old name; the saves of the first stay where its
+// own folder has gone.
+TEST(HomeFolderTest, AHomeMovedAwayKeepsTheSavesOfTheCopyThatHoldsIt) {
+  const TempFolder temp;
+  HeadlessHost host;
+  const fs::path home = temp.Path() / "home";
+  const fs::path moved = temp.Path() / "home.old";
+  const std::optional<HomeFolder> first = HomeFolder::Claim(home);
+  ASSERT_TRUE(first.has_value());
+  Handheld handheld(NamedDevice("tall"), {.home = home}, host, &first->Folder());
+
+  fs::rename(home, moved);
+  fs::create_directory(home);
+  const std::optional<HomeFolder> second = HomeFolder::Claim(home);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_TRUE(second->IsHeld());
+  EXPECT_FALSE(HomeFolder::Claim(moved).has_value());
+
+  ASSERT_TRUE(SaveGame(handheld.data, "ValdruneSave0"));
+  ASSERT_EQ(handheld.preferences.PrefSetAppPreferences(kSaveCode, 0, 1, kSaved), SysError::None);
+  EXPECT_EQ(LoadGame(handheld.data, "ValdruneSave0"), kSaved);
+  EXPECT_TRUE(fs::is_regular_file(moved / "ValdruneSave0.pdb"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(moved / "preferences"), {}), 1);
+  EXPECT_TRUE(fs::is_empty(home));
 }
 
 }  // namespace

@@ -69,6 +69,19 @@ std::optional<UnwritableHome> FindUnwritableHome(const HomeFolder& home,
   return unwritable;
 }
 
+// The folder's word and its path.
+std::pair<std::string_view, std::filesystem::path> FolderAtFault(const HandheldFolders& folders,
+                                                                 RunFailure::Folder folder) {
+  switch (folder) {
+    case RunFailure::Folder::Home: return {"home", folders.home};
+    case RunFailure::Folder::Card:
+      if (!folders.cards.empty()) return {"card", folders.cards.front().root};
+      break;
+    case RunFailure::Folder::Data: break;
+  }
+  return {"data", folders.data};
+}
+
 std::filesystem::path FolderFromVariable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -105,7 +118,7 @@ class HangUpAsTermination {
 std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const HomeFolder& home) {
   // The display turns SIGTERM into its quit event.
   const HangUpAsTermination hangUp;
-  Handheld handheld(options.device, options.folders, host);
+  Handheld handheld(options.device, options.folders, host, &home.Folder());
   return pnomain(handheld, FindUnwritableHome(home, options.folders.home));
 }
 
@@ -125,11 +138,10 @@ int Play(const LaunchOptions& options) {
   // No other copy need wait for the player to answer the box.
   home.reset();
   if (!failure) return EXIT_SUCCESS;
-  const bool inHome = failure->folder == RunFailure::Folder::Home;
+  const auto [folder, path] = FolderAtFault(options.folders, failure->folder);
   return FailOnDesktop(host,
                        failure->stage == RunFailure::Stage::End ? kCouldNotSave : kCannotStart,
-                       failure->reason, inHome ? "home" : "data",
-                       inHome ? options.folders.home : options.folders.data);
+                       failure->reason, folder, path);
 }
 
 }  // namespace

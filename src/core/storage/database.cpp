@@ -81,6 +81,19 @@ bool DatabaseExists(Storage& storage, std::string_view name, DatabaseSearch sear
   return search == DatabaseSearch::RamThenCard && ExistsOnCard(storage, name);
 }
 
+std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_view name,
+                                               DatabaseSearch search) {
+  DataManager& data = storage.Device().data;
+  const auto id = data.DmFindDatabase(0, name);
+  if (const auto folder = id ? data.FolderOf(*id) : std::nullopt) {
+    return folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder : DatabasePlace::DataFolder;
+  }
+  if (search == DatabaseSearch::RamThenCard && ExistsOnCard(storage, name)) {
+    return DatabasePlace::Card;
+  }
+  return std::nullopt;
+}
+
 bool DeleteDatabaseByName(Storage& storage, std::string_view name) {
   DataManager& data = storage.Device().data;
   const auto id = data.DmFindDatabase(0, name);

@@ -14,6 +14,8 @@
 class RecordSource;
 
 enum class DatabaseSearch { RamThenCard, RamOnly };
+// Where a database's file lies.
+enum class DatabasePlace { HomeFolder, DataFolder, Card };
 
 // A database that is open for reading, in RAM or in a file on a memory card.
 class SDatabase {
@@ -54,6 +56,11 @@ class SDatabase {
 // fails all the same, the database is damaged rather than missing.
 bool DatabaseExists(Storage& storage, std::string_view name,
                     DatabaseSearch search = DatabaseSearch::RamOnly);
+// Where Open reads a database of that name from, be it sound or damaged: a file in the home folder
+// hides one in the data folder, and both one on a card. Nothing when there is none, or when it has
+// only been created.
+std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_view name,
+                                               DatabaseSearch search = DatabaseSearch::RamOnly);
 
 // False when there is no such database or it could not be deleted.
 [[nodiscard]] bool DeleteDatabaseByName(Storage& storage, std::string_view name);

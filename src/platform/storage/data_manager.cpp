@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/storage/files.h"
+#include "platform/storage/held_folder.h"
 #include "platform/system/time_manager.h"
 
 namespace fs = std::filesystem;
@@ -27,19 +28,25 @@ void CollectNames(const fs::path& folder, std::set<std::string>& names) {
   }
 }
 
+void CollectNames(const HeldFolder& folder, std::set<std::string>& names) {
+  for (const fs::path name : folder.Names()) {
+    if (name.extension() == kExtension) names.insert(name.stem());
+  }
+}
+
 MemHandle HandleOf(std::vector<uint8_t> bytes) {
   return std::make_shared<HandleBlock>(HandleBlock{std::move(bytes)});
 }
 
 }  // namespace
 
-DataManager::DataManager(fs::path dataFolder, fs::path homeFolder, TimeManager& time)
-    : dataFolder_(std::move(dataFolder)), homeFolder_(std::move(homeFolder)), time_(time) {}
+DataManager::DataManager(fs::path dataFolder, const HeldFolder& homeFolder, TimeManager& time)
+    : dataFolder_(std::move(dataFolder)), homeFolder_(homeFolder), time_(time) {}
 
 std::optional<DatabaseId> DataManager::DmFindDatabase(int card, std::string_view name) {
   if (card != 0 || !IsValidName(name)) return std::nullopt;
   const DatabaseId id = IdOf(name);
-  if (!unstored_.contains(id) && !StoredPath(id)) return std::nullopt;
+  if (!unstored_.contains(id) && !FolderOf(id)) return std::nullopt;
   return id;
 }
 
@@ -59,12 +66,11 @@ std::optional<DatabaseId> DataManager::DmGetNextDatabaseByTypeCreator(DmSearchSt
 
 std::optional<PdbHeader> DataManager::DmDatabaseInfo(DatabaseId id) const {
   if (unstored_.contains(id)) return unstored_.at(id);
-  const auto path = StoredPath(id);
-  const auto file = path ? InputFile::Open(*path) : std::nullopt;
+  const auto file = OpenStored(id);
   auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
   if (!summary) return std::nullopt;
   // A file that has been renamed is found by its new name.
-  summary->header.name = path->stem();
+  summary->header.name = names_.at(static_cast<size_t>(id));
   return summary->header;
 }
 
@@ -87,10 +93,10 @@ SysError DataManager::DmSetDatabaseInfo(DatabaseId id, uint16_t attributes) {
 
 SysError DataManager::DmDeleteDatabase(DatabaseId id) {
   if (unstored_.erase(id) > 0) return SysError::None;
-  const auto path = StoredPath(id);
-  if (!path) return SysError::NotFound;
-  if (*path != HomePath(id)) return SysError::ReadOnly;
-  return RemoveFile(*path) ? SysError::None : SysError::InputOutput;
+  const auto folder = FolderOf(id);
+  if (!folder) return SysError::NotFound;
+  if (folder != DatabaseFolder::Home) return SysError::ReadOnly;
+  return homeFolder_.RemoveFile(FileName(id)) ? SysError::None : SysError::InputOutput;
 }
 
 std::optional<DmOpenRef> DataManager::DmOpenDatabase(DatabaseId id, DmMode mode) {
@@ -201,17 +207,22 @@ DatabaseId DataManager::IdOf(std::string_view name) {
   return static_cast<DatabaseId>(found - names_.begin());
 }
 
-fs::path DataManager::HomePath(DatabaseId id) const {
-  return homeFolder_ / (names_.at(static_cast<size_t>(id)) + std::string(kExtension));
+std::string DataManager::FileName(DatabaseId id) const {
+  return names_.at(static_cast<size_t>(id)) + std::string(kExtension);
 }
 
-std::optional<fs::path> DataManager::StoredPath(DatabaseId id) const {
-  const fs::path home = HomePath(id);
-  for (const fs::path& path : {home, dataFolder_ / home.filename()}) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error)) return path;
-  }
+std::optional<DatabaseFolder> DataManager::FolderOf(DatabaseId id) const {
+  if (homeFolder_.HasFile(FileName(id))) return DatabaseFolder::Home;
+  std::error_code error;
+  if (fs::is_regular_file(dataFolder_ / FileName(id), error)) return DatabaseFolder::Data;
   return std::nullopt;
+}
+
+std::optional<InputFile> DataManager::OpenStored(DatabaseId id) const {
+  const auto folder = FolderOf(id);
+  if (!folder) return std::nullopt;
+  if (folder == DatabaseFolder::Home) return homeFolder_.OpenFile(FileName(id));
+  return InputFile::Open(dataFolder_ / FileName(id));
 }
 
 DataManager::OpenDatabase* DataManager::FindOpen(DmOpenRef ref) {
@@ -232,8 +243,7 @@ bool DataManager::ReadRecord(const InputFile& file, Record& record) {
 }
 
 bool DataManager::ReadStored(OpenDatabase& database, bool onDemand) const {
-  const auto path = StoredPath(database.id);
-  auto file = path ? InputFile::Open(*path) : std::nullopt;
+  auto file = OpenStored(database.id);
   const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
   const auto entries = summary ? ReadPdbEntries(*file, summary->recordCount) : std::nullopt;
   if (!entries) return false;
@@ -255,5 +265,5 @@ bool DataManager::Store(const OpenDatabase& database) const {
   for (const Record& record : database.records) {
     file.records.push_back({record.uniqueId, record.handle->bytes});
   }
-  return file.Write(HomePath(database.id));
+  return file.Write(homeFolder_, FileName(database.id));
 }

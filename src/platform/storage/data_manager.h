@@ -16,11 +16,14 @@
 #include "platform/storage/pdb_file.h"
 #include "platform/system_types.h"
 
+class HeldFolder;
 class TimeManager;
 
 enum class DatabaseId : uint32_t {};
 enum class DmOpenRef : uint32_t {};
 enum class DmMode { ReadOnly, Write };
+// Where a stored database's file lies.
+enum class DatabaseFolder { Home, Data };
 
 // How far DmGetNextDatabaseByTypeCreator has come. A search starts with a fresh one.
 struct DmSearchState {
@@ -34,14 +37,16 @@ struct DmSearchState {
 // taken; they are let go again when it is released unlocked. One opened for writing is read whole.
 class DataManager {
  public:
-  DataManager(std::filesystem::path dataFolder, std::filesystem::path homeFolder,
-              TimeManager& time);
+  DataManager(std::filesystem::path dataFolder, const HeldFolder& homeFolder, TimeManager& time);
 
   std::optional<DatabaseId> DmFindDatabase(int card, std::string_view name);
   // Goes through the databases in the order of their names.
   std::optional<DatabaseId> DmGetNextDatabaseByTypeCreator(DmSearchState& search, FourCc type,
                                                            FourCc creator);
   std::optional<PdbHeader> DmDatabaseInfo(DatabaseId id) const;
+  // The folder whose file the database is read from, sound or damaged: the home folder's hides
+  // the data folder's. Nothing when neither has one.
+  std::optional<DatabaseFolder> FolderOf(DatabaseId id) const;
 
   // The new database hides an older one of its name, and replaces it when it is first closed.
   [[nodiscard]] SysError DmCreateDatabase(int card, std::string_view name, FourCc creator,
@@ -91,8 +96,8 @@ class DataManager {
   };
 
   DatabaseId IdOf(std::string_view name);
-  std::filesystem::path HomePath(DatabaseId id) const;
-  std::optional<std::filesystem::path> StoredPath(DatabaseId id) const;
+  std::string FileName(DatabaseId id) const;
+  std::optional<InputFile> OpenStored(DatabaseId id) const;
   OpenDatabase* FindOpen(DmOpenRef ref);
   Record* FindRecord(DmOpenRef ref, uint16_t index);
   // Reads the stored database's header and record list, and the records too unless `onDemand`.
@@ -102,7 +107,7 @@ class DataManager {
   bool Store(const OpenDatabase& database) const;
 
   std::filesystem::path dataFolder_;
-  std::filesystem::path homeFolder_;
+  const HeldFolder& homeFolder_;
   TimeManager& time_;
   std::vector<std::string> names_;  // By DatabaseId.
   std::map<DatabaseId, PdbHeader> unstored_;

@@ -10,6 +10,8 @@
 class InputFile {
  public:
   static std::optional<InputFile> Open(const std::filesystem::path& path);
+  // `name` is relative to the open folder `folder`.
+  static std::optional<InputFile> OpenAt(int folder, const std::filesystem::path& name);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&&) = delete;
@@ -25,10 +27,3 @@ class InputFile {
   int descriptor_;
   size_t size_ = 0;
 };
-
-// Creates the folder if need be. Even if the power fails, the file afterwards holds either what it
-// held before or all of `bytes`.
-[[nodiscard]] bool WriteWholeFile(const std::filesystem::path& path,
-                                  std::span<const uint8_t> bytes);
-
-[[nodiscard]] bool RemoveFile(const std::filesystem::path& path);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -38,10 +37,10 @@ std::optional<HomeFault> ProbeWriting(int folder) {
   return std::nullopt;
 }
 
-bool Lock(int folder) {
+bool Lock(int folder, HomeFolder::LockCall lock) {
   int locked = 0;
   do {
-    locked = flock(folder, LOCK_EX | LOCK_NB);
+    locked = lock(folder, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
   return locked == 0;
 }
@@ -60,28 +59,23 @@ HomeFault HomeFaultOf(int error) {
   }
 }
 
-std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder) {
-  std::error_code notCreated;
-  fs::create_directories(folder, notCreated);
-  HomeFolder home(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (home.descriptor_ < 0) {
-    // A folder that could not be made is missing; why it could not, the making says.
-    const bool missing = errno == ENOENT && notCreated;
-    home.writeFault_ = HomeFaultOf(missing ? notCreated.value() : errno);
+// A folder that cannot be opened, however long its path, is no home: a folder that could not be
+// made says why it could not.
+std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, LockCall lock) {
+  HomeFolder home(HeldFolder::Open(folder));
+  if (!home.folder_.IsOpen()) {
+    home.writeFault_ = HomeFaultOf(home.folder_.OpenError());
     return home;
   }
-  home.held_ = Lock(home.descriptor_);
+  home.held_ = Lock(home.folder_.Descriptor(), lock);
   if (!home.held_ && errno == EWOULDBLOCK) return std::nullopt;
-  home.writeFault_ = ProbeWriting(home.descriptor_);
+  home.writeFault_ = ProbeWriting(home.folder_.Descriptor());
   return home;
 }
 
 HomeFolder::HomeFolder(HomeFolder&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)),
+    : folder_(std::move(other.folder_)),
       held_(std::exchange(other.held_, false)),
       writeFault_(other.writeFault_) {}
 
-// Closing the folder lets go of the lock.
-HomeFolder::~HomeFolder() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
+HomeFolder::~HomeFolder() = default;

@@ -1,38 +1,49 @@
 #pragma once
 
+#include <sys/file.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <utility>
+
+#include "platform/storage/held_folder.h"
 
 // Why no game of this run can be saved in the home folder.
 enum class HomeFault { ReadOnly, NotAFolder, Full, Unwritable };
 
 // The home folder, held by one copy of the game at a time, so that two copies never write over
 // each other's saves. The lock is the kernel's, on the folder itself: it makes no file, and it
-// goes with the process however that ends.
+// goes with the process however that ends. The copy works in the folder that it holds, through
+// `Folder()`, wherever that is moved meanwhile and however long its path.
 class HomeFolder {
  public:
+  // Locks an open file as flock(2) does, which it is but in tests.
+  using LockCall = int (*)(int descriptor, int operation);
+
   // Room for a few saved games, which begin at some 11 KiB: a disk with less is as good as full.
   static constexpr size_t kRoomNeeded = size_t{64} << 10;
 
   // Creates the folder if it is missing, then holds it and finds out whether it can be written.
   // Nothing when another copy holds it; that touches no file. A folder that cannot be held for
   // another reason (it is none, or its file system has no locks) is used without the lock.
-  [[nodiscard]] static std::optional<HomeFolder> Claim(const std::filesystem::path& folder);
+  [[nodiscard]] static std::optional<HomeFolder> Claim(const std::filesystem::path& folder,
+                                                       LockCall lock = &flock);
 
   HomeFolder(HomeFolder&& other) noexcept;
   HomeFolder& operator=(HomeFolder&&) = delete;
   ~HomeFolder();
 
+  const HeldFolder& Folder() const { return folder_; }
   bool IsHeld() const { return held_; }
   // Nothing when a file of kRoomNeeded bytes could be written into the folder, else why not. It
   // was found out with a file that has no name, so nothing was left behind.
   std::optional<HomeFault> WriteFault() const { return writeFault_; }
 
  private:
-  explicit HomeFolder(int descriptor) : descriptor_(descriptor) {}
+  explicit HomeFolder(HeldFolder folder) : folder_(std::move(folder)) {}
 
-  int descriptor_;  // Of the folder, while it is open.
+  HeldFolder folder_;  // Closing it lets go of the lock.
   bool held_ = false;
   std::optional<HomeFault> writeFault_;
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/storage/files.h"
+#include "platform/storage/held_folder.h"
 
 namespace {
 
@@ -82,8 +83,9 @@ std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> en
   return parsed;
 }
 
-std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path, size_t mostRecords) {
-  const auto file = InputFile::Open(path);
+namespace {
+
+std::optional<PdbFile> ReadPdbFile(const std::optional<InputFile>& file, size_t mostRecords) {
   const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
   const auto entries = summary ? ReadPdbEntries(*file, summary->recordCount) : std::nullopt;
   if (!entries) return std::nullopt;
@@ -96,6 +98,17 @@ std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path, size_t m
     if (!file->ReadAt(entry.offset, record.data)) return std::nullopt;
   }
   return read;
+}
+
+}  // namespace
+
+std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path, size_t mostRecords) {
+  return ReadPdbFile(InputFile::Open(path), mostRecords);
+}
+
+std::optional<PdbFile> PdbFile::Read(const HeldFolder& folder, const std::filesystem::path& name,
+                                     size_t mostRecords) {
+  return ReadPdbFile(folder.OpenFile(name), mostRecords);
 }
 
 std::optional<PdbFile> PdbFile::Parse(std::span<const uint8_t> bytes) {
@@ -135,8 +148,12 @@ std::optional<std::vector<uint8_t>> PdbFile::Serialize() const {
 }
 
 bool PdbFile::Write(const std::filesystem::path& path) const {
+  return Write(HeldFolder::Open(path.parent_path()), path.filename());
+}
+
+bool PdbFile::Write(const HeldFolder& folder, const std::filesystem::path& name) const {
   const auto bytes = Serialize();
-  return bytes && WriteWholeFile(path, *bytes);
+  return bytes && folder.WriteWholeFile(name, *bytes);
 }
 
 std::optional<PdbSummary> ReadPdbSummary(const InputFile& file) {

@@ -10,6 +10,7 @@
 
 #include "platform/system_types.h"
 
+class HeldFolder;
 class InputFile;
 
 // Database attributes.
@@ -61,12 +62,15 @@ struct PdbFile {
   // Nothing when the file is missing, truncated or malformed. Reads no more than `mostRecords`.
   static std::optional<PdbFile> Read(const std::filesystem::path& path,
                                      size_t mostRecords = kPdbMostRecords);
+  static std::optional<PdbFile> Read(const HeldFolder& folder, const std::filesystem::path& name,
+                                     size_t mostRecords = kPdbMostRecords);
   static std::optional<PdbFile> Parse(std::span<const uint8_t> bytes);
 
   // Nothing when the name, the number of records, an id or a record's size does not fit the format.
   std::optional<std::vector<uint8_t>> Serialize() const;
-  // The file is replaced whole or not at all.
+  // The file is replaced whole or not at all. Its folder is made if need be.
   [[nodiscard]] bool Write(const std::filesystem::path& path) const;
+  [[nodiscard]] bool Write(const HeldFolder& folder, const std::filesystem::path& name) const;
 
   PdbHeader header;
   std::vector<PdbRecord> records;

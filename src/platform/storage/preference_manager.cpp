@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <utility>
 
+#include "platform/storage/held_folder.h"
 #include "platform/storage/pdb_file.h"
 
 // A block is kept as a database with one record, whose id is the block's version.
@@ -15,12 +15,12 @@ constexpr FourCc kPreferencesType = MakeFourCc("pref");
 
 }  // namespace
 
-PreferenceManager::PreferenceManager(std::filesystem::path homeFolder, std::string_view deviceName)
-    : homeFolder_(std::move(homeFolder)), deviceName_(deviceName) {}
+PreferenceManager::PreferenceManager(const HeldFolder& homeFolder, std::string_view deviceName)
+    : homeFolder_(homeFolder), deviceName_(deviceName) {}
 
 std::optional<StoredPreferences> PreferenceManager::PrefGetAppPreferences(
     FourCc creator, uint16_t id, std::span<uint8_t> buffer) const {
-  const auto file = PdbFile::Read(PathOf(creator, id), /*mostRecords=*/1);
+  const auto file = PdbFile::Read(homeFolder_, NameOf(creator, id), /*mostRecords=*/1);
   if (!file || file->header.type != kPreferencesType || file->records.empty()) return std::nullopt;
   const PdbRecord& block = file->records.front();
   std::copy_n(block.data.begin(), std::min(block.data.size(), buffer.size()), buffer.begin());
@@ -31,11 +31,11 @@ SysError PreferenceManager::PrefSetAppPreferences(FourCc creator, uint16_t id, u
                                                   std::span<const uint8_t> block) {
   const PdbFile file{.header = {"Preferences", kPreferencesType, creator},
                      .records = {{version, {block.begin(), block.end()}}}};
-  return file.Write(PathOf(creator, id)) ? SysError::None : SysError::InputOutput;
+  return file.Write(homeFolder_, NameOf(creator, id)) ? SysError::None : SysError::InputOutput;
 }
 
-std::filesystem::path PreferenceManager::PathOf(FourCc creator, uint16_t id) const {
+std::filesystem::path PreferenceManager::NameOf(FourCc creator, uint16_t id) const {
   std::array<char, sizeof "-00000000-65535.pdb"> ending{};
   std::snprintf(ending.data(), ending.size(), "-%08x-%u.pdb", creator, unsigned{id});
-  return homeFolder_ / "preferences" / (deviceName_ + ending.data());
+  return std::filesystem::path("preferences") / (deviceName_ + ending.data());
 }

@@ -9,6 +9,8 @@
 
 #include "platform/system_types.h"
 
+class HeldFolder;
+
 struct StoredPreferences {
   uint16_t version = 0;
   size_t size = 0;
@@ -18,7 +20,7 @@ struct StoredPreferences {
 // buttons and orientations mean different things on each.
 class PreferenceManager {
  public:
-  PreferenceManager(std::filesystem::path homeFolder, std::string_view deviceName);
+  PreferenceManager(const HeldFolder& homeFolder, std::string_view deviceName);
 
   // Copies as much of the block as `buffer` holds. Nothing when no block is stored.
   std::optional<StoredPreferences> PrefGetAppPreferences(FourCc creator, uint16_t id,
@@ -27,8 +29,9 @@ class PreferenceManager {
                                                std::span<const uint8_t> block);
 
  private:
-  std::filesystem::path PathOf(FourCc creator, uint16_t id) const;
+  // Within the home folder.
+  std::filesystem::path NameOf(FourCc creator, uint16_t id) const;
 
-  std::filesystem::path homeFolder_;
+  const HeldFolder& homeFolder_;
   std::string deviceName_;
 };

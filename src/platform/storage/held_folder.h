@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/storage/files.h"
+
+// A folder that is open, and the files in it. Everything goes through the folder's descriptor, by
+// names relative to it, so the folder is the one that was opened wherever it is moved meanwhile,
+// and the length of its path never matters. One that could not be opened is empty and cannot be
+// written, and keeps the reason.
+class HeldFolder {
+ public:
+  // Opens the folder one name of its path at a time, making those that are missing.
+  static HeldFolder Open(const std::filesystem::path& path);
+
+  HeldFolder(HeldFolder&& other) noexcept;
+  HeldFolder& operator=(HeldFolder&&) = delete;
+  ~HeldFolder();
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  // The error number of the failed opening; 0 when it is open.
+  int OpenError() const { return openError_; }
+  // -1 when it is not open. Only to lock the folder or to ask it something that this class does
+  // not.
+  int Descriptor() const { return descriptor_; }
+
+  // A `name` may lead into a folder of this one ("preferences/file"), never out of it.
+  std::optional<InputFile> OpenFile(const std::filesystem::path& name) const;
+  bool HasFile(const std::filesystem::path& name) const;
+  // The names of all that the folder holds, in no order.
+  std::vector<std::string> Names() const;
+
+  // Makes the file's folder if need be. Even if the power fails, the file afterwards holds either
+  // what it held before or all of `bytes`.
+  [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& name,
+                                    std::span<const uint8_t> bytes) const;
+  [[nodiscard]] bool RemoveFile(const std::filesystem::path& name) const;
+
+ private:
+  HeldFolder(int descriptor, int openError) : descriptor_(descriptor), openError_(openError) {}
+
+  // The folder of `name`, opened relative to this one, and made first if `make` is set.
+  HeldFolder FolderOf(const std::filesystem::path& name, bool make) const;
+  bool WriteHere(const std::string& name, std::span<const uint8_t> bytes) const;
+  void RemoveAbandonedCopies(const std::string& name) const;
+  bool Sync() const;
+
+  int descriptor_;
+  int openError_;
+};

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
+#include "platform/sdl/box_lines.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace {
@@ -14,6 +16,20 @@ namespace {
 using Kind = HostInput::Kind;
 
 constexpr char kTitle[] = "Valdrune";
+
+// The desktop's box is as wide as its longest line and as tall as its lines, in a font of one
+// width: 7 x 15 px a character under X's own fonts, so 590 x 532 px in all. It keeps within a
+// 1,024 x 768 screen in a font half as large again and under a window manager's title bar.
+constexpr BoxShape kBoxShape{.columns = 80, .lines = 30};
+
+// The desktop's box takes the lines of its text as they come: one too wide runs off the screen,
+// and one far too wide fails to be drawn at all.
+std::string ForTheBox(std::string_view text) {
+  const std::vector<std::string> lines = BreakIntoLines(text, kBoxShape);
+  std::string broken;
+  for (size_t i = 0; i < lines.size(); ++i) broken.append(i > 0 ? "\n" : "").append(lines[i]);
+  return broken;
+}
 
 // The longest that a wait leaves the window unattended.
 constexpr uint64_t kLongestNapMilliseconds = 40;
@@ -94,16 +110,16 @@ void SdlHost::ShowPicture(const HostPicture& picture) {
 }
 
 void SdlHost::ShowAlert(std::string_view text) {
-  const std::string message(text);
-  std::fprintf(stderr, "valdrune: %s\n", message.c_str());
+  std::fprintf(stderr, "valdrune: %s\n", std::string(text).c_str());
   if (!window_.IsOpen()) return;
+  const std::string message = ForTheBox(text);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window_.Handle());
 }
 
 void SdlHost::ShowFailure(std::string_view title, std::string_view text) {
   window_.Hide();
   const std::string caption(title);
-  const std::string message(text);
+  const std::string message = ForTheBox(text);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How much text a box holds: its lines, and the characters to a line.
+struct BoxShape {
+  size_t columns = 0;
+  size_t lines = 0;
+};
+
+// Breaks a text into the lines of a box that draws in a font of one width. The text's own line
+// breaks stay; blanks break its words, and a word too long for a line of its own, a path most
+// often, breaks after its slashes, and a part still too long after the last character that fits.
+// Where the lines are more than the box holds, the lines in the middle give way to one of "...",
+// so that the text's beginning (what went wrong) and its end (the file) both show.
+// Characters are counted as UTF-8, and never cut in two.
+std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape);

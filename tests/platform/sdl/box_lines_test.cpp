@@ -1,0 +1,70 @@
+#include "platform/sdl/box_lines.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace {
+
+using testing::ElementsAreArray;
+
+struct BreakCase {
+  const char* what;
+  std::string_view text;
+  BoxShape shape;
+  std::vector<std::string> lines;
+};
+
+TEST(BoxLinesTest, BreaksWordsAtBlanksAndPathsAfterTheirSlashes) {
+  const BreakCase kCases[] = {
+      {"an empty text", "", {10, 5}, {}},
+      {"a text that fits", "all is well", {20, 5}, {"all is well"}},
+      {"an exact fit", "abcde fghij", {11, 5}, {"abcde fghij"}},
+      {"one over", "abcde fghijk", {11, 5}, {"abcde", "fghijk"}},
+      {"blanks between words count once", "  one   two  ", {7, 5}, {"one two"}},
+      {"the text's own lines stay", "first\n\nthird", {20, 5}, {"first", "", "third"}},
+      {"a path that fits a line moves whole", "is /usr/share/x", {14, 5}, {"is", "/usr/share/x"}},
+      {"a long path breaks after its slashes",
+       "(the data folder is /home/someone/games/valdrune/data)",
+       {24, 5},
+       {"(the data folder is /", "home/someone/games/", "valdrune/data)"}},
+      {"a name longer than a line breaks where the line is full",
+       "at /abcdefghijkl/z",
+       {5, 9},
+       {"at /", "abcde", "fghij", "kl/z"}},
+      {"a word longer than a line, exactly twice", "abcdefghij", {5, 5}, {"abcde", "fghij"}},
+      {"a character is never cut in two",
+       "\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9",
+       {2, 5},
+       {"\xC3\xA9\xC3\xA9", "\xC3\xA9", "\xC3\xA9"}},
+      {"a line takes a character even with no columns", "ab", {0, 5}, {"a", "b"}},
+  };
+  for (const auto& [what, text, shape, lines] : kCases) {
+    EXPECT_THAT(BreakIntoLines(text, shape), ElementsAreArray(lines)) << what;
+  }
+}
+
+TEST(BoxLinesTest, ShortensATextTooLongInItsMiddleAndKeepsItsBeginningAndEnd) {
+  std::string path = "ValdruneData.pdb is missing\n(the data folder is ";
+  for (int i = 0; i < 200; ++i) path += "/folder" + std::to_string(i);
+  path += "/last)";
+  const auto lines = BreakIntoLines(path, {.columns = 30, .lines = 7});
+  EXPECT_THAT(lines, ElementsAreArray<std::string>({
+                         "ValdruneData.pdb is missing",
+                         "(the data folder is /folder0/",
+                         "folder1/folder2/folder3/",
+                         "...",
+                         "folder193/folder194/folder195/",
+                         "folder196/folder197/folder198/",
+                         "folder199/last)",
+                     }));
+  // As many lines as the box holds, none of them wider.
+  const auto full = BreakIntoLines(std::string(1000, 'a'), {.columns = 80, .lines = 30});
+  EXPECT_EQ(full.size(), 13u);  // the box shows them all
+  const auto shortened = BreakIntoLines(std::string(4000, 'a'), {.columns = 80, .lines = 30});
+  ASSERT_EQ(shortened.size(), 30u);
+  EXPECT_EQ(shortened[15], "...");
+  for (const std::string& line : shortened) EXPECT_LE(line.size(), 80u);
+}
+
+}  // namespace

@@ -35,6 +35,9 @@ class StateMachine final : public StateSwitcher {
   void SwitchState(StateCode code) override;
   void UnwindStates() override { UnwindTo(0); }
   void UnwindToFirstState() override { UnwindTo(1); }
+  void DropInputBeforeNextFrame() override { dropsInput_ = true; }
+  // Whether the main loop is to drop the input that began before the frame it has just presented.
+  bool TakeInputDrop() { return std::exchange(dropsInput_, false); }
   // Leaves every suspended screen, the oldest first.
   void ClearStateStack();
   // Leaves every screen, the suspended ones first, and destroys them, the last added first.
@@ -58,4 +61,5 @@ class StateMachine final : public StateSwitcher {
   std::vector<SState*> stack_;
   SState* current_ = nullptr;
   uint32_t tickCount_ = 0;
+  bool dropsInput_ = false;
 };

@@ -140,7 +140,8 @@ StateCode SDialog::RunCommand(int id) {
 
 SDialog& SDialog::FrontDialog() { return subDialog_ ? subDialog_->FrontDialog() : *this; }
 
-void SDialog::OpenSubDialog(SDialog& child, AnswerHandler onAnswer) {
+void SDialog::OpenSubDialog(SDialog& child, AnswerHandler onAnswer, Opening opening) {
+  if (opening == Opening::Unasked) ui_.states.DropInputBeforeNextFrame();
   child.owner_ = this;
   child.Invalidate();
   subDialog_ = &child;
@@ -178,16 +179,16 @@ StateCode SDialog::FinishSubDialogEvent() {
   return onAnswer ? onAnswer(*answer) : StateCode::Stay;
 }
 
-void SDialog::ShowMessageBox(std::string_view text, MessageButtons buttons,
-                             AnswerHandler onAnswer) {
+void SDialog::ShowMessageBox(std::string_view text, MessageButtons buttons, AnswerHandler onAnswer,
+                             Opening opening) {
   MessageBox().Open(text, buttons, Placement::CentreOfScreen);
-  OpenMessageBox(std::move(onAnswer));
+  OpenMessageBox(std::move(onAnswer), opening);
 }
 
 void SDialog::ShowMessageBox(std::unique_ptr<SDialogTextCtrl> text, MessageButtons buttons,
-                             AnswerHandler onAnswer) {
+                             AnswerHandler onAnswer, Opening opening) {
   MessageBox().Open(std::move(text), buttons, Placement::CentreOfScreen);
-  OpenMessageBox(std::move(onAnswer));
+  OpenMessageBox(std::move(onAnswer), opening);
 }
 
 SDialogMessage& SDialog::MessageBox() {
@@ -195,8 +196,9 @@ SDialogMessage& SDialog::MessageBox() {
   return *messageBox_;
 }
 
-void SDialog::OpenMessageBox(AnswerHandler onAnswer) {
-  OpenSubDialog(*messageBox_, [then = std::move(onAnswer)](int answer) { return then(answer); });
+void SDialog::OpenMessageBox(AnswerHandler onAnswer, Opening opening) {
+  OpenSubDialog(
+      *messageBox_, [then = std::move(onAnswer)](int answer) { return then(answer); }, opening);
 }
 
 void SDialog::AskYesNo(std::string_view question, Action onYes) {

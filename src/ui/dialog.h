@@ -32,6 +32,11 @@ class SDialogTextCtrl;
 
 enum class Placement { TopLeft, CentreOfScreen, CentreOfView };
 
+// How a sub-dialog comes to open. One that the game opens on its own, not in answer to the player,
+// answers only a key or a tap that begins once it is on screen, so that none meant for what was
+// there before goes to it unseen.
+enum class Opening { Asked, Unasked };
+
 // The base of every dialog and screen: a rectangle with a background, a list of controls and at
 // most one modal sub-dialog. It paints what has changed, offers each event to the sub-dialog or to
 // its controls (the last added first), and acts on the first command that comes back.
@@ -100,7 +105,7 @@ class SDialog {
 
   // With a handler, the child's answer closes it, repaints this dialog and goes to the handler.
   // Without one it goes to OnCommand, which has to close the child.
-  void OpenSubDialog(SDialog& child, AnswerHandler onAnswer = {});
+  void OpenSubDialog(SDialog& child, AnswerHandler onAnswer = {}, Opening opening = Opening::Asked);
   void CloseSubDialog();
   SDialog* SubDialog() const { return subDialog_; }
   // For a screen that draws its sub-dialog itself: after it has handed the sub-dialog an event,
@@ -111,10 +116,10 @@ class SDialog {
 
   // Opens a message box over this dialog. It closes by itself before the handler runs.
   void ShowMessageBox(std::string_view text, MessageButtons buttons = kAnswerOk,
-                      AnswerHandler onAnswer = {});
+                      AnswerHandler onAnswer = {}, Opening opening = Opening::Asked);
   // The same for a text of several paragraphs, begun with SDialogMessage::MakeText(*this).
   void ShowMessageBox(std::unique_ptr<SDialogTextCtrl> text, MessageButtons buttons = kAnswerOk,
-                      AnswerHandler onAnswer = {});
+                      AnswerHandler onAnswer = {}, Opening opening = Opening::Asked);
   void AskYesNo(std::string_view question, Action onYes);
 
   // Place and look.
@@ -179,7 +184,7 @@ class SDialog {
   StateCode FinishInput(int command);
   StateCode ReceiveAnswer(int id);
   SDialogMessage& MessageBox();
-  void OpenMessageBox(AnswerHandler onAnswer);
+  void OpenMessageBox(AnswerHandler onAnswer, Opening opening);
 
   UiContext& ui_;
   SDialog* owner_ = nullptr;

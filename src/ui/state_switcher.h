@@ -22,4 +22,8 @@ class StateSwitcher {
   virtual void UnwindStates() = 0;
   // The same, but the screen that was suspended first stays.
   virtual void UnwindToFirstState() = 0;
+
+  // The keys and taps that began before the next frame is on screen reach no screen, nor does a
+  // key held meanwhile until it is pressed anew.
+  virtual void DropInputBeforeNextFrame() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "app/device/device_setup.h"
 #include "app/device/sleep_notifications.h"
 #include "core/preferences/preferences.h"
@@ -31,6 +33,7 @@ struct Loop final : TestDevice, LoopClient {
   void DispatchTick() override { ++frames; }
   bool BeginDraw() override { return true; }
   void EndDraw() override { host.Sleep(frameWork); }
+  bool TakeInputDrop() override { return std::exchange(dropsInput, false); }
   InputPolicy CurrentInput() const override { return input; }
   const SPreferences& Preferences() const override { return preferences; }
   void RequestQuit() override { quit = true; }
@@ -45,6 +48,7 @@ struct Loop final : TestDevice, LoopClient {
   SPreferences preferences;
   InputPolicy input;
   bool quit = false;
+  bool dropsInput = false;
   uint32_t frameWork = 0;
   int frames = 0;
   std::vector<Key> keys;
@@ -112,6 +116,32 @@ TEST(MainLoopTest, AnOrdinaryPressActsOnce) {
   game.host.Press(Button::App4, 1);
   game.Run(25);
   EXPECT_THAT(game.keys, ElementsAre(Key::TurnLeft, Key::Hit));
+}
+
+// Input that arrives while the frame is at work, before it is shown: a key held on, a press and a
+// tap, none of them read yet.
+TEST(MainLoopTest, AFrameThatDropsInputLeavesOnlyWhatBeginsAfterIt) {
+  Loop game;
+  game.Run(5);
+  game.frameWork = 20;
+  game.dropsInput = true;
+  game.host.Send({.kind = Kind::ButtonDown, .button = Button::Up}, 50);
+  game.host.Send({.kind = Kind::ButtonDown, .button = Button::App4}, 50);
+  game.host.Release(Button::App4, 51);
+  game.host.Send({.kind = Kind::PenDown, .point = {10, 20}}, 50);
+  game.host.Send({.kind = Kind::PenUp, .point = {10, 20}}, 51);
+  game.Run(1);
+  game.frameWork = 0;
+  game.Run(20);
+  EXPECT_THAT(game.keys, IsEmpty());
+  EXPECT_THAT(game.pens, IsEmpty());
+
+  game.host.Release(Button::Up);
+  game.host.Press(Button::Up);
+  game.host.Tap(30, 40);
+  game.Run(10);
+  EXPECT_THAT(game.keys, ElementsAre(Key::Forward));
+  EXPECT_THAT(game.pens, ElementsAre("30,40 down", "30,40 up"));
 }
 
 TEST(MainLoopTest, OfTwoHeldKeysTheEarlierEntryCounts) {

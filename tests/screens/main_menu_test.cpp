@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "screens/town/menus/state_add_worlds.h"
 #include "screens/town/menus/state_main.h"
 #include "support/game_driver.h"
+#include "ui/dialogs/message_buttons.h"
 
 namespace {
 
@@ -187,6 +189,67 @@ TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
     while (game.Shows("Continue")) game.TapText("Continue");
     game.TapText("Ok");
     EXPECT_TRUE(game.Shows("Start new game"));
+  }
+}
+
+// The menu's music takes a moment to start, and what the player does meanwhile, or holds down, was
+// meant for the splash screen: the warning that opens unasked answers only what comes after it.
+TEST(MenusTest, TheHomeWarningAnswersOnlyWhatBeginsOnceItIsShown) {
+  static constexpr uint32_t kWhileTheMenuStarts = 50;
+  static constexpr uint32_t kOnceItIsShown = 300;
+  const UnwritableHome home{"/media/card/valdrune", "is read-only"};
+  GameDriver game;
+  game.RestartOn(home);
+  game.SkipSplash();
+  const Point ok = game.Control(kAnswerOk)->GetRect().Centre();
+
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessHost&)> input;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"Select held from the splash screen on",
+       [](HeadlessHost& host) {
+         host.Hold(Button::Select);
+         host.Release(Button::Select, 600);
+       },
+       false},
+      {"Select pressed while the menu starts",
+       [](HeadlessHost& host) {
+         host.Press(Button::Up);
+         host.Send({.kind = HostInput::Kind::ButtonDown, .button = Button::Select},
+                   kWhileTheMenuStarts);
+         host.Release(Button::Select, kWhileTheMenuStarts + 10);
+       },
+       false},
+      {"Ok tapped while the menu starts",
+       [ok](HeadlessHost& host) {
+         host.Tap(ok.x, ok.y);
+         host.Send({.kind = HostInput::Kind::PenDown, .point = {ok.x, ok.y}}, kWhileTheMenuStarts);
+         host.Send({.kind = HostInput::Kind::PenUp, .point = {ok.x, ok.y}},
+                   kWhileTheMenuStarts + 10);
+       },
+       false},
+      {"Select pressed again once the warning is shown",
+       [](HeadlessHost& host) {
+         host.Press(Button::Select);
+         host.Send({.kind = HostInput::Kind::ButtonDown, .button = Button::Select}, kOnceItIsShown);
+         host.Release(Button::Select, kOnceItIsShown + 10);
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    game.RestartOn(home);
+    game.Wait(200);
+    each.input(game.Device().host);
+    game.Wait(1000);
+    ASSERT_TRUE(game.IsAt(StateCode::MainMenu));
+    EXPECT_EQ(game.Shows("The home folder"), !each.answered);
+    if (each.answered) continue;
+    game.PressButton(Button::Select);
+    EXPECT_TRUE(game.Shows("Start new game")) << game.Text();
   }
 }
 

@@ -19,6 +19,9 @@ class LoopClient {
   // Whether a frame may be drawn now.
   virtual bool BeginDraw() = 0;
   virtual void EndDraw() = 0;
+  // Asked once a frame is presented: whether the keys and taps that began before it are to be
+  // dropped. Once asked, the answer is false until a screen asks for it again.
+  virtual bool TakeInputDrop() = 0;
 
   // That of the current screen, which may change with every event.
   virtual InputPolicy CurrentInput() const = 0;

@@ -71,7 +71,16 @@ void MainLoop::DispatchPenChange(const PenSample& previous) {
 void MainLoop::FinishFrame(uint32_t now) {
   client_.DispatchTick();
   client_.EndDraw();
+  if (client_.TakeInputDrop()) DropInput();
   lastFrame_ = now;
+}
+
+// The pen starts again from where it is now, so that a tap which began before is not seen to end
+// and the next one is seen whole.
+void MainLoop::DropInput() {
+  handheld_.events.EvtFlushKeyQueue();
+  handheld_.events.EvtFlushPenQueue();
+  pen_ = ReadPen();
 }
 
 void MainLoop::HandleEvent(const SystemEvent& event) {

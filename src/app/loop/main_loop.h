@@ -28,6 +28,7 @@ class MainLoop {
   PenSample ReadPen();
   void DispatchPenChange(const PenSample& previous);
   void FinishFrame(uint32_t now);
+  void DropInput();
   void HandleEvent(const SystemEvent& event);
 
   Handheld& handheld_;

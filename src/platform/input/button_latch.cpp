@@ -7,7 +7,15 @@ void ButtonLatch::Press(Button button) {
   unseen_.push_back(button);
 }
 
-void ButtonLatch::Release(Button button) { held_.erase(button); }
+void ButtonLatch::Release(Button button) {
+  held_.erase(button);
+  forgotten_.erase(button);
+}
+
+void ButtonLatch::Forget() {
+  unseen_.clear();
+  for (const auto& [button, seenAt] : held_) forgotten_.insert(button);
+}
 
 std::vector<Button> ButtonLatch::Poll(uint64_t milliseconds) {
   if (!unseen_.empty()) {
@@ -18,6 +26,7 @@ std::vector<Button> ButtonLatch::Poll(uint64_t milliseconds) {
   }
   std::vector<Button> down;
   for (const auto& [button, seenAt] : held_) {
+    if (forgotten_.contains(button)) continue;
     if (!seenAt || milliseconds - *seenAt >= kHoldMilliseconds) down.push_back(button);
   }
   return down;

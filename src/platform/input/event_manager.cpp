@@ -79,6 +79,21 @@ void EventManager::EvtResetAutoOffTimer() {
   TakeHostInput();
 }
 
+void EventManager::EvtFlushKeyQueue() {
+  TakeHostInput();
+  buttons_.Forget();
+}
+
+void EventManager::EvtFlushPenQueue() {
+  TakeHostInput();
+  unseenPen_.clear();
+  lastUnseenIsMove_ = false;
+  std::erase_if(events_, [](const SystemEvent& event) {
+    return event.kind == EventKind::PenDown || event.kind == EventKind::PenUp ||
+           event.kind == EventKind::PenMove;
+  });
+}
+
 uint32_t EventManager::KeyCurrentState() {
   uint32_t bits = 0;
   for (const Button button : PollButtons()) bits |= KeyBitsOf(button);

@@ -26,6 +26,11 @@ class EventManager {
   // The system's share of the events: the power key, sleeping and waking. True when it acted.
   bool SysHandleEvent(const SystemEvent& event);
   void EvtResetAutoOffTimer();
+  // Both first take what the host holds. The keys that were pressed and not yet read are dropped,
+  // and a key that is down now counts again only when pressed anew; the pen's unread changes are
+  // dropped, and EvtGetPen gives where it is now. Other events stay.
+  void EvtFlushKeyQueue();
+  void EvtFlushPenQueue();
 
   uint32_t KeyCurrentState();
   // Only the keys of the mask post events. Returns the mask that was set before.

@@ -97,10 +97,13 @@ void SStateMain::WarnOfHome(const UnwritableHome& home) {
   text->WrapPath(home.folder);
   text->WrapParagraph(FormatText(
       "%s, so no game can be saved. Quit to mend it, or play on without saving.", home.fault));
-  ShowMessageBox(std::move(text), kAnswerOk, [this](int /*answer*/) {
-    TellOfAutoSave();
-    return StateCode::Stay;
-  });
+  ShowMessageBox(
+      std::move(text), kAnswerOk,
+      [this](int /*answer*/) {
+        TellOfAutoSave();
+        return StateCode::Stay;
+      },
+      Opening::Unasked);
 }
 
 void SStateMain::TellOfAutoSave() {
@@ -111,7 +114,8 @@ void SStateMain::TellOfAutoSave() {
     case GameSession::AutoSave::Damaged:
       ShowMessageBox(
           "The auto-saved game is damaged and cannot be loaded.\rLeaving a game will replace "
-          "it.");
+          "it.",
+          kAnswerOk, {}, Opening::Unasked);
       break;
     case GameSession::AutoSave::None: break;
   }
@@ -119,10 +123,13 @@ void SStateMain::TellOfAutoSave() {
 
 void SStateMain::OfferAutoSave() {
   menu_.Hide();
-  ShowMessageBox("Do you want to load\rthe auto-saved game?", kAnswerYesNo, [this](int answer) {
-    menu_.SetVisible(true);
-    return answer == kAnswerYes ? LoadAutoSave() : StateCode::Stay;
-  });
+  ShowMessageBox(
+      "Do you want to load\rthe auto-saved game?", kAnswerYesNo,
+      [this](int answer) {
+        menu_.SetVisible(true);
+        return answer == kAnswerYes ? LoadAutoSave() : StateCode::Stay;
+      },
+      Opening::Unasked);
 }
 
 StateCode SStateMain::OnCommand(int id) {

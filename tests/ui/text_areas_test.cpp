@@ -108,13 +108,16 @@ TEST_F(TextAreaTest, APathLineHoldsWhatIsNarrowerThanItsWidth) {
   }
 }
 
-// The cursor stands after the text, so a name longer than the line shows its end.
+// The cursor stands after the text, so a name longer than the line shows its end, and the cursor
+// after it inside the line. An i of the normal font is 3 pixels with its gap: 32 of them leave
+// room for the cursor's two columns.
 TEST_F(DialogTest, TheEditLineShowsTheEndOfANameLongerThanItself) {
   STextCursorCtrl line;
   const Rect rect = {0, 0, 100, 20};
-  dialog_.PlaceAt(line, 1, rect).Setup(kBodyText, kWhite, 200);
+  dialog_.PlaceAt(line, 1, rect).Setup(kBodyText, kBrass, 200);
   const auto drawn = [&](std::string_view text) {
     line.SetText(text);
+    line.InsertChar('i');  // refused for the width, and the cursor shows
     line.Draw();
     std::vector<Rgb565> pixels;
     for (int y = rect.y; y < rect.Bottom(); ++y) {
@@ -124,7 +127,15 @@ TEST_F(DialogTest, TheEditLineShowsTheEndOfANameLongerThanItself) {
   };
   const std::string end(100, 'i');
   EXPECT_EQ(drawn(std::string(10, 'W') + end), drawn(end));
+  EXPECT_EQ(line.GetText().size(), 100U);
+  EXPECT_EQ(drawn(end), drawn(std::string(32, 'i')));
   EXPECT_NE(drawn(end), drawn("i"));
+
+  drawn(end);
+  for (int y = rect.y; y < rect.Bottom(); ++y) {
+    for (const int x : {96, 97}) EXPECT_EQ(PixelAt({x, y}), kBrass.ToRgb565()) << x << ", " << y;
+    for (const int x : {98, 99}) EXPECT_EQ(PixelAt({x, y}), kDarkGrey.ToRgb565()) << x << ", " << y;
+  }
 }
 
 TEST_F(TextAreaTest, ARunPausesAtAFullPageAndGoesOnWhenAsked) {

@@ -18,9 +18,10 @@ using Kind = HostInput::Kind;
 constexpr char kTitle[] = "Valdrune";
 
 // The desktop's box is as wide as its longest line and as tall as its lines, in a font of one
-// width: 7 x 15 px a character under X's own fonts, so 590 x 532 px in all. It keeps within a
-// 1,024 x 768 screen in a font half as large again and under a window manager's title bar.
-constexpr BoxShape kBoxShape{.columns = 80, .lines = 30};
+// width: 7 x 15 px a character under X's own fonts, so at most 590 x 502 px in all, its margins
+// and button included. In a font half as large again the lines take 840 x 630 px, which with the
+// same margins and a window manager's title bar keep within a 1,024 x 768 screen.
+constexpr BoxShape kBoxShape{.columns = 80, .lines = 28};
 
 // The desktop's box takes the lines of its text as they come: one too wide runs off the screen,
 // and one far too wide fails to be drawn at all.

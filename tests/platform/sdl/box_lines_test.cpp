@@ -59,8 +59,15 @@ TEST(BoxLinesTest, ShortensATextTooLongInItsMiddleAndKeepsItsBeginningAndEnd) {
                          "folder199/last)",
                      }));
   // As many lines as the box holds, none of them wider.
-  const auto full = BreakIntoLines(std::string(1000, 'a'), {.columns = 80, .lines = 30});
-  EXPECT_EQ(full.size(), 13u);  // the box shows them all
+  const auto some = BreakIntoLines(std::string(1000, 'a'), {.columns = 80, .lines = 30});
+  EXPECT_EQ(some.size(), 13u);  // the box shows them all
+  const auto full = BreakIntoLines(std::string(2400, 'a'), {.columns = 80, .lines = 30});
+  EXPECT_THAT(full, testing::Each(std::string(80, 'a')));
+  EXPECT_EQ(full.size(), 30u);
+  const auto over = BreakIntoLines(std::string(2401, 'a'), {.columns = 80, .lines = 30});
+  ASSERT_EQ(over.size(), 30u);
+  EXPECT_EQ(over[15], "...");
+  EXPECT_EQ(over.back(), "a");
   const auto shortened = BreakIntoLines(std::string(4000, 'a'), {.columns = 80, .lines = 30});
   ASSERT_EQ(shortened.size(), 30u);
   EXPECT_EQ(shortened[15], "...");

@@ -75,6 +75,8 @@ bool SApp::EndGame() {
 }
 
 std::optional<DatabasePlace> SApp::MainDatabasePlace() {
+  // A file in RAM that cannot be opened is passed over for the card's.
+  if (mainDb_.IsOpen()) return mainDb_.Place();
   return FindDatabasePlace(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
 }
 

@@ -72,6 +72,11 @@ TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamedWithItsFolder) {
   std::filesystem::copy_file(inData, inHome, std::filesystem::copy_options::overwrite_existing);
   std::filesystem::resize_file(inHome, 1000);
   EXPECT_EQ(FailureOf(device.handheld), Failure("ValdruneData.pdb is damaged", Home));
+  // The home's cannot be opened, so the card's is read, and it is the card's that lacks layouts.
+  device.InstallOnCard(GameDatabase("ValdruneData", {}));
+  EXPECT_EQ(FailureOf(device.handheld),
+            Failure("ValdruneData.pdb is damaged: its layouts cannot be read", Card));
+  std::filesystem::remove(onCard);
 
   std::filesystem::remove(inHome);
   std::filesystem::resize_file(inData, 40);

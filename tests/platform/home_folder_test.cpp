@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -190,9 +191,15 @@ std::vector<uint8_t> LoadGame(DataManager& data, std::string_view name) {
   return bytes;
 }
 
+// Those of the process.
+ptrdiff_t OpenDescriptorCount() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), {});
+}
+
 TEST(HomeFolderTest, AHomeDeeperThanAnyPathKeepsItsGamesAndPreferences) {
   DeepHome home;
   const std::vector<uint8_t> preferences = {8, 9};
+  const ptrdiff_t descriptors = OpenDescriptorCount();
   {
     const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.path);
     ASSERT_TRUE(claimed.has_value());
@@ -208,18 +215,23 @@ TEST(HomeFolderTest, AHomeDeeperThanAnyPathKeepsItsGamesAndPreferences) {
               SysError::None);
     // The whole path is of no use: only the folder held leads there.
     EXPECT_FALSE(InputFile::Open(home.path / "ValdruneSave1.pdb"));
+    // All that was opened on the way is closed again, but for the folder held.
+    EXPECT_EQ(OpenDescriptorCount(), descriptors + 1);
   }
-  // A handheld that opens the folder itself finds the same.
-  Handheld handheld(NamedDevice("tall"), {.home = home.path}, home.host);
-  EXPECT_EQ(LoadGame(handheld.data, "ValdruneSave1"), kSaved);
-  EXPECT_FALSE(handheld.data.DmFindDatabase(0, "ValdruneSave2"));
-  DmSearchState search;
-  EXPECT_TRUE(handheld.data.DmGetNextDatabaseByTypeCreator(search, kSaveCode, kSaveCode));
-  std::vector<uint8_t> read(preferences.size());
-  const auto stored = handheld.preferences.PrefGetAppPreferences(kSaveCode, 0, read);
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->version, 3);
-  EXPECT_EQ(read, preferences);
+  {
+    // A handheld that opens the folder itself finds the same.
+    Handheld handheld(NamedDevice("tall"), {.home = home.path}, home.host);
+    EXPECT_EQ(LoadGame(handheld.data, "ValdruneSave1"), kSaved);
+    EXPECT_FALSE(handheld.data.DmFindDatabase(0, "ValdruneSave2"));
+    DmSearchState search;
+    EXPECT_TRUE(handheld.data.DmGetNextDatabaseByTypeCreator(search, kSaveCode, kSaveCode));
+    std::vector<uint8_t> read(preferences.size());
+    const auto stored = handheld.preferences.PrefGetAppPreferences(kSaveCode, 0, read);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->version, 3);
+    EXPECT_EQ(read, preferences);
+  }
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
 }
 
 // Another copy may hold the new folder of the old name; the saves of the first stay where its
@@ -246,6 +258,50 @@ TEST(HomeFolderTest, AHomeMovedAwayKeepsTheSavesOfTheCopyThatHoldsIt) {
   EXPECT_TRUE(fs::is_regular_file(moved / "ValdruneSave0.pdb"));
   EXPECT_EQ(std::distance(fs::directory_iterator(moved / "preferences"), {}), 1);
   EXPECT_TRUE(fs::is_empty(home));
+}
+
+// Nothing beside the folder is read, written or removed, nor a folder made on the way.
+TEST(HeldFolderTest, NoNameLeadsOutOfTheFolder) {
+  const TempFolder temp;
+  const fs::path beside = temp.Path() / "beside.pdb";
+  std::ofstream(beside) << "beside";
+  const HeldFolder folder = HeldFolder::Open(temp.Path() / "home");
+  ASSERT_TRUE(folder.IsOpen());
+  const std::vector<uint8_t> bytes = {1};
+  for (const fs::path& name : {fs::path("../beside.pdb"), fs::path("inner/../../beside.pdb"),
+                               beside, fs::path(".."), fs::path()}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(folder.OpenFile(name));
+    EXPECT_FALSE(folder.HasFile(name));
+    EXPECT_FALSE(folder.WriteWholeFile(name, bytes));
+    EXPECT_FALSE(folder.RemoveFile(name));
+  }
+  EXPECT_EQ(ListingOf(temp.Path()).names, (std::vector<std::string>{"beside.pdb", "home"}));
+  EXPECT_TRUE(fs::is_empty(temp.Path() / "home"));
+  EXPECT_EQ(fs::file_size(beside), std::string("beside").size());
+}
+
+// A copy that a writer left half written goes with the next write of the same file once that
+// writer is gone; a live writer's, another file's, and a name that only looks like one, stay.
+TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
+  const pid_t gone = fork();
+  ASSERT_NE(gone, -1);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string left = "Save.pdb." + std::to_string(gone) + ".tmp";
+  const std::vector<std::string> kept = {
+      "Other.pdb." + std::to_string(gone) + ".tmp",
+      "Save.pdb",
+      "Save.pdb." + std::to_string(getppid()) + ".tmp",
+      "Save.pdb.x.tmp",
+  };
+  const TempFolder home;
+  for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
+  std::ofstream(home.Path() / left) << "half";
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  ASSERT_TRUE(folder.WriteWholeFile("Save.pdb", std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(ListingOf(home.Path()).names, kept);
+  EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), 2U);
 }
 
 }  // namespace

@@ -35,13 +35,21 @@ SDatabase::~SDatabase() = default;
 bool SDatabase::Open(std::string_view name, FourCc creator, DatabaseSearch search) {
   name_ = name;
   source_ = OpenInRam(storage_, name_, creator);
+  onCard_ = false;
   if (!source_ && search == DatabaseSearch::RamThenCard) {
     source_ = OpenOnCard(storage_, name_, creator);
+    onCard_ = IsOpen();
   }
   return IsOpen();
 }
 
 void SDatabase::Close() { source_.reset(); }
+
+std::optional<DatabasePlace> SDatabase::Place() const {
+  if (!source_) return std::nullopt;
+  if (onCard_) return DatabasePlace::Card;
+  return FindDatabasePlace(storage_, name_, DatabaseSearch::RamOnly);
+}
 
 bool SDatabase::HasCreator(FourCc creator) const {
   return source_ && source_->Header().creator == creator;

@@ -31,6 +31,8 @@ class SDatabase {
   void Close();
 
   bool IsOpen() const { return source_ != nullptr; }
+  // Where the open database is read from; nothing when it is not open.
+  std::optional<DatabasePlace> Place() const;
   const std::string& Name() const { return name_; }
   bool HasCreator(FourCc creator) const;
   bool HasType(FourCc type) const;
@@ -50,6 +52,7 @@ class SDatabase {
   Storage& storage_;
   std::string name_;
   std::unique_ptr<RecordSource> source_;
+  bool onCard_ = false;
 };
 
 // Whether there is a database of that name where `search` looks, be it sound or damaged: when Open

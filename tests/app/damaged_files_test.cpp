@@ -71,6 +71,15 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
        "The database ValdruneSound is damaged. Please install it again."},
       {"zeroed music", [](auto& test) { test.Zero("ValdruneMusic"); },
        "The database ValdruneMusic is damaged. Please install it again."},
+      {"zeroed base in the home, before a whole one in the data",
+       [](auto& test) {
+         test.Zero("ValdruneBase");
+         fs::rename(test.DataFile("ValdruneBase"),
+                    test.game_->Device().folders.home / "ValdruneBase.pdb");
+         fs::create_symlink(fs::path(VALDRUNE_DATA_DIR) / "ValdruneBase.pdb",
+                            test.DataFile("ValdruneBase"));
+       },
+       "The database ValdruneBase in the home folder is damaged. Please remove it there."},
       {"4 GiB of zeros on the card",
        [](auto& test) {
          test.Remove("ValdruneBase");

@@ -1,6 +1,7 @@
 #include "world/database/world_db_set.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,20 @@
 #include "core/sound/sound_player.h"
 #include "core/storage/database.h"
 #include "core/text/format.h"
+
+namespace {
+
+// A damaged file in the home folder hides the one installed, so installing again would not mend it.
+std::string DamagedText(Storage& storage, std::string_view name) {
+  const bool inHome =
+      FindDatabasePlace(storage, name, DatabaseSearch::RamThenCard) == DatabasePlace::HomeFolder;
+  if (inHome)
+    return FormatText("The database %s in the home folder is damaged. Please remove it there.",
+                      name);
+  return FormatText("The database %s is damaged. Please install it again.", name);
+}
+
+}  // namespace
 
 WorldLoad SWorldDbSet::OpenAndLoad(std::string_view databaseName, std::string_view worldName) {
   auto database = std::make_unique<SDatabase>(storage_);
@@ -33,9 +48,7 @@ WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
       {kBaseDatabase, kBaseWorld}};
   for (const auto& [name, world] : kGameWorlds) {
     const WorldLoad outcome = OpenAndLoad(name, world);
-    if (outcome == WorldLoad::Damaged) {
-      return {FormatText("The database %s is damaged. Please install it again.", name)};
-    }
+    if (outcome == WorldLoad::Damaged) return {DamagedText(storage_, name)};
     // A game can be played in silence, but not in the dark.
     if (outcome == WorldLoad::Missing && (name == kPictureDatabase || name == kBaseDatabase)) {
       return {FormatText("The database %s is missing. Please install it.", name)};

@@ -103,8 +103,9 @@ void SStateGame::GiveUp() {
   gameRunning_ = false;
   RemoveAllCtrls();
   SetBackgroundColor(kBlack);
-  ShowMessageBox("The world has no place for this game to begin.", kAnswerOk,
-                 [this](int /*answer*/) { return LeaveFor(StateCode::MainMenu); });
+  ShowMessageBox(
+      "The world has no place for this game to begin.", kAnswerOk,
+      [this](int /*answer*/) { return LeaveFor(StateCode::MainMenu); }, Opening::Unasked);
   Draw();
 }
 

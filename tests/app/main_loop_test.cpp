@@ -206,6 +206,22 @@ TEST(MainLoopTest, PoweringOffEndsTheLoopAndIsKeptForLater) {
   EXPECT_FALSE(game.handheld.events.IsPoweredOff());
 }
 
+// Only the keys and taps meant for the screen are dropped: the system's own events stay.
+TEST(MainLoopTest, AFrameThatDropsInputKeepsThePowerKeyAndTheCloseOfTheWindow) {
+  for (const HostInput& input : {HostInput{.kind = Kind::ButtonDown, .button = Button::Power},
+                                 HostInput{.kind = Kind::Quit}}) {
+    Loop game;
+    game.Run(5);
+    game.frameWork = 20;
+    game.dropsInput = true;
+    game.host.Send(input, 50);
+    game.Run(1);
+    game.frameWork = 0;
+    game.Run(3);
+    EXPECT_TRUE(game.quit) << static_cast<int>(input.kind);
+  }
+}
+
 TEST(MainLoopTest, FramesAndTicksStandStillDuringSleep) {
   Loop game;
   std::string heard;

@@ -91,6 +91,23 @@ TEST_F(DuelTest, PlayingOnPaysEachBetOnce) {
   EXPECT_TRUE(hasWon);
 }
 
+// The duel ends in the game's own time, after a card has flown and a pause: a key held down from
+// before does not answer the result unseen.
+TEST_F(DuelTest, TheResultWaitsForAKeyPressedOnceItIsShown) {
+  BetFifty(1000);
+  Device().host.Hold(Button::Select);
+  WaitForTurn(*this);
+  for (int plays = 0; plays < 200 && !TheDuel().IsOver(); ++plays) PlayFirstCard(*this);
+  ASSERT_TRUE(TheDuel().IsOver());
+  Wait(1500);
+  EXPECT_TRUE(IsAt(StateCode::Duel));
+  EXPECT_TRUE(Shows("You lost your bet") || Shows("The bet is yours")) << Text();
+
+  Device().host.Release(Button::Select);
+  PressButton(Button::Select);
+  EXPECT_TRUE(IsAt(StateCode::Interior));
+}
+
 TEST_F(DuelTest, TheBetMovesInStepsThatSuitTheMaximum) {
   const struct {
     uint16_t maximum;

@@ -180,11 +180,16 @@ TEST_F(TimeTest, ALoadedGameHasNothingLeftOverFromTheLast) {
   EXPECT_EQ(Game().position.angle, 0);
 }
 
+// The key that started the game, still held, does not answer the box unseen.
 TEST_F(TimeTest, AWorldWithoutAStartingPlaceSaysSoAndLeadsToTheMenu) {
   static_cast<SStateGame&>(Screen()).ResetGameState();
   Game().worlds.GetCurrentWorld()->FindObjectByName(Player().GetStartPlace()).instance->name = {};
+  Device().host.Hold(Button::Select);
   SwitchTo(StateCode::Game, NewGameParams{});
   EXPECT_FALSE(Game().progress.IsGameInProgress());
+  Wait(1000);
+  EXPECT_TRUE(Shows("no place for this game")) << Text();
+  Device().host.Release(Button::Select);
   TapText("Ok");
   EXPECT_TRUE(IsAt(StateCode::MainMenu));
 }

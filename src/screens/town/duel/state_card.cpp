@@ -252,6 +252,7 @@ void SStateCard::OnEnd(DuelSide winner) {
     text = FormatText("You win! The bet is yours, %s.", GoldText(winnings));
     context_.player.AddMoney(winnings);
   }
-  ShowMessageBox(text, kAnswerOk, [](int /*answer*/) { return StateCode::Back; });
+  ShowMessageBox(
+      text, kAnswerOk, [](int /*answer*/) { return StateCode::Back; }, Opening::Unasked);
   context_.time.PassTime(kHoursPerDuel);
 }

@@ -343,7 +343,7 @@ TEST_F(SaveGamesTest, AHalfLoadedGameIsNeverSavedOverAGoodOne) {
 TEST_F(SaveGamesTest, ADamagedWorldIsNamed) {
   Device().Install(GameDatabase("ValdruneBase", {{3000, {1, 2, 3}}}));
   ChooseFromMenu("Start new game");
-  EXPECT_TRUE(Shows("ValdruneBase is damaged"));
+  EXPECT_TRUE(Shows("ValdruneBase in the home folder is damaged"));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(WorldDbTest, AMissingOrUnreadableBaseWorldIsNamed) {
   DraftFurnishedWorld();
   device.Install(WriteDraft());
   device.Install(GameDatabase("ValdruneSound", {{3999, {1, 2}}}));
-  EXPECT_THAT(LoadInstalled().error, HasSubstr("ValdruneSound is damaged"));
+  EXPECT_THAT(LoadInstalled().error, HasSubstr("ValdruneSound in the home folder is damaged"));
 }
 
 TEST_F(WorldDbTest, NoRecordCanBeCutShortUnnoticed) {
@@ -111,7 +111,8 @@ TEST_F(WorldDbTest, NoRecordCanBeCutShortUnnoticed) {
     if (std::ranges::count(unread, i) != 0) continue;
     PdbFile cut = whole;
     cut.records[i].data.pop_back();
-    EXPECT_THAT(Load(cut).error, HasSubstr("ValdruneBase is damaged")) << "record " << i;
+    EXPECT_THAT(Load(cut).error, HasSubstr("ValdruneBase in the home folder is damaged"))
+        << "record " << i;
   }
 }
 

@@ -109,7 +109,7 @@ std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name
     if (!file) continue;
     const auto summary = card.VFSFileDBInfo(*file);
     if (summary && summary->header.creator == creator) {
-      if (const auto entries = ReadEntries(card, *file, summary->recordCount)) {
+      if (auto entries = ReadEntries(card, *file, summary->recordCount)) {
         return std::make_unique<CardSource>(storage, *file, summary->header, std::move(*entries));
       }
     }

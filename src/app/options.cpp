@@ -10,7 +10,8 @@ constexpr std::string_view kOptionsText = R"(Usage: valdrune [options]
 
   --device NAME  the handheld to play on (see below)
   --data DIR     the game's databases (default: data/ beside the program)
-  --home DIR     saved games and preferences (default: $XDG_DATA_HOME/valdrune)
+  --home DIR     saved games and preferences (default: $XDG_DATA_HOME/valdrune
+                 where that is absolute, else ~/.local/share/valdrune)
   --card DIR     the root of a memory card; its databases go into Palm/Launcher/
   --help         print this and exit
 

@@ -1,10 +1,13 @@
 #include "app/options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
+
+using testing::HasSubstr;
 
 CommandLine Parse(const std::vector<std::string_view>& arguments, const char* xdgDataHome = "") {
   return ParseCommandLine(arguments, {"/opt/game", xdgDataHome, "/home/me"});
@@ -17,6 +20,20 @@ TEST(OptionsTest, DefaultsFollowTheEnvironment) {
   EXPECT_EQ(options.folders.home, "/home/me/.local/share/valdrune");
   EXPECT_TRUE(options.folders.cards.empty());
   EXPECT_EQ(std::get<LaunchOptions>(Parse({}, "/xdg")).folders.home, "/xdg/valdrune");
+  EXPECT_EQ(std::get<LaunchOptions>(Parse({}, "xdg")).folders.home,
+            "/home/me/.local/share/valdrune");
+  const LaunchEnvironment noHome{"/opt/game", "", ""};
+  EXPECT_EQ(std::get<OptionError>(ParseCommandLine({}, noHome)).message,
+            "HOME is not set, so --home is needed");
+  const std::string_view home[] = {"--home", "h"};
+  EXPECT_EQ(std::get<LaunchOptions>(ParseCommandLine(home, noHome)).folders.home, "h");
+}
+
+// The usage names the default home as the cases above find it.
+TEST(OptionsTest, UsageNamesTheDefaultHome) {
+  EXPECT_THAT(UsageText(), HasSubstr("(default: $XDG_DATA_HOME/valdrune\n"
+                                     "                 where that is absolute, else "
+                                     "~/.local/share/valdrune)\n"));
 }
 
 TEST(OptionsTest, ValuesFollowOrAreJoined) {

@@ -117,6 +117,10 @@ void SdlHost::ShowAlert(std::string_view text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window_.Handle());
 }
 
+void SdlHost::Note(std::string_view text) {
+  std::fprintf(stderr, "valdrune: %s\n", std::string(text).c_str());
+}
+
 void SdlHost::ShowFailure(std::string_view title, std::string_view text) {
   window_.Hide();
   const std::string caption(title);

@@ -23,6 +23,7 @@ class SdlHost final : public Host {
   std::optional<HostInput> NextInput() override;
   void ShowPicture(const HostPicture& picture) override;
   void ShowAlert(std::string_view text) override;
+  void Note(std::string_view text) override;
   std::unique_ptr<AudioOutput> OpenAudio(SoundFormat format, SoundCallback callback) override;
 
   // Tells a player who may have no terminal to read why the game ends, in a box of the desktop's

@@ -103,53 +103,62 @@ TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
   const fs::path packed = fs::path(VALDRUNE_DATA_DIR) / "ValdruneData.pdb";
   const struct {
     const char* what;
-    std::function<void(const fs::path& data, const fs::path& home)> make;
+    std::function<void(const fs::path& data, const fs::path& home, const fs::path& card)> make;
     Failure failure;
     bool passedOver = false;
   } cases[] = {
       {"a folder in the data folder",
-       [](const auto& data, const auto&) { fs::create_directories(data / "ValdruneData.pdb"); },
+       [](const auto& data, const auto&, const auto&) {
+         fs::create_directories(data / "ValdruneData.pdb");
+       },
        {"ValdruneData.pdb is a folder, not a database", Data}},
       {"a folder in the home folder, and nothing in the data folder",
-       [](const auto&, const auto& home) { fs::create_directory(home / "ValdruneData.pdb"); },
+       [](const auto&, const auto& home, const auto&) {
+         fs::create_directory(home / "ValdruneData.pdb");
+       },
        {"ValdruneData.pdb is a folder, not a database", Home}},
       {"folders in both: the data folder's is told",
-       [](const auto& data, const auto& home) {
+       [](const auto& data, const auto& home, const auto&) {
          fs::create_directory(data / "ValdruneData.pdb");
          fs::create_directory(home / "ValdruneData.pdb");
        },
        {"ValdruneData.pdb is a folder, not a database", Data}},
+      {"a folder on the card, and nothing in RAM",
+       [](const auto&, const auto&, const auto& card) {
+         fs::create_directories(card / "Palm/Launcher/ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is a folder, not a database", Card}},
       {"a link to nothing",
-       [](const auto& data, const auto&) {
+       [](const auto& data, const auto&, const auto&) {
          fs::create_symlink(data / "gone.pdb", data / "ValdruneData.pdb");
        },
        {"ValdruneData.pdb is a link to nothing", Data}},
       {"a pipe",
-       [](const auto& data, const auto&) {
+       [](const auto& data, const auto&, const auto&) {
          ASSERT_EQ(mkfifo((data / "ValdruneData.pdb").c_str(), 0600), 0);
        },
        {"ValdruneData.pdb is not a file", Data}},
       {"a data folder that is a file",
-       [](const auto& data, const auto&) {
+       [](const auto& data, const auto&, const auto&) {
          fs::remove(data);
          std::ofstream(data) << "no folder";
        },
        {"ValdruneData.pdb cannot be read, as the data folder is not a folder", Data}},
       {"a folder in the home folder, before a damaged file in the data folder",
-       [](const auto& data, const auto& home) {
+       [](const auto& data, const auto& home, const auto&) {
          fs::create_directory(home / "ValdruneData.pdb");
          std::ofstream(data / "ValdruneData.pdb") << "not a database";
        },
        {"ValdruneData.pdb is damaged", Data},
        true},
       {"a file that may not be read",
-       [&packed](const auto& data, const auto&) {
+       [&packed](const auto& data, const auto&, const auto&) {
          fs::copy_file(packed, data / "ValdruneData.pdb");
          fs::permissions(data / "ValdruneData.pdb", fs::perms::none);
        },
        {"ValdruneData.pdb is not readable by this user", Data}},
       {"a folder in the home folder, before a sound file in the data folder",
-       [&packed](const auto& data, const auto& home) {
+       [&packed](const auto& data, const auto& home, const auto&) {
          fs::create_directory(home / "ValdruneData.pdb");
          fs::copy_file(packed, data / "ValdruneData.pdb");
        },
@@ -164,7 +173,7 @@ TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
     const fs::path data = temp.Path() / "data";
     fs::create_directory(data);
     TestDevice device(NamedDevice("tall"), data);
-    make(data, device.folders.home);
+    make(data, device.folders.home, device.folders.cards.front().root);
     device.host.Send(HostInput::Kind::Quit, 500);
     EXPECT_EQ(FailureOf(device.handheld), failure);
     const std::string note =

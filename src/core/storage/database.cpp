@@ -107,7 +107,11 @@ std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_vie
   // A card's file is read when RAM has none.
   if (FindDatabasePlace(storage, name, search) == DatabasePlace::Card) return std::nullopt;
   const auto stored = storage.Device().data.FaultOf(name);
-  if (!stored) return std::nullopt;
+  if (!stored) {
+    if (search == DatabaseSearch::RamOnly) return std::nullopt;
+    const auto onCard = FaultOnCard(storage, name);
+    return onCard ? std::optional(DatabaseFault{DatabasePlace::Card, *onCard}) : std::nullopt;
+  }
   const DatabasePlace place = stored->folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder
                                                                      : DatabasePlace::DataFolder;
   return DatabaseFault{place, stored->fault};

@@ -68,8 +68,9 @@ std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_vie
 
 // Why a database of that name cannot be read where `search` looks, as far as its files go: the
 // file that Open reads cannot be opened, or, when there is none, something that is no file stands
-// in its place (a folder, a link to nothing). Nothing when the file can be opened, sound or
-// damaged, and when the database is missing.
+// in its place (a folder, a link to nothing): in the data folder, the home folder or on a card, in
+// that order. Nothing when the file can be opened, sound or damaged, and when the database is
+// missing.
 struct DatabaseFault {
   DatabasePlace place = DatabasePlace::DataFolder;
   FileFault fault;

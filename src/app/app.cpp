@@ -77,6 +77,8 @@ bool SApp::EndGame() {
 std::optional<DatabasePlace> SApp::MainDatabasePlace() {
   // A file in RAM that cannot be opened is passed over for the card's.
   if (mainDb_.IsOpen()) return mainDb_.Place();
+  const auto fault = FindDatabaseFault(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
+  if (fault) return fault->place;
   return FindDatabasePlace(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
 }
 
@@ -84,6 +86,9 @@ std::optional<std::string> SApp::Start(ScreenType screenType,
                                        std::optional<UnwritableHome> unwritableHome) {
   random_.Seed(clock_.GetTicks());
   if (!mainDb_.Open(kMainDatabaseName)) {
+    // Something that is there but cannot be read is told as what it is, never as missing.
+    const auto fault = FindDatabaseFault(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
+    if (fault) return FormatText("%s.pdb %s", kMainDatabaseName, DescribeDatabaseFault(*fault));
     const bool exists = DatabaseExists(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
     return MainDatabaseIs(exists ? "damaged" : "missing");
   }

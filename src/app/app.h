@@ -44,8 +44,8 @@ class SApp final : public LoopClient {
   // of a home folder that cannot be written when it first opens.
   [[nodiscard]] std::optional<std::string> Start(ScreenType screenType,
                                                  std::optional<UnwritableHome> unwritableHome = {});
-  // Where the main database was read from, which a start that failed over it names; nothing when
-  // it is missing.
+  // Where the main database was read from, or what stands in its place was found, which a start
+  // that failed over it names; nothing when it is missing.
   std::optional<DatabasePlace> MainDatabasePlace();
 
   // Falls silent and saves a game in progress to the automatic slot; the destructor does so unless

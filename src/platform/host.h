@@ -74,6 +74,9 @@ class Host {
   virtual std::optional<HostInput> NextInput() = 0;
   virtual void ShowPicture(const HostPicture& picture) = 0;
   virtual void ShowAlert(std::string_view text) = 0;
+  // Tells what the player need not answer, such as a file passed over; the desktop's goes to
+  // stderr.
+  virtual void Note(std::string_view text) = 0;
   // Null when the machine has no sound.
   virtual std::unique_ptr<AudioOutput> OpenAudio(SoundFormat format, SoundCallback callback) = 0;
 };

@@ -80,6 +80,19 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
                             test.DataFile("ValdruneBase"));
        },
        "The database ValdruneBase in the home folder is damaged. Please remove it there."},
+      {"a folder in the pictures' place",
+       [](auto& test) {
+         test.Remove("ValdruneRes");
+         fs::create_directory(test.DataFile("ValdruneRes"));
+       },
+       "ValdruneRes.pdb in the data folder is a folder, not a database. Please install the "
+       "database again."},
+      {"a folder in the home in the base's place, and none in the data",
+       [](auto& test) {
+         test.Remove("ValdruneBase");
+         fs::create_directory(test.game_->Device().folders.home / "ValdruneBase.pdb");
+       },
+       "ValdruneBase.pdb in the home folder is a folder, not a database. Please remove it there."},
       {"4 GiB of zeros on the card",
        [](auto& test) {
          test.Remove("ValdruneBase");

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "app/app.h"
 #include "support/temp_folder.h"
@@ -88,6 +92,97 @@ TEST(EntryTest, AMissingOrDamagedMainDatabaseIsNamedWithItsFolder) {
   std::ofstream(onCard).close();
   std::filesystem::resize_file(onCard, uintmax_t{4} << 30);
   EXPECT_EQ(FailureOf(device.handheld), Failure("ValdruneData.pdb is damaged", Card));
+}
+
+// What stands in the main database's place but is no file that can be read is named as what it
+// is, with its folder, never as missing. One in the home folder hides nothing: the data folder's
+// is read, and the host is told that the home folder's was passed over.
+TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
+  namespace fs = std::filesystem;
+  using enum RunFailure::Folder;
+  const fs::path packed = fs::path(VALDRUNE_DATA_DIR) / "ValdruneData.pdb";
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& data, const fs::path& home, const fs::path& card)> make;
+    Failure failure;
+    bool passedOver = false;
+  } cases[] = {
+      {"a folder in the data folder",
+       [](const auto& data, const auto&, const auto&) {
+         fs::create_directories(data / "ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is a folder, not a database", Data}},
+      {"a folder in the home folder, and nothing in the data folder",
+       [](const auto&, const auto& home, const auto&) {
+         fs::create_directory(home / "ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is a folder, not a database", Home}},
+      {"folders in both: the data folder's is told",
+       [](const auto& data, const auto& home, const auto&) {
+         fs::create_directory(data / "ValdruneData.pdb");
+         fs::create_directory(home / "ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is a folder, not a database", Data}},
+      {"a folder on the card, and nothing in RAM",
+       [](const auto&, const auto&, const auto& card) {
+         fs::create_directories(card / "Palm/Launcher/ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is a folder, not a database", Card}},
+      {"a link to nothing",
+       [](const auto& data, const auto&, const auto&) {
+         fs::create_symlink(data / "gone.pdb", data / "ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is a link to nothing", Data}},
+      {"a pipe",
+       [](const auto& data, const auto&, const auto&) {
+         ASSERT_EQ(mkfifo((data / "ValdruneData.pdb").c_str(), 0600), 0);
+       },
+       {"ValdruneData.pdb is not a file", Data}},
+      {"a data folder that is a file",
+       [](const auto& data, const auto&, const auto&) {
+         fs::remove(data);
+         std::ofstream(data) << "no folder";
+       },
+       {"ValdruneData.pdb cannot be read, as the data folder is not a folder", Data}},
+      {"a folder in the home folder, before a damaged file in the data folder",
+       [](const auto& data, const auto& home, const auto&) {
+         fs::create_directory(home / "ValdruneData.pdb");
+         std::ofstream(data / "ValdruneData.pdb") << "not a database";
+       },
+       {"ValdruneData.pdb is damaged", Data},
+       true},
+      {"a file that may not be read",
+       [&packed](const auto& data, const auto&, const auto&) {
+         fs::copy_file(packed, data / "ValdruneData.pdb");
+         fs::permissions(data / "ValdruneData.pdb", fs::perms::none);
+       },
+       {"ValdruneData.pdb is not readable by this user", Data}},
+      {"a folder in the home folder, before a sound file in the data folder",
+       [&packed](const auto& data, const auto& home, const auto&) {
+         fs::create_directory(home / "ValdruneData.pdb");
+         fs::copy_file(packed, data / "ValdruneData.pdb");
+       },
+       {},
+       true},
+  };
+  for (const auto& [what, make, failure, passedOver] : cases) {
+    SCOPED_TRACE(what);
+    // Permissions stop no superuser.
+    if (failure.first.find("readable") != std::string::npos && geteuid() == 0) continue;
+    const TempFolder temp;
+    const fs::path data = temp.Path() / "data";
+    fs::create_directory(data);
+    TestDevice device(NamedDevice("tall"), data);
+    make(data, device.folders.home, device.folders.cards.front().root);
+    device.host.Send(HostInput::Kind::Quit, 500);
+    EXPECT_EQ(FailureOf(device.handheld), failure);
+    const std::string note =
+        "ValdruneData.pdb in the home folder is a folder, not a database, so the data folder's is "
+        "read (the home folder is " +
+        device.folders.home.string() + ")";
+    EXPECT_EQ(device.host.notes, passedOver ? std::vector{note} : std::vector<std::string>());
+    EXPECT_THAT(device.host.alerts, testing::IsEmpty());
+  }
 }
 
 TEST(EntryTest, WithoutItsMusicTheGameStillReachesTheSplashScreen) {

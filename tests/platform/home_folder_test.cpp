@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -279,6 +280,38 @@ TEST(HeldFolderTest, NoNameLeadsOutOfTheFolder) {
   EXPECT_EQ(ListingOf(temp.Path()).names, (std::vector<std::string>{"beside.pdb", "home"}));
   EXPECT_TRUE(fs::is_empty(temp.Path() / "home"));
   EXPECT_EQ(fs::file_size(beside), std::string("beside").size());
+}
+
+// Only a regular file, or a link to one, is a file: a folder of a database's name is none.
+TEST(HeldFolderTest, AFileIsARegularFileAndNoFolder) {
+  const TempFolder home;
+  std::ofstream(home.Path() / "file.pdb") << "file";
+  fs::create_directories(home.Path() / "folder.pdb/inner.pdb");
+  std::ofstream(home.Path() / "folder.pdb/file.pdb") << "file";
+  fs::create_symlink("file.pdb", home.Path() / "link.pdb");
+  fs::create_symlink("folder.pdb", home.Path() / "link-to-folder.pdb");
+  fs::create_symlink("gone.pdb", home.Path() / "dangling.pdb");
+  ASSERT_EQ(mkfifo((home.Path() / "pipe.pdb").c_str(), 0600), 0);
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  const struct {
+    const char* name;
+    bool isFile;
+  } kCases[] = {
+      {"file.pdb", true},
+      {"folder.pdb", false},
+      {"folder.pdb/file.pdb", true},
+      {"folder.pdb/inner.pdb", false},
+      {"link.pdb", true},
+      {"link-to-folder.pdb", false},
+      {"dangling.pdb", false},
+      {"pipe.pdb", false},
+      {"missing.pdb", false},
+  };
+  for (const auto& [name, isFile] : kCases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(folder.HasFile(name), isFile);
+    EXPECT_EQ(folder.OpenFile(name).has_value(), isFile);
+  }
 }
 
 // A copy that a writer left half written goes with the next write of the same file once that

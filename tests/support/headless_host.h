@@ -23,6 +23,7 @@ class HeadlessHost final : public Host {
   std::optional<HostInput> NextInput() override;
   void ShowPicture(const HostPicture& picture) override;
   void ShowAlert(std::string_view text) override { alerts.emplace_back(text); }
+  void Note(std::string_view text) override { notes.emplace_back(text); }
   std::unique_ptr<AudioOutput> OpenAudio(SoundFormat format, SoundCallback callback) override;
 
   // Input arrives after `delay` milliseconds. Points are pixels of the upright picture; the pen
@@ -47,6 +48,7 @@ class HeadlessHost final : public Host {
   bool IsAudioOpen() const { return !audio_.expired(); }
 
   std::vector<std::string> alerts;
+  std::vector<std::string> notes;
   bool hasSound = true;
   // Set by the device when a fingerprint is asked for.
   std::unique_ptr<Fingerprint> fingerprint;

@@ -42,7 +42,9 @@ int FailOnDesktop(SdlHost& host, std::string_view title, std::string_view messag
   Say(InFolder(message, folder, path));
   std::string sentence(message);
   sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
-  host.ShowFailure(title, FormatText("%s\n(the %s folder is %s)", sentence, folder, path.string()));
+  const std::string lines[] = {sentence,
+                               FormatText("(the %s folder is %s)", folder, path.string())};
+  host.ShowFailure(title, lines);
   return EXIT_FAILURE;
 }
 

@@ -100,6 +100,17 @@ bool ExistsOnCard(Storage& storage, std::string_view name) {
   return false;
 }
 
+std::optional<FileFault> FaultOnCard(Storage& storage, std::string_view name) {
+  if (name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
+  const CardManager& card = storage.Device().card;
+  uint32_t iterator = 0;
+  while (const auto volume = card.VFSVolumeEnumerate(iterator)) {
+    const auto fault = card.FaultOf(*volume, PathOnVolume(card, *volume, name));
+    if (fault && fault->kind != FileFault::Kind::Missing) return fault;
+  }
+  return std::nullopt;
+}
+
 std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator) {
   if (name.find_first_of("/\\") != std::string_view::npos) return nullptr;
   CardManager& card = storage.Device().card;

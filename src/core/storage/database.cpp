@@ -102,6 +102,30 @@ std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_vie
   return std::nullopt;
 }
 
+std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_view name,
+                                               DatabaseSearch search) {
+  // A card's file is read when RAM has none.
+  if (FindDatabasePlace(storage, name, search) == DatabasePlace::Card) return std::nullopt;
+  const auto stored = storage.Device().data.FaultOf(name);
+  if (!stored) {
+    if (search == DatabaseSearch::RamOnly) return std::nullopt;
+    const auto onCard = FaultOnCard(storage, name);
+    return onCard ? std::optional(DatabaseFault{DatabasePlace::Card, *onCard}) : std::nullopt;
+  }
+  const DatabasePlace place = stored->folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder
+                                                                     : DatabasePlace::DataFolder;
+  return DatabaseFault{place, stored->fault};
+}
+
+std::string DescribeDatabaseFault(const DatabaseFault& fault) {
+  switch (fault.place) {
+    case DatabasePlace::HomeFolder: return DescribeFileFault(fault.fault, "the home folder");
+    case DatabasePlace::DataFolder: return DescribeFileFault(fault.fault, "the data folder");
+    case DatabasePlace::Card: return DescribeFileFault(fault.fault, "the card");
+  }
+  return DescribeFileFault(fault.fault, "its folder");
+}
+
 bool DeleteDatabaseByName(Storage& storage, std::string_view name) {
   DataManager& data = storage.Device().data;
   const auto id = data.DmFindDatabase(0, name);

@@ -10,6 +10,7 @@
 #include "core/device/creator.h"
 #include "core/storage/record.h"
 #include "core/storage/storage.h"
+#include "platform/storage/files.h"
 
 class RecordSource;
 
@@ -64,6 +65,20 @@ bool DatabaseExists(Storage& storage, std::string_view name,
 // only been created.
 std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_view name,
                                                DatabaseSearch search = DatabaseSearch::RamOnly);
+
+// Why a database of that name cannot be read where `search` looks, as far as its files go: the
+// file that Open reads cannot be opened, or, when there is none, something that is no file stands
+// in its place (a folder, a link to nothing): in the data folder, the home folder or on a card, in
+// that order. Nothing when the file can be opened, sound or damaged, and when the database is
+// missing.
+struct DatabaseFault {
+  DatabasePlace place = DatabasePlace::DataFolder;
+  FileFault fault;
+};
+std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_view name,
+                                               DatabaseSearch search = DatabaseSearch::RamOnly);
+// The words of a fault, after the database's file name: "is a folder, not a database".
+std::string DescribeDatabaseFault(const DatabaseFault& fault);
 
 // False when there is no such database or it could not be deleted.
 [[nodiscard]] bool DeleteDatabaseByName(Storage& storage, std::string_view name);

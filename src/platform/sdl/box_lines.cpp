@@ -16,13 +16,63 @@ size_t CharacterCount(std::string_view text) {
       std::ranges::count_if(text, [](char c) { return !IsContinuation(c); }));
 }
 
-// The bytes that the first `count` characters of a text take.
+// The bytes of the character or form of EscapeForBox that begins the text, which is not empty.
+size_t UnitLength(std::string_view text) {
+  if (text.starts_with("\\\\")) return 2;
+  if (text.starts_with("\\x") && text.size() >= 4) return 4;
+  size_t end = 1;
+  while (end < text.size() && IsContinuation(text[end])) ++end;
+  return end;
+}
+
+// The bytes that the first `count` characters of a text take, a form of EscapeForBox kept whole;
+// at least one unit, so that a line always takes something.
 size_t BytesOfCharacters(std::string_view text, size_t count) {
   size_t end = 0;
-  for (size_t seen = 0; end < text.size(); ++end) {
-    if (!IsContinuation(text[end]) && seen++ == count) break;
+  for (size_t seen = 0; end < text.size();) {
+    const size_t unit = UnitLength(text.substr(end));
+    const size_t width = CharacterCount(text.substr(end, unit));
+    if (end > 0 && seen + width > count) break;
+    seen += width;
+    end += unit;
   }
   return end;
+}
+
+// The length of the UTF-8 character that begins the text; 0 when it begins with none.
+size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 0;
+  unsigned char low = 0x80;  // the least and the most that the second byte may be
+  unsigned char high = 0xBF;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong form
+    if (lead == 0xED) high = 0x9F;  // no surrogate
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(text[i])) return 0;
+  }
+  return length;
+}
+
+bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// How many bytes from the start the box shows as they are; 0 for one that it shows as "\xFF".
+size_t ShownAsItIs(std::string_view text) {
+  const size_t length = Utf8Length(text);
+  return length == 1 && IsControl(static_cast<unsigned char>(text[0])) ? 0 : length;
 }
 
 // Fills lines of one paragraph, which holds no line break of its own.
@@ -101,6 +151,30 @@ void BreakParagraph(std::string_view paragraph, size_t columns, std::vector<std:
 }
 
 }  // namespace
+
+std::string EscapeForBox(std::string_view text) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (size_t at = 0; at < text.size();) {
+    const std::string_view rest = text.substr(at);
+    const size_t length = ShownAsItIs(rest);
+    if (length == 0) {
+      const auto byte = static_cast<unsigned char>(rest[0]);
+      shown.append("\\x").append(1, kDigits[byte >> 4]).append(1, kDigits[byte & 0xF]);
+      ++at;
+      continue;
+    }
+    // What follows is shown beginning with "x" or a backslash.
+    const std::string_view next = rest.substr(length);
+    if (rest[0] == '\\' && !next.empty() &&
+        (next[0] == 'x' || next[0] == '\\' || ShownAsItIs(next) == 0)) {
+      shown += '\\';
+    }
+    shown.append(rest.substr(0, length));
+    at += length;
+  }
+  return shown;
+}
 
 std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape) {
   std::vector<std::string> lines;

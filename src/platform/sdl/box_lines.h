@@ -16,5 +16,12 @@ struct BoxShape {
 // often, breaks after its slashes, and a part still too long after the last character that fits.
 // Where the lines are more than the box holds, the lines in the middle give way to one of "...",
 // so that the text's beginning (what went wrong) and its end (the file) both show.
-// Characters are counted as UTF-8, and never cut in two.
+// Characters are counted as UTF-8, and never cut in two, nor is a form of EscapeForBox.
 std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape);
+
+// A text as the box can show it without losing a byte, in a form that no other text has: a byte
+// that is no part of a UTF-8 character, and a control character, line breaks included, show as
+// "\xFF"; a backslash is doubled where a backslash or an "x" follows it in what is shown, and only
+// there. A text of sound UTF-8 with no control, and no backslash before a backslash or an "x",
+// shows as it is.
+std::string EscapeForBox(std::string_view text);

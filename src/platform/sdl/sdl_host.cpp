@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,8 +26,13 @@ constexpr char kTitle[] = "Valdrune";
 constexpr BoxShape kBoxShape{.columns = 80, .lines = 28};
 
 // The desktop's box takes the lines of its text as they come: one too wide runs off the screen,
-// and one far too wide fails to be drawn at all.
-std::string ForTheBox(std::string_view text) {
+// and one far too wide fails to be drawn at all. It drops the bytes of a path that are not UTF-8,
+// and would show a line break in one as its own.
+std::string ForTheBox(std::span<const std::string> paragraphs) {
+  std::string text;
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    text.append(i > 0 ? "\n" : "").append(EscapeForBox(paragraphs[i]));
+  }
   const std::vector<std::string> lines = BreakIntoLines(text, kBoxShape);
   std::string broken;
   for (size_t i = 0; i < lines.size(); ++i) broken.append(i > 0 ? "\n" : "").append(lines[i]);
@@ -113,14 +120,24 @@ void SdlHost::ShowPicture(const HostPicture& picture) {
 void SdlHost::ShowAlert(std::string_view text) {
   std::fprintf(stderr, "valdrune: %s\n", std::string(text).c_str());
   if (!window_.IsOpen()) return;
-  const std::string message = ForTheBox(text);
+  std::vector<std::string> paragraphs;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    paragraphs.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  const std::string message = ForTheBox(paragraphs);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window_.Handle());
 }
 
-void SdlHost::ShowFailure(std::string_view title, std::string_view text) {
+void SdlHost::Note(std::string_view text) {
+  std::fprintf(stderr, "valdrune: %s\n", std::string(text).c_str());
+}
+
+void SdlHost::ShowFailure(std::string_view title, std::span<const std::string> paragraphs) {
   window_.Hide();
   const std::string caption(title);
-  const std::string message = ForTheBox(text);
+  const std::string message = ForTheBox(paragraphs);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr);
 }
 

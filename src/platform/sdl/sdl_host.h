@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,14 @@ class SdlHost final : public Host {
   std::optional<HostInput> NextInput() override;
   void ShowPicture(const HostPicture& picture) override;
   void ShowAlert(std::string_view text) override;
+  void Note(std::string_view text) override;
   std::unique_ptr<AudioOutput> OpenAudio(SoundFormat format, SoundCallback callback) override;
 
   // Tells a player who may have no terminal to read why the game ends, in a box of the desktop's
-  // own, which needs nothing of the game's data; the window goes first. Returns once the box is
-  // answered.
-  void ShowFailure(std::string_view title, std::string_view text);
+  // own, which needs nothing of the game's data; the window goes first. Each paragraph begins a
+  // line; what is not UTF-8 in one, and a line break, shows in the form of EscapeForBox. Returns
+  // once the box is answered.
+  void ShowFailure(std::string_view title, std::span<const std::string> paragraphs);
 
  private:
   // Shuts SDL down after the window has gone.

@@ -1,5 +1,7 @@
 #include "platform/storage/card_manager.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -41,6 +43,13 @@ std::optional<CardFileRef> CardManager::VFSFileOpen(VolumeRef volume, std::strin
   const CardFileRef ref{++lastRef_};
   files_.emplace(ref, OpenFile{std::move(*file)});
   return ref;
+}
+
+std::optional<FileFault> CardManager::FaultOf(VolumeRef volume, std::string_view path) const {
+  const CardVolume* card = FindVolume(volume);
+  const auto hostPath = card ? HostPath(card->root, path) : std::nullopt;
+  if (!hostPath) return FileFault{FileFault::Kind::Missing};
+  return FileFaultAt(AT_FDCWD, *hostPath);
 }
 
 void CardManager::VFSFileClose(CardFileRef file) { files_.erase(file); }

@@ -33,6 +33,8 @@ class CardManager {
 
   // A path cannot leave its card.
   std::optional<CardFileRef> VFSFileOpen(VolumeRef volume, std::string_view path);
+  // Why VFSFileOpen fails for the path, as FileFaultAt tells it; nothing when it would not.
+  std::optional<FileFault> FaultOf(VolumeRef volume, std::string_view path) const;
   void VFSFileClose(CardFileRef file);
   // Nothing for a file too large for a card's file system to hold, which can only be damaged.
   std::optional<uint32_t> VFSFileSize(CardFileRef file) const;

@@ -1,9 +1,12 @@
 #include "platform/storage/data_manager.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <set>
 #include <system_error>
 
+#include "platform/host.h"
 #include "platform/storage/files.h"
 #include "platform/storage/held_folder.h"
 #include "platform/system/time_manager.h"
@@ -40,14 +43,36 @@ MemHandle HandleOf(std::vector<uint8_t> bytes) {
 
 }  // namespace
 
-DataManager::DataManager(fs::path dataFolder, const HeldFolder& homeFolder, TimeManager& time)
-    : dataFolder_(std::move(dataFolder)), homeFolder_(homeFolder), time_(time) {}
+DataManager::DataManager(fs::path dataFolder, const HeldFolder& homeFolder, fs::path homePath,
+                         TimeManager& time, Host& host)
+    : dataFolder_(std::move(dataFolder)),
+      homeFolder_(homeFolder),
+      homePath_(std::move(homePath)),
+      time_(time),
+      host_(host) {}
 
 std::optional<DatabaseId> DataManager::DmFindDatabase(int card, std::string_view name) {
   if (card != 0 || !IsValidName(name)) return std::nullopt;
   const DatabaseId id = IdOf(name);
-  if (!unstored_.contains(id) && !FolderOf(id)) return std::nullopt;
+  if (unstored_.contains(id)) return id;
+  const auto folder = FolderOf(id);
+  if (!folder) return std::nullopt;
+  if (folder == DatabaseFolder::Data) NoteIfPassedOver(id);
   return id;
+}
+
+std::optional<StoredFault> DataManager::FaultOf(std::string_view name) {
+  if (!IsValidName(name)) return std::nullopt;
+  const DatabaseId id = IdOf(name);
+  if (const auto folder = FolderOf(id)) {
+    const auto fault = FaultIn(*folder, id);
+    return fault ? std::optional(StoredFault{*folder, *fault}) : std::nullopt;
+  }
+  for (const DatabaseFolder folder : {DatabaseFolder::Data, DatabaseFolder::Home}) {
+    const auto fault = FaultIn(folder, id);
+    if (fault && fault->kind != FileFault::Kind::Missing) return StoredFault{folder, *fault};
+  }
+  return std::nullopt;
 }
 
 std::optional<DatabaseId> DataManager::DmGetNextDatabaseByTypeCreator(DmSearchState& search,
@@ -216,6 +241,22 @@ std::optional<DatabaseFolder> DataManager::FolderOf(DatabaseId id) const {
   std::error_code error;
   if (fs::is_regular_file(dataFolder_ / FileName(id), error)) return DatabaseFolder::Data;
   return std::nullopt;
+}
+
+std::optional<FileFault> DataManager::FaultIn(DatabaseFolder folder, DatabaseId id) const {
+  if (folder == DatabaseFolder::Data) return FileFaultAt(AT_FDCWD, dataFolder_ / FileName(id));
+  // A home that could not be opened holds nothing.
+  if (!homeFolder_.IsOpen()) return FileFault{FileFault::Kind::Missing};
+  return FileFaultAt(homeFolder_.Descriptor(), FileName(id));
+}
+
+void DataManager::NoteIfPassedOver(DatabaseId id) {
+  if (notedPassedOver_.contains(id)) return;
+  const auto fault = FaultIn(DatabaseFolder::Home, id);
+  if (!fault || fault->kind == FileFault::Kind::Missing) return;
+  notedPassedOver_.insert(id);
+  host_.Note(FileName(id) + " in the home folder " + DescribeFileFault(*fault, "the home folder") +
+             ", so the data folder's is read (the home folder is " + homePath_.string() + ")");
 }
 
 std::optional<InputFile> DataManager::OpenStored(DatabaseId id) const {

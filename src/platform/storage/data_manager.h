@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "platform/system_types.h"
 
 class HeldFolder;
+class Host;
 class TimeManager;
 
 enum class DatabaseId : uint32_t {};
@@ -25,19 +27,31 @@ enum class DmMode { ReadOnly, Write };
 // Where a stored database's file lies.
 enum class DatabaseFolder { Home, Data };
 
+// A database's place, where something stands that is no file to be read.
+struct StoredFault {
+  DatabaseFolder folder = DatabaseFolder::Data;
+  FileFault fault;
+
+  bool operator==(const StoredFault&) const = default;
+};
+
 // How far DmGetNextDatabaseByTypeCreator has come. A search starts with a fresh one.
 struct DmSearchState {
   std::string lastName;
 };
 
 // The record databases "in RAM": the ".pdb" files of the player's folder and, behind them, those of
-// the read-only data folder. What is written reaches the disk when the database is closed. Each
+// the read-only data folder. What stands in the home folder in a database's place but is no file
+// (a folder, most often) hides nothing: it is passed over, with a note to the host when the data
+// folder's is read instead. What is written reaches the disk when the database is closed. Each
 // open reference has its own copy of the records, so what one has taken does not hinder another.
 // A database opened for reading keeps its file open and reads a record's bytes when the record is
 // taken; they are let go again when it is released unlocked. One opened for writing is read whole.
 class DataManager {
  public:
-  DataManager(std::filesystem::path dataFolder, const HeldFolder& homeFolder, TimeManager& time);
+  // `homePath` is only for the notes; the home folder is reached through `homeFolder`.
+  DataManager(std::filesystem::path dataFolder, const HeldFolder& homeFolder,
+              std::filesystem::path homePath, TimeManager& time, Host& host);
 
   std::optional<DatabaseId> DmFindDatabase(int card, std::string_view name);
   // Goes through the databases in the order of their names.
@@ -47,6 +61,11 @@ class DataManager {
   // The folder whose file the database is read from, sound or damaged: the home folder's hides
   // the data folder's. Nothing when neither has one.
   std::optional<DatabaseFolder> FolderOf(DatabaseId id) const;
+  // Why a database of that name cannot be read, as far as its files go. When FolderOf has a
+  // folder for it, the fault of that file, if it cannot be opened; else what stands in its place
+  // in the data folder, or failing that in the home folder. Nothing when the file can be opened
+  // (it may still be damaged) or nothing stands in either place.
+  std::optional<StoredFault> FaultOf(std::string_view name);
 
   // The new database hides an older one of its name, and replaces it when it is first closed.
   [[nodiscard]] SysError DmCreateDatabase(int card, std::string_view name, FourCc creator,
@@ -98,6 +117,9 @@ class DataManager {
   DatabaseId IdOf(std::string_view name);
   std::string FileName(DatabaseId id) const;
   std::optional<InputFile> OpenStored(DatabaseId id) const;
+  std::optional<FileFault> FaultIn(DatabaseFolder folder, DatabaseId id) const;
+  // Once for each database read from the data folder while the home folder's place is taken.
+  void NoteIfPassedOver(DatabaseId id);
   OpenDatabase* FindOpen(DmOpenRef ref);
   Record* FindRecord(DmOpenRef ref, uint16_t index);
   // Reads the stored database's header and record list, and the records too unless `onDemand`.
@@ -108,7 +130,10 @@ class DataManager {
 
   std::filesystem::path dataFolder_;
   const HeldFolder& homeFolder_;
+  std::filesystem::path homePath_;
   TimeManager& time_;
+  Host& host_;
+  std::set<DatabaseId> notedPassedOver_;
   std::vector<std::string> names_;  // By DatabaseId.
   std::map<DatabaseId, PdbHeader> unstored_;
   std::map<DmOpenRef, OpenDatabase> open_;

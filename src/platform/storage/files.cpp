@@ -4,10 +4,59 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
+
+std::optional<FileFault> FileFaultAt(int folder, const fs::path& name) {
+  using enum FileFault::Kind;
+  struct stat status {};
+  if (fstatat(folder, name.c_str(), &status, 0) != 0) {
+    const int error = errno;
+    switch (error) {
+      case ENOENT:
+        // lstat tells a link to nothing from nothing at all.
+        if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+          return FileFault{LinkToNothing};
+        }
+        return FileFault{Missing};
+      case ENOTDIR: return FileFault{NotInAFolder};
+      case EACCES: return FileFault{NotReadable};
+      default: return FileFault{Unreadable, error};
+    }
+  }
+  if (S_ISDIR(status.st_mode)) return FileFault{Folder};
+  if (!S_ISREG(status.st_mode)) return FileFault{NotAFile};
+  const int file = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file >= 0) {
+    close(file);
+    return std::nullopt;
+  }
+  const int error = errno;
+  if (error == EACCES || error == EPERM) return FileFault{NotReadable};
+  return FileFault{Unreadable, error};
+}
+
+std::string DescribeFileFault(const FileFault& fault, std::string_view folder) {
+  switch (fault.kind) {
+    case FileFault::Kind::Missing: return "is missing";
+    case FileFault::Kind::Folder: return "is a folder, not a database";
+    case FileFault::Kind::NotAFile: return "is not a file";
+    case FileFault::Kind::LinkToNothing: return "is a link to nothing";
+    case FileFault::Kind::NotReadable: return "is not readable by this user";
+    case FileFault::Kind::NotInAFolder:
+      return "cannot be read, as " + std::string(folder) + " is not a folder";
+    case FileFault::Kind::Unreadable: break;
+  }
+  std::string reason = std::generic_category().message(fault.error);
+  if (!reason.empty()) {
+    reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+  }
+  return "cannot be read: " + reason;
+}
 
 std::optional<InputFile> InputFile::Open(const fs::path& path) { return OpenAt(AT_FDCWD, path); }
 

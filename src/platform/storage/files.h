@@ -5,6 +5,35 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+
+// Why a name in a folder is no regular file that can be opened for reading, though something may
+// stand there.
+struct FileFault {
+  enum class Kind {
+    Missing,
+    Folder,
+    NotAFile,       // a device, a pipe or a socket
+    LinkToNothing,  // a symbolic link whose target is missing
+    NotReadable,    // the permissions forbid it
+    NotInAFolder,   // the folder is none, or a part of its path
+    Unreadable,     // another error, in `error`
+  };
+
+  Kind kind = Kind::Missing;
+  int error = 0;
+
+  bool operator==(const FileFault&) const = default;
+};
+
+// Nothing when `name`, relative to the open folder `folder` (or AT_FDCWD), is a regular file that
+// can be opened for reading; else what is wrong, Missing when nothing stands there.
+std::optional<FileFault> FileFaultAt(int folder, const std::filesystem::path& name);
+
+// What follows the file's name in a sentence that tells the fault: "is a folder, not a
+// database". `folder` names the file's folder ("the data folder").
+std::string DescribeFileFault(const FileFault& fault, std::string_view folder);
 
 // A regular file that is open for reading.
 class InputFile {

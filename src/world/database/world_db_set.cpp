@@ -1,6 +1,7 @@
 #include "world/database/world_db_set.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,17 @@ std::string DamagedText(Storage& storage, std::string_view name) {
     return FormatText("The database %s in the home folder is damaged. Please remove it there.",
                       name);
   return FormatText("The database %s is damaged. Please install it again.", name);
+}
+
+// What is there but cannot be read as a file, a folder say, is named as what it is, never as
+// missing or damaged.
+std::optional<std::string> FaultText(Storage& storage, std::string_view name) {
+  const auto fault = FindDatabaseFault(storage, name, DatabaseSearch::RamThenCard);
+  if (!fault) return std::nullopt;
+  const bool inHome = fault->place == DatabasePlace::HomeFolder;
+  return FormatText("%s.pdb in the %s folder %s. %s", name, inHome ? "home" : "data",
+                    DescribeDatabaseFault(*fault),
+                    inHome ? "Please remove it there." : "Please install the database again.");
 }
 
 }  // namespace
@@ -48,10 +60,13 @@ WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
       {kBaseDatabase, kBaseWorld}};
   for (const auto& [name, world] : kGameWorlds) {
     const WorldLoad outcome = OpenAndLoad(name, world);
-    if (outcome == WorldLoad::Damaged) return {DamagedText(storage_, name)};
+    if (outcome == WorldLoad::Damaged) {
+      return {FaultText(storage_, name).value_or(DamagedText(storage_, name))};
+    }
     // A game can be played in silence, but not in the dark.
     if (outcome == WorldLoad::Missing && (name == kPictureDatabase || name == kBaseDatabase)) {
-      return {FormatText("The database %s is missing. Please install it.", name)};
+      return {FaultText(storage_, name)
+                  .value_or(FormatText("The database %s is missing. Please install it.", name))};
     }
     step();
   }

@@ -44,6 +44,36 @@ TEST(BoxLinesTest, BreaksWordsAtBlanksAndPathsAfterTheirSlashes) {
   }
 }
 
+// No two texts show alike, and a sound one shows as it is.
+TEST(BoxLinesTest, BytesThatAreNotUtf8ShowInAFormOfTheirOwn) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    std::string_view shown;
+  } kCases[] = {
+      {"sound UTF-8", "/home/\xC3\xA9t\xC3\xA9/a b", "/home/\xC3\xA9t\xC3\xA9/a b"},
+      {"a byte that begins no character", "/data/\xFF/x", "/data/\\xFF/x"},
+      {"a character cut short", "/a\xC3/b", "/a\\xC3/b"},
+      {"an overlong form and a surrogate", "\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
+      {"a line break and a tab", "a\nb\tc", "a\\x0Ab\\x09c"},
+      {"a backslash before an ordinary character", "C:\\games\\data", "C:\\games\\data"},
+      {"the same text as an escaped byte", "/data/\\xFF/x", "/data/\\\\xFF/x"},
+      {"two backslashes", "a\\\\b", "a\\\\\\b"},
+      {"a backslash before an escaped byte", "a\\\xFF", "a\\\\\\xFF"},
+      {"a backslash at the end", "a\\", "a\\"},
+  };
+  for (const auto& [what, text, shown] : kCases) {
+    EXPECT_EQ(EscapeForBox(text), shown) << what;
+  }
+}
+
+TEST(BoxLinesTest, AnEscapedByteIsNeverCutInTwo) {
+  EXPECT_THAT(BreakIntoLines(EscapeForBox("abc\xFF\xFE"), {.columns = 5, .lines = 5}),
+              ElementsAreArray<std::string>({"abc", "\\xFF", "\\xFE"}));
+  EXPECT_THAT(BreakIntoLines(EscapeForBox("a\\\\b"), {.columns = 2, .lines = 5}),
+              ElementsAreArray<std::string>({"a", "\\\\", "\\b"}));
+}
+
 TEST(BoxLinesTest, ShortensATextTooLongInItsMiddleAndKeepsItsBeginningAndEnd) {
   std::string path = "ValdruneData.pdb is missing\n(the data folder is ";
   for (int i = 0; i < 200; ++i) path += "/folder" + std::to_string(i);

@@ -60,7 +60,7 @@ class SApp final : public LoopClient {
   void DispatchTick() override { states_.DispatchTick(); }
   bool BeginDraw() override { return display_ && display_->BeginDraw(); }
   void EndDraw() override;
-  bool TakeInputDrop() override { return states_.TakeInputDrop(); }
+  bool TakeUnaskedOpening() override { return states_.TakeUnaskedOpening(); }
   InputPolicy CurrentInput() const override;
   const SPreferences& Preferences() const override { return prefs_.Get(); }
   void RequestQuit() override { quitRequested_ = true; }

@@ -35,9 +35,9 @@ class StateMachine final : public StateSwitcher {
   void SwitchState(StateCode code) override;
   void UnwindStates() override { UnwindTo(0); }
   void UnwindToFirstState() override { UnwindTo(1); }
-  void DropInputBeforeNextFrame() override { dropsInput_ = true; }
-  // Whether the main loop is to drop the input that began before the frame it has just presented.
-  bool TakeInputDrop() { return std::exchange(dropsInput_, false); }
+  void OpenedUnasked() override { openedUnasked_ = true; }
+  // Whether the frame that the main loop has just presented is the first of a box opened unasked.
+  bool TakeUnaskedOpening() { return std::exchange(openedUnasked_, false); }
   // Leaves every suspended screen, the oldest first.
   void ClearStateStack();
   // Leaves every screen, the suspended ones first, and destroys them, the last added first.
@@ -61,5 +61,5 @@ class StateMachine final : public StateSwitcher {
   std::vector<SState*> stack_;
   SState* current_ = nullptr;
   uint32_t tickCount_ = 0;
-  bool dropsInput_ = false;
+  bool openedUnasked_ = false;
 };

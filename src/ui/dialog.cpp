@@ -141,7 +141,7 @@ StateCode SDialog::RunCommand(int id) {
 SDialog& SDialog::FrontDialog() { return subDialog_ ? subDialog_->FrontDialog() : *this; }
 
 void SDialog::OpenSubDialog(SDialog& child, AnswerHandler onAnswer, Opening opening) {
-  if (opening == Opening::Unasked) ui_.states.DropInputBeforeNextFrame();
+  if (opening == Opening::Unasked) ui_.states.OpenedUnasked();
   child.owner_ = this;
   child.Invalidate();
   subDialog_ = &child;

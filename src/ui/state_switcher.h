@@ -23,7 +23,7 @@ class StateSwitcher {
   // The same, but the screen that was suspended first stays.
   virtual void UnwindToFirstState() = 0;
 
-  // The keys and taps that began before the next frame is on screen reach no screen, nor does a
-  // key held meanwhile until it is pressed anew.
-  virtual void DropInputBeforeNextFrame() = 0;
+  // A box opened unasked, and is on screen from the next frame on: for a while from then, it is
+  // read and not answered.
+  virtual void OpenedUnasked() = 0;
 };

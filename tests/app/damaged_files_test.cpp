@@ -109,6 +109,7 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
     game.SkipSplash();
     game.ChooseFromMenu("Start new game");
     EXPECT_TRUE(game.Shows(message)) << game.Text();
+    EXPECT_TRUE(game.OutlastsAHastySelect());
     game.TapText("Ok");
     EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
     EXPECT_TRUE(game.Shows("Start new game"));
@@ -120,6 +121,24 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
       fs::create_symlink(entry.path(), data_.Path() / entry.path().filename());
     }
   }
+}
+
+// The key repeats while the worlds load, and would answer the box before it was ever seen. Once
+// let go, it acts again.
+TEST_F(DamagedFilesTest, ASelectHeldThroughALoadLeavesTheDamagedWorldToBeRead) {
+  GameDriver& game = Start();
+  Zero("ValdruneBase");
+  game.Restart();
+  game.SkipSplash();
+  game.PressButton(Button::Down);
+  ASSERT_TRUE(game.Shows("Start new game"));
+  game.Device().host.Hold(Button::Select);
+  game.Wait(2000);
+  EXPECT_TRUE(game.Shows("The database ValdruneBase is damaged.")) << game.Text();
+  game.Device().host.Release(Button::Select);
+  game.PressButton(Button::Select);
+  EXPECT_FALSE(game.Shows("damaged")) << game.Text();
+  EXPECT_TRUE(game.Shows("Start new game"));
 }
 
 TEST_F(DamagedFilesTest, AHugeAutomaticSaveIsToldOfAndLeftAlone) {
@@ -135,6 +154,7 @@ TEST_F(DamagedFilesTest, AHugeAutomaticSaveIsToldOfAndLeftAlone) {
   game.Restart();
   game.SkipSplash();
   EXPECT_TRUE(game.Shows("The auto-saved game is damaged and cannot be loaded.")) << game.Text();
+  EXPECT_TRUE(game.OutlastsAHastySelect());
   game.TapText("Ok");
   EXPECT_TRUE(game.Shows("Start new game"));
   game.Restart();

@@ -33,7 +33,7 @@ struct Loop final : TestDevice, LoopClient {
   void DispatchTick() override { ++frames; }
   bool BeginDraw() override { return true; }
   void EndDraw() override { host.Sleep(frameWork); }
-  bool TakeInputDrop() override { return std::exchange(dropsInput, false); }
+  bool TakeUnaskedOpening() override { return std::exchange(opensUnasked, false); }
   InputPolicy CurrentInput() const override { return input; }
   const SPreferences& Preferences() const override { return preferences; }
   void RequestQuit() override { quit = true; }
@@ -48,7 +48,7 @@ struct Loop final : TestDevice, LoopClient {
   SPreferences preferences;
   InputPolicy input;
   bool quit = false;
-  bool dropsInput = false;
+  bool opensUnasked = false;
   uint32_t frameWork = 0;
   int frames = 0;
   std::vector<Key> keys;
@@ -120,11 +120,11 @@ TEST(MainLoopTest, AnOrdinaryPressActsOnce) {
 
 // Input that arrives while the frame is at work, before it is shown: a key held on, a press and a
 // tap, none of them read yet.
-TEST(MainLoopTest, AFrameThatDropsInputLeavesOnlyWhatBeginsAfterIt) {
+TEST(MainLoopTest, AnUnaskedBoxLeavesOnlyWhatBeginsOnceItHasBeenRead) {
   Loop game;
   game.Run(5);
   game.frameWork = 20;
-  game.dropsInput = true;
+  game.opensUnasked = true;
   game.host.Send({.kind = Kind::ButtonDown, .button = Button::Up}, 50);
   game.host.Send({.kind = Kind::ButtonDown, .button = Button::App4}, 50);
   game.host.Release(Button::App4, 51);
@@ -142,6 +142,93 @@ TEST(MainLoopTest, AFrameThatDropsInputLeavesOnlyWhatBeginsAfterIt) {
   game.Run(10);
   EXPECT_THAT(game.keys, ElementsAre(Key::Forward));
   EXPECT_THAT(game.pens, ElementsAre("30,40 down", "30,40 up"));
+}
+
+// Times from the box's first frame on screen.
+TEST(MainLoopTest, AnUnaskedBoxTakesNothingThatBeginsInItsFirstHalfSecond) {
+  static_assert(MainLoop::kReadingMilliseconds == 500);
+  struct Timed {
+    HostInput input;
+    uint32_t at;
+  };
+  const auto down = [](uint32_t at) {
+    return Timed{{.kind = Kind::ButtonDown, .button = Button::Select}, at};
+  };
+  const auto up = [](uint32_t at) {
+    return Timed{{.kind = Kind::ButtonUp, .button = Button::Select}, at};
+  };
+  const auto penDown = [](uint32_t at) {
+    return Timed{{.kind = Kind::PenDown, .point = {10, 20}}, at};
+  };
+  const auto penUp = [](uint32_t at) {
+    return Timed{{.kind = Kind::PenUp, .point = {10, 20}}, at};
+  };
+  const struct {
+    const char* what;
+    std::vector<Timed> input;
+    size_t keys;
+    size_t pens;
+  } cases[] = {
+      {"a key at once", {down(0), up(10)}, 0, 0},
+      {"a key 0.4 s after", {down(400), up(410)}, 0, 0},
+      {"a key 0.49 s after", {down(490), up(495)}, 0, 0},
+      {"a key 0.51 s after", {down(510), up(520)}, 1, 0},
+      {"a key 0.6 s after", {down(600), up(610)}, 1, 0},
+      {"a key held from 0.4 s to 0.8 s", {down(400), up(800)}, 0, 0},
+      {"a tap 0.4 s after", {penDown(400), penUp(410)}, 0, 0},
+      {"a tap 0.6 s after", {penDown(600), penUp(610)}, 0, 2},
+      {"the pen down from 0.4 s to 0.8 s", {penDown(400), penUp(800)}, 0, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Loop game;
+    game.Run(5);
+    game.opensUnasked = true;
+    game.Run(1);
+    for (const auto& [input, at] : each.input) game.host.Send(input, at);
+    game.Run(30);
+    EXPECT_EQ(game.keys.size(), each.keys);
+    EXPECT_EQ(game.pens.size(), each.pens);
+  }
+}
+
+// On a screen that hears a held pen every frame, "down" would go on reaching the box, and its
+// lifting would press what lies under it.
+TEST(MainLoopTest, APenHeldFromBeforeAnUnaskedBoxCountsOnlyOnceLifted) {
+  Loop game;
+  game.input.heldPenActs = true;
+  game.host.PenDown(10, 20);
+  game.Run(3);
+  game.opensUnasked = true;
+  game.Run(1);
+  game.pens.clear();
+  game.Run(30);
+  game.host.PenMove(30, 20);
+  game.Run(3);
+  game.host.PenUp(30, 20);
+  game.Run(3);
+  EXPECT_THAT(game.pens, IsEmpty());
+  game.host.Tap(30, 40);
+  game.Run(3);
+  EXPECT_THAT(game.pens, ElementsAre("30,40 down", "30,40 up"));
+}
+
+// Else holding Up would never walk again.
+TEST(MainLoopTest, AKeyHeldThroughAnUnaskedBoxActsAndRepeatsOnceReleased) {
+  Loop game;
+  game.host.Hold(Button::Up);
+  game.Run(10);
+  game.opensUnasked = true;
+  game.Run(1);
+  game.keys.clear();
+  game.Run(30);
+  EXPECT_THAT(game.keys, IsEmpty());
+  game.host.Release(Button::Up);
+  game.Run(2);
+  game.host.Hold(Button::Up);
+  game.Run(30);
+  EXPECT_THAT(game.keys, testing::Contains(Key::Forward).Times(testing::Ge(4)));
+  EXPECT_THAT(game.keys, testing::Each(Key::Forward));
 }
 
 TEST(MainLoopTest, OfTwoHeldKeysTheEarlierEntryCounts) {
@@ -206,19 +293,23 @@ TEST(MainLoopTest, PoweringOffEndsTheLoopAndIsKeptForLater) {
   EXPECT_FALSE(game.handheld.events.IsPoweredOff());
 }
 
-// Only the keys and taps meant for the screen are dropped: the system's own events stay.
-TEST(MainLoopTest, AFrameThatDropsInputKeepsThePowerKeyAndTheCloseOfTheWindow) {
-  for (const HostInput& input : {HostInput{.kind = Kind::ButtonDown, .button = Button::Power},
-                                 HostInput{.kind = Kind::Quit}}) {
-    Loop game;
-    game.Run(5);
-    game.frameWork = 20;
-    game.dropsInput = true;
-    game.host.Send(input, 50);
-    game.Run(1);
-    game.frameWork = 0;
-    game.Run(3);
-    EXPECT_TRUE(game.quit) << static_cast<int>(input.kind);
+// Only the keys and taps meant for the screen are dropped: the system's own events stay, whether
+// they come before the box's first frame or while it is read.
+TEST(MainLoopTest, AnUnaskedBoxKeepsThePowerKeySleepAndTheCloseOfTheWindow) {
+  for (const uint32_t delay : {50, 250}) {
+    for (const HostInput& input : {HostInput{.kind = Kind::ButtonDown, .button = Button::Power},
+                                   HostInput{.kind = Kind::Quit}, HostInput{.kind = Kind::Sleep}}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(input.kind) << " after " << delay);
+      Loop game;
+      game.Run(5);
+      game.frameWork = 20;
+      game.opensUnasked = true;
+      game.host.Send(input, delay);
+      game.Run(1);
+      game.frameWork = 0;
+      game.Run(8);
+      EXPECT_TRUE(game.quit || game.handheld.time.IsAsleep());
+    }
   }
 }
 

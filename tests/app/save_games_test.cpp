@@ -232,6 +232,7 @@ TEST_F(SaveGamesTest, LeavingSavesTheGameFromAnyScreen) {
   Restart();
   SkipSplash();
   EXPECT_TRUE(Shows("the auto-saved game?"));
+  EXPECT_TRUE(OutlastsAHastySelect());
   TapText("Yes");
   ASSERT_TRUE(IsAt(StateCode::Game));
   EXPECT_EQ(Player().GetName(), "Wren");
@@ -247,6 +248,7 @@ TEST_F(SaveGamesTest, AFailedSaveIsToldAndKeepsTheOldOne) {
   Tap(kActionId);
   TapText("Yes");
   EXPECT_TRUE(Shows("could not be saved"));
+  EXPECT_TRUE(OutlastsAHastySelect());
   EXPECT_TRUE(Stored(1).Serialize() == before);
 }
 
@@ -273,6 +275,7 @@ TEST_F(SaveGamesTest, AMapWithAGreatDealOnItsFloorIsSavedOnClosingAndLoads) {
 
   Restart();
   SkipSplash();
+  ASSERT_TRUE(OutlastsAHastySelect());
   TapText("Yes");
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();
   EXPECT_EQ(arrowsOnTheMap(), before);
@@ -316,6 +319,7 @@ TEST_F(SaveGamesTest, ASaveThatLacksARecordLeavesTheRunningGameAlone) {
   OpenFirstSlot("Load Game");
   Tap(kActionId);
   EXPECT_TRUE(Shows("is damaged"));
+  EXPECT_TRUE(OutlastsAHastySelect());
   TapText("Ok");
   ChooseFromMenu("Continue game");
   EXPECT_TRUE(IsAt(StateCode::Game));
@@ -333,6 +337,7 @@ TEST_F(SaveGamesTest, AHalfLoadedGameIsNeverSavedOverAGoodOne) {
     OpenFirstSlot("Load Game");
     Tap(kActionId);
     EXPECT_TRUE(Shows("is damaged")) << static_cast<int>(record);
+    EXPECT_TRUE(OutlastsAHastySelect());
     TapText("Ok");
     EXPECT_TRUE(IsAt(StateCode::MainMenu));
     Restart();

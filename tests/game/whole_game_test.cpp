@@ -560,6 +560,7 @@ void WholeGameTest::ExitAndComeBack() {
   SkipSplash();
   ASSERT_TRUE(IsAt(StateCode::MainMenu));
   ASSERT_TRUE(Shows("auto-saved game")) << Text();
+  ASSERT_TRUE(OutlastsAHastySelect());
   Answer("Yes");
   DismissMessages();
   ASSERT_TRUE(IsAt(StateCode::Game)) << Text();

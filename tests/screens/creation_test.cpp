@@ -44,6 +44,18 @@ class CreationTest : public GameTest {
   }
 };
 
+// The worlds are loaded anew for the game that starts, which may take a while: the box that ends it
+// is read before it is answered.
+TEST_F(CreationTest, AWorldDamagedBeforeTheStartIsNamedAndLeadsToTheMenu) {
+  OpenCreation();
+  Device().Install(GameDatabase("ValdruneBase", {{3000, {1, 2, 3}}}));
+  Tap(kOkId);
+  EXPECT_TRUE(Shows("ValdruneBase in the home folder is damaged")) << Text();
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_TRUE(IsAt(StateCode::MainMenu));
+}
+
 TEST_F(CreationTest, TheGameStartsWithWhatWasChosen) {
   OpenCreation();
   TapText("Female");

@@ -48,6 +48,7 @@ TEST_F(DuelTest, GivingUpCostsTheBet) {
   Press(Key::Cancel);
   TapText("Yes");
   EXPECT_TRUE(Shows("You lost your bet, 50"));
+  EXPECT_TRUE(OutlastsAHastySelect());
   TapText("Ok");
   EXPECT_TRUE(IsAt(StateCode::Interior));
   EXPECT_EQ(Player().GetMoney(), 20);

@@ -99,6 +99,7 @@ TEST_F(MainMenuTest, TheAutoSaveIsOfferedOnEnteringButNotOnResuming) {
   session_.autoSave = GameSession::AutoSave::Saved;
   Enter();
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
+  EXPECT_TRUE(game_.OutlastsAHastySelect());
   game_.TapText("No");
   menu_.Resume();
   EXPECT_TRUE(game_.Shows("Start new game"));
@@ -110,6 +111,7 @@ TEST_F(MainMenuTest, ADamagedAutoSaveIsToldOfAndNotOffered) {
   session_.autoSave = GameSession::AutoSave::Damaged;
   Enter();
   EXPECT_TRUE(game_.Shows("The auto-saved game is damaged and cannot be loaded."));
+  EXPECT_TRUE(game_.OutlastsAHastySelect());
   game_.TapText("Ok");
   EXPECT_TRUE(game_.Shows("Start new game"));
 }
@@ -121,8 +123,10 @@ TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
   EXPECT_EQ(game_.Text(),
             "The home folder /media/card/valdrune is read-only, so no game can be saved. Quit to "
             "mend it, or play on without saving. | Ok | ");
+  EXPECT_TRUE(game_.OutlastsAHastySelect());
   game_.TapText("Ok");
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
+  EXPECT_TRUE(game_.OutlastsAHastySelect());
   game_.TapText("No");
   Enter();
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
@@ -136,9 +140,11 @@ TEST_F(MainMenuTest, AFailedLoadSaysSoAndEndsInTheMenu) {
   game_.Frames(1);
   EXPECT_TRUE(game_.Shows("It is damaged."));
   EXPECT_TRUE(session_.musicPlays);
+  EXPECT_TRUE(game_.OutlastsAHastySelect());
   game_.TapText("Ok");
   game_.TapText("Start new game");
   EXPECT_TRUE(game_.Shows("It is damaged."));
+  EXPECT_TRUE(game_.OutlastsAHastySelect());
 }
 
 TEST_F(MainMenuTest, ANewGameLoadsTheWorldsOnceAndAsksOnlyDuringAGame) {
@@ -186,6 +192,7 @@ TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
     EXPECT_TRUE(game.Shows("The home folder /home/")) << game.Text();
     const Rect box = game.Front().GetRect();
     EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
+    EXPECT_TRUE(game.OutlastsAHastySelect());
     while (game.Shows("Continue")) game.TapText("Continue");
     game.TapText("Ok");
     EXPECT_TRUE(game.Shows("Start new game"));
@@ -193,49 +200,68 @@ TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
 }
 
 // The menu's music takes a moment to start, and what the player does meanwhile, or holds down, was
-// meant for the splash screen: the warning that opens unasked answers only what comes after it.
-TEST(MenusTest, TheHomeWarningAnswersOnlyWhatBeginsOnceItIsShown) {
+// meant for the splash screen: the warning that opens unasked answers only what begins once it has
+// been on screen for half a second.
+TEST(MenusTest, TheHomeWarningAnswersOnlyWhatBeginsOnceItHasBeenRead) {
   static constexpr uint32_t kWhileTheMenuStarts = 50;
-  static constexpr uint32_t kOnceItIsShown = 300;
   const UnwritableHome home{"/media/card/valdrune", "is read-only"};
   GameDriver game;
   game.RestartOn(home);
   game.SkipSplash();
   const Point ok = game.Control(kAnswerOk)->GetRect().Centre();
 
+  const auto select = [](HeadlessHost& host, uint32_t delay) {
+    host.Send({.kind = HostInput::Kind::ButtonDown, .button = Button::Select}, delay);
+    host.Release(Button::Select, delay + 10);
+  };
+  // Past the splash screen, until the warning is on screen.
+  const auto toTheWarning = [](GameDriver& driver) {
+    driver.Device().host.Press(Button::Select);
+    for (int frame = 0; frame < 50 && !driver.Shows("The home folder"); ++frame) driver.Frames(1);
+  };
   struct Case {
     const char* what;
-    std::function<void(HeadlessHost&)> input;
+    std::function<void(GameDriver&)> input;
     bool answered;
   };
   const Case cases[] = {
       {"Select held from the splash screen on",
-       [](HeadlessHost& host) {
-         host.Hold(Button::Select);
-         host.Release(Button::Select, 600);
+       [](GameDriver& driver) {
+         driver.Device().host.Hold(Button::Select);
+         driver.Device().host.Release(Button::Select, 600);
        },
        false},
       {"Select pressed while the menu starts",
-       [](HeadlessHost& host) {
-         host.Press(Button::Up);
-         host.Send({.kind = HostInput::Kind::ButtonDown, .button = Button::Select},
-                   kWhileTheMenuStarts);
-         host.Release(Button::Select, kWhileTheMenuStarts + 10);
+       [&](GameDriver& driver) {
+         driver.Device().host.Press(Button::Up);
+         select(driver.Device().host, kWhileTheMenuStarts);
        },
        false},
       {"Ok tapped while the menu starts",
-       [ok](HeadlessHost& host) {
+       [ok](GameDriver& driver) {
+         HeadlessHost& host = driver.Device().host;
          host.Tap(ok.x, ok.y);
          host.Send({.kind = HostInput::Kind::PenDown, .point = {ok.x, ok.y}}, kWhileTheMenuStarts);
          host.Send({.kind = HostInput::Kind::PenUp, .point = {ok.x, ok.y}},
                    kWhileTheMenuStarts + 10);
        },
        false},
-      {"Select pressed again once the warning is shown",
-       [](HeadlessHost& host) {
-         host.Press(Button::Select);
-         host.Send({.kind = HostInput::Kind::ButtonDown, .button = Button::Select}, kOnceItIsShown);
-         host.Release(Button::Select, kOnceItIsShown + 10);
+      {"two Selects 0.3 s apart",
+       [&](GameDriver& driver) {
+         driver.Device().host.Press(Button::Select);
+         select(driver.Device().host, 300);
+       },
+       false},
+      {"Select pressed 0.4 s after the warning shows",
+       [&](GameDriver& driver) {
+         toTheWarning(driver);
+         select(driver.Device().host, 400);
+       },
+       false},
+      {"Select pressed 0.6 s after the warning shows",
+       [&](GameDriver& driver) {
+         toTheWarning(driver);
+         select(driver.Device().host, 600);
        },
        true},
   };
@@ -243,7 +269,7 @@ TEST(MenusTest, TheHomeWarningAnswersOnlyWhatBeginsOnceItIsShown) {
     SCOPED_TRACE(each.what);
     game.RestartOn(home);
     game.Wait(200);
-    each.input(game.Device().host);
+    each.input(game);
     game.Wait(1000);
     ASSERT_TRUE(game.IsAt(StateCode::MainMenu));
     EXPECT_EQ(game.Shows("The home folder"), !each.answered);

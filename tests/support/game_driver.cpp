@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/loop/main_loop.h"
 #include "core/text/number_text.h"
 #include "support/png_writer.h"
 
@@ -111,6 +112,15 @@ void GameDriver::PressButton(Button button) {
   Wait(kKeyPauseMilliseconds);
   device_.host.Press(button);
   Frames(2);
+}
+
+bool GameDriver::OutlastsAHastySelect() {
+  static constexpr uint32_t kHasty = 300;
+  const std::string shown = Text();
+  device_.host.Send({.kind = HostInput::Kind::ButtonDown, .button = Button::Select}, kHasty);
+  device_.host.Release(Button::Select, kHasty + 10);
+  Wait(MainLoop::kReadingMilliseconds + MainLoop::kFrameMilliseconds);
+  return Text() == shown;
 }
 
 void GameDriver::PenDown(Point point) {

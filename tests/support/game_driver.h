@@ -60,6 +60,11 @@ class GameDriver {
   void PenMove(Point point);
   void PenUp();
 
+  // For a box that has just come up by itself: whether it outlasts a Select pressed 0.3 s on, as
+  // one meant for what was there before, and is then left up once it has been read, for the test
+  // to answer. A box that the player asked for takes the Select.
+  bool OutlastsAHastySelect();
+
   // From the splash screen to the main menu; elsewhere nothing.
   void SkipSplash();
   void ChooseFromMenu(std::string_view row);

@@ -19,9 +19,10 @@ class LoopClient {
   // Whether a frame may be drawn now.
   virtual bool BeginDraw() = 0;
   virtual void EndDraw() = 0;
-  // Asked once a frame is presented: whether the keys and taps that began before it are to be
-  // dropped. Once asked, the answer is false until a screen asks for it again.
-  virtual bool TakeInputDrop() = 0;
+  // Asked once a frame is presented: whether it is the first of a box that opened unasked, which is
+  // then given MainLoop::kReadingMilliseconds to be read. Once asked, the answer is false until a
+  // box opens unasked again.
+  virtual bool TakeUnaskedOpening() = 0;
 
   // That of the current screen, which may change with every event.
   virtual InputPolicy CurrentInput() const = 0;

@@ -1,5 +1,7 @@
 #include "app/loop/main_loop.h"
 
+#include <algorithm>
+
 #include "platform/handheld.h"
 
 namespace {
@@ -32,29 +34,49 @@ bool MainLoop::Step() {
 uint32_t MainLoop::WaitForFrame() {
   for (;;) {
     const uint32_t now = clock_.GetMilliseconds();
+    EndReadingOnTime(now);
     const uint32_t elapsed = now - lastFrame_;
     if (elapsed >= kFrameMilliseconds) return now;
-    clock_.TaskDelay(kTicksPerFrame - elapsed / SClock::kMillisecondsPerTick);
+    uint32_t wait = kFrameMilliseconds - elapsed;
+    // The reading ends when it is due, not at the next frame, so that what begins after it counts.
+    if (readingSince_) wait = std::min(wait, kReadingMilliseconds - (now - *readingSince_));
+    clock_.TaskDelay((wait + SClock::kMillisecondsPerTick - 1) / SClock::kMillisecondsPerTick);
   }
 }
 
 void MainLoop::RunFrame(uint32_t now) {
-  const PenSample previous = pen_;
   const bool eventPending = handheld_.events.EvtEventAvail();
+  bool eventsWait = false;
+  if (readingSince_) {
+    DropInput();
+  } else {
+    eventsWait = DispatchInput(now, eventPending);
+  }
+  FinishFrame(now);
+  if (eventPending && !eventsWait && !client_.IsQuitRequested()) {
+    HandleEvent(handheld_.events.EvtGetEvent());
+  }
+}
+
+// True when the system's events are to wait.
+bool MainLoop::DispatchInput(uint32_t now, bool eventPending) {
+  const PenSample previous = pen_;
   if (eventPending) pen_ = ReadPen();
 
-  if (previous.down && pen_.down && client_.CurrentInput().heldPenActs) {
+  if (penHeldFromBefore_) {
+    // Neither its being held nor its lifting is news to anyone.
+    penHeldFromBefore_ = pen_.down;
+  } else if (previous.down && pen_.down && client_.CurrentInput().heldPenActs) {
     // Keys and events wait while the pen is held.
     client_.DispatchPen({.at = {pen_.x, pen_.y}, .down = true});
-    return FinishFrame(now);
+    return true;
+  } else {
+    DispatchPenChange(previous);
   }
-  DispatchPenChange(previous);
 
   const Key key = keys_.Poll(now, client_.Preferences(), client_.CurrentInput().keysRepeatAtOnce);
   if (key != Key::None) client_.DispatchKey(key);
-
-  FinishFrame(now);
-  if (eventPending && !client_.IsQuitRequested()) HandleEvent(handheld_.events.EvtGetEvent());
+  return false;
 }
 
 PenSample MainLoop::ReadPen() {
@@ -71,16 +93,27 @@ void MainLoop::DispatchPenChange(const PenSample& previous) {
 void MainLoop::FinishFrame(uint32_t now) {
   client_.DispatchTick();
   client_.EndDraw();
-  if (client_.TakeInputDrop()) DropInput();
+  if (client_.TakeUnaskedOpening()) {
+    readingSince_ = clock_.GetMilliseconds();
+    DropInput();
+  }
   lastFrame_ = now;
 }
 
-// The pen starts again from where it is now, so that a tap which began before is not seen to end
-// and the next one is seen whole.
+// What began while the box was read is dropped once more as the reading ends.
+void MainLoop::EndReadingOnTime(uint32_t now) {
+  if (!readingSince_ || now - *readingSince_ < kReadingMilliseconds) return;
+  readingSince_.reset();
+  DropInput();
+}
+
+// A key that is down now counts only once pressed anew, and a pen that is down only once lifted, so
+// that a press which began before is not seen to end and the next one is seen whole.
 void MainLoop::DropInput() {
   handheld_.events.EvtFlushKeyQueue();
   handheld_.events.EvtFlushPenQueue();
   pen_ = ReadPen();
+  penHeldFromBefore_ = pen_.down;
 }
 
 void MainLoop::HandleEvent(const SystemEvent& event) {

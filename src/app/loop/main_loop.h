@@ -13,6 +13,9 @@
 class MainLoop {
  public:
   static constexpr uint32_t kFrameMilliseconds = 40;
+  // How long a box that opened unasked takes no key and no tap, from its first frame on screen, so
+  // that it is read before it is answered.
+  static constexpr uint32_t kReadingMilliseconds = 500;
 
   MainLoop(Handheld& handheld, std::optional<TapwaveInputHandle> tapwaveInput, LoopClient& client);
 
@@ -25,9 +28,11 @@ class MainLoop {
  private:
   uint32_t WaitForFrame();
   void RunFrame(uint32_t now);
+  bool DispatchInput(uint32_t now, bool eventPending);
   PenSample ReadPen();
   void DispatchPenChange(const PenSample& previous);
   void FinishFrame(uint32_t now);
+  void EndReadingOnTime(uint32_t now);
   void DropInput();
   void HandleEvent(const SystemEvent& event);
 
@@ -37,6 +42,10 @@ class MainLoop {
   uint32_t lastFrame_;
   KeyPoller keys_;
   PenSample pen_;  // In pixels.
+  // Set while a box that opened unasked is being read: when its first frame was presented.
+  std::optional<uint32_t> readingSince_;
+  // The pen went down before the input was last dropped, and counts only once it is lifted.
+  bool penHeldFromBefore_ = false;
   bool powerKeySeen_ = false;
   std::optional<SystemEvent> keptEvent_;
 };

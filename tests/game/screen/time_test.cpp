@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/screen/play_test.h"
 #include "game/state_game.h"
 #include "support/loaded_dice.h"
+#include "ui/dialogs/message_buttons.h"
 #include "world/database/world_db_set.h"
 
 namespace {
@@ -181,17 +183,34 @@ TEST_F(TimeTest, ALoadedGameHasNothingLeftOverFromTheLast) {
 }
 
 // The key that started the game, still held, does not answer the box unseen.
+// Neither a key nor the pen that is held as the game begins answers the box: the game screen hears
+// a held pen every frame, and its lifting would have pressed Ok.
 TEST_F(TimeTest, AWorldWithoutAStartingPlaceSaysSoAndLeadsToTheMenu) {
   static_cast<SStateGame&>(Screen()).ResetGameState();
   Game().worlds.GetCurrentWorld()->FindObjectByName(Player().GetStartPlace()).instance->name = {};
-  Device().host.Hold(Button::Select);
-  SwitchTo(StateCode::Game, NewGameParams{});
-  EXPECT_FALSE(Game().progress.IsGameInProgress());
-  Wait(1000);
-  EXPECT_TRUE(Shows("no place for this game")) << Text();
-  Device().host.Release(Button::Select);
-  TapText("Ok");
-  EXPECT_TRUE(IsAt(StateCode::MainMenu));
+  std::optional<Point> ok;
+  for (const bool pen : {false, true}) {
+    SCOPED_TRACE(pen ? "the pen held on Ok" : "Select held");
+    if (pen) {
+      PenDown(*ok);
+    } else {
+      Device().host.Hold(Button::Select);
+    }
+    SwitchTo(StateCode::Game, NewGameParams{});
+    EXPECT_FALSE(Game().progress.IsGameInProgress());
+    Wait(1000);
+    EXPECT_TRUE(Shows("no place for this game")) << Text();
+    if (pen) {
+      PenUp();
+    } else {
+      Device().host.Release(Button::Select);
+    }
+    Wait(100);
+    ASSERT_TRUE(Shows("no place for this game")) << Text();
+    ok = Control(kAnswerOk)->GetRect().Centre();
+    TapText("Ok");
+    EXPECT_TRUE(IsAt(StateCode::MainMenu));
+  }
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ StateCode SStateGenerate::StartGame() {
   const GameStart start = savedGames_.NewGame(choices_.Get(), loading_);
   CloseSubDialog();
   if (start.Ok()) return LeaveFor(StateCode::Game, NewGameParams{});
-  ShowMessageBox(start.error, kAnswerOk, [this](int) { return LeaveFor(StateCode::MainMenu); });
+  ShowMessageBox(
+      start.error, kAnswerOk, [this](int) { return LeaveFor(StateCode::MainMenu); },
+      Opening::Unasked);
   return StateCode::Stay;
 }

@@ -143,7 +143,8 @@ StateCode SStateLoadSave::LoadGame() {
   const GameStart start = savedGames_.LoadSavedGame(selected_->number, loading_);
   CloseSubDialog();
   if (start.Ok()) return LeaveFor(StateCode::Game);
-  ShowMessageBox(start.error, kAnswerOk, [this](int) { return ReturnToMenu(); });
+  ShowMessageBox(
+      start.error, kAnswerOk, [this](int) { return ReturnToMenu(); }, Opening::Unasked);
   return StateCode::Stay;
 }
 
@@ -183,7 +184,8 @@ void SStateLoadSave::SaveGame() {
   }
   const SoundPause pause(context_.soundPlayer.Speaker(), Ui().clock);
   if (!savedGames_.SaveGame(selected_->number)) {
-    ShowMessageBox("The game could not be saved.\rThe slot is as it was.");
+    ShowMessageBox("The game could not be saved.\rThe slot is as it was.", kAnswerOk, {},
+                   Opening::Unasked);
     return;
   }
   selected_->info = savedGames_.ReadSlotInfo(selected_->number);

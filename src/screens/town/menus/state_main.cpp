@@ -177,7 +177,7 @@ void SStateMain::BeginLoading() {
 StateCode SStateMain::ReportFailure(std::string_view message) {
   CreateMenu();
   session_.ChooseMusic();
-  ShowMessageBox(message);
+  ShowMessageBox(message, kAnswerOk, {}, Opening::Unasked);
   return StateCode::Stay;
 }
 

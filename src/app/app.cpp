@@ -83,7 +83,7 @@ std::optional<DatabasePlace> SApp::MainDatabasePlace() {
 }
 
 std::optional<std::string> SApp::Start(ScreenType screenType,
-                                       std::optional<UnwritableHome> unwritableHome) {
+                                       std::optional<SaveWarning> saveWarning) {
   random_.Seed(clock_.GetTicks());
   if (!mainDb_.Open(kMainDatabaseName)) {
     // Something that is there but cannot be read is told as what it is, never as missing.
@@ -112,7 +112,7 @@ std::optional<std::string> SApp::Start(ScreenType screenType,
   const GameServices services{*ui_,         content_, objectTypes_, resourceDir_, worlds_,  sounds_,
                               soundPlayer_, random_,  player_,      scripts_,     messages_};
   loader_.emplace(services);
-  AddScreens(services, std::move(unwritableHome));
+  AddScreens(services, std::move(saveWarning));
   loader_->LoadMusicOnly();
   display_->Renderer().SetView();
   states_.SwitchState(StateCode::Splash);
@@ -121,14 +121,14 @@ std::optional<std::string> SApp::Start(ScreenType screenType,
 
 // The game screen comes first: the others share its context. The rest follow in the order of
 // their codes, but for the death screen, which comes before the splash screen.
-void SApp::AddScreens(const GameServices& services, std::optional<UnwritableHome> unwritableHome) {
+void SApp::AddScreens(const GameServices& services, std::optional<SaveWarning> saveWarning) {
   game_ = &states_.Add<SStateGame>(StateCode::Game, services, device_.processorMhz);
   GameContext& context = game_->Context();
   states_.Add<SStateDialog>(StateCode::Conversation, context);
   states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   SavedScreen& inventory = states_.Add<SStateInventory>(StateCode::Inventory, context);
   SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
-  session_.emplace(context, saves, *loader_, *this, std::move(unwritableHome));
+  session_.emplace(context, saves, *loader_, *this, std::move(saveWarning));
 
   states_.Add<SStateShop>(StateCode::Shop, context);
   states_.Add<SStateDeath>(StateCode::Death, Ui());

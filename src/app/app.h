@@ -41,9 +41,9 @@ class SApp final : public LoopClient {
 
   void LoadPreferences() { prefs_.LoadPreferences(); }
   // Brings up the first screen. Nothing when all is well, else what is wrong. The main menu tells
-  // of a home folder that cannot be written when it first opens.
+  // of the warning when it first opens.
   [[nodiscard]] std::optional<std::string> Start(ScreenType screenType,
-                                                 std::optional<UnwritableHome> unwritableHome = {});
+                                                 std::optional<SaveWarning> saveWarning = {});
   // Where the main database was read from, or what stands in its place was found, which a start
   // that failed over it names; nothing when it is missing.
   std::optional<DatabasePlace> MainDatabasePlace();
@@ -75,7 +75,7 @@ class SApp final : public LoopClient {
  private:
   bool LoadLayouts();
   void ShowStartText();
-  void AddScreens(const GameServices& services, std::optional<UnwritableHome> unwritableHome);
+  void AddScreens(const GameServices& services, std::optional<SaveWarning> saveWarning);
   [[nodiscard]] bool EndGame();
 
   Handheld& handheld_;

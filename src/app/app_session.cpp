@@ -9,8 +9,8 @@
 
 bool AppSession::IsGameInProgress() const { return context_.progress.IsGameInProgress(); }
 
-std::optional<UnwritableHome> AppSession::TakeUnwritableHome() {
-  return std::exchange(unwritableHome_, std::nullopt);
+std::optional<SaveWarning> AppSession::TakeSaveWarning() {
+  return std::exchange(saveWarning_, std::nullopt);
 }
 
 GameSession::AutoSave AppSession::FindAutoSave() {

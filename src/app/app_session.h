@@ -14,15 +14,15 @@ struct GameContext;
 class AppSession final : public GameSession {
  public:
   AppSession(GameContext& context, SavedGames& savedGames, WorldLoader& loader, LoopClient& loop,
-             std::optional<UnwritableHome> unwritableHome)
+             std::optional<SaveWarning> saveWarning)
       : context_(context),
         savedGames_(savedGames),
         loader_(loader),
         loop_(loop),
-        unwritableHome_(std::move(unwritableHome)) {}
+        saveWarning_(std::move(saveWarning)) {}
 
   bool IsGameInProgress() const override;
-  std::optional<UnwritableHome> TakeUnwritableHome() override;
+  std::optional<SaveWarning> TakeSaveWarning() override;
   AutoSave FindAutoSave() override;
   GameStart LoadAutoSave(SDialogLoading& progress) override;
   bool AreWorldsLoaded() const override;
@@ -37,5 +37,5 @@ class AppSession final : public GameSession {
   SavedGames& savedGames_;
   WorldLoader& loader_;
   LoopClient& loop_;
-  std::optional<UnwritableHome> unwritableHome_;
+  std::optional<SaveWarning> saveWarning_;
 };

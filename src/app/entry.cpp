@@ -21,9 +21,9 @@ RunFailure::Folder FolderOf(std::optional<DatabasePlace> place) {
 }
 
 std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack,
-                                  std::optional<UnwritableHome> unwritableHome) {
+                                  std::optional<SaveWarning> saveWarning) {
   GameRun run(handheld, &stack);
-  if (auto failure = run.Start(std::move(unwritableHome))) {
+  if (auto failure = run.Start(std::move(saveWarning))) {
     return RunFailure{std::move(*failure), FolderOf(run.App().MainDatabasePlace())};
   }
   while (run.Step()) {
@@ -56,21 +56,20 @@ std::optional<std::string> GameRun::Finish() {
   return app_->End();
 }
 
-std::optional<std::string> GameRun::Start(std::optional<UnwritableHome> unwritableHome) {
+std::optional<std::string> GameRun::Start(std::optional<SaveWarning> saveWarning) {
   app_->LoadPreferences();
   const ScreenType screenType = ChooseScreenType(device_->Info(), app_->Preferences().orientation);
-  if (auto failure = app_->Start(screenType, std::move(unwritableHome))) return failure;
+  if (auto failure = app_->Start(screenType, std::move(saveWarning))) return failure;
   notifications_.emplace(
       handheld_.system, [this] { app_->OnSleepRequest(); }, [this] { app_->OnWakeUp(); });
   loop_.emplace(handheld_, device_->TapwaveControls(), *app_);
   return std::nullopt;
 }
 
-std::optional<RunFailure> pnomain(Handheld& handheld,
-                                  std::optional<UnwritableHome> unwritableHome) {
+std::optional<RunFailure> pnomain(Handheld& handheld, std::optional<SaveWarning> saveWarning) {
   StackBlock stack(handheld.system.SysGetAppInfo().stackBytes);
   std::optional<RunFailure> failure;
   RunMainOnStack(stack.Bytes(),
-                 [&] { failure = AppMain(handheld, stack, std::move(unwritableHome)); });
+                 [&] { failure = AppMain(handheld, stack, std::move(saveWarning)); });
   return failure;
 }

@@ -31,7 +31,7 @@ class GameRun {
   ~GameRun();
 
   // Nothing when the first screen is up, else why the game cannot start.
-  [[nodiscard]] std::optional<std::string> Start(std::optional<UnwritableHome> unwritableHome = {});
+  [[nodiscard]] std::optional<std::string> Start(std::optional<SaveWarning> saveWarning = {});
   // Runs one frame.
   bool Step() { return loop_ && loop_->Step(); }
   // Ends the run, saving a game in progress; the destructor does so unless this has been called.
@@ -51,6 +51,6 @@ class GameRun {
 
 // The game's entry: plays it, on a stack of its own, until it ends. Nothing when all went well,
 // else why it could not start or what it could not save at the end. A home folder that cannot be
-// written is told of over the main menu.
+// written, or an automatic slot that cannot be saved in, is told of over the main menu.
 [[nodiscard]] std::optional<RunFailure> pnomain(Handheld& handheld,
-                                                std::optional<UnwritableHome> unwritableHome = {});
+                                                std::optional<SaveWarning> saveWarning = {});

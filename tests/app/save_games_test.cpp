@@ -1,18 +1,29 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "app/app.h"
 #include "app/saves/save_format.h"
+#include "app/saves/save_warning.h"
 #include "core/layouts/control_ids.h"
 #include "core/random/random.h"
 #include "data/items/item_container.h"
 #include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "game/state_game.h"
+#include "platform/storage/home_folder.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 #include "ui/dialogs/dialog_loading.h"
 
 namespace {
@@ -289,6 +300,24 @@ TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {
   EXPECT_EQ(App().End(), std::nullopt);
 }
 
+// The screen counts it as empty and keeps it as it is; the terminal names what is in the way.
+TEST_F(SaveGamesTest, AFolderInASlotsPlaceIsListedAsEmptyAndNamedWhenSavingFails) {
+  constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
+  std::filesystem::create_directories(PathOf(1) / "inside");
+  StartGame();
+  OpenFirstSlot("Save Game");
+  EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
+  testing::internal::CaptureStderr();
+  Tap(kActionId);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
+  EXPECT_EQ(said,
+            "valdrune: the game could not be saved: ValdruneSave1.pdb is a folder (the home "
+            "folder is " +
+                Device().folders.home.string() + ")\n");
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf(1) / "inside"));
+}
+
 TEST_F(SaveGamesTest, WhatIsNoSavedGameCountsAsDamaged) {
   const Damage damages[] = {
       Without(SaveRecord::SlotInfo),
@@ -349,6 +378,49 @@ TEST_F(SaveGamesTest, ADamagedWorldIsNamed) {
   Device().Install(GameDatabase("ValdruneBase", {{3000, {1, 2, 3}}}));
   ChooseFromMenu("Start new game");
   EXPECT_TRUE(Shows("ValdruneBase in the home folder is damaged"));
+}
+
+// Marks a file or folder so that not even its owner may change it; false where that is not allowed.
+bool MarkToStay(const std::filesystem::path& path, bool stays) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int flags = 0;
+  bool marked = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = stays ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  marked = marked && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  if (descriptor >= 0) close(descriptor);
+  return marked;
+}
+
+// Told at the start, before a whole game is played and lost at its end. A damaged save is told of
+// by the main menu and replaced at closing; a home that cannot be written is all that is said.
+TEST(SaveWarningTest, WhatKeepsTheGameInProgressFromBeingSavedIsFoundAtTheStart) {
+  const TempFolder temp;
+  const std::filesystem::path home = temp.Path() / "home";
+  const std::filesystem::path autoSave = home / SlotFileName(SavedGames::kAutoSaveSlot);
+  const auto warningOf = [&] { return FindSaveWarning(HomeFolder::Claim(home).value()); };
+
+  EXPECT_EQ(warningOf(), std::nullopt);
+  std::ofstream(autoSave) << "damaged";
+  EXPECT_EQ(warningOf(), std::nullopt);
+  std::filesystem::remove(autoSave);
+  std::filesystem::create_directory(autoSave);
+  const std::optional<SaveWarning> blocked = warningOf();
+  ASSERT_TRUE(blocked && std::holds_alternative<BlockedAutoSave>(*blocked));
+  EXPECT_EQ(std::get<BlockedAutoSave>(*blocked).folder, home.string());
+  EXPECT_EQ(std::get<BlockedAutoSave>(*blocked).obstacle, "ValdruneSave0.pdb is a folder");
+  EXPECT_EQ(TerminalText(*blocked),
+            "ValdruneSave0.pdb is a folder, so the game in progress cannot be saved at closing "
+            "(the home folder is " +
+                home.string() + ")");
+
+  if (!MarkToStay(home, true)) GTEST_SKIP() << "no folder can be marked immutable here";
+  const std::optional<SaveWarning> unwritable = warningOf();
+  EXPECT_TRUE(MarkToStay(home, false));
+  ASSERT_TRUE(unwritable && std::holds_alternative<UnwritableHome>(*unwritable));
+  EXPECT_EQ(std::get<UnwritableHome>(*unwritable).fault, "is read-only");
+  EXPECT_EQ(TerminalText(*unwritable),
+            "the home folder is read-only, so no game can be saved (the home folder is " +
+                home.string() + ")");
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/handheld.h"
+#include "support/headless_host.h"
+#include "support/temp_folder.h"
 #include "support/test_device.h"
 
 namespace {
@@ -65,6 +71,20 @@ TEST(DefaultKeysTest, ATapwaveHasOneSet) {
   EXPECT_THAT(DefaultKeyBindings(Orientation::Portrait, true).words,
               ElementsAre(1000, 1004, 1002, 1006, 3006, 1004, 1006, 3000, 3005, 3001, 3004, 3006));
   EXPECT_EQ(DefaultKeyBindings(Orientation::Clockwise, true), KeyBindingSet{});
+}
+
+// The disk's own reason, where nothing stands in the file's place.
+TEST(PreferencesNotSavedTest, SayWhatIsWrongWithTheHomeFolder) {
+  const TempFolder temp;
+  const std::filesystem::path home = temp.Path() / "valdrune";
+  std::ofstream(home) << "not a folder";
+  HeadlessHost host;
+  Handheld handheld(NamedDevice("tall"), {.home = home}, host);
+  PreferenceStore store(handheld.preferences, false);
+  ASSERT_FALSE(store.SavePreferences());
+  const PreferencesNotSaved why = store.WhyNotSaved();
+  EXPECT_EQ(why.folder, home.string());
+  EXPECT_EQ(why.reason, "It is not a folder.");
 }
 
 }  // namespace

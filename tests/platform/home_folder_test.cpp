@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -314,13 +316,18 @@ TEST(HeldFolderTest, AFileIsARegularFileAndNoFolder) {
   }
 }
 
+// A process that is gone, whose id no other has taken yet.
+pid_t GoneProcess() {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  EXPECT_EQ(waitpid(gone, nullptr, 0), gone);
+  return gone;
+}
+
 // A copy that a writer left half written goes with the next write of the same file once that
 // writer is gone; a live writer's, another file's, and a name that only looks like one, stay.
 TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
-  const pid_t gone = fork();
-  ASSERT_NE(gone, -1);
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const pid_t gone = GoneProcess();
   const std::string left = "Save.pdb." + std::to_string(gone) + ".tmp";
   const std::vector<std::string> kept = {
       "Other.pdb." + std::to_string(gone) + ".tmp",
@@ -335,6 +342,83 @@ TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
   ASSERT_TRUE(folder.WriteWholeFile("Save.pdb", std::vector<uint8_t>{1, 2}));
   EXPECT_EQ(ListingOf(home.Path()).names, kept);
   EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), 2U);
+}
+
+// A save that was killed leaves its copy only until the game starts again, not until that slot is
+// saved again.
+TEST(HomeFolderTest, AStartRemovesTheCopiesOfWritersThatAreGone) {
+  const std::string gone = std::to_string(GoneProcess());
+  const std::vector<std::string> kept = {
+      "ValdruneSave1.pdb",
+      "ValdruneSave2.pdb." + std::to_string(getppid()) + ".tmp",
+      "ValdruneSave3.pdb.x.tmp",
+  };
+  const TempFolder home;
+  for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
+  for (const std::string name : {"ValdruneSave1.pdb.", "ValdruneSave0.pdb.", "notes."}) {
+    std::ofstream(home.Path() / (name + gone + ".tmp")) << "half";
+  }
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path());
+  ASSERT_TRUE(claimed.has_value());
+  EXPECT_EQ(ListingOf(home.Path()).names, kept);
+}
+
+// Only what a rename cannot replace is in the way: a folder where the file belongs, a file where a
+// folder on its way belongs, or what is marked to stay. A folder on the way that is missing is
+// made.
+TEST(HeldFolderTest, WhatStandsInAFilesPlaceIsFound) {
+  const TempFolder home;
+  fs::create_directories(home.Path() / "saves/ValdruneSave1.pdb");
+  std::ofstream(home.Path() / "preferences") << "not a folder";
+  std::ofstream(home.Path() / "ValdruneSave2.pdb") << "damaged";
+  fs::create_directory_symlink(home.Path() / "saves", home.Path() / "ValdruneSave3.pdb");
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  using enum Obstacle::Kind;
+  const std::pair<fs::path, std::optional<Obstacle>> cases[] = {
+      {"saves/ValdruneSave1.pdb", Obstacle{Folder, "saves/ValdruneSave1.pdb"}},
+      {"saves", Obstacle{Folder, "saves"}},
+      {"preferences/tall.pdb", Obstacle{NotAFolder, "preferences"}},
+      {"preferences/inner/tall.pdb", Obstacle{NotAFolder, "preferences"}},
+      {"ValdruneSave2.pdb", std::nullopt},
+      {"ValdruneSave3.pdb", std::nullopt},  // the link is replaced, not what it leads to
+      {"missing/ValdruneSave1.pdb", std::nullopt},
+      {"ValdruneSave4.pdb", std::nullopt},
+      {"../ValdruneSave1.pdb", std::nullopt},
+  };
+  for (const auto& [name, obstacle] : cases) EXPECT_EQ(folder.ObstacleAt(name), obstacle) << name;
+
+  EXPECT_EQ(folder.LastError(), 0);
+  EXPECT_FALSE(folder.WriteWholeFile("saves/ValdruneSave1.pdb", kSaved));
+  EXPECT_EQ(folder.LastError(), EISDIR);
+  EXPECT_FALSE(folder.WriteWholeFile("preferences/tall.pdb", kSaved));
+  EXPECT_EQ(folder.LastError(), ENOTDIR);
+  EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave3.pdb", kSaved));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home.Path() / "ValdruneSave3.pdb")));
+  EXPECT_EQ(ListingOf(home.Path() / "saves").names, std::vector<std::string>{"ValdruneSave1.pdb"});
+}
+
+// Even the owner cannot replace a file marked immutable; marking one needs the right to.
+TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
+  const TempFolder home;
+  const fs::path file = home.Path() / "ValdruneSave0.pdb";
+  std::ofstream(file) << "saved";
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  int flags = 0;
+  const bool marked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags |= FS_IMMUTABLE_FL, ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
+  const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
+  if (marked) {
+    flags &= ~FS_IMMUTABLE_FL;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+  }
+  close(descriptor);
+  if (!marked) GTEST_SKIP() << "no file can be marked immutable here";
+  EXPECT_EQ(obstacle, (Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"}));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(folder.LastError(), EPERM);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ constexpr int kMenuId = MainMenuControls::kMenu;
 
 struct FakeSession : GameSession {
   bool IsGameInProgress() const override { return playing; }
-  std::optional<UnwritableHome> TakeUnwritableHome() override {
-    return std::exchange(unwritableHome, std::nullopt);
+  std::optional<SaveWarning> TakeSaveWarning() override {
+    return std::exchange(saveWarning, std::nullopt);
   }
   AutoSave FindAutoSave() override { return autoSave; }
   GameStart LoadAutoSave(SDialogLoading& /*progress*/) override { return {error}; }
@@ -41,7 +41,7 @@ struct FakeSession : GameSession {
   void RequestQuit() override { quits = true; }
 
   bool playing = false;
-  std::optional<UnwritableHome> unwritableHome;
+  std::optional<SaveWarning> saveWarning;
   AutoSave autoSave = AutoSave::None;
   std::string error;
   int worldLoads = 0;
@@ -117,7 +117,7 @@ TEST_F(MainMenuTest, ADamagedAutoSaveIsToldOfAndNotOffered) {
 }
 
 TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
-  session_.unwritableHome = UnwritableHome{"/media/card/valdrune", "is read-only"};
+  session_.saveWarning = UnwritableHome{"/media/card/valdrune", "is read-only"};
   session_.autoSave = GameSession::AutoSave::Saved;
   Enter();
   EXPECT_EQ(game_.Text(),
@@ -130,6 +130,39 @@ TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
   game_.TapText("No");
   Enter();
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
+}
+
+// The slots of the load and save screen still keep a game, and a save that can be read is still
+// offered; one that cannot is not said to be replaced on leaving, for it stays.
+TEST_F(MainMenuTest, AnAutomaticSlotThatCannotBeSavedInIsToldOfOnceAndFirst) {
+  using enum GameSession::AutoSave;
+  static constexpr char kMenu[] =
+      "Start new game Load Game Settings Additional worlds Credits Exit | v1.02X | ";
+  const struct {
+    GameSession::AutoSave found;
+    const char* then;
+  } cases[] = {
+      {None, kMenu},
+      {Damaged, kMenu},
+      {Saved, "Do you want to load the auto-saved game? | Yes | No | "},
+  };
+  for (const auto& [found, then] : cases) {
+    SCOPED_TRACE(then);
+    session_.saveWarning =
+        BlockedAutoSave{"/home/wren/.local/share/valdrune", "ValdruneSave0.pdb is a folder"};
+    session_.autoSave = found;
+    Enter();
+    EXPECT_EQ(game_.Text(),
+              "In the home folder /home/wren/.local/share/valdrune ValdruneSave0.pdb is a folder, "
+              "so the game in progress cannot be saved at closing. Quit to mend it, or save in a "
+              "slot before you leave. | Ok | ");
+    game_.TapText("Ok");
+    EXPECT_EQ(game_.Text(), then);
+    if (found == Saved) game_.TapText("No");
+  }
+  session_.autoSave = None;
+  Enter();
+  EXPECT_EQ(game_.Text(), kMenu);
 }
 
 TEST_F(MainMenuTest, AFailedLoadSaysSoAndEndsInTheMenu) {
@@ -184,18 +217,22 @@ TEST(MenusTest, TheDevicesKeysLeadFromTheSplashScreenToTheExit) {
 // A path has no blanks to break at, and the smallest screens are narrow.
 TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
   const std::string folder = "/home/" + std::string(50, 'n') + "/.local/share/valdrune";
+  const SaveWarning warnings[] = {UnwritableHome{folder, "is on a full disk"},
+                                  BlockedAutoSave{folder, "ValdruneSave0.pdb is a folder"}};
   for (const ScreenType type : kAllScreenTypes) {
     SCOPED_TRACE(ScreenName(type));
     GameDriver game(type);
-    game.RestartOn({folder, "is on a full disk"});
-    game.SkipSplash();
-    EXPECT_TRUE(game.Shows("The home folder /home/")) << game.Text();
-    const Rect box = game.Front().GetRect();
-    EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
-    EXPECT_TRUE(game.OutlastsAHastySelect());
-    while (game.Shows("Continue")) game.TapText("Continue");
-    game.TapText("Ok");
-    EXPECT_TRUE(game.Shows("Start new game"));
+    for (const SaveWarning& warning : warnings) {
+      game.RestartOn(warning);
+      game.SkipSplash();
+      EXPECT_TRUE(game.Shows("home folder /home/")) << game.Text();
+      const Rect box = game.Front().GetRect();
+      EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
+      EXPECT_TRUE(game.OutlastsAHastySelect());
+      while (game.Shows("Continue")) game.TapText("Continue");
+      game.TapText("Ok");
+      EXPECT_TRUE(game.Shows("Start new game"));
+    }
   }
 }
 

@@ -1,12 +1,17 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/app.h"
+#include "core/device/creator.h"
 #include "core/layouts/control_ids.h"
 #include "screens/town/menus/state_settings.h"
 #include "support/game_driver.h"
@@ -87,6 +92,31 @@ TEST_F(SettingsTest, StoredValuesThatMeanNothingAreShownAsTheFirstChoice) {
   EXPECT_EQ(Preferences().ViewSize(Orientation::Portrait), 0);
   EXPECT_EQ(game_.TextOf(kUpKeyAction), "none");
   EXPECT_FALSE(game_.Control(kUpKeyPrevious)->IsEnabled());
+}
+
+// What stands in the way is named, or else what the disk said, with the folder.
+TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
+  const std::filesystem::path home = game_.Device().folders.home;
+  const std::filesystem::path file = game_.Device().handheld.preferences.NameOf(kGameCreator, 0);
+  const struct {
+    std::function<void()> spoil;
+    std::string reason;
+  } cases[] = {
+      {[&] { std::filesystem::create_directories(home / file); }, file.string() + " is a folder."},
+      {[&] { std::ofstream(home / "preferences") << "not a folder"; },
+       "preferences is not a folder."},
+  };
+  for (const auto& [spoil, reason] : cases) {
+    SCOPED_TRACE(reason);
+    std::filesystem::remove_all(home / "preferences");
+    spoil();
+    game_.Tap(kSilentSound);
+    EXPECT_THAT(game_.Text(), testing::StartsWith("The settings could not be saved in the home "
+                                                  "folder " +
+                                                  home.string() + " " + reason + " | Ok | "));
+    game_.TapText("Ok");
+    EXPECT_TRUE(game_.Shows("Sound volume:"));
+  }
 }
 
 class TapwaveSettingsTest : public SettingsTest {

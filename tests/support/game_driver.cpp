@@ -66,10 +66,10 @@ GameDriver::GameDriver(const DeviceProfile& profile, Orientation orientation,
 
 GameDriver::~GameDriver() { Stop(); }
 
-void GameDriver::Start(std::optional<UnwritableHome> unwritableHome) {
+void GameDriver::Start(std::optional<SaveWarning> saveWarning) {
   run_.emplace(device_.handheld);
   // No test can go on without a screen.
-  if (const auto failure = run_->Start(std::move(unwritableHome))) {
+  if (const auto failure = run_->Start(std::move(saveWarning))) {
     std::fprintf(stderr, "The game does not start: %s\n", failure->c_str());
     std::abort();
   }
@@ -87,9 +87,9 @@ void GameDriver::Restart() {
   Start();
 }
 
-void GameDriver::RestartOn(const UnwritableHome& home) {
+void GameDriver::RestartOn(const SaveWarning& warning) {
   Stop();
-  Start(home);
+  Start(warning);
 }
 
 void GameDriver::Frames(int count) {

@@ -39,8 +39,8 @@ class GameDriver {
 
   // Ends the run as the system would, and starts another on the same handheld.
   void Restart();
-  // The same, as on a home folder that cannot be written, which the main menu is to tell of.
-  void RestartOn(const UnwritableHome& home);
+  // The same, as on a home folder where games cannot be saved, which the main menu is to tell of.
+  void RestartOn(const SaveWarning& warning);
   // False once the game has ended.
   bool IsRunning() const { return running_; }
 
@@ -117,7 +117,7 @@ class GameDriver {
  private:
   static constexpr uint32_t kSeed = 1;
 
-  void Start(std::optional<UnwritableHome> unwritableHome = {});
+  void Start(std::optional<SaveWarning> saveWarning = {});
   void Stop();
   std::optional<Rect> FindText(std::string_view text);
 

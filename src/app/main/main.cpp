@@ -12,6 +12,7 @@
 
 #include "app/entry.h"
 #include "app/options.h"
+#include "app/saves/save_warning.h"
 #include "core/text/format.h"
 #include "platform/handheld.h"
 #include "platform/sdl/sdl_host.h"
@@ -48,27 +49,12 @@ int FailOnDesktop(SdlHost& host, std::string_view title, std::string_view messag
   return EXIT_FAILURE;
 }
 
-// After "The home folder".
-std::string_view DescribeFault(HomeFault fault) {
-  switch (fault) {
-    case HomeFault::ReadOnly: return "is read-only";
-    case HomeFault::NotAFolder: return "is not a folder";
-    case HomeFault::Full: return "is on a full disk";
-    case HomeFault::Unwritable: return "cannot be written";
-  }
-  return "cannot be written";
-}
-
 // Said at once, and over the main menu, so that the player can quit and mend it rather than lose
 // a whole game at its end.
-std::optional<UnwritableHome> FindUnwritableHome(const HomeFolder& home,
-                                                 const std::filesystem::path& folder) {
-  const std::optional<HomeFault> fault = home.WriteFault();
-  if (!fault) return std::nullopt;
-  UnwritableHome unwritable{.folder = folder.string(), .fault = std::string(DescribeFault(*fault))};
-  Say(InFolder(FormatText("the home folder %s, so no game can be saved", unwritable.fault), "home",
-               folder));
-  return unwritable;
+std::optional<SaveWarning> TellOfSaveWarning(const HomeFolder& home) {
+  std::optional<SaveWarning> warning = FindSaveWarning(home);
+  if (warning) Say(TerminalText(*warning));
+  return warning;
 }
 
 // The folder's word and its path.
@@ -121,7 +107,7 @@ std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const
   // The display turns SIGTERM into its quit event.
   const HangUpAsTermination hangUp;
   Handheld handheld(options.device, options.folders, host, &home.Folder());
-  return pnomain(handheld, FindUnwritableHome(home, options.folders.home));
+  return pnomain(handheld, TellOfSaveWarning(home));
 }
 
 // Only a display's failure goes to the terminal alone: there is no desktop to show it on.

@@ -16,6 +16,8 @@ constexpr size_t kThumbnailBytes = kThumbnailPixels * sizeof(Rgb565);
 
 std::string SlotDatabaseName(int slot) { return FormatText("ValdruneSave%u", slot); }
 
+std::string SlotFileName(int slot) { return SlotDatabaseName(slot) + ".pdb"; }
+
 void SerializeSlotInfo(SStream& stream, SSaveGameInfo& info) {
   for (const uint8_t tag : kSlotInfoTags) stream.Require(stream.Tag(tag));
   stream.Value8(info.version);

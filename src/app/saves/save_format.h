@@ -24,6 +24,8 @@ enum class SaveRecord : uint16_t {
 };
 
 std::string SlotDatabaseName(int slot);
+// The file that holds the slot's database, in the home folder.
+std::string SlotFileName(int slot);
 
 // Reading fails the stream for anything that is not a saved game's first record.
 void SerializeSlotInfo(SStream& stream, SSaveGameInfo& info);

@@ -1,5 +1,6 @@
 #include "app/saves/save_games.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -10,11 +11,14 @@
 #include "core/storage/database.h"
 #include "core/storage/database_writer.h"
 #include "core/storage/read_record.h"
+#include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
+#include "core/text/format.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "data/save_names.h"
 #include "game/state_game.h"
+#include "platform/handheld.h"
 #include "script/script_engine.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_switcher.h"
@@ -102,6 +106,18 @@ bool SSaveGames::DeleteGame(int slot) {
 }
 
 bool SSaveGames::SaveGame(int slot) {
+  if (WriteSlot(slot)) return true;
+  // The player is told that the slot is as it was; the terminal, what is in the way.
+  const HeldFolder& home = storage_.Device().homeFolder;
+  if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
+    const std::string line = FormatText("the game could not be saved: %s (the home folder is %s)",
+                                        DescribeObstacle(*obstacle), home.Path().string());
+    std::fprintf(stderr, "valdrune: %s\n", line.c_str());
+  }
+  return false;
+}
+
+bool SSaveGames::WriteSlot(int slot) {
   SDatabaseWriter save(storage_);
   if (!save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true})) {
     return false;

@@ -26,6 +26,7 @@ class SSaveGames final : public SavedGames {
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
 
  private:
+  bool WriteSlot(int slot);
   bool WriteGame(SDatabaseWriter& save);
   bool ReadGame(SDatabase& save, int version, const SavedWorldList& list);
   bool ReturnToMap(const SavedWorldList& list);

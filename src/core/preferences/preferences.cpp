@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/device/creator.h"
+#include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
+#include "core/text/format.h"
 #include "platform/storage/preference_manager.h"
 
 namespace {
@@ -79,6 +81,18 @@ void SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
 bool SPreferences::Save(PreferenceManager& manager) const {
   return manager.PrefSetAppPreferences(kGameCreator, kBlockId, kBlockVersion, BlockOf(*this)) ==
          SysError::None;
+}
+
+// What stands in the file's place is the likelier reason, and the more useful to be told.
+PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
+  const HeldFolder& folder = manager_.Folder();
+  PreferencesNotSaved why{.folder = folder.Path().string()};
+  if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
+    why.reason = FormatText("%s.", DescribeObstacle(*obstacle));
+  } else {
+    why.reason = FormatText("It %s.", DescribeHomeFault(HomeFaultOf(folder.LastError())));
+  }
+  return why;
 }
 
 PreferenceStore::PreferenceStore(PreferenceManager& manager, bool isTapwave)

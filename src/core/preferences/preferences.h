@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/input/key.h"
 #include "core/layouts/screen_type.h"
@@ -67,6 +68,12 @@ struct SPreferences {
   std::array<int, kOrientations> viewSizes{};  // 0 is the largest view.
 };
 
+// Why the preferences could not be saved, to tell the player.
+struct PreferencesNotSaved {
+  std::string folder;  // The home folder's path.
+  std::string reason;  // A sentence of its own: "It is read-only."
+};
+
 // The application's preferences together with the place where they are kept.
 class PreferenceStore {
  public:
@@ -78,6 +85,8 @@ class PreferenceStore {
 
   void LoadPreferences() { preferences_.Load(manager_, isTapwave_); }
   [[nodiscard]] bool SavePreferences() { return preferences_.Save(manager_); }
+  // After SavePreferences has failed.
+  PreferencesNotSaved WhyNotSaved() const;
 
  private:
   PreferenceManager& manager_;

@@ -27,26 +27,51 @@ bool StaysInside(const fs::path& name) {
   return !name.empty() && name.is_relative() && std::ranges::find(name, "..") == name.end();
 }
 
-bool WriteAll(int descriptor, std::span<const uint8_t> bytes) {
+bool SyncFolder(int folder) {
+  // Some file systems cannot sync a folder, and have no need to.
+  return fsync(folder) == 0 || errno == EINVAL;
+}
+
+// The error number, or 0 when all is written.
+int WriteAll(int descriptor, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
+    if (count < 0) return errno;
+    if (count == 0) return EIO;
     bytes = bytes.subspan(count);
   }
-  return true;
+  return 0;
+}
+
+// A rename puts a file in the place of anything but a folder, or of what is marked to stay.
+std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
+  struct statx status {};
+  if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &status) != 0) {
+    return std::nullopt;
+  }
+  if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
+  constexpr uint64_t kStays = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  if ((status.stx_attributes & status.stx_attributes_mask & kStays) != 0) {
+    return Obstacle{Obstacle::Kind::Unreplaceable, name};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 HeldFolder HeldFolder::Open(const fs::path& path) {
-  if (!path.has_root_directory()) return HeldFolder(AT_FDCWD, 0).FolderOf(path / "", true);
-  const HeldFolder root(OpenFolderIn(AT_FDCWD, "/"), 0);
-  return root.FolderOf(path.relative_path() / "", true);
+  const HeldFolder start(path.has_root_directory() ? OpenFolderIn(AT_FDCWD, "/") : AT_FDCWD, 0);
+  HeldFolder folder = start.FolderOf(path.relative_path() / "", true);
+  folder.path_ = path;
+  return folder;
 }
 
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), openError_(other.openError_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      openError_(other.openError_),
+      path_(std::move(other.path_)),
+      lastError_(other.lastError_) {}
 
 HeldFolder::~HeldFolder() {
   if (descriptor_ >= 0) close(descriptor_);
@@ -60,10 +85,14 @@ HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make) const {
     int next = OpenFolderIn(folder, part.c_str());
     int error = errno;
     if (next < 0 && error == ENOENT && make) {
-      if (mkdirat(folder, part.c_str(), kNewFolderMode) == 0 || errno == EEXIST) {
-        next = OpenFolderIn(folder, part.c_str());
-      }
+      const bool made = mkdirat(folder, part.c_str(), kNewFolderMode) == 0;
+      if (made || errno == EEXIST) next = OpenFolderIn(folder, part.c_str());
       error = errno;
+      // Else a power cut could lose the new folder, and what is written into it, with its name.
+      if (next >= 0 && made && !SyncFolder(folder)) {
+        error = errno;
+        close(std::exchange(next, -1));
+      }
     }
     if (folder != descriptor_) close(folder);
     if (next < 0) return {-1, error};
@@ -83,6 +112,34 @@ bool HeldFolder::HasFile(const fs::path& name) const {
   struct stat status {};
   return StaysInside(name) && fstatat(descriptor_, name.c_str(), &status, 0) == 0 &&
          S_ISREG(status.st_mode);
+}
+
+std::optional<Obstacle> HeldFolder::ObstacleAt(const fs::path& name) const {
+  if (!StaysInside(name)) return std::nullopt;
+  // A folder on the way that is missing is made by the write.
+  int folder = descriptor_;
+  fs::path walked;
+  for (const fs::path& part : name.parent_path()) {
+    if (part.empty() || part == ".") continue;
+    walked /= part;
+    struct stat status {};
+    std::optional<Obstacle> obstacle;
+    int next = -1;
+    if (fstatat(folder, part.c_str(), &status, 0) == 0) {
+      if (S_ISDIR(status.st_mode)) {
+        next = OpenFolderIn(folder, part.c_str());
+      } else {
+        obstacle = Obstacle{Obstacle::Kind::NotAFolder, walked};
+      }
+    }
+    if (folder != descriptor_) close(folder);
+    if (next < 0) return obstacle;
+    folder = next;
+  }
+  std::optional<Obstacle> obstacle = ObstacleIn(folder, name.filename());
+  if (folder != descriptor_) close(folder);
+  if (obstacle) obstacle->name = name;
+  return obstacle;
 }
 
 std::vector<std::string> HeldFolder::Names() const {
@@ -105,39 +162,53 @@ std::vector<std::string> HeldFolder::Names() const {
 }
 
 bool HeldFolder::WriteWholeFile(const fs::path& name, std::span<const uint8_t> bytes) const {
-  if (!StaysInside(name)) return false;
+  if (!IsOpen()) return Failed(openError_);
+  if (!StaysInside(name)) return Failed(EINVAL);
   if (!name.has_parent_path()) return WriteHere(name, bytes);
-  return FolderOf(name, true).WriteHere(name.filename(), bytes);
+  const HeldFolder folder = FolderOf(name, true);
+  if (!folder.IsOpen()) return Failed(folder.openError_);
+  return folder.WriteHere(name.filename(), bytes) || Failed(folder.lastError_);
 }
 
 bool HeldFolder::RemoveFile(const fs::path& name) const {
-  if (!StaysInside(name)) return false;
+  if (!StaysInside(name)) return Failed(EINVAL);
   const HeldFolder folder = FolderOf(name, false);
-  return unlinkat(folder.descriptor_, name.filename().c_str(), 0) == 0 && folder.Sync();
+  if (unlinkat(folder.descriptor_, name.filename().c_str(), 0) != 0) return Failed(errno);
+  return folder.Sync() || Failed(errno);
 }
 
+void HeldFolder::RemoveAbandonedCopies() const { RemoveAbandonedCopiesOf({}); }
+
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
-  RemoveAbandonedCopies(name);
+  RemoveAbandonedCopiesOf(name);
   const std::string temporary = name + "." + std::to_string(getpid()) + ".tmp";
   const int file = openat(descriptor_, temporary.c_str(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-  if (file < 0) return false;
-  bool written = WriteAll(file, bytes) && fsync(file) == 0;
-  written = close(file) == 0 && written;
-  if (!written || renameat(descriptor_, temporary.c_str(), descriptor_, name.c_str()) != 0) {
-    unlinkat(descriptor_, temporary.c_str(), 0);
-    return false;
+  if (file < 0) return Failed(errno);
+  int error = WriteAll(file, bytes);
+  if (error == 0 && fsync(file) != 0) error = errno;
+  if (close(file) != 0 && error == 0) error = errno;
+  if (error == 0 && renameat(descriptor_, temporary.c_str(), descriptor_, name.c_str()) != 0) {
+    error = errno;
   }
-  return Sync();
+  if (error != 0) {
+    unlinkat(descriptor_, temporary.c_str(), 0);
+    return Failed(error);
+  }
+  return Sync() || Failed(errno);
 }
 
 // "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
 // are left alone, in case another game writes to the same folder.
-void HeldFolder::RemoveAbandonedCopies(const std::string& name) const {
-  const std::string prefix = name + ".";
+void HeldFolder::RemoveAbandonedCopiesOf(std::string_view name) const {
+  constexpr std::string_view kEnding = ".tmp";
   for (const std::string& entry : Names()) {
-    if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) continue;
-    const std::string pid = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+    if (!entry.ends_with(kEnding)) continue;
+    const std::string_view copy = std::string_view(entry).substr(0, entry.size() - kEnding.size());
+    const size_t dot = copy.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) continue;
+    if (!name.empty() && copy.substr(0, dot) != name) continue;
+    const std::string pid(copy.substr(dot + 1));
     if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
     const long writer = std::strtol(pid.c_str(), nullptr, 10);
     if (writer != getpid() && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) {
@@ -146,7 +217,9 @@ void HeldFolder::RemoveAbandonedCopies(const std::string& name) const {
   }
 }
 
-bool HeldFolder::Sync() const {
-  // Some file systems cannot sync a folder, and have no need to.
-  return fsync(descriptor_) == 0 || errno == EINVAL;
+bool HeldFolder::Sync() const { return SyncFolder(descriptor_); }
+
+bool HeldFolder::Failed(int error) const {
+  lastError_ = error;
+  return false;
 }

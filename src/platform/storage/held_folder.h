@@ -5,9 +5,24 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/storage/files.h"
+
+// What stands in a file's place so that no write can put the file there.
+struct Obstacle {
+  enum class Kind {
+    Folder,         // where the file belongs; a file cannot replace a folder
+    NotAFolder,     // where a folder on the file's way belongs
+    Unreplaceable,  // marked immutable or append-only
+  };
+
+  Kind kind = Kind::Folder;
+  std::filesystem::path name;  // Of what is in the way, within the folder.
+
+  bool operator==(const Obstacle&) const = default;
+};
 
 // A folder that is open, and the files in it. Everything goes through the folder's descriptor, by
 // names relative to it, so the folder is the one that was opened wherever it is moved meanwhile,
@@ -28,10 +43,14 @@ class HeldFolder {
   // -1 when it is not open. Only to lock the folder or to ask it something that this class does
   // not.
   int Descriptor() const { return descriptor_; }
+  // The path that it was opened by, to name it to the player: it may have been moved since.
+  const std::filesystem::path& Path() const { return path_; }
 
   // A `name` may lead into a folder of this one ("preferences/file"), never out of it.
   std::optional<InputFile> OpenFile(const std::filesystem::path& name) const;
   bool HasFile(const std::filesystem::path& name) const;
+  // Nothing when the file could be written: it is missing, or there to be replaced.
+  std::optional<Obstacle> ObstacleAt(const std::filesystem::path& name) const;
   // The names of all that the folder holds, in no order.
   std::vector<std::string> Names() const;
 
@@ -40,6 +59,11 @@ class HeldFolder {
   [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& name,
                                     std::span<const uint8_t> bytes) const;
   [[nodiscard]] bool RemoveFile(const std::filesystem::path& name) const;
+  // The error number of the last write or removal that failed; 0 while none has.
+  int LastError() const { return lastError_; }
+
+  // Removes the "NAME.PID.tmp" copies that writers which are gone left half written.
+  void RemoveAbandonedCopies() const;
 
  private:
   HeldFolder(int descriptor, int openError) : descriptor_(descriptor), openError_(openError) {}
@@ -47,9 +71,14 @@ class HeldFolder {
   // The folder of `name`, opened relative to this one, and made first if `make` is set.
   HeldFolder FolderOf(const std::filesystem::path& name, bool make) const;
   bool WriteHere(const std::string& name, std::span<const uint8_t> bytes) const;
-  void RemoveAbandonedCopies(const std::string& name) const;
+  // Those of one file, or of every file when `name` is empty.
+  void RemoveAbandonedCopiesOf(std::string_view name) const;
   bool Sync() const;
+  // Keeps the error number for LastError, and answers false.
+  bool Failed(int error) const;
 
   int descriptor_;
   int openError_;
+  std::filesystem::path path_;
+  mutable int lastError_ = 0;
 };

@@ -70,6 +70,8 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, LockCall loc
   home.held_ = Lock(home.folder_.Descriptor(), lock);
   if (!home.held_ && errno == EWOULDBLOCK) return std::nullopt;
   home.writeFault_ = ProbeWriting(home.folder_.Descriptor());
+  // A save that was killed is otherwise left half written until its slot is saved again.
+  if (!home.writeFault_) home.folder_.RemoveAbandonedCopies();
   return home;
 }
 

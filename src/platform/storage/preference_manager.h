@@ -28,10 +28,11 @@ class PreferenceManager {
   [[nodiscard]] SysError PrefSetAppPreferences(FourCc creator, uint16_t id, uint16_t version,
                                                std::span<const uint8_t> block);
 
- private:
-  // Within the home folder.
+  // Where a block is kept: the home folder, and the file's name within it.
+  const HeldFolder& Folder() const { return homeFolder_; }
   std::filesystem::path NameOf(FourCc creator, uint16_t id) const;
 
+ private:
   const HeldFolder& homeFolder_;
   std::string deviceName_;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "game/saved_games.h"
 
@@ -14,6 +15,18 @@ struct UnwritableHome {
   std::string fault;  // What is wrong with it, after "The home folder": "is read-only".
 };
 
+// What stands in the automatic slot's place in the home folder can neither be read as a saved
+// game nor replaced, so the game in progress cannot be saved at closing. Told of when the game
+// starts; the slots of the load and save screen still keep games.
+struct BlockedAutoSave {
+  std::string folder;    // The home folder.
+  std::string obstacle;  // What is in the way: "ValdruneSave0.pdb is a folder".
+};
+
+// What the start found that keeps games from being saved. Where the home cannot be written, that
+// is all that needs telling.
+using SaveWarning = std::variant<UnwritableHome, BlockedAutoSave>;
+
 // What the main menu needs of the application: the running game, the automatic save, the worlds
 // and the music.
 class GameSession {
@@ -23,8 +36,8 @@ class GameSession {
   // A game has been started or loaded, and its player is alive.
   virtual bool IsGameInProgress() const = 0;
 
-  // Why no game can be saved, the first time that it is asked; then nothing.
-  virtual std::optional<UnwritableHome> TakeUnwritableHome() = 0;
+  // Why games cannot be saved as they should be, the first time that it is asked; then nothing.
+  virtual std::optional<SaveWarning> TakeSaveWarning() = 0;
 
   enum class AutoSave { None, Saved, Damaged };
   virtual AutoSave FindAutoSave() = 0;

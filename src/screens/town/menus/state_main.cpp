@@ -1,8 +1,10 @@
 #include "screens/town/menus/state_main.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "core/layouts/control_ids.h"
 #include "core/sound/sound_player.h"
@@ -43,10 +45,13 @@ void SStateMain::Enter(const StateParams& params) {
   CreateMenu();
   session_.ChooseMusic();
   // Whether to play at all comes first, before what to play.
-  if (const auto home = session_.TakeUnwritableHome()) {
+  const std::optional<SaveWarning> warning = session_.TakeSaveWarning();
+  if (!warning) {
+    TellOfAutoSave();
+  } else if (const auto* home = std::get_if<UnwritableHome>(&*warning)) {
     WarnOfHome(*home);
   } else {
-    TellOfAutoSave();
+    WarnOfAutoSave(std::get<BlockedAutoSave>(*warning));
   }
   Draw();
 }
@@ -101,6 +106,25 @@ void SStateMain::WarnOfHome(const UnwritableHome& home) {
       std::move(text), kAnswerOk,
       [this](int /*answer*/) {
         TellOfAutoSave();
+        return StateCode::Stay;
+      },
+      Opening::Unasked);
+}
+
+// A game played now would be lost at its end, unless it is saved in a slot first.
+void SStateMain::WarnOfAutoSave(const BlockedAutoSave& autoSave) {
+  auto text = SDialogMessage::MakeText(*this);
+  text->WrapParagraph("In the home folder");
+  text->WrapPath(autoSave.folder);
+  text->WrapParagraph(FormatText(
+      "%s, so the game in progress cannot be saved at closing. Quit to mend it, or save in a slot "
+      "before you leave.",
+      autoSave.obstacle));
+  ShowMessageBox(
+      std::move(text), kAnswerOk,
+      [this](int /*answer*/) {
+        // What is in the slot's place stays there, so it is not said that leaving replaces it.
+        if (session_.FindAutoSave() == GameSession::AutoSave::Saved) OfferAutoSave();
         return StateCode::Stay;
       },
       Opening::Unasked);

@@ -8,10 +8,12 @@
 
 class GameSession;
 class SSoundPlayer;
+struct BlockedAutoSave;
 struct UnwritableHome;
 
-// The main menu. When the game starts, it tells of a home folder that cannot be written. With no
-// game running it then offers to load the automatic save.
+// The main menu. When the game starts, it tells of a home folder that cannot be written, or of an
+// automatic slot that cannot be saved in. With no game running it then offers to load the
+// automatic save.
 class SStateMain : public SState {
  public:
   SStateMain(UiContext& ui, GameSession& session, SSoundPlayer& soundPlayer);
@@ -25,6 +27,7 @@ class SStateMain : public SState {
 
   void CreateMenu();
   void WarnOfHome(const UnwritableHome& home);
+  void WarnOfAutoSave(const BlockedAutoSave& autoSave);
   void TellOfAutoSave();
   void OfferAutoSave();
   StateCode Activate(Entry entry);

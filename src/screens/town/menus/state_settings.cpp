@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "core/device/device_info.h"
 #include "core/layouts/control_ids.h"
 #include "core/layouts/layouts.h"
 #include "core/sound/sound_player.h"
 #include "graphics/display/display.h"
+#include "ui/dialogs/dialog_message.h"
 #include "ui/skin/interface_pictures.h"
 
 namespace {
@@ -172,7 +174,12 @@ void SStateSettings::CreateControls() {
 
 StateCode SStateSettings::Save(StateCode next) {
   if (preferences_.SavePreferences()) return next;
-  ShowMessageBox("The settings could not be saved.", kAnswerOk, [next](int) { return next; });
+  const PreferencesNotSaved why = preferences_.WhyNotSaved();
+  auto text = SDialogMessage::MakeText(*this);
+  text->WrapParagraph("The settings could not be saved in the home folder");
+  text->WrapPath(why.folder);
+  text->WrapParagraph(why.reason);
+  ShowMessageBox(std::move(text), kAnswerOk, [next](int) { return next; });
   return StateCode::Stay;
 }
 

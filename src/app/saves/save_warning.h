@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screens/town/menus/game_session.h"
+
+class HomeFolder;
+
+// What the start finds in the home folder that keeps games from being saved: a home that cannot
+// be written, or else something in the automatic slot's place that no save can replace.
+std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home);
+
+// The same for the terminal, with the folder's path.
+std::string TerminalText(const SaveWarning& warning);

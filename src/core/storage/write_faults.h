@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/storage/held_folder.h"
+#include "platform/storage/home_folder.h"
+
+// What keeps a file from being written, in the words that the player is told.
+
+// "ValdruneSave0.pdb is a folder".
+std::string DescribeObstacle(const Obstacle& obstacle);
+// After "The home folder": "is read-only".
+std::string_view DescribeHomeFault(HomeFault fault);

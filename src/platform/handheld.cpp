@@ -4,6 +4,7 @@ Handheld::Handheld(const DeviceProfile& device, const HandheldFolders& folders, 
                    const HeldFolder* heldHome)
     : openedHome_(heldHome ? std::nullopt : std::optional(HeldFolder::Open(folders.home))),
       homeFolder(heldHome ? *heldHome : *openedHome_),
+      host(host),
       profile(device),
       memory(profile),
       time(host),

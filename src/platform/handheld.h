@@ -44,6 +44,9 @@ struct Handheld {
 
  public:
   const HeldFolder& homeFolder;
+  // What the handheld runs on. Beyond the managers, the game uses it only to note what the player
+  // need not answer (`Host::Note`).
+  Host& host;
 
   const DeviceProfile profile;
   MemoryManager memory;

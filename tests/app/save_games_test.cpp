@@ -300,21 +300,19 @@ TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {
   EXPECT_EQ(App().End(), std::nullopt);
 }
 
-// The screen counts it as empty and keeps it as it is; the terminal names what is in the way.
+// The screen counts it as empty and keeps it as it is; the host is told what is in the way.
 TEST_F(SaveGamesTest, AFolderInASlotsPlaceIsListedAsEmptyAndNamedWhenSavingFails) {
   constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
   std::filesystem::create_directories(PathOf(1) / "inside");
   StartGame();
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
-  testing::internal::CaptureStderr();
   Tap(kActionId);
-  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
-  EXPECT_EQ(said,
-            "valdrune: the game could not be saved: ValdruneSave1.pdb is a folder (the home "
-            "folder is " +
-                Device().folders.home.string() + ")\n");
+  EXPECT_THAT(Device().host.notes,
+              testing::ElementsAre("the game could not be saved: ValdruneSave1.pdb is a folder "
+                                   "(the home folder is " +
+                                   Device().folders.home.string() + ")"));
   EXPECT_TRUE(std::filesystem::is_directory(PathOf(1) / "inside"));
 }
 

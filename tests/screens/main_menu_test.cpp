@@ -156,9 +156,12 @@ TEST_F(MainMenuTest, AnAutomaticSlotThatCannotBeSavedInIsToldOfOnceAndFirst) {
               "In the home folder /home/wren/.local/share/valdrune ValdruneSave0.pdb is a folder, "
               "so the game in progress cannot be saved at closing. Quit to mend it, or save in a "
               "slot before you leave. | Ok | ");
+    EXPECT_TRUE(game_.OutlastsAHastySelect());
     game_.TapText("Ok");
     EXPECT_EQ(game_.Text(), then);
-    if (found == Saved) game_.TapText("No");
+    if (found != Saved) continue;
+    EXPECT_TRUE(game_.OutlastsAHastySelect());
+    game_.TapText("No");
   }
   session_.autoSave = None;
   Enter();

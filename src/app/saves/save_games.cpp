@@ -1,6 +1,5 @@
 #include "app/saves/save_games.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -107,12 +106,12 @@ bool SSaveGames::DeleteGame(int slot) {
 
 bool SSaveGames::SaveGame(int slot) {
   if (WriteSlot(slot)) return true;
-  // The player is told that the slot is as it was; the terminal, what is in the way.
+  // The player is told that the slot is as it was; the host (the terminal), what is in the way.
   const HeldFolder& home = storage_.Device().homeFolder;
   if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
     const std::string line = FormatText("the game could not be saved: %s (the home folder is %s)",
                                         DescribeObstacle(*obstacle), home.Path().string());
-    std::fprintf(stderr, "valdrune: %s\n", line.c_str());
+    storage_.Device().host.Note(line);
   }
   return false;
 }

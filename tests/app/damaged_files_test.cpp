@@ -93,6 +93,14 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
          fs::create_directory(test.game_->Device().folders.home / "ValdruneBase.pdb");
        },
        "ValdruneBase.pdb in the home folder is a folder, not a database. Please remove it there."},
+      {"a folder on the card in the base's place, and none in RAM",
+       [](auto& test) {
+         test.Remove("ValdruneBase");
+         fs::create_directories(test.game_->Device().folders.cards.front().root /
+                                "Palm/Launcher/ValdruneBase.pdb");
+       },
+       "ValdruneBase.pdb on the card is a folder, not a database. Please install the database "
+       "again."},
       {"4 GiB of zeros on the card",
        [](auto& test) {
          test.Remove("ValdruneBase");

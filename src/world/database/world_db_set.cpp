@@ -29,8 +29,10 @@ std::optional<std::string> FaultText(Storage& storage, std::string_view name) {
   const auto fault = FindDatabaseFault(storage, name, DatabaseSearch::RamThenCard);
   if (!fault) return std::nullopt;
   const bool inHome = fault->place == DatabasePlace::HomeFolder;
-  return FormatText("%s.pdb in the %s folder %s. %s", name, inHome ? "home" : "data",
-                    DescribeDatabaseFault(*fault),
+  const char* where = inHome                                      ? "in the home folder"
+                      : fault->place == DatabasePlace::DataFolder ? "in the data folder"
+                                                                  : "on the card";
+  return FormatText("%s.pdb %s %s. %s", name, where, DescribeDatabaseFault(*fault),
                     inHome ? "Please remove it there." : "Please install the database again.");
 }
 

@@ -67,12 +67,18 @@ size_t Utf8Length(std::string_view text) {
   return length;
 }
 
-bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+// Whether the UTF-8 character of `length` bytes that begins the text is a control: those of
+// ASCII, DEL, and U+0080 to U+009F, which are 0xC2 0x80 to 0xC2 0x9F.
+bool IsControl(std::string_view text, size_t length) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (length == 1) return byte(0) < 0x20 || byte(0) == 0x7F;
+  return length == 2 && byte(0) == 0xC2 && byte(1) <= 0x9F;
+}
 
 // How many bytes from the start the box shows as they are; 0 for one that it shows as "\xFF".
 size_t ShownAsItIs(std::string_view text) {
   const size_t length = Utf8Length(text);
-  return length == 1 && IsControl(static_cast<unsigned char>(text[0])) ? 0 : length;
+  return IsControl(text, length) ? 0 : length;
 }
 
 // Fills lines of one paragraph, which holds no line break of its own.

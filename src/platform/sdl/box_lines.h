@@ -20,8 +20,8 @@ struct BoxShape {
 std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape);
 
 // A text as the box can show it without losing a byte, in a form that no other text has: a byte
-// that is no part of a UTF-8 character, and a control character, line breaks included, show as
-// "\xFF"; a backslash is doubled where a backslash or an "x" follows it in what is shown, and only
-// there. A text of sound UTF-8 with no control, and no backslash before a backslash or an "x",
-// shows as it is.
+// that is no part of a UTF-8 character, and each byte of a control character (line breaks
+// included, and those of U+0080 to U+009F), show as "\xFF"; a backslash is doubled where a
+// backslash or an "x" follows it in what is shown, and only there. A text of sound UTF-8 with no
+// control, and no backslash before a backslash or an "x", shows as it is.
 std::string EscapeForBox(std::string_view text);

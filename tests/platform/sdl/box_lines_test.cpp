@@ -56,6 +56,10 @@ TEST(BoxLinesTest, BytesThatAreNotUtf8ShowInAFormOfTheirOwn) {
       {"a character cut short", "/a\xC3/b", "/a\\xC3/b"},
       {"an overlong form and a surrogate", "\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
       {"a line break and a tab", "a\nb\tc", "a\\x0Ab\\x09c"},
+      {"a control beyond ASCII, and a character beside it that is none",
+       "a\xC2\x85"
+       "b\xC2\xA0",
+       "a\\xC2\\x85b\xC2\xA0"},
       {"a backslash before an ordinary character", "C:\\games\\data", "C:\\games\\data"},
       {"the same text as an escaped byte", "/data/\\xFF/x", "/data/\\\\xFF/x"},
       {"two backslashes", "a\\\\b", "a\\\\\\b"},

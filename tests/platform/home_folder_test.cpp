@@ -345,22 +345,55 @@ TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
 }
 
 // A save that was killed leaves its copy only until the game starts again, not until that slot is
-// saved again.
+// saved again, and so do the preferences in their folder. A home that cannot be held may have a
+// writer whose process this one cannot see: there each copy stays until its own file is written.
 TEST(HomeFolderTest, AStartRemovesTheCopiesOfWritersThatAreGone) {
   const std::string gone = std::to_string(GoneProcess());
   const std::vector<std::string> kept = {
       "ValdruneSave1.pdb",
       "ValdruneSave2.pdb." + std::to_string(getppid()) + ".tmp",
       "ValdruneSave3.pdb.x.tmp",
+      "preferences",
   };
-  const TempFolder home;
-  for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
-  for (const std::string name : {"ValdruneSave1.pdb.", "ValdruneSave0.pdb.", "notes."}) {
-    std::ofstream(home.Path() / (name + gone + ".tmp")) << "half";
-  }
-  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path());
+  const std::vector<std::string> keptPreferences = {
+      "tall-566c6472-0.pdb",
+      "tall-566c6472-0.pdb." + std::to_string(getppid()) + ".tmp",
+  };
+  const std::vector<std::string> abandoned = {
+      "ValdruneSave1.pdb." + gone + ".tmp",
+      "ValdruneSave0.pdb." + gone + ".tmp",
+      "notes." + gone + ".tmp",
+  };
+  const std::string abandonedPreferences = "small-566c6472-0.pdb." + gone + ".tmp";
+  const auto fill = [&](const fs::path& home) {
+    fs::create_directory(home / "preferences");
+    for (const std::string& name : kept) {
+      if (name != "preferences") std::ofstream(home / name) << "half";
+    }
+    for (const std::string& name : abandoned) std::ofstream(home / name) << "half";
+    for (const std::string& name : keptPreferences) {
+      std::ofstream(home / "preferences" / name) << "half";
+    }
+    std::ofstream(home / "preferences" / abandonedPreferences) << "half";
+  };
+
+  const TempFolder held;
+  fill(held.Path());
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(held.Path());
   ASSERT_TRUE(claimed.has_value());
-  EXPECT_EQ(ListingOf(home.Path()).names, kept);
+  EXPECT_EQ(ListingOf(held.Path()).names, kept);
+  EXPECT_EQ(ListingOf(held.Path() / "preferences").names, keptPreferences);
+
+  const TempFolder unheld;
+  fill(unheld.Path());
+  const std::vector<std::string> before = ListingOf(unheld.Path()).names;
+  const std::vector<std::string> beforePreferences = ListingOf(unheld.Path() / "preferences").names;
+  const std::optional<HomeFolder> shared =
+      HomeFolder::Claim(unheld.Path(), [](int, int) { return errno = ENOLCK, -1; });
+  ASSERT_TRUE(shared.has_value());
+  EXPECT_FALSE(shared->IsHeld());
+  EXPECT_EQ(ListingOf(unheld.Path()).names, before);
+  EXPECT_EQ(ListingOf(unheld.Path() / "preferences").names, beforePreferences);
 }
 
 // Only what a rename cannot replace is in the way: a folder where the file belongs, a file where a

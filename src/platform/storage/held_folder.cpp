@@ -177,7 +177,12 @@ bool HeldFolder::RemoveFile(const fs::path& name) const {
   return folder.Sync() || Failed(errno);
 }
 
-void HeldFolder::RemoveAbandonedCopies() const { RemoveAbandonedCopiesOf({}); }
+void HeldFolder::RemoveAbandonedCopies(const fs::path& folder) const {
+  if (folder.empty()) return RemoveAbandonedCopiesOf({});
+  if (!StaysInside(folder)) return;
+  const HeldFolder inner = FolderOf(folder / "", false);
+  if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf({});
+}
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
   RemoveAbandonedCopiesOf(name);

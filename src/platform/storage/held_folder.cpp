@@ -92,6 +92,8 @@ HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make) const {
       if (next >= 0 && made && !SyncFolder(folder)) {
         error = errno;
         close(std::exchange(next, -1));
+        // So that the next write makes it again, and syncs it then.
+        unlinkat(folder, part.c_str(), AT_REMOVEDIR);
       }
     }
     if (folder != descriptor_) close(folder);

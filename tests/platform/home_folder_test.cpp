@@ -454,4 +454,53 @@ TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
   EXPECT_EQ(folder.LastError(), EPERM);
 }
 
+// In a sticky folder, as /tmp is, only the file's owner or the folder's may replace the file: what
+// another user left there is in the way. Acting as another user needs root.
+TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  constexpr uid_t kRoot = 0;
+  constexpr uid_t kPlayer = 60'001;
+  const struct {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t fileOwner;
+    bool inTheWay;
+  } cases[] = {
+      {"another's file in a sticky folder", 01777, kRoot, kRoot, true},
+      {"the player's own file there", 01777, kRoot, kPlayer, false},
+      {"another's file in the player's sticky folder", 01777, kPlayer, kRoot, false},
+      {"another's file in a folder that is not sticky", 0777, kRoot, kRoot, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder temp;
+    const fs::path home = temp.Path() / "home";
+    fs::create_directory(home);
+    std::ofstream(home / "ValdruneSave0.pdb") << "saved";
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chown(home.c_str(), each.folderOwner, each.folderOwner), 0);
+    ASSERT_EQ(chmod(home.c_str(), each.folderMode), 0);
+    ASSERT_EQ(chown((home / "ValdruneSave0.pdb").c_str(), each.fileOwner, each.fileOwner), 0);
+    // 1: found in the way; 2: written.
+    const pid_t player = fork();
+    ASSERT_NE(player, -1);
+    if (player == 0) {
+      if (setresgid(kPlayer, kPlayer, kPlayer) != 0 || setresuid(kPlayer, kPlayer, kPlayer) != 0) {
+        _exit(99);
+      }
+      const HeldFolder folder = HeldFolder::Open(home);
+      const bool found =
+          folder.ObstacleAt("ValdruneSave0.pdb") ==
+          std::optional(Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"});
+      const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
+      _exit((found ? 1 : 0) | (written ? 2 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), each.inTheWay ? 1 : 2);
+  }
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ struct Obstacle {
   enum class Kind {
     Folder,         // where the file belongs; a file cannot replace a folder
     NotAFolder,     // where a folder on the file's way belongs
-    Unreplaceable,  // marked immutable or append-only
+    Unreplaceable,  // marked immutable or append-only, or another user's in a sticky folder
   };
 
   Kind kind = Kind::Folder;

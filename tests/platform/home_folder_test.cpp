@@ -3,8 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -435,20 +433,11 @@ TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
   const TempFolder home;
   const fs::path file = home.Path() / "ValdruneSave0.pdb";
   std::ofstream(file) << "saved";
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(descriptor, 0);
-  int flags = 0;
-  const bool marked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
-                      (flags |= FS_IMMUTABLE_FL, ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+  if (!MarkToStay(file, true)) GTEST_SKIP() << "no file can be marked immutable here";
   const HeldFolder folder = HeldFolder::Open(home.Path());
   const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
   const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
-  if (marked) {
-    flags &= ~FS_IMMUTABLE_FL;
-    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-  }
-  close(descriptor);
-  if (!marked) GTEST_SKIP() << "no file can be marked immutable here";
+  EXPECT_TRUE(MarkToStay(file, false));
   EXPECT_EQ(obstacle, (Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"}));
   EXPECT_FALSE(written);
   EXPECT_EQ(folder.LastError(), EPERM);

@@ -1,8 +1,4 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -376,17 +372,6 @@ TEST_F(SaveGamesTest, ADamagedWorldIsNamed) {
   Device().Install(GameDatabase("ValdruneBase", {{3000, {1, 2, 3}}}));
   ChooseFromMenu("Start new game");
   EXPECT_TRUE(Shows("ValdruneBase in the home folder is damaged"));
-}
-
-// Marks a file or folder so that not even its owner may change it; false where that is not allowed.
-bool MarkToStay(const std::filesystem::path& path, bool stays) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  int flags = 0;
-  bool marked = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = stays ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  marked = marked && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-  if (descriptor >= 0) close(descriptor);
-  return marked;
 }
 
 // Told at the start, before a whole game is played and lost at its end. A damaged save is told of

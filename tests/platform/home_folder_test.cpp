@@ -3,8 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -345,22 +343,55 @@ TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
 }
 
 // A save that was killed leaves its copy only until the game starts again, not until that slot is
-// saved again.
+// saved again, and so do the preferences in their folder. A home that cannot be held may have a
+// writer whose process this one cannot see: there each copy stays until its own file is written.
 TEST(HomeFolderTest, AStartRemovesTheCopiesOfWritersThatAreGone) {
   const std::string gone = std::to_string(GoneProcess());
   const std::vector<std::string> kept = {
       "ValdruneSave1.pdb",
       "ValdruneSave2.pdb." + std::to_string(getppid()) + ".tmp",
       "ValdruneSave3.pdb.x.tmp",
+      "preferences",
   };
-  const TempFolder home;
-  for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
-  for (const std::string name : {"ValdruneSave1.pdb.", "ValdruneSave0.pdb.", "notes."}) {
-    std::ofstream(home.Path() / (name + gone + ".tmp")) << "half";
-  }
-  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path());
+  const std::vector<std::string> keptPreferences = {
+      "tall-566c6472-0.pdb",
+      "tall-566c6472-0.pdb." + std::to_string(getppid()) + ".tmp",
+  };
+  const std::vector<std::string> abandoned = {
+      "ValdruneSave1.pdb." + gone + ".tmp",
+      "ValdruneSave0.pdb." + gone + ".tmp",
+      "notes." + gone + ".tmp",
+  };
+  const std::string abandonedPreferences = "small-566c6472-0.pdb." + gone + ".tmp";
+  const auto fill = [&](const fs::path& home) {
+    fs::create_directory(home / "preferences");
+    for (const std::string& name : kept) {
+      if (name != "preferences") std::ofstream(home / name) << "half";
+    }
+    for (const std::string& name : abandoned) std::ofstream(home / name) << "half";
+    for (const std::string& name : keptPreferences) {
+      std::ofstream(home / "preferences" / name) << "half";
+    }
+    std::ofstream(home / "preferences" / abandonedPreferences) << "half";
+  };
+
+  const TempFolder held;
+  fill(held.Path());
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(held.Path());
   ASSERT_TRUE(claimed.has_value());
-  EXPECT_EQ(ListingOf(home.Path()).names, kept);
+  EXPECT_EQ(ListingOf(held.Path()).names, kept);
+  EXPECT_EQ(ListingOf(held.Path() / "preferences").names, keptPreferences);
+
+  const TempFolder unheld;
+  fill(unheld.Path());
+  const std::vector<std::string> before = ListingOf(unheld.Path()).names;
+  const std::vector<std::string> beforePreferences = ListingOf(unheld.Path() / "preferences").names;
+  const std::optional<HomeFolder> shared =
+      HomeFolder::Claim(unheld.Path(), [](int, int) { return errno = ENOLCK, -1; });
+  ASSERT_TRUE(shared.has_value());
+  EXPECT_FALSE(shared->IsHeld());
+  EXPECT_EQ(ListingOf(unheld.Path()).names, before);
+  EXPECT_EQ(ListingOf(unheld.Path() / "preferences").names, beforePreferences);
 }
 
 // Only what a rename cannot replace is in the way: a folder where the file belongs, a file where a
@@ -402,23 +433,63 @@ TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
   const TempFolder home;
   const fs::path file = home.Path() / "ValdruneSave0.pdb";
   std::ofstream(file) << "saved";
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(descriptor, 0);
-  int flags = 0;
-  const bool marked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
-                      (flags |= FS_IMMUTABLE_FL, ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+  if (!MarkToStay(file, true)) GTEST_SKIP() << "no file can be marked immutable here";
   const HeldFolder folder = HeldFolder::Open(home.Path());
   const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
   const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
-  if (marked) {
-    flags &= ~FS_IMMUTABLE_FL;
-    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-  }
-  close(descriptor);
-  if (!marked) GTEST_SKIP() << "no file can be marked immutable here";
+  EXPECT_TRUE(MarkToStay(file, false));
   EXPECT_EQ(obstacle, (Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"}));
   EXPECT_FALSE(written);
   EXPECT_EQ(folder.LastError(), EPERM);
+}
+
+// In a sticky folder, as /tmp is, only the file's owner or the folder's may replace the file: what
+// another user left there is in the way. Acting as another user needs root.
+TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  constexpr uid_t kRoot = 0;
+  constexpr uid_t kPlayer = 60'001;
+  const struct {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t fileOwner;
+    bool inTheWay;
+  } cases[] = {
+      {"another's file in a sticky folder", 01777, kRoot, kRoot, true},
+      {"the player's own file there", 01777, kRoot, kPlayer, false},
+      {"another's file in the player's sticky folder", 01777, kPlayer, kRoot, false},
+      {"another's file in a folder that is not sticky", 0777, kRoot, kRoot, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder temp;
+    const fs::path home = temp.Path() / "home";
+    fs::create_directory(home);
+    std::ofstream(home / "ValdruneSave0.pdb") << "saved";
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chown(home.c_str(), each.folderOwner, each.folderOwner), 0);
+    ASSERT_EQ(chmod(home.c_str(), each.folderMode), 0);
+    ASSERT_EQ(chown((home / "ValdruneSave0.pdb").c_str(), each.fileOwner, each.fileOwner), 0);
+    // 1: found in the way; 2: written.
+    const pid_t player = fork();
+    ASSERT_NE(player, -1);
+    if (player == 0) {
+      if (setresgid(kPlayer, kPlayer, kPlayer) != 0 || setresuid(kPlayer, kPlayer, kPlayer) != 0) {
+        _exit(99);
+      }
+      const HeldFolder folder = HeldFolder::Open(home);
+      const bool found =
+          folder.ObstacleAt("ValdruneSave0.pdb") ==
+          std::optional(Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"});
+      const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
+      _exit((found ? 1 : 0) | (written ? 2 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), each.inTheWay ? 1 : 2);
+  }
 }
 
 }  // namespace

@@ -119,6 +119,27 @@ TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
   }
 }
 
+// The file's name and the home's path have no blanks to break at, and the smallest screens are
+// narrow.
+TEST(SettingsFailureTest, IsToldWithinTheScreen) {
+  for (const ScreenType type : kAllScreenTypes) {
+    SCOPED_TRACE(ScreenName(type));
+    GameDriver game(type);
+    const std::filesystem::path file =
+        game.Device().folders.home / game.Device().handheld.preferences.NameOf(kGameCreator, 0);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    game.ChooseFromMenu("Settings");
+    game.Tap(kSilentSound);
+    EXPECT_TRUE(game.Shows("The settings could not be saved")) << game.Text();
+    const Rect box = game.Front().GetRect();
+    EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
+    while (game.Shows("Continue")) game.TapText("Continue");
+    game.TapText("Ok");
+    EXPECT_TRUE(game.Shows("Sound volume:"));
+  }
+}
+
 class TapwaveSettingsTest : public SettingsTest {
  protected:
   TapwaveSettingsTest() : SettingsTest("tapwave") {}

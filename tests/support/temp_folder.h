@@ -15,3 +15,7 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Marks a file or folder immutable, so that not even its owner may change it, or takes the mark
+// away; false where that is not allowed.
+bool MarkToStay(const std::filesystem::path& path, bool stays);

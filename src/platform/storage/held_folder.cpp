@@ -44,15 +44,26 @@ int WriteAll(int descriptor, std::span<const uint8_t> bytes) {
   return 0;
 }
 
-// A rename puts a file in the place of anything but a folder, or of what is marked to stay.
+// In a folder that keeps each user's files to that user (the sticky bit, as /tmp has), only the
+// file's owner, the folder's, or root may replace a file.
+bool KeptForAnother(int folder, uid_t owner) {
+  const uid_t user = geteuid();
+  struct stat status {};
+  return user != 0 && owner != user && fstat(folder, &status) == 0 &&
+         (status.st_mode & S_ISVTX) != 0 && status.st_uid != user;
+}
+
+// A rename puts a file in the place of anything but a folder, what is marked to stay, or what
+// the folder keeps for another user.
 std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
   struct statx status {};
-  if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &status) != 0) {
+  if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &status) != 0) {
     return std::nullopt;
   }
   if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
   constexpr uint64_t kStays = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
-  if ((status.stx_attributes & status.stx_attributes_mask & kStays) != 0) {
+  if ((status.stx_attributes & status.stx_attributes_mask & kStays) != 0 ||
+      KeptForAnother(folder, status.stx_uid)) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
   return std::nullopt;
@@ -92,6 +103,8 @@ HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make) const {
       if (next >= 0 && made && !SyncFolder(folder)) {
         error = errno;
         close(std::exchange(next, -1));
+        // So that the next write makes it again, and syncs it then.
+        unlinkat(folder, part.c_str(), AT_REMOVEDIR);
       }
     }
     if (folder != descriptor_) close(folder);
@@ -177,7 +190,12 @@ bool HeldFolder::RemoveFile(const fs::path& name) const {
   return folder.Sync() || Failed(errno);
 }
 
-void HeldFolder::RemoveAbandonedCopies() const { RemoveAbandonedCopiesOf({}); }
+void HeldFolder::RemoveAbandonedCopies(const fs::path& folder) const {
+  if (folder.empty()) return RemoveAbandonedCopiesOf({});
+  if (!StaysInside(folder)) return;
+  const HeldFolder inner = FolderOf(folder / "", false);
+  if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf({});
+}
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
   RemoveAbandonedCopiesOf(name);

@@ -15,7 +15,7 @@ struct Obstacle {
   enum class Kind {
     Folder,         // where the file belongs; a file cannot replace a folder
     NotAFolder,     // where a folder on the file's way belongs
-    Unreplaceable,  // marked immutable or append-only
+    Unreplaceable,  // marked immutable or append-only, or another user's in a sticky folder
   };
 
   Kind kind = Kind::Folder;
@@ -62,8 +62,9 @@ class HeldFolder {
   // The error number of the last write or removal that failed; 0 while none has.
   int LastError() const { return lastError_; }
 
-  // Removes the "NAME.PID.tmp" copies that writers which are gone left half written.
-  void RemoveAbandonedCopies() const;
+  // Removes the "NAME.PID.tmp" copies that writers which are gone left half written, in this
+  // folder or, when `folder` is given, in that folder of this one.
+  void RemoveAbandonedCopies(const std::filesystem::path& folder = {}) const;
 
  private:
   HeldFolder(int descriptor, int openError) : descriptor_(descriptor), openError_(openError) {}

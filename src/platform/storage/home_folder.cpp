@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/storage/preference_manager.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -70,8 +72,13 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, LockCall loc
   home.held_ = Lock(home.folder_.Descriptor(), lock);
   if (!home.held_ && errno == EWOULDBLOCK) return std::nullopt;
   home.writeFault_ = ProbeWriting(home.folder_.Descriptor());
-  // A save that was killed is otherwise left half written until its slot is saved again.
-  if (!home.writeFault_) home.folder_.RemoveAbandonedCopies();
+  // A save that was killed is otherwise left half written until its slot is saved again. Only a
+  // held home is sure to have no other writer: one on another machine, or in another set of
+  // process ids, would seem gone.
+  if (home.held_ && !home.writeFault_) {
+    home.folder_.RemoveAbandonedCopies();
+    home.folder_.RemoveAbandonedCopies(PreferenceManager::kFolder);
+  }
   return home;
 }
 

@@ -24,10 +24,11 @@ class HomeFolder {
   // Room for a few saved games, which begin at some 11 KiB: a disk with less is as good as full.
   static constexpr size_t kRoomNeeded = size_t{64} << 10;
 
-  // Creates the folder if it is missing, then holds it and finds out whether it can be written,
-  // and removes the copies that writers which are gone left half written. Nothing when another
-  // copy holds it; that touches no file. A folder that cannot be held for
-  // another reason (it is none, or its file system has no locks) is used without the lock.
+  // Creates the folder if it is missing, then holds it and finds out whether it can be written;
+  // once held, it removes the copies that writers which are gone left half written, there and in
+  // the preferences' folder. Nothing when another copy holds it; that touches no file. A folder
+  // that cannot be held for another reason (it is none, or its file system has no locks) is used
+  // without the lock.
   [[nodiscard]] static std::optional<HomeFolder> Claim(const std::filesystem::path& folder,
                                                        LockCall lock = &flock);
 

@@ -37,5 +37,5 @@ SysError PreferenceManager::PrefSetAppPreferences(FourCc creator, uint16_t id, u
 std::filesystem::path PreferenceManager::NameOf(FourCc creator, uint16_t id) const {
   std::array<char, sizeof "-00000000-65535.pdb"> ending{};
   std::snprintf(ending.data(), ending.size(), "-%08x-%u.pdb", creator, unsigned{id});
-  return std::filesystem::path("preferences") / (deviceName_ + ending.data());
+  return std::filesystem::path(kFolder) / (deviceName_ + ending.data());
 }

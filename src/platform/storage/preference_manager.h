@@ -20,6 +20,9 @@ struct StoredPreferences {
 // buttons and orientations mean different things on each.
 class PreferenceManager {
  public:
+  // Within the home folder.
+  static constexpr std::string_view kFolder = "preferences";
+
   PreferenceManager(const HeldFolder& homeFolder, std::string_view deviceName);
 
   // Copies as much of the block as `buffer` holds. Nothing when no block is stored.

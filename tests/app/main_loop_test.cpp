@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
 
 #include "app/device/device_setup.h"
@@ -25,6 +26,7 @@ struct Loop final : TestDevice, LoopClient {
   void DispatchKey(Key key) override {
     keys.push_back(key);
     keyFrames.push_back(frames);
+    if (onKey) std::exchange(onKey, {})();
   }
   void DispatchPen(const PenEvent& pen) override {
     pens.push_back(FormatText("%d,%d %s", pen.at.x, pen.at.y,
@@ -50,6 +52,8 @@ struct Loop final : TestDevice, LoopClient {
   bool quit = false;
   bool opensUnasked = false;
   uint32_t frameWork = 0;
+  // What the next key does, once.
+  std::function<void()> onKey;
   int frames = 0;
   std::vector<Key> keys;
   std::vector<int> keyFrames;
@@ -189,6 +193,33 @@ TEST(MainLoopTest, AnUnaskedBoxTakesNothingThatBeginsInItsFirstHalfSecond) {
     game.Run(30);
     EXPECT_EQ(game.keys.size(), each.keys);
     EXPECT_EQ(game.pens.size(), each.pens);
+  }
+}
+
+// The key begins a load of two seconds, at whose end the box opens; the times are from the key.
+TEST(MainLoopTest, TheHalfSecondOfABoxAtTheEndOfALoadBeginsWithItsFirstFrame) {
+  const struct {
+    const char* what;
+    uint32_t at;
+    size_t keys;
+  } cases[] = {
+      {"a key during the load", 1000, 0},
+      {"a key 0.3 s after the box shows", 2300, 0},
+      {"a key 0.7 s after the box shows", 2700, 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Loop game;
+    game.Run(5);
+    game.onKey = [&game] {
+      game.host.Sleep(2000);
+      game.opensUnasked = true;
+    };
+    game.host.Press(Button::Select);
+    game.host.Send({.kind = Kind::ButtonDown, .button = Button::Select}, each.at);
+    game.host.Release(Button::Select, each.at + 10);
+    game.Run(40);
+    EXPECT_EQ(game.keys.size(), 1 + each.keys);
   }
 }
 

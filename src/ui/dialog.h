@@ -33,9 +33,9 @@ class SDialogTextCtrl;
 enum class Placement { TopLeft, CentreOfScreen, CentreOfView };
 
 // How a sub-dialog comes to open. One that the game opens on its own, not at a press of the
-// player's just before it (a notice at the start, the end of a load, a start or a save that took a
-// while), answers only a key or a tap that begins once it has been on screen for a moment, so that
-// none meant for what was there before goes to it unread.
+// player's just before it (a notice at the start, the end of a duel), or that tells of a failure at
+// the end of a load, a start or a save, answers only a key or a tap that begins once it has been on
+// screen for a moment, so that none meant for what was there before goes to it unread.
 enum class Opening { Asked, Unasked };
 
 // The base of every dialog and screen: a rectangle with a background, a list of controls and at

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
 
 #include "app/device/device_setup.h"
@@ -25,6 +26,7 @@ struct Loop final : TestDevice, LoopClient {
   void DispatchKey(Key key) override {
     keys.push_back(key);
     keyFrames.push_back(frames);
+    if (onKey) std::exchange(onKey, {})();
   }
   void DispatchPen(const PenEvent& pen) override {
     pens.push_back(FormatText("%d,%d %s", pen.at.x, pen.at.y,
@@ -50,6 +52,8 @@ struct Loop final : TestDevice, LoopClient {
   bool quit = false;
   bool opensUnasked = false;
   uint32_t frameWork = 0;
+  // What the next key does, once.
+  std::function<void()> onKey;
   int frames = 0;
   std::vector<Key> keys;
   std::vector<int> keyFrames;
@@ -192,6 +196,33 @@ TEST(MainLoopTest, AnUnaskedBoxTakesNothingThatBeginsInItsFirstHalfSecond) {
   }
 }
 
+// The key begins a load of two seconds, at whose end the box opens; the times are from the key.
+TEST(MainLoopTest, TheHalfSecondOfABoxAtTheEndOfALoadBeginsWithItsFirstFrame) {
+  const struct {
+    const char* what;
+    uint32_t at;
+    size_t keys;
+  } cases[] = {
+      {"a key during the load", 1000, 0},
+      {"a key 0.3 s after the box shows", 2300, 0},
+      {"a key 0.7 s after the box shows", 2700, 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Loop game;
+    game.Run(5);
+    game.onKey = [&game] {
+      game.host.Sleep(2000);
+      game.opensUnasked = true;
+    };
+    game.host.Press(Button::Select);
+    game.host.Send({.kind = Kind::ButtonDown, .button = Button::Select}, each.at);
+    game.host.Release(Button::Select, each.at + 10);
+    game.Run(40);
+    EXPECT_EQ(game.keys.size(), 1 + each.keys);
+  }
+}
+
 // On a screen that hears a held pen every frame, "down" would go on reaching the box, and its
 // lifting would press what lies under it.
 TEST(MainLoopTest, APenHeldFromBeforeAnUnaskedBoxCountsOnlyOnceLifted) {
@@ -213,22 +244,58 @@ TEST(MainLoopTest, APenHeldFromBeforeAnUnaskedBoxCountsOnlyOnceLifted) {
   EXPECT_THAT(game.pens, ElementsAre("30,40 down", "30,40 up"));
 }
 
-// Else holding Up would never walk again.
+// Else holding Up would never walk again. A Tapwave reads its inputs by a way of its own.
 TEST(MainLoopTest, AKeyHeldThroughAnUnaskedBoxActsAndRepeatsOnceReleased) {
-  Loop game;
-  game.host.Hold(Button::Up);
-  game.Run(10);
-  game.opensUnasked = true;
-  game.Run(1);
-  game.keys.clear();
-  game.Run(30);
-  EXPECT_THAT(game.keys, IsEmpty());
-  game.host.Release(Button::Up);
-  game.Run(2);
-  game.host.Hold(Button::Up);
-  game.Run(30);
-  EXPECT_THAT(game.keys, testing::Contains(Key::Forward).Times(testing::Ge(4)));
-  EXPECT_THAT(game.keys, testing::Each(Key::Forward));
+  for (const char* device : {"tall", "tapwave"}) {
+    SCOPED_TRACE(device);
+    Loop game(device);
+    game.host.Hold(Button::Up);
+    game.Run(10);
+    game.opensUnasked = true;
+    game.Run(1);
+    game.keys.clear();
+    game.Run(30);
+    EXPECT_THAT(game.keys, IsEmpty());
+    game.host.Release(Button::Up);
+    game.Run(2);
+    game.host.Hold(Button::Up);
+    game.Run(30);
+    EXPECT_THAT(game.keys, testing::Contains(Key::Forward).Times(testing::Ge(4)));
+    EXPECT_THAT(game.keys, testing::Each(Key::Forward));
+  }
+}
+
+// Asleep, the handheld shows nothing: the box's half second goes on once it is awake again, and
+// what is pressed meanwhile is dropped.
+TEST(MainLoopTest, AnUnaskedBoxIsReadOnlyWhileTheHandheldIsAwake) {
+  const struct {
+    const char* what;
+    uint32_t afterWaking;
+    size_t keys;
+  } cases[] = {
+      {"a key pressed asleep", 0, 0},
+      {"a key 0.1 s after waking", 100, 0},
+      {"a key 0.4 s after waking", 400, 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Loop game;
+    game.Run(5);
+    game.opensUnasked = true;
+    game.Run(1);
+    game.host.Send(Kind::Sleep, 200);
+    game.Run(10);
+    ASSERT_TRUE(game.handheld.time.IsAsleep());
+    if (each.afterWaking == 0) game.host.Press(Button::Select, 10);
+    game.host.Send(Kind::WakeUp, 2000);
+    while (game.handheld.time.IsAsleep()) game.loop.Step();
+    if (each.afterWaking != 0) {
+      game.host.Send({.kind = Kind::ButtonDown, .button = Button::Select}, each.afterWaking);
+      game.host.Release(Button::Select, each.afterWaking + 10);
+    }
+    game.Run(30);
+    EXPECT_EQ(game.keys.size(), each.keys);
+  }
 }
 
 TEST(MainLoopTest, OfTwoHeldKeysTheEarlierEntryCounts) {

@@ -114,6 +114,7 @@ TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
     EXPECT_THAT(game_.Text(), testing::StartsWith("The settings could not be saved in the home "
                                                   "folder " +
                                                   home.string() + " " + reason + " | Ok | "));
+    EXPECT_TRUE(game_.OutlastsAHastySelect());
     game_.TapText("Ok");
     EXPECT_TRUE(game_.Shows("Sound volume:"));
   }

@@ -179,7 +179,8 @@ StateCode SStateSettings::Save(StateCode next) {
   text->WrapParagraph("The settings could not be saved in the home folder");
   text->WrapPath(why.folder);
   text->WrapParagraph(why.reason);
-  ShowMessageBox(std::move(text), kAnswerOk, [next](int) { return next; });
+  ShowMessageBox(
+      std::move(text), kAnswerOk, [next](int) { return next; }, Opening::Unasked);
   return StateCode::Stay;
 }
 

@@ -62,7 +62,7 @@ class SStateSettings : public SState {
   void ChangeMusicVolume(int level);
   void ChangeOrientation(Orientation orientation);
   void ResetKeys();
-  // Tells the player when it fails.
+  // Tells the player when it fails, in a box that is read before it is answered.
   StateCode Save(StateCode next = StateCode::Stay);
 
   PreferenceStore& preferences_;

@@ -135,6 +135,7 @@ TEST(SettingsFailureTest, IsToldWithinTheScreen) {
     EXPECT_TRUE(game.Shows("The settings could not be saved")) << game.Text();
     const Rect box = game.Front().GetRect();
     EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
+    EXPECT_TRUE(game.OutlastsAHastySelect());
     while (game.Shows("Continue")) game.TapText("Continue");
     game.TapText("Ok");
     EXPECT_TRUE(game.Shows("Sound volume:"));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -125,7 +126,7 @@ TEST(HomeFolderTest, AFolderWithoutLocksIsUsedUnheld) {
   const std::vector<uint8_t> bytes = {1, 2, 3};
   for (const auto& [lock, refused] : cases) {
     const TempFolder home;
-    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path(), lock);
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path(), {}, lock);
     ASSERT_EQ(claimed.has_value(), !refused);
     if (refused) continue;
     EXPECT_FALSE(claimed->IsHeld());
@@ -314,6 +315,16 @@ TEST(HeldFolderTest, AFileIsARegularFileAndNoFolder) {
   }
 }
 
+// No process has an id this high: ids stay below the kernel's limit.
+std::string NoProcess() {
+  std::ifstream limit("/proc/sys/kernel/pid_max");
+  long highest = 0;
+  limit >> highest;
+  EXPECT_GT(highest, 0);
+  EXPECT_EQ(kill(static_cast<pid_t>(highest), 0), -1);
+  return std::to_string(highest);
+}
+
 // A process that is gone, whose id no other has taken yet.
 pid_t GoneProcess() {
   const pid_t gone = fork();
@@ -323,11 +334,13 @@ pid_t GoneProcess() {
 }
 
 // A copy that a writer left half written goes with the next write of the same file once that
-// writer is gone; a live writer's, another file's, and a name that only looks like one, stay.
+// writer is gone; a live writer's, another file's, a name that only looks like one, and what is no
+// plain file, stay.
 TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
   const pid_t gone = GoneProcess();
   const std::string left = "Save.pdb." + std::to_string(gone) + ".tmp";
-  const std::vector<std::string> kept = {
+  const std::string link = "Save.pdb." + NoProcess() + ".tmp";
+  std::vector<std::string> kept = {
       "Other.pdb." + std::to_string(gone) + ".tmp",
       "Save.pdb",
       "Save.pdb." + std::to_string(getppid()) + ".tmp",
@@ -336,62 +349,113 @@ TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
   const TempFolder home;
   for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
   std::ofstream(home.Path() / left) << "half";
+  fs::create_symlink("Other.pdb." + std::to_string(gone) + ".tmp", home.Path() / link);
+  kept.push_back(link);
+  std::ranges::sort(kept);
   const HeldFolder folder = HeldFolder::Open(home.Path());
   ASSERT_TRUE(folder.WriteWholeFile("Save.pdb", std::vector<uint8_t>{1, 2}));
   EXPECT_EQ(ListingOf(home.Path()).names, kept);
   EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), 2U);
 }
 
-// A save that was killed leaves its copy only until the game starts again, not until that slot is
-// saved again, and so do the preferences in their folder. A home that cannot be held may have a
-// writer whose process this one cannot see: there each copy stays until its own file is written.
-TEST(HomeFolderTest, AStartRemovesTheCopiesOfWritersThatAreGone) {
+enum class Entry { File, Folder, Fifo, Link };
+
+void Make(const fs::path& path, Entry entry, const fs::path& target = {}) {
+  switch (entry) {
+    case Entry::File: std::ofstream(path) << "half"; break;
+    case Entry::Folder: fs::create_directory(path); break;
+    case Entry::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+    case Entry::Link: fs::create_symlink(target, path); break;
+  }
+}
+
+// A save or a setting that was killed leaves its copy only until the game starts again, not until
+// that file is saved again. The start knows the names of the game's files and takes only their
+// copies, and only plain files: the player's own, of whatever name, stay, in the home and in a
+// folder of theirs that the preferences are linked to.
+TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
+  const std::string dead = NoProcess();
   const std::string gone = std::to_string(GoneProcess());
-  const std::vector<std::string> kept = {
-      "ValdruneSave1.pdb",
-      "ValdruneSave2.pdb." + std::to_string(getppid()) + ".tmp",
-      "ValdruneSave3.pdb.x.tmp",
-      "preferences",
-  };
-  const std::vector<std::string> keptPreferences = {
-      "tall-566c6472-0.pdb",
-      "tall-566c6472-0.pdb." + std::to_string(getppid()) + ".tmp",
-  };
-  const std::vector<std::string> abandoned = {
-      "ValdruneSave1.pdb." + gone + ".tmp",
-      "ValdruneSave0.pdb." + gone + ".tmp",
-      "notes." + gone + ".tmp",
-  };
-  const std::string abandonedPreferences = "small-566c6472-0.pdb." + gone + ".tmp";
-  const auto fill = [&](const fs::path& home) {
-    fs::create_directory(home / "preferences");
-    for (const std::string& name : kept) {
-      if (name != "preferences") std::ofstream(home / name) << "half";
-    }
-    for (const std::string& name : abandoned) std::ofstream(home / name) << "half";
-    for (const std::string& name : keptPreferences) {
-      std::ofstream(home / "preferences" / name) << "half";
-    }
-    std::ofstream(home / "preferences" / abandonedPreferences) << "half";
-  };
+  const std::string live = std::to_string(getppid());
+  const std::vector<fs::path> gameFiles = {"ValdruneSave0.pdb",
+                                           "ValdruneSave1.pdb",
+                                           "ValdruneSave2.pdb",
+                                           "ValdruneSave3.pdb",
+                                           "ValdruneSave4.pdb",
+                                           "preferences/tall-566c6472-0.pdb",
+                                           "preferences/small-566c6472-0.pdb"};
+  const TempFolder temp;
+  const fs::path home = temp.Path() / "home";
+  const fs::path theirs = temp.Path() / "documents";
+  const fs::path kept = temp.Path() / "kept.txt";
+  fs::create_directories(home);
+  fs::create_directories(theirs);
+  std::ofstream(kept) << "kept";
+  fs::create_directory_symlink(theirs, home / "preferences");
 
-  const TempFolder held;
-  fill(held.Path());
-  const std::optional<HomeFolder> claimed = HomeFolder::Claim(held.Path());
+  const struct {
+    std::string name;  // In the home; "preferences/" leads into the player's folder.
+    Entry entry;
+    bool stays;
+  } kCases[] = {
+      {"notes." + dead + ".tmp", Entry::File, true},
+      {"report." + dead + ".tmp", Entry::File, true},
+      {"photo.jpg." + dead + ".tmp", Entry::File, true},
+      {".hidden." + dead + ".tmp", Entry::File, true},
+      {"fifo." + dead + ".tmp", Entry::Fifo, true},
+      {"b." + dead + ".tmp", Entry::Link, true},
+      {"preferences/thesis.draft." + dead + ".tmp", Entry::File, true},
+      {"preferences/" + dead + ".tmp", Entry::File, true},
+      // Named as a game's copy, but no plain file.
+      {"ValdruneSave2.pdb." + dead + ".tmp", Entry::Folder, true},
+      {"ValdruneSave3.pdb." + dead + ".tmp", Entry::Fifo, true},
+      {"ValdruneSave4.pdb." + dead + ".tmp", Entry::Link, true},
+      {"preferences/tall-566c6472-0.pdb." + dead + ".tmp", Entry::Link, true},
+      // Not the form that a write makes, or a writer that lives.
+      {"ValdruneSave0.pdb." + live + ".tmp", Entry::File, true},
+      {"ValdruneSave0.pdb.x.tmp", Entry::File, true},
+      {"ValdruneSave0.pdb.0" + dead + ".tmp", Entry::File, true},
+      {"ValdruneSave0.pdb.-" + dead + ".tmp", Entry::File, true},
+      {"ValdruneSave0.pdb.99999999999999999999.tmp", Entry::File, true},
+      {"ValdruneSave0.pdb." + dead, Entry::File, true},
+      {"ValdruneSave9.pdb." + dead + ".tmp", Entry::File, true},
+      {"ValdruneSave1.pdb", Entry::File, true},
+      {"preferences/tall-566c6472-0.pdb", Entry::File, true},
+      // The game's own.
+      {"ValdruneSave1.pdb." + dead + ".tmp", Entry::File, false},
+      {"ValdruneSave0.pdb." + gone + ".tmp", Entry::File, false},
+      {"preferences/small-566c6472-0.pdb." + dead + ".tmp", Entry::File, false},
+      {".ValdruneProbe." + dead + ".tmp", Entry::File, false},
+  };
+  for (const auto& [name, entry, stays] : kCases) Make(home / name, entry, kept);
+
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, gameFiles);
   ASSERT_TRUE(claimed.has_value());
-  EXPECT_EQ(ListingOf(held.Path()).names, kept);
-  EXPECT_EQ(ListingOf(held.Path() / "preferences").names, keptPreferences);
+  ASSERT_TRUE(claimed->IsHeld());
+  for (const auto& [name, entry, stays] : kCases) {
+    EXPECT_EQ(fs::exists(fs::symlink_status(home / name)), stays) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(home / "preferences"));
+  EXPECT_EQ(fs::file_size(kept), std::string("kept").size());
+}
 
-  const TempFolder unheld;
-  fill(unheld.Path());
-  const std::vector<std::string> before = ListingOf(unheld.Path()).names;
-  const std::vector<std::string> beforePreferences = ListingOf(unheld.Path() / "preferences").names;
+// A home that cannot be held may have a writer whose process this one cannot see: there each copy
+// stays until its own file is written.
+TEST(HomeFolderTest, AStartOnAHomeThatIsNotHeldRemovesNothing) {
+  const std::vector<fs::path> gameFiles = {"ValdruneSave1.pdb", "preferences/tall-566c6472-0.pdb"};
+  const std::string gone = std::to_string(GoneProcess());
+  const TempFolder home;
+  fs::create_directory(home.Path() / "preferences");
+  std::ofstream(home.Path() / ("ValdruneSave1.pdb." + gone + ".tmp")) << "half";
+  std::ofstream(home.Path() / ("preferences/tall-566c6472-0.pdb." + gone + ".tmp")) << "half";
+  const Listing before = ListingOf(home.Path());
+  const Listing beforePreferences = ListingOf(home.Path() / "preferences");
   const std::optional<HomeFolder> shared =
-      HomeFolder::Claim(unheld.Path(), [](int, int) { return errno = ENOLCK, -1; });
+      HomeFolder::Claim(home.Path(), gameFiles, [](int, int) { return errno = ENOLCK, -1; });
   ASSERT_TRUE(shared.has_value());
   EXPECT_FALSE(shared->IsHeld());
-  EXPECT_EQ(ListingOf(unheld.Path()).names, before);
-  EXPECT_EQ(ListingOf(unheld.Path() / "preferences").names, beforePreferences);
+  EXPECT_EQ(ListingOf(home.Path()), before);
+  EXPECT_EQ(ListingOf(home.Path() / "preferences"), beforePreferences);
 }
 
 // Only what a rename cannot replace is in the way: a folder where the file belongs, a file where a

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "app/game_files.h"
 #include "app/options.h"
 #include "app/saves/save_warning.h"
 #include "core/text/format.h"
@@ -116,7 +117,7 @@ int Play(const LaunchOptions& options) {
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
   // A second copy of the game on the same home folder would write over the saves of the first.
   // The folder is held from before the first file is read until after the last is written.
-  std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home);
+  std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home, GameFilesInHome());
   if (!home) {
     return FailOnDesktop(host, kCannotStart,
                          "the home folder is in use by another copy of the game", "home",

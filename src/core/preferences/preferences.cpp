@@ -83,6 +83,10 @@ bool SPreferences::Save(PreferenceManager& manager) const {
          SysError::None;
 }
 
+std::filesystem::path PreferencesFileName(std::string_view deviceName) {
+  return PreferenceManager::NameOf(deviceName, kGameCreator, kBlockId);
+}
+
 // What stands in the file's place is the likelier reason, and the more useful to be told.
 PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
   const HeldFolder& folder = manager_.Folder();

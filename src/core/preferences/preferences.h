@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/input/key.h"
 #include "core/layouts/screen_type.h"
@@ -73,6 +75,9 @@ struct PreferencesNotSaved {
   std::string folder;  // The home folder's path.
   std::string reason;  // A sentence of its own: "It is read-only."
 };
+
+// The file that keeps the preferences of the handheld of that name, within the home folder.
+std::filesystem::path PreferencesFileName(std::string_view deviceName);
 
 // The application's preferences together with the place where they are kept.
 class PreferenceStore {

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
-#include <cstdlib>
+#include <map>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -67,6 +70,28 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
   return std::nullopt;
+}
+
+// The name of a file that a write makes before it renames it to its own name.
+struct WrittenCopy {
+  std::string_view name;
+  pid_t writer = 0;
+};
+
+// Only the form that WriteHere makes: the writer's id in decimal, with no sign and no leading zero,
+// for any other number may stand for no process, or for all of them.
+std::optional<WrittenCopy> WrittenCopyOf(std::string_view entry) {
+  constexpr std::string_view kEnding = ".tmp";
+  if (!entry.ends_with(kEnding)) return std::nullopt;
+  entry.remove_suffix(kEnding.size());
+  const size_t dot = entry.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  const std::string_view number = entry.substr(dot + 1);
+  if (number.empty() || number.front() < '1' || number.front() > '9') return std::nullopt;
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+  if (error != std::errc{} || end != number.data() + number.size()) return std::nullopt;
+  return WrittenCopy{entry.substr(0, dot), writer};
 }
 
 }  // namespace
@@ -190,15 +215,22 @@ bool HeldFolder::RemoveFile(const fs::path& name) const {
   return folder.Sync() || Failed(errno);
 }
 
-void HeldFolder::RemoveAbandonedCopies(const fs::path& folder) const {
-  if (folder.empty()) return RemoveAbandonedCopiesOf({});
-  if (!StaysInside(folder)) return;
-  const HeldFolder inner = FolderOf(folder / "", false);
-  if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf({});
+void HeldFolder::RemoveAbandonedCopies(std::span<const fs::path> files) const {
+  std::map<fs::path, std::vector<std::string>> namesByFolder;
+  for (const fs::path& file : files) {
+    if (StaysInside(file) && file.has_filename()) {
+      namesByFolder[file.parent_path()].push_back(file.filename());
+    }
+  }
+  // Each folder is listed once. One that is missing, or is no folder, holds no copies.
+  for (const auto& [folder, names] : namesByFolder) {
+    const HeldFolder inner = FolderOf(folder / "", false);
+    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names);
+  }
 }
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
-  RemoveAbandonedCopiesOf(name);
+  RemoveAbandonedCopiesOf(std::span(&name, 1));
   const std::string temporary = name + "." + std::to_string(getpid()) + ".tmp";
   const int file = openat(descriptor_, temporary.c_str(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
@@ -217,19 +249,16 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
 }
 
 // "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
-// are left alone, in case another game writes to the same folder.
-void HeldFolder::RemoveAbandonedCopiesOf(std::string_view name) const {
-  constexpr std::string_view kEnding = ".tmp";
+// are left alone, in case another game writes to the same folder. A folder, a link or anything
+// else but a plain file is no copy that a write made, whatever its name.
+void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
   for (const std::string& entry : Names()) {
-    if (!entry.ends_with(kEnding)) continue;
-    const std::string_view copy = std::string_view(entry).substr(0, entry.size() - kEnding.size());
-    const size_t dot = copy.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) continue;
-    if (!name.empty() && copy.substr(0, dot) != name) continue;
-    const std::string pid(copy.substr(dot + 1));
-    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long writer = std::strtol(pid.c_str(), nullptr, 10);
-    if (writer != getpid() && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) {
+    const std::optional<WrittenCopy> copy = WrittenCopyOf(entry);
+    if (!copy || std::ranges::find(names, copy->name) == names.end()) continue;
+    if (copy->writer == getpid() || kill(copy->writer, 0) == 0 || errno != ESRCH) continue;
+    struct stat status {};
+    if (fstatat(descriptor_, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode)) {
       unlinkat(descriptor_, entry.c_str(), 0);
     }
   }

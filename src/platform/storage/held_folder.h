@@ -5,7 +5,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/storage/files.h"
@@ -62,9 +61,10 @@ class HeldFolder {
   // The error number of the last write or removal that failed; 0 while none has.
   int LastError() const { return lastError_; }
 
-  // Removes the "NAME.PID.tmp" copies that writers which are gone left half written, in this
-  // folder or, when `folder` is given, in that folder of this one.
-  void RemoveAbandonedCopies(const std::filesystem::path& folder = {}) const;
+  // Removes the copies that writes of these files left half written when their writers were
+  // killed: the plain files named "NAME.PID.tmp" for each file's own NAME, in the file's folder,
+  // whose PID is no live process. Nothing else is touched, whatever its name.
+  void RemoveAbandonedCopies(std::span<const std::filesystem::path> files) const;
 
  private:
   HeldFolder(int descriptor, int openError) : descriptor_(descriptor), openError_(openError) {}
@@ -72,8 +72,8 @@ class HeldFolder {
   // The folder of `name`, opened relative to this one, and made first if `make` is set.
   HeldFolder FolderOf(const std::filesystem::path& name, bool make) const;
   bool WriteHere(const std::string& name, std::span<const uint8_t> bytes) const;
-  // Those of one file, or of every file when `name` is empty.
-  void RemoveAbandonedCopiesOf(std::string_view name) const;
+  // Those of the files of this folder that have these names.
+  void RemoveAbandonedCopiesOf(std::span<const std::string> names) const;
   bool Sync() const;
   // Keeps the error number for LastError, and answers false.
   bool Failed(int error) const;

@@ -6,19 +6,21 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <utility>
-
-#include "platform/storage/preference_manager.h"
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr mode_t kProbeMode = 0600;
+// In the form of a write's copy, so that one left by a killed start goes as those do.
+constexpr std::string_view kProbeName = ".ValdruneProbe";
 
 // Not every file system makes files without names: there the probe has a name for an instant.
 int OpenNamedProbe(int folder) {
-  const std::string name = ".ValdruneProbe." + std::to_string(getpid()) + ".tmp";
+  const std::string name = std::string(kProbeName) + "." + std::to_string(getpid()) + ".tmp";
   const int probe = openat(folder, name.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kProbeMode);
   if (probe >= 0) unlinkat(folder, name.c_str(), 0);
@@ -63,7 +65,8 @@ HomeFault HomeFaultOf(int error) {
 
 // A folder that cannot be opened, however long its path, is no home: a folder that could not be
 // made says why it could not.
-std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, LockCall lock) {
+std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder,
+                                            std::span<const fs::path> gameFiles, LockCall lock) {
   HomeFolder home(HeldFolder::Open(folder));
   if (!home.folder_.IsOpen()) {
     home.writeFault_ = HomeFaultOf(home.folder_.OpenError());
@@ -76,8 +79,9 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, LockCall loc
   // held home is sure to have no other writer: one on another machine, or in another set of
   // process ids, would seem gone.
   if (home.held_ && !home.writeFault_) {
-    home.folder_.RemoveAbandonedCopies();
-    home.folder_.RemoveAbandonedCopies(PreferenceManager::kFolder);
+    std::vector<fs::path> files(gameFiles.begin(), gameFiles.end());
+    files.emplace_back(kProbeName);
+    home.folder_.RemoveAbandonedCopies(files);
   }
   return home;
 }

@@ -35,7 +35,12 @@ SysError PreferenceManager::PrefSetAppPreferences(FourCc creator, uint16_t id, u
 }
 
 std::filesystem::path PreferenceManager::NameOf(FourCc creator, uint16_t id) const {
+  return NameOf(deviceName_, creator, id);
+}
+
+std::filesystem::path PreferenceManager::NameOf(std::string_view deviceName, FourCc creator,
+                                                uint16_t id) {
   std::array<char, sizeof "-00000000-65535.pdb"> ending{};
   std::snprintf(ending.data(), ending.size(), "-%08x-%u.pdb", creator, unsigned{id});
-  return std::filesystem::path(kFolder) / (deviceName_ + ending.data());
+  return std::filesystem::path(kFolder) / (std::string(deviceName) + ending.data());
 }

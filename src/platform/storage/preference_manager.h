@@ -34,6 +34,8 @@ class PreferenceManager {
   // Where a block is kept: the home folder, and the file's name within it.
   const HeldFolder& Folder() const { return homeFolder_; }
   std::filesystem::path NameOf(FourCc creator, uint16_t id) const;
+  // The same for the handheld of that name, whichever this one is.
+  static std::filesystem::path NameOf(std::string_view deviceName, FourCc creator, uint16_t id);
 
  private:
   const HeldFolder& homeFolder_;

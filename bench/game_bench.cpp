@@ -2,12 +2,15 @@
 #include <malloc.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/app.h"
+#include "app/entry.h"
 #include "data/script/move_mode.h"
 #include "game/game_components.h"
 #include "game/roles/screen_roles.h"
@@ -18,9 +21,14 @@
 #include "graphics/renderer/renderer.h"
 #include "graphics/view/view_grid.h"
 #include "looking_round.h"
+#include "platform/handheld.h"
+#include "platform/storage/home_folder.h"
 #include "screens/character/creation/character_choices.h"
 #include "support/frame_hashes.h"
 #include "support/game_driver.h"
+#include "support/headless_host.h"
+#include "support/temp_folder.h"
+#include "support/test_device.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_params.h"
 
@@ -96,17 +104,40 @@ void Load(benchmark::State& state) {
   }
 }
 
-// From nothing to the first frame of the splash screen: the application, its main database, its
-// fonts, layouts and pictures. Starting the process and opening the window come on top.
-void Launch(benchmark::State& state) {
-  std::optional<GameDriver> game;
+// A start as the desktop makes it: the home folder held, then the handheld and the game on it.
+struct Launched {
+  explicit Launched(const HandheldFolders& folders)
+      : home(HomeFolder::Claim(folders.home)),
+        handheld(NamedDevice("tall"), folders, host, &home.value().Folder()),
+        run(handheld) {}
+
+  HeadlessHost host;
+  std::optional<HomeFolder> home;
+  Handheld handheld;
+  GameRun run;
+};
+
+// From nothing to the first frame of the splash screen: the home folder held and probed, the
+// application, its main database, its fonts, layouts and pictures. Starting the process and
+// opening the window come on top. A home that exists is the common start; the first one also
+// makes the folder and syncs it into its parent.
+void Launch(benchmark::State& state, bool firstStart) {
+  std::optional<TempFolder> parent(std::in_place);
+  HandheldFolders folders{.data = VALDRUNE_DATA_DIR, .home = parent->Path() / "home"};
+  if (!firstStart) std::filesystem::create_directory(folders.home);
+  std::optional<Launched> game;
   for ([[maybe_unused]] auto iteration : state) {
-    game.emplace();
-    benchmark::DoNotOptimize(game->IsAt(StateCode::Splash));
     // Ending the run, as the system would, is no part of starting.
     state.PauseTiming();
     game.reset();
+    if (firstStart) {
+      parent.emplace();
+      folders.home = parent->Path() / "home";
+    }
     state.ResumeTiming();
+    game.emplace(folders);
+    if (game->run.Start()) return Fail(state, "not started");
+    benchmark::DoNotOptimize(game->run.App().States().IsCurrent(StateCode::Splash));
   }
 }
 
@@ -173,7 +204,12 @@ void FrameAt(benchmark::State& state, std::string_view place, int drops) {
 
 }  // namespace
 
-BENCHMARK(Launch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Launch, existing_home, false)
+    ->Name("Launch/ExistingHome")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Launch, first_start, true)
+    ->Name("Launch/FirstStart")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Resident)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NewGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterMap)->Unit(benchmark::kMillisecond);

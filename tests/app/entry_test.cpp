@@ -7,8 +7,13 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "support/another_user.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
 #include "ui/state.h"
@@ -165,24 +170,55 @@ TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
        {},
        true},
   };
-  for (const auto& [what, make, failure, passedOver] : cases) {
-    SCOPED_TRACE(what);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const auto check = [&] {
+      const TempFolder temp;
+      const fs::path data = temp.Path() / "data";
+      fs::create_directory(data);
+      TestDevice device(NamedDevice("tall"), data);
+      each.make(data, device.folders.home, device.folders.cards.front().root);
+      device.host.Send(HostInput::Kind::Quit, 500);
+      EXPECT_EQ(FailureOf(device.handheld), each.failure);
+      const std::string note =
+          "ValdruneData.pdb in the home folder is a folder, not a database, so the data folder's "
+          "is read (the home folder is " +
+          device.folders.home.string() + ")";
+      EXPECT_EQ(device.host.notes,
+                each.passedOver ? std::vector{note} : std::vector<std::string>());
+      EXPECT_THAT(device.host.alerts, testing::IsEmpty());
+    };
     // Permissions stop no superuser.
-    if (failure.first.find("readable") != std::string::npos && geteuid() == 0) continue;
-    const TempFolder temp;
-    const fs::path data = temp.Path() / "data";
-    fs::create_directory(data);
-    TestDevice device(NamedDevice("tall"), data);
-    make(data, device.folders.home, device.folders.cards.front().root);
-    device.host.Send(HostInput::Kind::Quit, 500);
-    EXPECT_EQ(FailureOf(device.handheld), failure);
-    const std::string note =
-        "ValdruneData.pdb in the home folder is a folder, not a database, so the data folder's is "
-        "read (the home folder is " +
-        device.folders.home.string() + ")";
-    EXPECT_EQ(device.host.notes, passedOver ? std::vector{note} : std::vector<std::string>());
-    EXPECT_THAT(device.host.alerts, testing::IsEmpty());
+    if (each.failure.first.find("readable") != std::string::npos && geteuid() == 0) {
+      EXPECT_TRUE(PassesAsAnotherUser(check));
+    } else {
+      check();
+    }
   }
+}
+
+// A home that could not be opened holds nothing, and so hides nothing: every database is the data
+// folder's, and the host hears nothing of places in the home folder that nobody could look into.
+TEST(EntryTest, AHomeThatCannotBeOpenedHidesNothing) {
+  const TempFolder temp;
+  const HandheldFolders folders{.data = VALDRUNE_DATA_DIR, .home = temp.Path() / "home"};
+  std::ofstream(folders.home) << "not a folder";
+  HeadlessHost host;
+  Handheld handheld(NamedDevice("tall"), folders, host);
+  ASSERT_FALSE(handheld.homeFolder.IsOpen());
+  for (const char* name :
+       {"ValdruneData", "ValdruneMusic", "ValdruneRes", "ValdruneSound", "ValdruneBase"}) {
+    SCOPED_TRACE(name);
+    const std::optional<DatabaseId> id = handheld.data.DmFindDatabase(0, name);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(handheld.data.FolderOf(*id), DatabaseFolder::Data);
+  }
+  host.Send(HostInput::Kind::Quit, 500);
+  EXPECT_EQ(pnomain(handheld), std::nullopt);
+  EXPECT_THAT(host.notes, testing::IsEmpty());
+  EXPECT_THAT(host.alerts, testing::IsEmpty());
+  std::ifstream file(folders.home);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "not a folder");
 }
 
 TEST(EntryTest, WithoutItsMusicTheGameStillReachesTheSplashScreen) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/device/device_setup.h"
@@ -363,10 +364,25 @@ TEST(MainLoopTest, PoweringOffEndsTheLoopAndIsKeptForLater) {
 // Only the keys and taps meant for the screen are dropped: the system's own events stay, whether
 // they come before the box's first frame or while it is read.
 TEST(MainLoopTest, AnUnaskedBoxKeepsThePowerKeySleepAndTheCloseOfTheWindow) {
+  const struct {
+    const char* what;
+    HostInput input;
+    bool quits;
+    bool asleep;
+    // The event that the system gets once the device is restored.
+    std::optional<EventCharacter> kept;
+  } cases[] = {
+      {"the power key",
+       {.kind = Kind::ButtonDown, .button = Button::Power},
+       true,
+       false,
+       EventCharacter::PowerOff},
+      {"the window's closing", {.kind = Kind::Quit}, true, false, std::nullopt},
+      {"sleep", {.kind = Kind::Sleep}, false, true, std::nullopt},
+  };
   for (const uint32_t delay : {50, 250}) {
-    for (const HostInput& input : {HostInput{.kind = Kind::ButtonDown, .button = Button::Power},
-                                   HostInput{.kind = Kind::Quit}, HostInput{.kind = Kind::Sleep}}) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(input.kind) << " after " << delay);
+    for (const auto& [what, input, quits, asleep, kept] : cases) {
+      SCOPED_TRACE(testing::Message() << what << " after " << delay);
       Loop game;
       game.Run(5);
       game.frameWork = 20;
@@ -375,7 +391,10 @@ TEST(MainLoopTest, AnUnaskedBoxKeepsThePowerKeySleepAndTheCloseOfTheWindow) {
       game.Run(1);
       game.frameWork = 0;
       game.Run(8);
-      EXPECT_TRUE(game.quit || game.handheld.time.IsAsleep());
+      EXPECT_EQ(game.quit, quits);
+      EXPECT_EQ(game.handheld.time.IsAsleep(), asleep);
+      const std::optional<SystemEvent> event = game.loop.KeptEvent();
+      EXPECT_EQ(event ? std::optional(event->character) : std::nullopt, kept);
     }
   }
 }

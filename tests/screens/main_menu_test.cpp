@@ -11,6 +11,7 @@
 #include "screens/town/menus/logo_strokes.h"
 #include "screens/town/menus/state_add_worlds.h"
 #include "screens/town/menus/state_main.h"
+#include "support/box_on_screen.h"
 #include "support/game_driver.h"
 #include "ui/dialogs/message_buttons.h"
 
@@ -229,11 +230,7 @@ TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
       game.RestartOn(warning);
       game.SkipSplash();
       EXPECT_TRUE(game.Shows("home folder /home/")) << game.Text();
-      const Rect box = game.Front().GetRect();
-      EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
-      EXPECT_TRUE(game.OutlastsAHastySelect());
-      while (game.Shows("Continue")) game.TapText("Continue");
-      game.TapText("Ok");
+      AnswerBoxWithinTheScreen(game);
       EXPECT_TRUE(game.Shows("Start new game"));
     }
   }

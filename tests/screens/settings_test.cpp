@@ -14,6 +14,7 @@
 #include "core/device/creator.h"
 #include "core/layouts/control_ids.h"
 #include "screens/town/menus/state_settings.h"
+#include "support/box_on_screen.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -133,11 +134,7 @@ TEST(SettingsFailureTest, IsToldWithinTheScreen) {
     game.ChooseFromMenu("Settings");
     game.Tap(kSilentSound);
     EXPECT_TRUE(game.Shows("The settings could not be saved")) << game.Text();
-    const Rect box = game.Front().GetRect();
-    EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
-    EXPECT_TRUE(game.OutlastsAHastySelect());
-    while (game.Shows("Continue")) game.TapText("Continue");
-    game.TapText("Ok");
+    AnswerBoxWithinTheScreen(game);
     EXPECT_TRUE(game.Shows("Sound volume:"));
   }
 }

@@ -182,7 +182,6 @@ TEST_F(TimeTest, ALoadedGameHasNothingLeftOverFromTheLast) {
   EXPECT_EQ(Game().position.angle, 0);
 }
 
-// The key that started the game, still held, does not answer the box unseen.
 // Neither a key nor the pen that is held as the game begins answers the box: the game screen hears
 // a held pen every frame, and its lifting would have pressed Ok.
 TEST_F(TimeTest, AWorldWithoutAStartingPlaceSaysSoAndLeadsToTheMenu) {

@@ -77,9 +77,7 @@ bool SApp::EndGame() {
 std::optional<DatabasePlace> SApp::MainDatabasePlace() {
   // A file in RAM that cannot be opened is passed over for the card's.
   if (mainDb_.IsOpen()) return mainDb_.Place();
-  const auto fault = FindDatabaseFault(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
-  if (fault) return fault->place;
-  return FindDatabasePlace(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
+  return WhyNotOpened(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard).place;
 }
 
 std::optional<std::string> SApp::Start(ScreenType screenType,
@@ -87,10 +85,9 @@ std::optional<std::string> SApp::Start(ScreenType screenType,
   random_.Seed(clock_.GetTicks());
   if (!mainDb_.Open(kMainDatabaseName)) {
     // Something that is there but cannot be read is told as what it is, never as missing.
-    const auto fault = FindDatabaseFault(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
-    if (fault) return FormatText("%s.pdb %s", kMainDatabaseName, DescribeDatabaseFault(*fault));
-    const bool exists = DatabaseExists(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
-    return MainDatabaseIs(exists ? "damaged" : "missing");
+    const DatabaseTrouble trouble =
+        WhyNotOpened(storage_, kMainDatabaseName, DatabaseSearch::RamThenCard);
+    return FormatText("%s.pdb %s", kMainDatabaseName, DescribeTrouble(trouble));
   }
   layouts_.SetScreenType(screenType);
   // A Tapwave is held one way only; elsewhere the game starts from the preferences as stored.

@@ -1,6 +1,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/device/creator.h"
@@ -100,15 +101,15 @@ bool ExistsOnCard(Storage& storage, std::string_view name) {
   return false;
 }
 
-std::optional<FileFault> FaultOnCard(Storage& storage, std::string_view name) {
-  if (name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
+FileStanding WhatStandsOnCard(Storage& storage, std::string_view name) {
+  if (name.find_first_of("/\\") != std::string_view::npos) return NothingThere{};
   const CardManager& card = storage.Device().card;
   uint32_t iterator = 0;
   while (const auto volume = card.VFSVolumeEnumerate(iterator)) {
-    const auto fault = card.FaultOf(*volume, PathOnVolume(card, *volume, name));
-    if (fault && fault->kind != FileFault::Kind::Missing) return fault;
+    FileStanding standing = card.WhatStandsAt(*volume, PathOnVolume(card, *volume, name));
+    if (!std::holds_alternative<NothingThere>(standing)) return standing;
   }
-  return std::nullopt;
+  return NothingThere{};
 }
 
 std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator) {

@@ -1,9 +1,12 @@
 #include "core/storage/database.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
+#include <variant>
 
 #include "core/storage/record_source.h"
+#include "core/text/format.h"
 #include "platform/handheld.h"
 
 namespace {
@@ -25,6 +28,26 @@ class Fnv64 {
   static constexpr uint64_t kPrime = 0x100000001b3;
   uint64_t value_ = 0xcbf29ce484222325;
 };
+
+// How a place is named to the player.
+struct PlaceWords {
+  std::string_view folder;  // "the home folder"
+  std::string_view where;   // "in the home folder"
+  std::string_view kind;    // "home", as in "(the home folder is PATH)"
+};
+
+PlaceWords WordsOf(DatabasePlace place) {
+  switch (place) {
+    case DatabasePlace::HomeFolder: return {"the home folder", "in the home folder", "home"};
+    case DatabasePlace::DataFolder: break;
+    case DatabasePlace::Card: return {"the card", "on the card", "card"};
+  }
+  return {"the data folder", "in the data folder", "data"};
+}
+
+DatabasePlace PlaceOf(DatabaseFolder folder) {
+  return folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder : DatabasePlace::DataFolder;
+}
 
 }  // namespace
 
@@ -93,9 +116,7 @@ std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_vie
                                                DatabaseSearch search) {
   DataManager& data = storage.Device().data;
   const auto id = data.DmFindDatabase(0, name);
-  if (const auto folder = id ? data.FolderOf(*id) : std::nullopt) {
-    return folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder : DatabasePlace::DataFolder;
-  }
+  if (const auto folder = id ? data.FolderOf(*id) : std::nullopt) return PlaceOf(*folder);
   if (search == DatabaseSearch::RamThenCard && ExistsOnCard(storage, name)) {
     return DatabasePlace::Card;
   }
@@ -106,24 +127,56 @@ std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_vie
                                                DatabaseSearch search) {
   // A card's file is read when RAM has none.
   if (FindDatabasePlace(storage, name, search) == DatabasePlace::Card) return std::nullopt;
-  const auto stored = storage.Device().data.FaultOf(name);
-  if (!stored) {
-    if (search == DatabaseSearch::RamOnly) return std::nullopt;
-    const auto onCard = FaultOnCard(storage, name);
-    return onCard ? std::optional(DatabaseFault{DatabasePlace::Card, *onCard}) : std::nullopt;
+  const StoredStanding stored = storage.Device().data.WhatStandsFor(name);
+  if (const auto* fault = std::get_if<FileFault>(&stored.standing)) {
+    return DatabaseFault{PlaceOf(stored.folder), *fault};
   }
-  const DatabasePlace place = stored->folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder
-                                                                     : DatabasePlace::DataFolder;
-  return DatabaseFault{place, stored->fault};
+  // A file in RAM that opens is what was read, even when it is damaged and the card is tried next.
+  if (search == DatabaseSearch::RamOnly || !std::holds_alternative<NothingThere>(stored.standing)) {
+    return std::nullopt;
+  }
+  const FileStanding onCard = WhatStandsOnCard(storage, name);
+  if (const auto* fault = std::get_if<FileFault>(&onCard)) {
+    return DatabaseFault{DatabasePlace::Card, *fault};
+  }
+  return std::nullopt;
 }
 
 std::string DescribeDatabaseFault(const DatabaseFault& fault) {
-  switch (fault.place) {
-    case DatabasePlace::HomeFolder: return DescribeFileFault(fault.fault, "the home folder");
-    case DatabasePlace::DataFolder: return DescribeFileFault(fault.fault, "the data folder");
-    case DatabasePlace::Card: return DescribeFileFault(fault.fault, "the card");
+  return DescribeFileFault(fault.fault, WordsOf(fault.place).folder);
+}
+
+std::string_view WhereIs(DatabasePlace place) { return WordsOf(place).where; }
+
+DatabaseTrouble WhyNotOpened(Storage& storage, std::string_view name, DatabaseSearch search) {
+  using enum DatabaseTrouble::Kind;
+  if (const auto fault = FindDatabaseFault(storage, name, search)) {
+    return {Fault, fault->place, fault->fault};
   }
-  return DescribeFileFault(fault.fault, "its folder");
+  if (const auto place = FindDatabasePlace(storage, name, search)) return {Damaged, *place};
+  return {Missing, DatabasePlace::DataFolder};
+}
+
+std::string DescribeTrouble(const DatabaseTrouble& trouble) {
+  switch (trouble.kind) {
+    case DatabaseTrouble::Kind::Missing: return "is missing";
+    case DatabaseTrouble::Kind::Damaged: return "is damaged";
+    case DatabaseTrouble::Kind::Fault: break;
+  }
+  return DescribeDatabaseFault({trouble.place, trouble.fault});
+}
+
+std::string TroubleNote(Storage& storage, std::string_view name, const DatabaseTrouble& trouble) {
+  const Handheld& handheld = storage.Device();
+  const std::filesystem::path* folder = nullptr;
+  switch (trouble.place) {
+    case DatabasePlace::HomeFolder: folder = &handheld.homeFolder.Path(); break;
+    case DatabasePlace::DataFolder: folder = &handheld.data.DataFolder(); break;
+    case DatabasePlace::Card: folder = handheld.card.RootOf(VolumeRef{0}); break;
+  }
+  const std::string path = folder ? folder->string() : std::string();
+  return FormatText("%s.pdb %s (the %s folder is %s)", name, DescribeTrouble(trouble),
+                    WordsOf(trouble.place).kind, path);
 }
 
 bool DeleteDatabaseByName(Storage& storage, std::string_view name) {

@@ -70,7 +70,7 @@ std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_vie
 // file that Open reads cannot be opened, or, when there is none, something that is no file stands
 // in its place (a folder, a link to nothing): in the data folder, the home folder or on a card, in
 // that order. Nothing when the file can be opened, sound or damaged, and when the database is
-// missing.
+// missing. A file in RAM that opens is the one to blame, though Open tries the card after it.
 struct DatabaseFault {
   DatabasePlace place = DatabasePlace::DataFolder;
   FileFault fault;
@@ -79,6 +79,28 @@ std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_vie
                                                DatabaseSearch search = DatabaseSearch::RamOnly);
 // The words of a fault, after the database's file name: "is a folder, not a database".
 std::string DescribeDatabaseFault(const DatabaseFault& fault);
+// "in the home folder", "on the card".
+std::string_view WhereIs(DatabasePlace place);
+
+// Why a database could not be had, with the place of what was read and failed.
+struct DatabaseTrouble {
+  enum class Kind {
+    Missing,  // from every place; it belongs in the data folder
+    Damaged,  // a file that opens, but holds no sound database
+    Fault,    // what stands in its place is no file that can be read
+  };
+
+  Kind kind = Kind::Missing;
+  DatabasePlace place = DatabasePlace::DataFolder;
+  FileFault fault;  // Of a Fault.
+};
+// Of a database that Open, with the same `search`, could not open.
+DatabaseTrouble WhyNotOpened(Storage& storage, std::string_view name, DatabaseSearch search);
+// After the database's file name: "is missing", "is damaged", "is a folder, not a database".
+std::string DescribeTrouble(const DatabaseTrouble& trouble);
+// The terminal's line, which names the folder by its path: "ValdruneRes.pdb is damaged (the data
+// folder is /usr/share/valdrune)". A card is named by the root of its first volume.
+std::string TroubleNote(Storage& storage, std::string_view name, const DatabaseTrouble& trouble);
 
 // False when there is no such database or it could not be deleted.
 [[nodiscard]] bool DeleteDatabaseByName(Storage& storage, std::string_view name);

@@ -38,6 +38,5 @@ std::unique_ptr<RecordSource> OpenInRam(Storage& storage, std::string_view name,
 std::unique_ptr<RecordSource> OpenOnCard(Storage& storage, std::string_view name, FourCc creator);
 // Whether some card has a file for a database of that name, be it sound or damaged.
 bool ExistsOnCard(Storage& storage, std::string_view name);
-// What stands in the place of such a file on the first card that has something there, but cannot
-// be read as a file; nothing when no card has anything there.
-std::optional<FileFault> FaultOnCard(Storage& storage, std::string_view name);
+// What stands in the place of such a file on the first card that has something there.
+FileStanding WhatStandsOnCard(Storage& storage, std::string_view name);

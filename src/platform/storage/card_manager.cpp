@@ -35,6 +35,11 @@ std::optional<std::string> CardManager::VFSGetDefaultDirectory(VolumeRef volume,
   return card->applicationDirectory;
 }
 
+const fs::path* CardManager::RootOf(VolumeRef volume) const {
+  const CardVolume* card = FindVolume(volume);
+  return card ? &card->root : nullptr;
+}
+
 std::optional<CardFileRef> CardManager::VFSFileOpen(VolumeRef volume, std::string_view path) {
   const CardVolume* card = FindVolume(volume);
   const auto hostPath = card ? HostPath(card->root, path) : std::nullopt;
@@ -45,11 +50,11 @@ std::optional<CardFileRef> CardManager::VFSFileOpen(VolumeRef volume, std::strin
   return ref;
 }
 
-std::optional<FileFault> CardManager::FaultOf(VolumeRef volume, std::string_view path) const {
+FileStanding CardManager::WhatStandsAt(VolumeRef volume, std::string_view path) const {
   const CardVolume* card = FindVolume(volume);
   const auto hostPath = card ? HostPath(card->root, path) : std::nullopt;
-  if (!hostPath) return FileFault{FileFault::Kind::Missing};
-  return FileFaultAt(AT_FDCWD, *hostPath);
+  if (!hostPath) return NothingThere{};
+  return ::WhatStandsAt(AT_FDCWD, *hostPath);
 }
 
 void CardManager::VFSFileClose(CardFileRef file) { files_.erase(file); }

@@ -30,11 +30,13 @@ class CardManager {
   std::optional<VolumeRef> VFSVolumeEnumerate(uint32_t& iterator) const;
   std::optional<std::string> VFSGetDefaultDirectory(VolumeRef volume,
                                                     std::string_view extension) const;
+  // The host's folder that holds the volume, to name it to the player; null for no volume.
+  const std::filesystem::path* RootOf(VolumeRef volume) const;
 
   // A path cannot leave its card.
   std::optional<CardFileRef> VFSFileOpen(VolumeRef volume, std::string_view path);
-  // Why VFSFileOpen fails for the path, as FileFaultAt tells it; nothing when it would not.
-  std::optional<FileFault> FaultOf(VolumeRef volume, std::string_view path) const;
+  // What stands at the path, as WhatStandsAt tells it: VFSFileOpen opens a ReadableFile alone.
+  FileStanding WhatStandsAt(VolumeRef volume, std::string_view path) const;
   void VFSFileClose(CardFileRef file);
   // Nothing for a file too large for a card's file system to hold, which can only be damaged.
   std::optional<uint32_t> VFSFileSize(CardFileRef file) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <system_error>
+#include <variant>
 
 #include "platform/host.h"
 #include "platform/storage/files.h"
@@ -61,18 +62,15 @@ std::optional<DatabaseId> DataManager::DmFindDatabase(int card, std::string_view
   return id;
 }
 
-std::optional<StoredFault> DataManager::FaultOf(std::string_view name) {
-  if (!IsValidName(name)) return std::nullopt;
+StoredStanding DataManager::WhatStandsFor(std::string_view name) {
+  if (!IsValidName(name)) return {};
   const DatabaseId id = IdOf(name);
-  if (const auto folder = FolderOf(id)) {
-    const auto fault = FaultIn(*folder, id);
-    return fault ? std::optional(StoredFault{*folder, *fault}) : std::nullopt;
-  }
+  if (const auto folder = FolderOf(id)) return {*folder, WhatStandsIn(*folder, id)};
   for (const DatabaseFolder folder : {DatabaseFolder::Data, DatabaseFolder::Home}) {
-    const auto fault = FaultIn(folder, id);
-    if (fault && fault->kind != FileFault::Kind::Missing) return StoredFault{folder, *fault};
+    FileStanding standing = WhatStandsIn(folder, id);
+    if (!std::holds_alternative<NothingThere>(standing)) return {folder, standing};
   }
-  return std::nullopt;
+  return {};
 }
 
 std::optional<DatabaseId> DataManager::DmGetNextDatabaseByTypeCreator(DmSearchState& search,
@@ -243,17 +241,18 @@ std::optional<DatabaseFolder> DataManager::FolderOf(DatabaseId id) const {
   return std::nullopt;
 }
 
-std::optional<FileFault> DataManager::FaultIn(DatabaseFolder folder, DatabaseId id) const {
-  if (folder == DatabaseFolder::Data) return FileFaultAt(AT_FDCWD, dataFolder_ / FileName(id));
+FileStanding DataManager::WhatStandsIn(DatabaseFolder folder, DatabaseId id) const {
+  if (folder == DatabaseFolder::Data) return WhatStandsAt(AT_FDCWD, dataFolder_ / FileName(id));
   // A home that could not be opened holds nothing.
-  if (!homeFolder_.IsOpen()) return FileFault{FileFault::Kind::Missing};
-  return FileFaultAt(homeFolder_.Descriptor(), FileName(id));
+  if (!homeFolder_.IsOpen()) return NothingThere{};
+  return WhatStandsAt(homeFolder_.Descriptor(), FileName(id));
 }
 
 void DataManager::NoteIfPassedOver(DatabaseId id) {
   if (notedPassedOver_.contains(id)) return;
-  const auto fault = FaultIn(DatabaseFolder::Home, id);
-  if (!fault || fault->kind == FileFault::Kind::Missing) return;
+  const FileStanding standing = WhatStandsIn(DatabaseFolder::Home, id);
+  const auto* fault = std::get_if<FileFault>(&standing);
+  if (!fault) return;
   notedPassedOver_.insert(id);
   host_.Note(FileName(id) + " in the home folder " + DescribeFileFault(*fault, "the home folder") +
              ", so the data folder's is read (the home folder is " + homePath_.string() + ")");

@@ -27,12 +27,12 @@ enum class DmMode { ReadOnly, Write };
 // Where a stored database's file lies.
 enum class DatabaseFolder { Home, Data };
 
-// A database's place, where something stands that is no file to be read.
-struct StoredFault {
-  DatabaseFolder folder = DatabaseFolder::Data;
-  FileFault fault;
+// What stands in a database's place, and in which of its folders.
+struct StoredStanding {
+  DatabaseFolder folder = DatabaseFolder::Data;  // The data folder when nothing stands in either.
+  FileStanding standing;
 
-  bool operator==(const StoredFault&) const = default;
+  bool operator==(const StoredStanding&) const = default;
 };
 
 // How far DmGetNextDatabaseByTypeCreator has come. A search starts with a fresh one.
@@ -61,11 +61,11 @@ class DataManager {
   // The folder whose file the database is read from, sound or damaged: the home folder's hides
   // the data folder's. Nothing when neither has one.
   std::optional<DatabaseFolder> FolderOf(DatabaseId id) const;
-  // Why a database of that name cannot be read, as far as its files go. When FolderOf has a
-  // folder for it, the fault of that file, if it cannot be opened; else what stands in its place
-  // in the data folder, or failing that in the home folder. Nothing when the file can be opened
-  // (it may still be damaged) or nothing stands in either place.
-  std::optional<StoredFault> FaultOf(std::string_view name);
+  // What stands in the place of a database of that name. When FolderOf has a folder for it, the
+  // file there, which may be one that cannot be opened, or a damaged one that can; else what
+  // stands in the data folder, or failing that in the home folder, which can be no ReadableFile.
+  StoredStanding WhatStandsFor(std::string_view name);
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   // The new database hides an older one of its name, and replaces it when it is first closed.
   [[nodiscard]] SysError DmCreateDatabase(int card, std::string_view name, FourCc creator,
@@ -117,7 +117,7 @@ class DataManager {
   DatabaseId IdOf(std::string_view name);
   std::string FileName(DatabaseId id) const;
   std::optional<InputFile> OpenStored(DatabaseId id) const;
-  std::optional<FileFault> FaultIn(DatabaseFolder folder, DatabaseId id) const;
+  FileStanding WhatStandsIn(DatabaseFolder folder, DatabaseId id) const;
   // Once for each database read from the data folder while the home folder's place is taken.
   void NoteIfPassedOver(DatabaseId id);
   OpenDatabase* FindOpen(DmOpenRef ref);

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-std::optional<FileFault> FileFaultAt(int folder, const fs::path& name) {
+FileStanding WhatStandsAt(int folder, const fs::path& name) {
   using enum FileFault::Kind;
   struct stat status {};
   if (fstatat(folder, name.c_str(), &status, 0) != 0) {
@@ -22,7 +22,7 @@ std::optional<FileFault> FileFaultAt(int folder, const fs::path& name) {
         if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
           return FileFault{LinkToNothing};
         }
-        return FileFault{Missing};
+        return NothingThere{};
       case ENOTDIR: return FileFault{NotInAFolder};
       case EACCES: return FileFault{NotReadable};
       default: return FileFault{Unreadable, error};
@@ -33,7 +33,7 @@ std::optional<FileFault> FileFaultAt(int folder, const fs::path& name) {
   const int file = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file >= 0) {
     close(file);
-    return std::nullopt;
+    return ReadableFile{};
   }
   const int error = errno;
   if (error == EACCES || error == EPERM) return FileFault{NotReadable};
@@ -42,7 +42,6 @@ std::optional<FileFault> FileFaultAt(int folder, const fs::path& name) {
 
 std::string DescribeFileFault(const FileFault& fault, std::string_view folder) {
   switch (fault.kind) {
-    case FileFault::Kind::Missing: return "is missing";
     case FileFault::Kind::Folder: return "is a folder, not a database";
     case FileFault::Kind::NotAFile: return "is not a file";
     case FileFault::Kind::LinkToNothing: return "is a link to nothing";

@@ -7,12 +7,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
-// Why a name in a folder is no regular file that can be opened for reading, though something may
-// stand there.
+// Why a name in a folder is no regular file that can be opened for reading, though something
+// stands there.
 struct FileFault {
   enum class Kind {
-    Missing,
     Folder,
     NotAFile,       // a device, a pipe or a socket
     LinkToNothing,  // a symbolic link whose target is missing
@@ -21,15 +21,24 @@ struct FileFault {
     Unreadable,     // another error, in `error`
   };
 
-  Kind kind = Kind::Missing;
+  Kind kind = Kind::Folder;
   int error = 0;
 
   bool operator==(const FileFault&) const = default;
 };
 
-// Nothing when `name`, relative to the open folder `folder` (or AT_FDCWD), is a regular file that
-// can be opened for reading; else what is wrong, Missing when nothing stands there.
-std::optional<FileFault> FileFaultAt(int folder, const std::filesystem::path& name);
+struct NothingThere {
+  bool operator==(const NothingThere&) const = default;
+};
+// A regular file that can be opened for reading.
+struct ReadableFile {
+  bool operator==(const ReadableFile&) const = default;
+};
+// What stands at a name in a folder: each of the three is said in one way only.
+using FileStanding = std::variant<NothingThere, ReadableFile, FileFault>;
+
+// `name` is relative to the open folder `folder` (or AT_FDCWD).
+FileStanding WhatStandsAt(int folder, const std::filesystem::path& name);
 
 // What follows the file's name in a sentence that tells the fault: "is a folder, not a
 // database". `folder` names the file's folder ("the data folder").

@@ -10,44 +10,56 @@
 #include "core/sound/sound_player.h"
 #include "core/storage/database.h"
 #include "core/text/format.h"
+#include "platform/handheld.h"
 
 namespace {
 
-// A damaged file in the home folder hides the one installed, so installing again would not mend it.
-std::string DamagedText(Storage& storage, std::string_view name) {
-  const bool inHome =
-      FindDatabasePlace(storage, name, DatabaseSearch::RamThenCard) == DatabasePlace::HomeFolder;
-  if (inHome)
-    return FormatText("The database %s in the home folder is damaged. Please remove it there.",
-                      name);
-  return FormatText("The database %s is damaged. Please install it again.", name);
-}
-
-// What is there but cannot be read as a file, a folder say, is named as what it is, never as
-// missing or damaged.
-std::optional<std::string> FaultText(Storage& storage, std::string_view name) {
-  const auto fault = FindDatabaseFault(storage, name, DatabaseSearch::RamThenCard);
-  if (!fault) return std::nullopt;
-  const bool inHome = fault->place == DatabasePlace::HomeFolder;
-  const char* where = inHome                                      ? "in the home folder"
-                      : fault->place == DatabasePlace::DataFolder ? "in the data folder"
-                                                                  : "on the card";
-  return FormatText("%s.pdb %s %s. %s", name, where, DescribeDatabaseFault(*fault),
+// For the player. A damaged file in the home folder hides the one installed, so installing again
+// would not mend it; what is there but cannot be read, a folder say, is named as what it is, never
+// as missing or damaged.
+std::string TroubleText(std::string_view name, const DatabaseTrouble& trouble) {
+  const bool inHome = trouble.place == DatabasePlace::HomeFolder;
+  switch (trouble.kind) {
+    case DatabaseTrouble::Kind::Missing:
+      return FormatText("The database %s is missing. Please install it.", name);
+    case DatabaseTrouble::Kind::Damaged:
+      if (inHome) {
+        return FormatText("The database %s in the home folder is damaged. Please remove it there.",
+                          name);
+      }
+      return FormatText("The database %s is damaged. Please install it again.", name);
+    case DatabaseTrouble::Kind::Fault: break;
+  }
+  return FormatText("%s.pdb %s %s. %s", name, WhereIs(trouble.place),
+                    DescribeDatabaseFault({trouble.place, trouble.fault}),
                     inHome ? "Please remove it there." : "Please install the database again.");
 }
 
 }  // namespace
 
 WorldLoad SWorldDbSet::OpenAndLoad(std::string_view databaseName, std::string_view worldName) {
+  return Attempt(databaseName, worldName).outcome;
+}
+
+SWorldDbSet::Attempted SWorldDbSet::Attempt(std::string_view databaseName,
+                                            std::string_view worldName) {
   auto database = std::make_unique<SDatabase>(storage_);
   if (!database->Open(databaseName)) {
-    return DatabaseExists(storage_, databaseName, DatabaseSearch::RamThenCard) ? WorldLoad::Damaged
-                                                                               : WorldLoad::Missing;
+    const DatabaseTrouble trouble =
+        WhyNotOpened(storage_, databaseName, DatabaseSearch::RamThenCard);
+    // Nothing at all is the one trouble that the player may have chosen: a game without music.
+    if (trouble.kind != DatabaseTrouble::Kind::Missing) Note(databaseName, trouble);
+    const bool exists = DatabaseExists(storage_, databaseName, DatabaseSearch::RamThenCard);
+    return {exists ? WorldLoad::Damaged : WorldLoad::Missing, trouble};
   }
+  const DatabasePlace place = database->Place().value_or(DatabasePlace::DataFolder);
   currentWorld_ = &worlds_.Add(std::make_unique<SWorldDb>(std::move(database)));
   const bool loaded =
       currentWorld_->Load(tables_) && (worldName.empty() || currentWorld_->name == worldName);
-  return loaded ? WorldLoad::Loaded : WorldLoad::Damaged;
+  if (loaded) return {WorldLoad::Loaded};
+  const DatabaseTrouble damaged{DatabaseTrouble::Kind::Damaged, place};
+  Note(databaseName, damaged);
+  return {WorldLoad::Damaged, damaged};
 }
 
 WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
@@ -61,18 +73,20 @@ WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
       {kPictureDatabase, kPictureWorld},
       {kBaseDatabase, kBaseWorld}};
   for (const auto& [name, world] : kGameWorlds) {
-    const WorldLoad outcome = OpenAndLoad(name, world);
-    if (outcome == WorldLoad::Damaged) {
-      return {FaultText(storage_, name).value_or(DamagedText(storage_, name))};
-    }
+    const auto [outcome, trouble] = Attempt(name, world);
     // A game can be played in silence, but not in the dark.
-    if (outcome == WorldLoad::Missing && (name == kPictureDatabase || name == kBaseDatabase)) {
-      return {FaultText(storage_, name)
-                  .value_or(FormatText("The database %s is missing. Please install it.", name))};
+    const bool needed = name == kPictureDatabase || name == kBaseDatabase;
+    if (outcome == WorldLoad::Damaged || (outcome == WorldLoad::Missing && needed)) {
+      return {TroubleText(name, trouble)};
     }
     step();
   }
   return {};
+}
+
+void SWorldDbSet::Note(std::string_view databaseName, const DatabaseTrouble& trouble) {
+  std::string line = TroubleNote(storage_, databaseName, trouble);
+  if (noted_.insert(line).second) storage_.Device().host.Note(line);
 }
 
 void SWorldDbSet::Reset() {

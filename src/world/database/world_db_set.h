@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/containers/ptr_array.h"
+#include "core/storage/database.h"
 #include "world/database/world_db.h"
 #include "world/database/world_tables.h"
 
@@ -48,7 +50,8 @@ class SWorldDbSet {
   // Adds one world, which becomes the current one. A damaged one stays in the set, because the
   // tables may hold some of its records by then: reset them, then the set. When `worldName` is
   // given, a database that holds another world is damaged: records of zeros read as a world
-  // without a name.
+  // without a name. What is there but cannot be read goes to the host's notes, with its folder,
+  // once a run.
   [[nodiscard]] WorldLoad OpenAndLoad(std::string_view databaseName,
                                       std::string_view worldName = {});
   // Silences the game and loads its four worlds, with a `step` of progress after each. The worlds
@@ -73,8 +76,18 @@ class SWorldDbSet {
   std::vector<AdditionalWorld> extraWorlds;
 
  private:
+  struct Attempted {
+    WorldLoad outcome = WorldLoad::Loaded;
+    DatabaseTrouble trouble;  // Unless it loaded.
+  };
+
+  Attempted Attempt(std::string_view databaseName, std::string_view worldName);
+  // Tells the host of the trouble, unless it has been told so already.
+  void Note(std::string_view databaseName, const DatabaseTrouble& trouble);
+
   Storage& storage_;
   WorldTables tables_;
+  std::set<std::string> noted_;
   SPtrArray<SWorldDb> worlds_;
   SWorldDb* currentWorld_ = nullptr;
 };

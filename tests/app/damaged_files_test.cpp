@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,19 @@ struct DamagedFilesTest : testing::Test {
     ASSERT_TRUE(file.Write(DataFile(name)));
   }
 
+  // DATA, HOME and CARD in `text` stand for the folders' paths.
+  std::string WithPaths(std::string text) {
+    const HandheldFolders& folders = game_->Device().folders;
+    const std::pair<std::string_view, fs::path> paths[] = {
+        {"DATA", data_.Path()}, {"HOME", folders.home}, {"CARD", folders.cards.front().root}};
+    for (const auto& [word, path] : paths) {
+      if (const size_t at = text.find(word); at != std::string::npos) {
+        text.replace(at, word.size(), path.string());
+      }
+    }
+    return text;
+  }
+
   GameDriver& Start() {
     game_.emplace(NamedDevice("tall"), Orientation::Portrait, data_.Path());
     return *game_;
@@ -56,21 +70,27 @@ struct DamagedFilesTest : testing::Test {
 };
 
 TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
+  // The terminal's line, once a run though the worlds are loaded again at each try.
   const struct {
     const char* what;
     std::function<void(DamagedFilesTest&)> damage;
     const char* message;
+    const char* note = nullptr;
   } cases[] = {
       {"no pictures", [](auto& test) { test.Remove("ValdruneRes"); },
        "The database ValdruneRes is missing. Please install it."},
       {"zeroed pictures", [](auto& test) { test.Zero("ValdruneRes"); },
-       "The database ValdruneRes is damaged. Please install it again."},
+       "The database ValdruneRes is damaged. Please install it again.",
+       "ValdruneRes.pdb is damaged (the data folder is DATA)"},
       {"zeroed base", [](auto& test) { test.Zero("ValdruneBase"); },
-       "The database ValdruneBase is damaged. Please install it again."},
+       "The database ValdruneBase is damaged. Please install it again.",
+       "ValdruneBase.pdb is damaged (the data folder is DATA)"},
       {"zeroed sounds", [](auto& test) { test.Zero("ValdruneSound"); },
-       "The database ValdruneSound is damaged. Please install it again."},
+       "The database ValdruneSound is damaged. Please install it again.",
+       "ValdruneSound.pdb is damaged (the data folder is DATA)"},
       {"zeroed music", [](auto& test) { test.Zero("ValdruneMusic"); },
-       "The database ValdruneMusic is damaged. Please install it again."},
+       "The database ValdruneMusic is damaged. Please install it again.",
+       "ValdruneMusic.pdb is damaged (the data folder is DATA)"},
       {"zeroed base in the home, before a whole one in the data",
        [](auto& test) {
          test.Zero("ValdruneBase");
@@ -79,20 +99,34 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
          fs::create_symlink(fs::path(VALDRUNE_DATA_DIR) / "ValdruneBase.pdb",
                             test.DataFile("ValdruneBase"));
        },
-       "The database ValdruneBase in the home folder is damaged. Please remove it there."},
+       "The database ValdruneBase in the home folder is damaged. Please remove it there.",
+       "ValdruneBase.pdb is damaged (the home folder is HOME)"},
+      // The card is tried after a file in RAM that cannot be opened, but that file is the one read.
+      {"the first 1000 bytes of the base in the home, and a folder on the card",
+       [](auto& test) {
+         const fs::path inHome = test.game_->Device().folders.home / "ValdruneBase.pdb";
+         fs::copy_file(test.DataFile("ValdruneBase"), inHome);
+         fs::resize_file(inHome, 1000);
+         fs::create_directories(test.game_->Device().folders.cards.front().root /
+                                "Palm/Launcher/ValdruneBase.pdb");
+       },
+       "The database ValdruneBase in the home folder is damaged. Please remove it there.",
+       "ValdruneBase.pdb is damaged (the home folder is HOME)"},
       {"a folder in the pictures' place",
        [](auto& test) {
          test.Remove("ValdruneRes");
          fs::create_directory(test.DataFile("ValdruneRes"));
        },
        "ValdruneRes.pdb in the data folder is a folder, not a database. Please install the "
-       "database again."},
+       "database again.",
+       "ValdruneRes.pdb is a folder, not a database (the data folder is DATA)"},
       {"a folder in the home in the base's place, and none in the data",
        [](auto& test) {
          test.Remove("ValdruneBase");
          fs::create_directory(test.game_->Device().folders.home / "ValdruneBase.pdb");
        },
-       "ValdruneBase.pdb in the home folder is a folder, not a database. Please remove it there."},
+       "ValdruneBase.pdb in the home folder is a folder, not a database. Please remove it there.",
+       "ValdruneBase.pdb is a folder, not a database (the home folder is HOME)"},
       {"a folder on the card in the base's place, and none in RAM",
        [](auto& test) {
          test.Remove("ValdruneBase");
@@ -100,27 +134,34 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
                                 "Palm/Launcher/ValdruneBase.pdb");
        },
        "ValdruneBase.pdb on the card is a folder, not a database. Please install the database "
-       "again."},
+       "again.",
+       "ValdruneBase.pdb is a folder, not a database (the card folder is CARD)"},
       {"4 GiB of zeros on the card",
        [](auto& test) {
          test.Remove("ValdruneBase");
          Grow(test.game_->Device().folders.cards.front().root / "Palm/Launcher/ValdruneBase.pdb",
               4 * kGibibyte);
        },
-       "The database ValdruneBase is damaged. Please install it again."},
+       "The database ValdruneBase is damaged. Please install it again.",
+       "ValdruneBase.pdb is damaged (the card folder is CARD)"},
   };
-  for (const auto& [what, damage, message] : cases) {
+  for (const auto& [what, damage, message, note] : cases) {
     SCOPED_TRACE(what);
     GameDriver& game = Start();
     damage(*this);
     game.Restart();
     game.SkipSplash();
-    game.ChooseFromMenu("Start new game");
-    EXPECT_TRUE(game.Shows(message)) << game.Text();
-    EXPECT_TRUE(game.OutlastsAHastySelect());
-    game.TapText("Ok");
-    EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
-    EXPECT_TRUE(game.Shows("Start new game"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      game.ChooseFromMenu("Start new game");
+      EXPECT_TRUE(game.Shows(message)) << game.Text();
+      EXPECT_TRUE(game.OutlastsAHastySelect());
+      game.TapText("Ok");
+      EXPECT_TRUE(game.IsAt(StateCode::MainMenu));
+      EXPECT_TRUE(game.Shows("Start new game"));
+    }
+    const std::vector<std::string> notes =
+        note ? std::vector{WithPaths(note)} : std::vector<std::string>();
+    EXPECT_EQ(game.Device().host.notes, notes);
     game_.reset();
     for (const fs::directory_entry& entry : fs::directory_iterator(data_.Path())) {
       fs::remove(entry.path());
@@ -128,6 +169,56 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
     for (const fs::directory_entry& entry : fs::directory_iterator(VALDRUNE_DATA_DIR)) {
       fs::create_symlink(entry.path(), data_.Path() / entry.path().filename());
     }
+  }
+}
+
+// The game goes on in silence, as it does without them; the terminal is told what stands there.
+TEST_F(DamagedFilesTest, SoundsAndMusicThatCannotBeReadAreNamedAndPassedOver) {
+  enum class Place { Data, Home, Card };
+  enum class Thing { Folder, LinkToNothing, Pipe };
+  const struct {
+    std::string_view database;
+    Place place;
+    Thing thing;
+    const char* note;
+  } cases[] = {
+      {"ValdruneMusic", Place::Data, Thing::Folder,
+       "ValdruneMusic.pdb is a folder, not a database (the data folder is DATA)"},
+      {"ValdruneSound", Place::Data, Thing::LinkToNothing,
+       "ValdruneSound.pdb is a link to nothing (the data folder is DATA)"},
+      {"ValdruneMusic", Place::Home, Thing::Pipe,
+       "ValdruneMusic.pdb is not a file (the home folder is HOME)"},
+      {"ValdruneSound", Place::Home, Thing::Folder,
+       "ValdruneSound.pdb is a folder, not a database (the home folder is HOME)"},
+      {"ValdruneSound", Place::Card, Thing::Pipe,
+       "ValdruneSound.pdb is not a file (the card folder is CARD)"},
+      {"ValdruneMusic", Place::Card, Thing::LinkToNothing,
+       "ValdruneMusic.pdb is a link to nothing (the card folder is CARD)"},
+  };
+  for (const auto& [database, place, thing, note] : cases) {
+    SCOPED_TRACE(note);
+    GameDriver& game = Start();
+    const HandheldFolders& folders = game.Device().folders;
+    const fs::path folder = place == Place::Data   ? data_.Path()
+                            : place == Place::Home ? folders.home
+                                                   : folders.cards.front().root / "Palm/Launcher";
+    const fs::path path = folder / (std::string(database) + ".pdb");
+    Remove(database);
+    fs::create_directories(folder);
+    switch (thing) {
+      case Thing::Folder: fs::create_directory(path); break;
+      case Thing::LinkToNothing: fs::create_symlink(folder / "gone.pdb", path); break;
+      case Thing::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+    }
+    game.Restart();
+    game.SkipSplash();
+    game.ChooseFromMenu("Start new game");
+    EXPECT_TRUE(game.IsAt(StateCode::Scene)) << game.Text();
+    EXPECT_EQ(game.Device().host.notes, std::vector{WithPaths(note)});
+    game_.reset();
+    fs::remove(path);
+    fs::create_symlink(fs::path(VALDRUNE_DATA_DIR) / (std::string(database) + ".pdb"),
+                       DataFile(database));
   }
 }
 

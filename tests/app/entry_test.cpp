@@ -156,6 +156,13 @@ TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
        },
        {"ValdruneData.pdb is damaged", Data},
        true},
+      {"a damaged file in the home folder, and a folder on the card",
+       [&packed](const auto&, const auto& home, const auto& card) {
+         fs::copy_file(packed, home / "ValdruneData.pdb");
+         fs::resize_file(home / "ValdruneData.pdb", 1000);
+         fs::create_directories(card / "Palm/Launcher/ValdruneData.pdb");
+       },
+       {"ValdruneData.pdb is damaged", Home}},
       {"a file that may not be read",
        [&packed](const auto& data, const auto&, const auto&) {
          fs::copy_file(packed, data / "ValdruneData.pdb");

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <utility>
 
 #include "core/memory/memory.h"
 #include "core/resources/resource.h"
@@ -107,6 +110,87 @@ TEST_F(StorageTest, TheDigestTellsDatabasesApartByTheirRecords) {
   }
   EXPECT_EQ(digestOf({{1, {1}}, {1, {2}}, {0x10001, {3}}}),
             digestOf({{1, {1}}, {1, {2}}, {0x10001, {3}}}, /*onCard=*/true));
+}
+
+// A database that cannot be opened is blamed on the file that was read and failed, else on what
+// stands in its place; the terminal's line names the folder by its path.
+TEST(StorageTroubleTest, TheFileThatWasReadIsBlamedWithItsFolder) {
+  using enum DatabasePlace;
+  enum class Thing { Sound, Damaged, Folder, LinkToNothing, Pipe };
+  struct Put {
+    DatabasePlace place;
+    Thing thing;
+  };
+  const struct {
+    const char* what;
+    std::vector<Put> puts;
+    std::string note;  // DATA, HOME and CARD stand for the folders' paths.
+  } cases[] = {
+      {"nothing anywhere", {}, "World.pdb is missing (the data folder is DATA)"},
+      {"damaged in the home",
+       {{HomeFolder, Thing::Damaged}},
+       "World.pdb is damaged (the home folder is HOME)"},
+      {"damaged in the home, and a folder on the card",
+       {{HomeFolder, Thing::Damaged}, {Card, Thing::Folder}},
+       "World.pdb is damaged (the home folder is HOME)"},
+      {"damaged in the home, before a sound file in the data folder",
+       {{HomeFolder, Thing::Damaged}, {DataFolder, Thing::Sound}},
+       "World.pdb is damaged (the home folder is HOME)"},
+      {"a folder in the home, before a damaged file in the data folder",
+       {{HomeFolder, Thing::Folder}, {DataFolder, Thing::Damaged}, {Card, Thing::Folder}},
+       "World.pdb is damaged (the data folder is DATA)"},
+      {"damaged on the card",
+       {{Card, Thing::Damaged}},
+       "World.pdb is damaged (the card folder is CARD)"},
+      {"folders in the data and the home folder",
+       {{HomeFolder, Thing::Folder}, {DataFolder, Thing::Folder}},
+       "World.pdb is a folder, not a database (the data folder is DATA)"},
+      {"a link to nothing in the home",
+       {{HomeFolder, Thing::LinkToNothing}, {Card, Thing::Pipe}},
+       "World.pdb is a link to nothing (the home folder is HOME)"},
+      {"a pipe on the card",
+       {{Card, Thing::Pipe}},
+       "World.pdb is not a file (the card folder is CARD)"},
+  };
+  for (const auto& [what, puts, note] : cases) {
+    SCOPED_TRACE(what);
+    TestDevice device;
+    const auto folderOf = [&](DatabasePlace place) {
+      switch (place) {
+        case HomeFolder: return device.folders.home;
+        case DataFolder: return device.folders.data;
+        case Card: break;
+      }
+      return device.folders.cards.front().root;
+    };
+    for (const auto& [place, thing] : puts) {
+      const fs::path folder = place == Card ? folderOf(Card) / "Palm/Launcher" : folderOf(place);
+      const fs::path path = folder / "World.pdb";
+      fs::create_directories(folder);
+      switch (thing) {
+        case Thing::Sound:
+        case Thing::Damaged:
+          ASSERT_TRUE(GameDatabase("World", {{1, {1}}, {2, {2}}, {3, {3}}}).Write(path));
+          // The header is whole, the list of records is not.
+          if (thing == Thing::Damaged) fs::resize_file(path, 90);
+          break;
+        case Thing::Folder: fs::create_directory(path); break;
+        case Thing::LinkToNothing: fs::create_symlink(folder / "gone.pdb", path); break;
+        case Thing::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+      }
+    }
+    std::string expected = note;
+    for (const auto& [word, place] :
+         {std::pair{"DATA", DataFolder}, {"HOME", HomeFolder}, {"CARD", Card}}) {
+      if (const size_t at = expected.find(word); at != std::string::npos) {
+        expected.replace(at, 4, folderOf(place).string());
+      }
+    }
+    ASSERT_FALSE(SDatabase(device.storage).Open("World"));
+    const DatabaseTrouble trouble =
+        WhyNotOpened(device.storage, "World", DatabaseSearch::RamThenCard);
+    EXPECT_EQ(TroubleNote(device.storage, "World", trouble), expected);
+  }
 }
 
 TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {

@@ -50,8 +50,8 @@ class SWorldDbSet {
   // Adds one world, which becomes the current one. A damaged one stays in the set, because the
   // tables may hold some of its records by then: reset them, then the set. When `worldName` is
   // given, a database that holds another world is damaged: records of zeros read as a world
-  // without a name. What is there but cannot be read goes to the host's notes, with its folder,
-  // once a run.
+  // without a name. A database that is there but cannot be read, or is damaged, goes to the host's
+  // notes with its folder, once a run.
   [[nodiscard]] WorldLoad OpenAndLoad(std::string_view databaseName,
                                       std::string_view worldName = {});
   // Silences the game and loads its four worlds, with a `step` of progress after each. The worlds

@@ -62,16 +62,21 @@ std::optional<std::string> SApp::End() {
   if (std::exchange(ended_, true)) return std::nullopt;
   soundPlayer_.StopSounds();
   soundPlayer_.StopMusic();
-  if (game_ && !EndGame()) return "the game in progress could not be saved";
-  return std::nullopt;
+  if (!game_) return std::nullopt;
+  const std::optional<std::string> cause = EndGame();
+  if (!cause) return std::nullopt;
+  std::string lost = "the game in progress could not be saved";
+  if (!cause->empty()) lost += ": " + *cause;
+  return lost;
 }
 
 // The screens point into the tables, so they go first. A failed save keeps the last automatic one.
-bool SApp::EndGame() {
-  const bool saved = !game_->IsGameInProgress() || saveGames_->SaveGame(SavedGames::kAutoSaveSlot);
+std::optional<std::string> SApp::EndGame() {
+  std::optional<std::string> cause;
+  if (game_->IsGameInProgress()) cause = saveGames_->SaveQuietly(SavedGames::kAutoSaveSlot);
   states_.FreeStates();
   loader_->ResetTables();
-  return saved;
+  return cause;
 }
 
 std::optional<DatabasePlace> SApp::MainDatabasePlace() {

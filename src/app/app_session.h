@@ -19,10 +19,12 @@ class AppSession final : public GameSession {
         savedGames_(savedGames),
         loader_(loader),
         loop_(loop),
+        canSaveAtClosing_(!saveWarning),
         saveWarning_(std::move(saveWarning)) {}
 
   bool IsGameInProgress() const override;
   std::optional<SaveWarning> TakeSaveWarning() override;
+  bool CanSaveAtClosing() const override { return canSaveAtClosing_; }
   AutoSave FindAutoSave() override;
   GameStart LoadAutoSave(SDialogLoading& progress) override;
   bool AreWorldsLoaded() const override;
@@ -37,5 +39,6 @@ class AppSession final : public GameSession {
   SavedGames& savedGames_;
   WorldLoader& loader_;
   LoopClient& loop_;
+  bool canSaveAtClosing_;
   std::optional<SaveWarning> saveWarning_;
 };

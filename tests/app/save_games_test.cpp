@@ -288,12 +288,74 @@ TEST_F(SaveGamesTest, AMapWithAGreatDealOnItsFloorIsSavedOnClosingAndLoads) {
   EXPECT_EQ(arrowsOnTheMap(), before);
 }
 
+// Said once, by whoever ends the program, with what is in the way.
 TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {
-  // A folder in the file's place refuses it as a read-only or full home would.
   std::filesystem::create_directories(PathOf(SavedGames::kAutoSaveSlot));
   StartGame();
-  EXPECT_EQ(App().End(), "the game in progress could not be saved");
+  EXPECT_EQ(App().End(), "the game in progress could not be saved: ValdruneSave0.pdb is a folder");
   EXPECT_EQ(App().End(), std::nullopt);
+  EXPECT_THAT(Device().host.notes, testing::IsEmpty());
+}
+
+// A home that the start could write in refuses the saves later: each says why, and the old save
+// stays. Marked to stay, the folder refuses as a read-only disk does, even to root.
+TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
+  const std::filesystem::path home = Device().folders.home;
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(1));
+  const auto before = Stored(1).Serialize();
+  if (!MarkToStay(home, true)) GTEST_SKIP() << "no folder can be marked immutable here";
+  struct Unmark {
+    const std::filesystem::path& folder;
+    ~Unmark() { EXPECT_TRUE(MarkToStay(folder, false)); }
+  };
+  std::optional<std::string> lost;
+  {
+    const Unmark unmark{home};
+    OpenFirstSlot("Save Game");
+    Tap(kActionId);
+    TapText("Yes");
+    EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
+    lost = App().End();
+  }
+  EXPECT_THAT(Device().host.notes,
+              testing::ElementsAre("the game could not be saved: the home folder is read-only "
+                                   "(the home folder is " +
+                                   home.string() + ")"));
+  EXPECT_EQ(lost, "the game in progress could not be saved: the home folder is read-only");
+  EXPECT_TRUE(Stored(1).Serialize() == before);
+}
+
+// Where the start found that the game cannot be saved at closing, leaving does not promise it.
+TEST_F(SaveGamesTest, TheExitQuestionSaysWhetherTheGameWillBeSaved) {
+  const std::string home = Device().folders.home.string();
+  const struct {
+    std::optional<SaveWarning> warning;
+    const char* question;
+  } cases[] = {
+      {std::nullopt, "Are you sure you want to exit? The active game will be saved. | Yes | No | "},
+      {BlockedAutoSave{home, "ValdruneSave0.pdb is a folder"},
+       "Are you sure you want to exit? The active game will not be saved. | Yes | No | "},
+      {UnwritableHome{home, "is read-only"},
+       "Are you sure you want to exit? The active game will not be saved. | Yes | No | "},
+  };
+  for (const auto& [warning, question] : cases) {
+    SCOPED_TRACE(question);
+    if (warning) RestartOn(*warning);
+    // The game of the case before is not offered.
+    std::filesystem::remove(PathOf(SavedGames::kAutoSaveSlot));
+    SkipSplash();
+    if (warning) {
+      ASSERT_TRUE(OutlastsAHastySelect());
+      TapText("Ok");
+    }
+    StartGame();
+    Screen().SetStaySuspended(true);
+    SwitchTo(StateCode::MainMenu);
+    TapText("Exit");
+    EXPECT_EQ(Text(), question);
+    Answer("No");
+  }
 }
 
 // The screen counts it as empty and keeps it as it is; the host is told what is in the way.

@@ -3,9 +3,14 @@
 
 #include <utility>
 
+#include <cerrno>
+#include <string_view>
+#include <utility>
+
 #include "core/memory/memory.h"
 #include "core/resources/resource.h"
 #include "core/storage/database_writer.h"
+#include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
 #include "support/test_device.h"
 
@@ -274,6 +279,17 @@ TEST_F(StorageTest, WhatCannotBeWrittenOrDeletedIsReported) {
   ASSERT_TRUE(writer.Create("Save", kSaveGameCode, kSaveGameCode));
   EXPECT_FALSE(writer.Close());
   EXPECT_FALSE(DatabaseExists(storage, "Save"));
+}
+
+// What the player reads after "the home folder" when a write into it failed.
+TEST(WriteFaultsTest, AFailedWriteIsToldByWhatTheDiskSaid) {
+  const std::pair<int, std::string_view> cases[] = {
+      {ENOSPC, "is on a full disk"}, {EDQUOT, "is on a full disk"},
+      {EROFS, "is read-only"},       {EACCES, "is read-only"},
+      {EPERM, "is read-only"},       {EIO, "is on a disk that reports an input or output error"},
+      {ENOTDIR, "is not a folder"},  {EMFILE, "cannot be written"},
+  };
+  for (const auto& [error, words] : cases) EXPECT_EQ(DescribeWriteError(error), words) << error;
 }
 
 TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {

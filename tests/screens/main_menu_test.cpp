@@ -26,6 +26,7 @@ struct FakeSession : GameSession {
   std::optional<SaveWarning> TakeSaveWarning() override {
     return std::exchange(saveWarning, std::nullopt);
   }
+  bool CanSaveAtClosing() const override { return canSaveAtClosing; }
   AutoSave FindAutoSave() override { return autoSave; }
   GameStart LoadAutoSave(SDialogLoading& /*progress*/) override { return {error}; }
   bool AreWorldsLoaded() const override { return worldLoads > 0; }
@@ -43,6 +44,7 @@ struct FakeSession : GameSession {
 
   bool playing = false;
   std::optional<SaveWarning> saveWarning;
+  bool canSaveAtClosing = true;
   AutoSave autoSave = AutoSave::None;
   std::string error;
   int worldLoads = 0;
@@ -197,13 +199,33 @@ TEST_F(MainMenuTest, ANewGameLoadsTheWorldsOnceAndAsksOnlyDuringAGame) {
   EXPECT_THAT(session_.scenes, ElementsAre("bres_intro", "bres_intro"));
 }
 
-TEST_F(MainMenuTest, ExitingDuringAGameSaysThatItWillBeSaved) {
-  session_.playing = true;
-  Enter();
-  game_.TapText("Exit");
-  EXPECT_TRUE(game_.Shows("want to exit? The active game will be saved."));
-  game_.TapText("No");
-  EXPECT_FALSE(session_.quits);
+// Either question fits its box on one page, on every screen.
+TEST(MenusTest, ExitingDuringAGameSaysWhetherItWillBeSaved) {
+  const struct {
+    bool canSave;
+    const char* question;
+  } cases[] = {
+      {true, "Are you sure you want to exit? The active game will be saved. | Yes | No | "},
+      {false, "Are you sure you want to exit? The active game will not be saved. | Yes | No | "},
+  };
+  for (const ScreenType type : kAllScreenTypes) {
+    SCOPED_TRACE(ScreenName(type));
+    FakeSession session;
+    session.playing = true;
+    GameDriver game(type);
+    SStateMain& menu = game.Show<SStateMain>(session, game.Ui().sounds.Player());
+    for (const auto& [canSave, question] : cases) {
+      session.canSaveAtClosing = canSave;
+      menu.Enter({});
+      game.Frames(1);
+      game.TapText("Exit");
+      EXPECT_EQ(game.Text(), question);
+      const Rect box = game.Front().GetRect();
+      EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box);
+      game.TapText("No");
+      EXPECT_FALSE(session.quits);
+    }
+  }
 }
 
 TEST(MenusTest, TheDevicesKeysLeadFromTheSplashScreenToTheExit) {

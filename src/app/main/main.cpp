@@ -14,9 +14,9 @@
 #include "app/game_files.h"
 #include "app/options.h"
 #include "app/saves/save_warning.h"
-#include "core/text/format.h"
 #include "platform/handheld.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/storage/folder_note.h"
 #include "platform/storage/home_folder.h"
 
 namespace {
@@ -32,11 +32,6 @@ int Fail(const std::string& message, int status = EXIT_FAILURE) {
   return status;
 }
 
-std::string InFolder(std::string_view message, std::string_view folder,
-                     const std::filesystem::path& path) {
-  return FormatText("%s (the %s folder is %s)", message, folder, path.string());
-}
-
 // A player who started the game from the desktop's menu has no terminal to read. The box has the
 // same words, the folder on a line of its own.
 int FailOnDesktop(SdlHost& host, std::string_view title, std::string_view message,
@@ -44,8 +39,7 @@ int FailOnDesktop(SdlHost& host, std::string_view title, std::string_view messag
   Say(InFolder(message, folder, path));
   std::string sentence(message);
   sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
-  const std::string lines[] = {sentence,
-                               FormatText("(the %s folder is %s)", folder, path.string())};
+  const std::string lines[] = {sentence, FolderNote(folder, path)};
   host.ShowFailure(title, lines);
   return EXIT_FAILURE;
 }

@@ -18,6 +18,7 @@
 #include "data/save_names.h"
 #include "game/state_game.h"
 #include "platform/handheld.h"
+#include "platform/storage/folder_note.h"
 #include "script/script_engine.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_switcher.h"
@@ -105,25 +106,38 @@ bool SSaveGames::DeleteGame(int slot) {
 }
 
 bool SSaveGames::SaveGame(int slot) {
-  if (WriteSlot(slot)) return true;
-  // The player is told that the slot is as it was; the host (the terminal), what is in the way.
-  const HeldFolder& home = storage_.Device().homeFolder;
-  if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
-    const std::string line = FormatText("the game could not be saved: %s (the home folder is %s)",
-                                        DescribeObstacle(*obstacle), home.Path().string());
-    storage_.Device().host.Note(line);
+  const std::optional<std::string> cause = SaveQuietly(slot);
+  // The player is told that the slot is as it was; the host (the terminal), why.
+  if (cause && !cause->empty()) {
+    storage_.Device().host.Note(InFolder("the game could not be saved: " + *cause, "home",
+                                         storage_.Device().homeFolder.Path()));
   }
-  return false;
+  return !cause;
 }
 
-bool SSaveGames::WriteSlot(int slot) {
+std::optional<std::string> SSaveGames::SaveQuietly(int slot) {
+  const Written written = WriteSlot(slot);
+  if (written == Written::Whole) return std::nullopt;
+  const HeldFolder& home = storage_.Device().homeFolder;
+  // What stands in the file's place is the likelier reason, and the more useful to be told.
+  if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) return DescribeObstacle(*obstacle);
+  if (written == Written::NotStored && home.LastError() != 0) {
+    return FormatText("the home folder %s", DescribeWriteError(home.LastError()));
+  }
+  return std::string();
+}
+
+SSaveGames::Written SSaveGames::WriteSlot(int slot) {
   SDatabaseWriter save(storage_);
   if (!save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true})) {
-    return false;
+    return Written::NotMade;
   }
-  if (WriteGame(save)) return save.Close();
-  save.Abandon();
-  return false;
+  if (!WriteGame(save)) {
+    save.Abandon();
+    return Written::NotMade;
+  }
+  // Only now does the database go to the disk.
+  return save.Close() ? Written::Whole : Written::NotStored;
 }
 
 bool SSaveGames::WriteGame(SDatabaseWriter& save) {

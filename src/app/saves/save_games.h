@@ -20,13 +20,22 @@ class SSaveGames final : public SavedGames {
   SSaveGames(Storage& storage, WorldLoader& loader, SStateGame& game, SavedScreen& inventory);
 
   std::optional<SSaveGameInfo> ReadSlotInfo(int slot) override;
+  // A save that fails is told to the host, with what in the home folder kept it from being
+  // saved.
   bool SaveGame(int slot) override;
+  // Saves as SaveGame does, and tells nobody. Nothing when the game is saved, else what in the
+  // home folder kept it from being saved ("ValdruneSave1.pdb is a folder", "the home folder is
+  // on a full disk"), or an empty text when nothing there did.
+  [[nodiscard]] std::optional<std::string> SaveQuietly(int slot);
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
 
  private:
-  bool WriteSlot(int slot);
+  // How far the game got: NotStored when it was put into a database that the disk refused.
+  enum class Written { Whole, NotMade, NotStored };
+
+  Written WriteSlot(int slot);
   bool WriteGame(SDatabaseWriter& save);
   bool ReadGame(SDatabase& save, int version, const SavedWorldList& list);
   bool ReturnToMap(const SavedWorldList& list);

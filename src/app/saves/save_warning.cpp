@@ -6,6 +6,7 @@
 #include "core/storage/write_faults.h"
 #include "core/text/format.h"
 #include "game/saved_games.h"
+#include "platform/storage/folder_note.h"
 #include "platform/storage/home_folder.h"
 
 std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home) {
@@ -21,11 +22,11 @@ std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home) {
 
 std::string TerminalText(const SaveWarning& warning) {
   if (const auto* home = std::get_if<UnwritableHome>(&warning)) {
-    return FormatText("the home folder %s, so no game can be saved (the home folder is %s)",
-                      home->fault, home->folder);
+    return InFolder(FormatText("the home folder %s, so no game can be saved", home->fault), "home",
+                    home->folder);
   }
   const auto& autoSave = std::get<BlockedAutoSave>(warning);
-  return FormatText(
-      "%s, so the game in progress cannot be saved at closing (the home folder is %s)",
-      autoSave.obstacle, autoSave.folder);
+  return InFolder(
+      FormatText("%s, so the game in progress cannot be saved at closing", autoSave.obstacle),
+      "home", autoSave.folder);
 }

@@ -1,5 +1,7 @@
 #include "core/storage/write_faults.h"
 
+#include <cerrno>
+
 #include "core/text/format.h"
 
 std::string DescribeObstacle(const Obstacle& obstacle) {
@@ -20,4 +22,10 @@ std::string_view DescribeHomeFault(HomeFault fault) {
     case HomeFault::Unwritable: return "cannot be written";
   }
   return "cannot be written";
+}
+
+// A folder that the start could write in may fail a write later for what its disk does.
+std::string_view DescribeWriteError(int error) {
+  if (error == EIO) return "is on a disk that reports an input or output error";
+  return DescribeHomeFault(HomeFaultOf(error));
 }

@@ -12,3 +12,6 @@
 std::string DescribeObstacle(const Obstacle& obstacle);
 // After "The home folder": "is read-only".
 std::string_view DescribeHomeFault(HomeFault fault);
+// After "The home folder", why a write into it failed with the error number `error`: "is on a
+// full disk".
+std::string_view DescribeWriteError(int error);

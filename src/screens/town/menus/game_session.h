@@ -38,6 +38,9 @@ class GameSession {
 
   // Why games cannot be saved as they should be, the first time that it is asked; then nothing.
   virtual std::optional<SaveWarning> TakeSaveWarning() = 0;
+  // False for the whole run when the start found that the game in progress cannot be saved at
+  // closing, whether or not its warning has been taken.
+  virtual bool CanSaveAtClosing() const = 0;
 
   enum class AutoSave { None, Saved, Damaged };
   virtual AutoSave FindAutoSave() = 0;

@@ -227,7 +227,11 @@ StateCode SStateMain::StartNewGame() {
 
 void SStateMain::AskExit() {
   std::string question = "Are you sure you want to exit?";
-  if (session_.IsGameInProgress()) question += "\nThe active game will be saved.";
+  if (session_.IsGameInProgress()) {
+    // Promised only where the start found nothing in the way of the save.
+    question += session_.CanSaveAtClosing() ? "\nThe active game will be saved."
+                                            : "\nThe active game will not be saved.";
+  }
   AskYesNo(question, [this] { ExitGame(); });
 }
 

@@ -488,6 +488,7 @@ TEST(HeldFolderTest, WhatStandsInAFilesPlaceIsFound) {
   EXPECT_FALSE(folder.WriteWholeFile("preferences/tall.pdb", kSaved));
   EXPECT_EQ(folder.LastError(), ENOTDIR);
   EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave3.pdb", kSaved));
+  EXPECT_EQ(folder.LastError(), 0) << "a write that succeeds leaves no older failure to blame";
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home.Path() / "ValdruneSave3.pdb")));
   EXPECT_EQ(ListingOf(home.Path() / "saves").names, std::vector<std::string>{"ValdruneSave1.pdb"});
 }

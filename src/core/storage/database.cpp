@@ -8,6 +8,7 @@
 #include "core/storage/record_source.h"
 #include "core/text/format.h"
 #include "platform/handheld.h"
+#include "platform/storage/folder_note.h"
 
 namespace {
 
@@ -174,9 +175,8 @@ std::string TroubleNote(Storage& storage, std::string_view name, const DatabaseT
     case DatabasePlace::DataFolder: folder = &handheld.data.DataFolder(); break;
     case DatabasePlace::Card: folder = handheld.card.RootOf(VolumeRef{0}); break;
   }
-  const std::string path = folder ? folder->string() : std::string();
-  return FormatText("%s.pdb %s (the %s folder is %s)", name, DescribeTrouble(trouble),
-                    WordsOf(trouble.place).kind, path);
+  return InFolder(FormatText("%s.pdb %s", name, DescribeTrouble(trouble)),
+                  WordsOf(trouble.place).kind, folder ? *folder : std::filesystem::path());
 }
 
 bool DeleteDatabaseByName(Storage& storage, std::string_view name) {

@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_note.h"
 #include "platform/storage/held_folder.h"
 #include "platform/system/time_manager.h"
 
@@ -254,8 +255,10 @@ void DataManager::NoteIfPassedOver(DatabaseId id) {
   const auto* fault = std::get_if<FileFault>(&standing);
   if (!fault) return;
   notedPassedOver_.insert(id);
-  host_.Note(FileName(id) + " in the home folder " + DescribeFileFault(*fault, "the home folder") +
-             ", so the data folder's is read (the home folder is " + homePath_.string() + ")");
+  host_.Note(InFolder(FileName(id) + " in the home folder " +
+                          DescribeFileFault(*fault, "the home folder") +
+                          ", so the data folder's is read",
+                      "home", homePath_));
 }
 
 std::optional<InputFile> DataManager::OpenStored(DatabaseId id) const {

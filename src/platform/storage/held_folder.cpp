@@ -200,6 +200,7 @@ std::vector<std::string> HeldFolder::Names() const {
 }
 
 bool HeldFolder::WriteWholeFile(const fs::path& name, std::span<const uint8_t> bytes) const {
+  lastError_ = 0;
   if (!IsOpen()) return Failed(openError_);
   if (!StaysInside(name)) return Failed(EINVAL);
   if (!name.has_parent_path()) return WriteHere(name, bytes);
@@ -209,6 +210,7 @@ bool HeldFolder::WriteWholeFile(const fs::path& name, std::span<const uint8_t> b
 }
 
 bool HeldFolder::RemoveFile(const fs::path& name) const {
+  lastError_ = 0;
   if (!StaysInside(name)) return Failed(EINVAL);
   const HeldFolder folder = FolderOf(name, false);
   if (unlinkat(folder.descriptor_, name.filename().c_str(), 0) != 0) return Failed(errno);

@@ -58,7 +58,8 @@ class HeldFolder {
   [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& name,
                                     std::span<const uint8_t> bytes) const;
   [[nodiscard]] bool RemoveFile(const std::filesystem::path& name) const;
-  // The error number of the last write or removal that failed; 0 while none has.
+  // The error number of the last write or removal, so that a failure is never blamed on an older
+  // one; 0 when it succeeded, or none has been tried.
   int LastError() const { return lastError_; }
 
   // Removes the copies that writes of these files left half written when their writers were

@@ -133,6 +133,19 @@ TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
 }
 
+// A path is shown as the player would type it: é in the game's own letter, what the letters lack
+// and the bytes that are not UTF-8 as the desktop's box shows them.
+TEST_F(MainMenuTest, TheHomeFolderIsToldOfInTheGamesLetters) {
+  session_.saveWarning = UnwritableHome{
+      "/home/Ren\xC3\xA9"
+      "e/odd-\xFF\xFE-\xE4\xB8\xAD",
+      "is read-only"};
+  Enter();
+  EXPECT_THAT(game_.Text(), testing::StartsWith("The home folder /home/Ren\xE9"
+                                                "e/ odd-\\xFF\\xFE-\\xE4\\xB8\\xAD is "
+                                                "read-only"));
+}
+
 // The slots of the load and save screen still keep a game, and a save that can be read is still
 // offered; one that cannot is not said to be replaced on leaving, for it stays.
 TEST_F(MainMenuTest, AnAutomaticSlotThatCannotBeSavedInIsToldOfOnceAndFirst) {

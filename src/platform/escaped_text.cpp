@@ -1,5 +1,6 @@
 #include "platform/escaped_text.h"
 
+#include <utility>
 #include <vector>
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/text/number_text.h"
+#include "core/text/path_text.h"
 #include "graphics/display/display_common.h"
 #include "graphics/font/font_set.h"
 #include "support/test_device.h"
@@ -46,7 +47,7 @@ class FontTest : public ::testing::Test {
 };
 
 TEST(GlyphTable, HasEveryCodeOnColumnsOfItsOwn) {
-  const size_t expectedGlyphs[] = {205, 83, 205, 206, 128};
+  const size_t expectedGlyphs[] = {206, 83, 206, 207, 129};
   for (size_t i = 0; i < std::size(kFontStrips); ++i) {
     const GlyphTable table = MakeGlyphTable(kFontStrips[i]);
     EXPECT_EQ(table.glyphs.size(), expectedGlyphs[i]);
@@ -55,6 +56,24 @@ TEST(GlyphTable, HasEveryCodeOnColumnsOfItsOwn) {
       EXPECT_GT(glyph.Width(), 0);
       for (int column = glyph.first; column < glyph.end; ++column) ASSERT_EQ(users.at(column)++, 0);
     }
+  }
+}
+
+// A path shows in the game's boxes in the letters that the fonts of its texts all have, and the
+// backslash of the forms for the others.
+TEST(GlyphTable, HasTheLettersOfPaths) {
+  for (const FontStrip strip : {FontStrip::Small, FontStrip::Medium, FontStrip::Large}) {
+    const GlyphTable table = MakeGlyphTable(strip);
+    const auto has = [&](char code) {
+      return std::ranges::find(table.glyphs, static_cast<uint8_t>(code), &SGlyphMetric::code) !=
+             table.glyphs.end();
+    };
+    for (char32_t character = 0; character < 0x3000; ++character) {
+      const auto code = GameLetterOf(character);
+      if (code)
+        EXPECT_TRUE(has(*code)) << static_cast<int>(character) << " in " << static_cast<int>(strip);
+    }
+    for (const char code : std::string_view("\\x0123456789ABCDEF")) EXPECT_TRUE(has(code));
   }
 }
 

@@ -135,6 +135,19 @@ TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
   EXPECT_TRUE(game_.Shows("Do you want to load the auto-saved game?"));
 }
 
+// A path is shown as the player would type it: é in the game's own letter, what the letters lack
+// and the bytes that are not UTF-8 as the desktop's box shows them.
+TEST_F(MainMenuTest, TheHomeFolderIsToldOfInTheGamesLetters) {
+  session_.saveWarning = UnwritableHome{
+      "/home/Ren\xC3\xA9"
+      "e/odd-\xFF\xFE-\xE4\xB8\xAD",
+      "is read-only"};
+  Enter();
+  EXPECT_THAT(game_.Text(), testing::StartsWith("The home folder /home/Ren\xE9"
+                                                "e/ odd-\\xFF\\xFE-\\xE4\\xB8\\xAD is "
+                                                "read-only"));
+}
+
 // The slots of the load and save screen still keep a game, and a save that can be read is still
 // offered; one that cannot is not said to be replaced on leaving, for it stays.
 TEST_F(MainMenuTest, AnAutomaticSlotThatCannotBeSavedInIsToldOfOnceAndFirst) {
@@ -243,16 +256,34 @@ TEST(MenusTest, TheDevicesKeysLeadFromTheSplashScreenToTheExit) {
 // A path has no blanks to break at, and the smallest screens are narrow.
 TEST(MenusTest, ALongHomeFolderIsToldOfWithinTheScreen) {
   const std::string folder = "/home/" + std::string(50, 'n') + "/.local/share/valdrune";
-  const SaveWarning warnings[] = {UnwritableHome{folder, "is on a full disk"},
-                                  BlockedAutoSave{folder, "ValdruneSave0.pdb is a folder"}};
+  const struct {
+    SaveWarning warning;
+    std::string text;
+  } cases[] = {
+      {UnwritableHome{folder, "is on a full disk"},
+       "The home folder " + folder +
+           " is on a full disk, so no game can be saved. Quit to mend it, or play on without "
+           "saving."},
+      {BlockedAutoSave{folder, "ValdruneSave0.pdb is a folder"},
+       "In the home folder " + folder +
+           " ValdruneSave0.pdb is a folder, so the game in progress cannot be saved at closing. "
+           "Quit to mend it, or save in a slot before you leave."},
+  };
+  // Lines break at blanks, and a path anywhere.
+  const auto unbroken = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
   for (const ScreenType type : kAllScreenTypes) {
     SCOPED_TRACE(ScreenName(type));
     GameDriver game(type);
-    for (const SaveWarning& warning : warnings) {
+    for (const auto& [warning, text] : cases) {
       game.RestartOn(warning);
       game.SkipSplash();
       EXPECT_TRUE(game.Shows("home folder /home/")) << game.Text();
-      AnswerBoxWithinTheScreen(game);
+      std::string told;
+      for (const std::string& line : AnswerBoxWithinTheScreen(game)) told += line;
+      EXPECT_EQ(unbroken(told), unbroken(text));
       EXPECT_TRUE(game.Shows("Start new game"));
     }
   }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,9 +104,10 @@ TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
     std::function<void()> spoil;
     std::string reason;
   } cases[] = {
-      {[&] { std::filesystem::create_directories(home / file); }, file.string() + " is a folder."},
+      {[&] { std::filesystem::create_directories(home / file); },
+       "In it, " + file.string() + " is a folder."},
       {[&] { std::ofstream(home / "preferences") << "not a folder"; },
-       "preferences is not a folder."},
+       "In it, preferences is not a folder."},
   };
   for (const auto& [spoil, reason] : cases) {
     SCOPED_TRACE(reason);
@@ -121,20 +123,39 @@ TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
   }
 }
 
+std::string Joined(std::span<const std::string> lines, std::string_view between) {
+  std::string joined;
+  for (const std::string& line : lines) joined.append(joined.empty() ? "" : between).append(line);
+  return joined;
+}
+
 // The file's name and the home's path have no blanks to break at, and the smallest screens are
-// narrow.
-TEST(SettingsFailureTest, IsToldWithinTheScreen) {
+// narrow. The reason begins a line and a sentence of its own after the path's last line, which
+// would else read on into it.
+TEST(SettingsFailureTest, IsToldWithinTheScreenWithTheReasonApart) {
   for (const ScreenType type : kAllScreenTypes) {
     SCOPED_TRACE(ScreenName(type));
     GameDriver game(type);
-    const std::filesystem::path file =
-        game.Device().folders.home / game.Device().handheld.preferences.NameOf(kGameCreator, 0);
-    std::filesystem::remove(file);
-    std::filesystem::create_directories(file);
+    const std::filesystem::path home = game.Device().folders.home;
+    const std::filesystem::path file = game.Device().handheld.preferences.NameOf(kGameCreator, 0);
+    std::filesystem::remove(home / file);
+    std::filesystem::create_directories(home / file);
     game.ChooseFromMenu("Settings");
     game.Tap(kSilentSound);
     EXPECT_TRUE(game.Shows("The settings could not be saved")) << game.Text();
-    AnswerBoxWithinTheScreen(game);
+    const std::vector<std::string> lines = AnswerBoxWithinTheScreen(game);
+    const auto path =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with('/'); });
+    const auto reason = std::ranges::find_if(
+        path, lines.end(), [](const std::string& line) { return line.starts_with("In it,"); });
+    ASSERT_NE(reason, lines.end()) << Joined(lines, "|");
+    EXPECT_EQ(Joined({lines.begin(), path}, " "),
+              "The settings could not be saved in the home folder");
+    EXPECT_EQ(Joined({path, reason}, ""), home.string());
+    // The name, which has no blank, may be broken anywhere.
+    std::string told = Joined({reason, lines.end()}, "");
+    std::erase(told, ' ');
+    EXPECT_EQ(told, "Init," + file.string() + "isafolder.");
     EXPECT_TRUE(game.Shows("Sound volume:"));
   }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <sstream>
+
 #include "graphics/display/display.h"
 #include "support/game_driver.h"
 
@@ -12,14 +16,46 @@ void ExpectWithinTheScreen(GameDriver& game) {
   EXPECT_EQ(box.Intersection(game.Ui().display.Bounds()), box) << game.Text();
 }
 
+// The lines of the box's text as they are shown now, each within the text's room.
+std::vector<std::string> PageOf(GameDriver& game) {
+  std::vector<std::string> page;
+  for (const SCtrl* ctrl : game.Front().Ctrls()) {
+    const std::string shown = ctrl->ShownText();
+    if (!ctrl->IsShown() || shown.find(kLineBreak) == std::string::npos) continue;
+    const Rect text = ctrl->GetRect();
+    EXPECT_EQ(text.Intersection(game.Front().GetRect()), text);
+    game.Ui().fonts.SetFont(FontSlot::Normal, {},
+                            {});  // a message's, whose colours change no width
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line, kLineBreak);) {
+      EXPECT_LT(game.Ui().fonts.GetTextWidth(line), text.width) << line;
+      page.push_back(line);
+    }
+  }
+  return page;
+}
+
+// A page after "Continue" keeps the lines of the one before that the new ones do not push out.
+void AddPage(std::vector<std::string>& lines, const std::vector<std::string>& page) {
+  size_t kept = std::min(lines.size(), page.size());
+  while (kept > 0 &&
+         !std::equal(lines.end() - static_cast<ptrdiff_t>(kept), lines.end(), page.begin())) {
+    --kept;
+  }
+  lines.insert(lines.end(), page.begin() + static_cast<ptrdiff_t>(kept), page.end());
+}
+
 }  // namespace
 
-void AnswerBoxWithinTheScreen(GameDriver& game) {
+std::vector<std::string> AnswerBoxWithinTheScreen(GameDriver& game) {
   ExpectWithinTheScreen(game);
   EXPECT_TRUE(game.OutlastsAHastySelect());
+  std::vector<std::string> lines = PageOf(game);
   while (game.Shows("Continue")) {
     game.TapText("Continue");
     ExpectWithinTheScreen(game);
+    AddPage(lines, PageOf(game));
   }
   game.TapText("Ok");
+  return lines;
 }

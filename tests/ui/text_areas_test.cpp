@@ -79,6 +79,15 @@ TEST_F(TextAreaTest, APathBreaksAfterItsSlashesAndWithinANameWiderThanALine) {
   for (const std::string& line : lines) EXPECT_LT(game_.Ui().fonts.GetTextWidth(line), kWidth);
 }
 
+// A name wider than a line is never cut inside the form of a byte that is not UTF-8. An m of the
+// normal font is 12 pixels with its gap.
+TEST_F(TextAreaTest, APathIsShownInTheGamesLettersAndItsFormsStayWhole) {
+  dialog_.PlaceAt(area_, 1, {0, 0, 100, 8 * kPitch}).Setup({});
+  area_.WrapPath("/mmmmmm\xFF\xFE/\xC3\xA9t\xC3\xA9");
+  area_.Draw();
+  EXPECT_EQ(area_.ShownText(), "/\rmmmmmm\r\\xFF\\xFE/\r\xE9t\xE9\r");
+}
+
 // As a paragraph does, a path in no width at all still ends, and loses nothing.
 TEST_F(TextAreaTest, APathInNoWidthTakesACharacterALine) {
   EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/a/bc", 0),

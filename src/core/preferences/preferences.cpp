@@ -87,12 +87,13 @@ std::filesystem::path PreferencesFileName(std::string_view deviceName) {
   return PreferenceManager::NameOf(deviceName, kGameCreator, kBlockId);
 }
 
-// What stands in the file's place is the likelier reason, and the more useful to be told.
+// What stands in the file's place is the likelier reason, and the more useful to be told. Its
+// sentence begins with more than the name, which would read as the end of the folder's path.
 PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
   const HeldFolder& folder = manager_.Folder();
   PreferencesNotSaved why{.folder = folder.Path().string()};
   if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
-    why.reason = FormatText("%s.", DescribeObstacle(*obstacle));
+    why.reason = FormatText("In it, %s.", DescribeObstacle(*obstacle));
   } else {
     why.reason = FormatText("It %s.", DescribeHomeFault(HomeFaultOf(folder.LastError())));
   }

@@ -13,9 +13,10 @@ struct CodeRange {
 
 constexpr CodeRange kPlainCodes[] = {{32, 59}, {61, 61}, {63, 63}, {65, 90}, {97, 122}, {128, 128}};
 
-constexpr CodeRange kCommonCodes[] = {{9, 9},     {11, 12},   {14, 29},  {32, 34},  {37, 37},
-                                      {39, 41},   {43, 90},   {95, 95},  {97, 122}, {130, 135},
-                                      {145, 148}, {160, 169}, {176, 182}};
+// The backslash is there for the form in which a path shows its odd bytes ("\xFF").
+constexpr CodeRange kCommonCodes[] = {{9, 9},     {11, 12},   {14, 29},   {32, 34},  {37, 37},
+                                      {39, 41},   {43, 90},   {92, 92},   {95, 95},  {97, 122},
+                                      {130, 135}, {145, 148}, {160, 169}, {176, 182}};
 
 constexpr CodeRange kAccentedCodes[] = {{138, 138}, {140, 143}, {154, 154}, {156, 159},
                                         {170, 170}, {175, 175}, {185, 186}, {188, 188},
@@ -56,7 +57,7 @@ constexpr WidthGroup kWidthGroups[] = {
     {".:,;", {2, 3, 3, 3, 4}},
     {"j", {3, 3, 3, 4, 6}},
     {"ft()-\xEC\xED\xEE\xEF\xCC\xCD\xCE\xCF", {4, 4, 4, 5, 6}},
-    {"r\"/", {4, 5, 5, 5, 7}},
+    {"r\"/\\", {4, 5, 5, 5, 7}},
     {"1", {4, 4, 4, 5, 6}},
     {"sJ\x9A", {5, 6, 6, 7, 9}},
     {"c\xE7", {6, 6, 6, 7, 10}},

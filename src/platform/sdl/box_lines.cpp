@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <utility>
+
+#include "platform/escaped_text.h"
 
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
+
+// The desktop's box is as wide as its longest line and as tall as its lines, in a font of one
+// width: 7 x 15 px a character under X's own fonts, so at most 590 x 502 px in all, its margins
+// and button included. In a font half as large again the lines take 840 x 630 px, which with the
+// same margins and a window manager's title bar keep within a 1,024 x 768 screen.
+constexpr BoxShape kBoxShape{.columns = 80, .lines = 28};
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -18,8 +27,7 @@ size_t CharacterCount(std::string_view text) {
 
 // The bytes of the character or form of EscapeForBox that begins the text, which is not empty.
 size_t UnitLength(std::string_view text) {
-  if (text.starts_with("\\\\")) return 2;
-  if (text.starts_with("\\x") && text.size() >= 4) return 4;
+  if (const size_t form = EscapedFormLength(text)) return form;
   size_t end = 1;
   while (end < text.size() && IsContinuation(text[end])) ++end;
   return end;
@@ -39,46 +47,11 @@ size_t BytesOfCharacters(std::string_view text, size_t count) {
   return end;
 }
 
-// The length of the UTF-8 character that begins the text; 0 when it begins with none.
-size_t Utf8Length(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  unsigned char low = 0x80;  // the least and the most that the second byte may be
-  unsigned char high = 0xBF;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong form
-    if (lead == 0xED) high = 0x9F;  // no surrogate
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(text[i])) return 0;
-  }
-  return length;
-}
-
-// Whether the UTF-8 character of `length` bytes that begins the text is a control: those of
-// ASCII, DEL, and U+0080 to U+009F, which are 0xC2 0x80 to 0xC2 0x9F.
-bool IsControl(std::string_view text, size_t length) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (length == 1) return byte(0) < 0x20 || byte(0) == 0x7F;
-  return length == 2 && byte(0) == 0xC2 && byte(1) <= 0x9F;
-}
-
-// How many bytes from the start the box shows as they are; 0 for one that it shows as "\xFF".
-size_t ShownAsItIs(std::string_view text) {
-  const size_t length = Utf8Length(text);
-  return IsControl(text, length) ? 0 : length;
+// The desktop's box shows every character but the controls: those of ASCII, DEL, and U+0080 to
+// U+009F.
+std::optional<std::string> ShownInTheBox(char32_t character, std::string_view bytes) {
+  if (character < 0x20 || (character >= 0x7F && character <= 0x9F)) return std::nullopt;
+  return std::string(bytes);
 }
 
 // Fills lines of one paragraph, which holds no line break of its own.
@@ -158,29 +131,7 @@ void BreakParagraph(std::string_view paragraph, size_t columns, std::vector<std:
 
 }  // namespace
 
-std::string EscapeForBox(std::string_view text) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string shown;
-  for (size_t at = 0; at < text.size();) {
-    const std::string_view rest = text.substr(at);
-    const size_t length = ShownAsItIs(rest);
-    if (length == 0) {
-      const auto byte = static_cast<unsigned char>(rest[0]);
-      shown.append("\\x").append(1, kDigits[byte >> 4]).append(1, kDigits[byte & 0xF]);
-      ++at;
-      continue;
-    }
-    // What follows is shown beginning with "x" or a backslash.
-    const std::string_view next = rest.substr(length);
-    if (rest[0] == '\\' && !next.empty() &&
-        (next[0] == 'x' || next[0] == '\\' || ShownAsItIs(next) == 0)) {
-      shown += '\\';
-    }
-    shown.append(rest.substr(0, length));
-    at += length;
-  }
-  return shown;
-}
+std::string EscapeForBox(std::string_view text) { return EscapeText(text, ShownInTheBox); }
 
 std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape) {
   std::vector<std::string> lines;
@@ -199,4 +150,25 @@ std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape) {
   shortened.emplace_back(kEllipsis);
   std::move(lines.end() - static_cast<ptrdiff_t>(tail), lines.end(), std::back_inserter(shortened));
   return shortened;
+}
+
+std::string ForTheBox(std::span<const std::string> paragraphs) {
+  std::string text;
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    text.append(i > 0 ? "\n" : "").append(EscapeForBox(paragraphs[i]));
+  }
+  const std::vector<std::string> lines = BreakIntoLines(text, kBoxShape);
+  std::string broken;
+  for (size_t i = 0; i < lines.size(); ++i) broken.append(i > 0 ? "\n" : "").append(lines[i]);
+  return broken;
+}
+
+std::vector<std::string> ParagraphsOf(std::string_view text) {
+  std::vector<std::string> paragraphs;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    paragraphs.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return paragraphs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,3 +26,13 @@ std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape);
 // backslash or an "x" follows it in what is shown, and only there. A text of sound UTF-8 with no
 // control, and no backslash before a backslash or an "x", shows as it is.
 std::string EscapeForBox(std::string_view text);
+
+// The message of the desktop's box. Left to itself, the box takes the lines of its text as they
+// come: one too wide runs off the screen, and one far too wide fails to be drawn at all; it drops
+// the bytes of a path that are not UTF-8, and would show a line break in one as its own. So each
+// paragraph goes through EscapeForBox and begins a line, and the text is broken into lines that
+// the box holds.
+std::string ForTheBox(std::span<const std::string> paragraphs);
+
+// The paragraphs of a text whose lines each begin one.
+std::vector<std::string> ParagraphsOf(std::string_view text);

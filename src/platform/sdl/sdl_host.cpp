@@ -19,24 +19,18 @@ using Kind = HostInput::Kind;
 
 constexpr char kTitle[] = "Valdrune";
 
-// The desktop's box is as wide as its longest line and as tall as its lines, in a font of one
-// width: 7 x 15 px a character under X's own fonts, so at most 590 x 502 px in all, its margins
-// and button included. In a font half as large again the lines take 840 x 630 px, which with the
-// same margins and a window manager's title bar keep within a 1,024 x 768 screen.
-constexpr BoxShape kBoxShape{.columns = 80, .lines = 28};
+// Set, it has every box of the desktop's write its lines to stderr as well, as the box is given
+// them, so that a check can read what a box shows where no one can see it.
+constexpr char kEchoBoxes[] = "VALDRUNE_ECHO_BOXES";
 
-// The desktop's box takes the lines of its text as they come: one too wide runs off the screen,
-// and one far too wide fails to be drawn at all. It drops the bytes of a path that are not UTF-8,
-// and would show a line break in one as its own.
-std::string ForTheBox(std::span<const std::string> paragraphs) {
-  std::string text;
-  for (size_t i = 0; i < paragraphs.size(); ++i) {
-    text.append(i > 0 ? "\n" : "").append(EscapeForBox(paragraphs[i]));
+void ShowBox(SDL_MessageBoxFlags kind, const char* title, const std::string& message,
+             SDL_Window* parent) {
+  if (SDL_getenv(kEchoBoxes) != nullptr) {
+    for (const std::string& line : ParagraphsOf(message)) {
+      std::fprintf(stderr, "valdrune box: %s\n", line.c_str());
+    }
   }
-  const std::vector<std::string> lines = BreakIntoLines(text, kBoxShape);
-  std::string broken;
-  for (size_t i = 0; i < lines.size(); ++i) broken.append(i > 0 ? "\n" : "").append(lines[i]);
-  return broken;
+  SDL_ShowSimpleMessageBox(kind, title, message.c_str(), parent);
 }
 
 // The longest that a wait leaves the window unattended.
@@ -120,14 +114,8 @@ void SdlHost::ShowPicture(const HostPicture& picture) {
 void SdlHost::ShowAlert(std::string_view text) {
   std::fprintf(stderr, "valdrune: %s\n", std::string(text).c_str());
   if (!window_.IsOpen()) return;
-  std::vector<std::string> paragraphs;
-  for (size_t start = 0; start <= text.size();) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    paragraphs.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  const std::string message = ForTheBox(paragraphs);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window_.Handle());
+  const std::string message = ForTheBox(ParagraphsOf(text));
+  ShowBox(SDL_MESSAGEBOX_WARNING, kTitle, message, window_.Handle());
 }
 
 void SdlHost::Note(std::string_view text) {
@@ -138,7 +126,7 @@ void SdlHost::ShowFailure(std::string_view title, std::span<const std::string> p
   window_.Hide();
   const std::string caption(title);
   const std::string message = ForTheBox(paragraphs);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr);
+  ShowBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message, nullptr);
 }
 
 std::unique_ptr<AudioOutput> SdlHost::OpenAudio(SoundFormat format, SoundCallback callback) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/clock/clock.h"
+#include "core/text/path_text.h"
 #include "graphics/display/display.h"
 #include "ui/controls/text_drawing.h"
 #include "ui/ui_context.h"
@@ -61,7 +62,8 @@ void SDialogTextCtrl::WrapParagraph(std::string_view text, int colourIndex, bool
 
 void SDialogTextCtrl::WrapPath(std::string_view path) {
   SelectColour(0);
-  for (std::string& line : WrapPathIntoLines(Fonts(), path, GetRect().width - indent_)) {
+  const std::string shown = PathAsGameText(path);
+  for (std::string& line : WrapPathIntoLines(Fonts(), shown, GetRect().width - indent_)) {
     pending_.push_back({false, std::move(line), 0});
   }
 }

@@ -36,7 +36,8 @@ class SDialogTextCtrl : public SCtrl {
 
   // Wraps at the control's width as it is now. The bullet goes before the first line.
   void WrapParagraph(std::string_view text, int colourIndex = 0, bool bullet = false);
-  // A path on lines of its own, likewise (WrapPathIntoLines).
+  // A path as the system gives it, on lines of its own in the game's letters, likewise
+  // (PathAsGameText, WrapPathIntoLines).
   void WrapPath(std::string_view path);
   // Reserves one line, and types `count` blank lines at once.
   void AddBlankLines(int count);

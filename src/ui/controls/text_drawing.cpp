@@ -2,10 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/escaped_text.h"
+
 namespace {
 
 constexpr std::string_view kSeparators = " \r\n\t";
 constexpr Point kOutlineOffsets[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+
+// Where a name is cut: at `cut`, or before the form of EscapeText that it would cut in two, but
+// after at least one character or form.
+size_t KeepingFormsWhole(std::string_view name, size_t cut) {
+  size_t end = 0;
+  while (end < name.size()) {
+    const size_t unit = std::max<size_t>(EscapedFormLength(name.substr(end)), 1);
+    if (end > 0 && end + unit > cut) break;
+    end += unit;
+  }
+  return end;
+}
 
 }  // namespace
 
@@ -41,8 +55,8 @@ std::vector<std::string> WrapPathIntoLines(const SFontSet& fonts, std::string_vi
     if (!lines.back().empty()) lines.emplace_back();
     // Even in no width at all, a line takes a character.
     while (!name.empty() && !fits(name)) {
-      const auto cut =
-          std::max<size_t>(fonts.FindLineEnd(name, 0, width, /*breakAtBlank=*/false).end, 1);
+      const auto overflow = fonts.FindLineEnd(name, 0, width, /*breakAtBlank=*/false).end;
+      const size_t cut = KeepingFormsWhole(name, static_cast<size_t>(std::max(overflow, 1)));
       lines.back() = name.substr(0, cut);
       lines.emplace_back();
       name.remove_prefix(cut);

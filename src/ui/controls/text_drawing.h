@@ -19,6 +19,7 @@ void DrawTextOutline(SFontSet& fonts, const Rect& box, std::string_view text, Te
 // next. Blanks and breaks between lines are dropped, so only a break at the very start gives an
 // empty line.
 std::vector<std::string> WrapIntoLines(const SFontSet& fonts, std::string_view text, int width);
-// The lines of a path, which has no blanks to break at: each ends after a '/' where it can, and
-// a name wider than a line is broken where it overflows and goes on on the next.
+// The lines of a path in the game's letters (PathAsGameText), which has no blanks to break at:
+// each ends after a '/' where it can, and a name wider than a line is broken where it overflows,
+// never inside a form of "\xFF", and goes on on the next.
 std::vector<std::string> WrapPathIntoLines(const SFontSet& fonts, std::string_view path, int width);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,16 @@ TEST(BoxLinesTest, BytesThatAreNotUtf8ShowInAFormOfTheirOwn) {
       {"two backslashes", "a\\\\b", "a\\\\\\b"},
       {"a backslash before an escaped byte", "a\\\xFF", "a\\\\\\xFF"},
       {"a backslash at the end", "a\\", "a\\"},
+      {"DEL",
+       "a\x7F"
+       "b",
+       "a\\x7Fb"},
+      {"the last control beyond ASCII", "a\xC2\x9F", "a\\xC2\\x9F"},
+      {"an overlong form of three bytes", "\xE0\x80\xAF/", "\\xE0\\x80\\xAF/"},
+      {"a code beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"the last code of all", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+      {"a lead byte at the very end", "/data/\xE2\x82", "/data/\\xE2\\x82"},
+      {"a lone lead byte at the very end", "/data\xC3", "/data\\xC3"},
   };
   for (const auto& [what, text, shown] : kCases) {
     EXPECT_EQ(EscapeForBox(text), shown) << what;
@@ -76,6 +87,28 @@ TEST(BoxLinesTest, AnEscapedByteIsNeverCutInTwo) {
               ElementsAreArray<std::string>({"abc", "\\xFF", "\\xFE"}));
   EXPECT_THAT(BreakIntoLines(EscapeForBox("a\\\\b"), {.columns = 2, .lines = 5}),
               ElementsAreArray<std::string>({"a", "\\\\", "\\b"}));
+}
+
+// Each paragraph begins a line of its own, whole, and so does each line that a long one is broken
+// into.
+TEST(BoxLinesTest, TheBoxShowsEveryLineWhole) {
+  EXPECT_THAT(ParagraphsOf("first\nsecond\n\nfourth\n"),
+              ElementsAreArray<std::string>({"first", "second", "", "fourth", ""}));
+  EXPECT_THAT(ParagraphsOf("one"), ElementsAreArray<std::string>({"one"}));
+  EXPECT_EQ(ForTheBox(ParagraphsOf("Valdrune cannot start.\nValdruneData.pdb is missing")),
+            "Valdrune cannot start.\nValdruneData.pdb is missing");
+
+  std::string folder;
+  for (int i = 0; i < 12; ++i) folder += "/folder" + std::to_string(i);
+  const std::string paragraphs[] = {"ValdruneData.pdb is missing",
+                                    "(the data folder is " + folder + "/odd-\xFF-\xC3\xA9)"};
+  EXPECT_EQ(ForTheBox(paragraphs),
+            "ValdruneData.pdb is missing\n"
+            "(the data folder is /folder0/folder1/folder2/folder3/folder4/folder5/folder6/\n"
+            "folder7/folder8/folder9/folder10/folder11/odd-\\xFF-\xC3\xA9)");
+  // A line break of a paragraph's own is no line of the box's.
+  const std::string broken[] = {"a\nb", "c"};
+  EXPECT_EQ(ForTheBox(broken), "a\\x0Ab\nc");
 }
 
 TEST(BoxLinesTest, ShortensATextTooLongInItsMiddleAndKeepsItsBeginningAndEnd) {

@@ -95,7 +95,7 @@ PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
   if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
     why.reason = FormatText("In it, %s.", DescribeObstacle(*obstacle));
   } else {
-    why.reason = FormatText("It %s.", DescribeHomeFault(HomeFaultOf(folder.LastError())));
+    why.reason = FormatText("It %s.", DescribeWriteError(folder.LastError()));
   }
   return why;
 }

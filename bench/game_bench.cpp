@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/entry.h"
+#include "app/game_files.h"
 #include "data/script/move_mode.h"
 #include "game/game_components.h"
 #include "game/roles/screen_roles.h"
@@ -107,7 +108,7 @@ void Load(benchmark::State& state) {
 // A start as the desktop makes it: the home folder held, then the handheld and the game on it.
 struct Launched {
   explicit Launched(const HandheldFolders& folders)
-      : home(HomeFolder::Claim(folders.home)),
+      : home(HomeFolder::Claim(folders.home, GameFilesInHome())),
         handheld(NamedDevice("tall"), folders, host, &home.value().Folder()),
         run(handheld) {}
 

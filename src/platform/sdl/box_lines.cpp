@@ -136,10 +136,8 @@ std::string EscapeForBox(std::string_view text) { return EscapeText(text, ShownI
 std::vector<std::string> BreakIntoLines(std::string_view text, BoxShape shape) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
-  for (size_t start = 0; start <= text.size();) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    BreakParagraph(text.substr(start, end - start), shape.columns, lines);
-    start = end + 1;
+  for (const std::string& paragraph : ParagraphsOf(text)) {
+    BreakParagraph(paragraph, shape.columns, lines);
   }
   if (lines.size() <= shape.lines) return lines;
   // The end keeps no more lines than the beginning.

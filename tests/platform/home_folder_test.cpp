@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/handheld.h"
+#include "support/another_user.h"
 #include "support/headless_host.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
@@ -513,7 +514,7 @@ TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
 TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
   constexpr uid_t kRoot = 0;
-  constexpr uid_t kPlayer = 60'001;
+  constexpr uid_t kPlayer = kAnotherUser;
   const struct {
     const char* what;
     mode_t folderMode;
@@ -536,24 +537,13 @@ TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
     ASSERT_EQ(chown(home.c_str(), each.folderOwner, each.folderOwner), 0);
     ASSERT_EQ(chmod(home.c_str(), each.folderMode), 0);
     ASSERT_EQ(chown((home / "ValdruneSave0.pdb").c_str(), each.fileOwner, each.fileOwner), 0);
-    // 1: found in the way; 2: written.
-    const pid_t player = fork();
-    ASSERT_NE(player, -1);
-    if (player == 0) {
-      if (setresgid(kPlayer, kPlayer, kPlayer) != 0 || setresuid(kPlayer, kPlayer, kPlayer) != 0) {
-        _exit(99);
-      }
+    EXPECT_TRUE(PassesAsAnotherUser([&] {
       const HeldFolder folder = HeldFolder::Open(home);
-      const bool found =
-          folder.ObstacleAt("ValdruneSave0.pdb") ==
-          std::optional(Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"});
-      const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
-      _exit((found ? 1 : 0) | (written ? 2 : 0));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(player, &status, 0), player);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), each.inTheWay ? 1 : 2);
+      const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
+      EXPECT_EQ(obstacle.has_value(), each.inTheWay);
+      if (obstacle) EXPECT_EQ(obstacle->kind, Obstacle::Kind::Unreplaceable);
+      EXPECT_EQ(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved), !each.inTheWay);
+    }));
   }
 }
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-// nobody and nogroup, which own nothing.
-constexpr uid_t kOtherUser = 65534;
-constexpr gid_t kOtherGroup = 65534;
-
 // Exit statuses of the child.
 constexpr int kPassed = 0;
 constexpr int kFailed = 1;
@@ -40,8 +36,9 @@ bool PassesAsAnotherUser(const std::function<void()>& check) {
   }
   if (child == 0) {
     // The groups go first: once the user is another, it may not change them.
-    if (setgroups(0, nullptr) != 0 || setresgid(kOtherGroup, kOtherGroup, kOtherGroup) != 0 ||
-        setresuid(kOtherUser, kOtherUser, kOtherUser) != 0) {
+    if (setgroups(0, nullptr) != 0 ||
+        setresgid(kAnotherUsersGroup, kAnotherUsersGroup, kAnotherUsersGroup) != 0 ||
+        setresuid(kAnotherUser, kAnotherUser, kAnotherUser) != 0) {
       _exit(kNoOtherIds);
     }
     const int before = FailedParts();

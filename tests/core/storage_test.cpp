@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <utility>
-
 #include <cerrno>
 #include <string_view>
 #include <utility>

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -20,6 +21,7 @@
 
 #include "platform/handheld.h"
 #include "support/another_user.h"
+#include "support/failing_sync.h"
 #include "support/headless_host.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
@@ -47,23 +49,23 @@ Listing ListingOf(const fs::path& folder) {
 
 TEST(HomeFolderTest, OneCopyHoldsTheFolderUntilItLetsGo) {
   const TempFolder home;
-  std::optional<HomeFolder> first = HomeFolder::Claim(home.Path());
+  std::optional<HomeFolder> first = HomeFolder::Claim(home.Path(), {});
   ASSERT_TRUE(first.has_value());
   EXPECT_TRUE(first->IsHeld());
   EXPECT_EQ(first->WriteFault(), std::nullopt);
-  EXPECT_FALSE(HomeFolder::Claim(home.Path()).has_value());
+  EXPECT_FALSE(HomeFolder::Claim(home.Path(), {}).has_value());
 
   const HomeFolder moved = std::move(*first);
   first.reset();
-  EXPECT_FALSE(HomeFolder::Claim(home.Path()).has_value());
+  EXPECT_FALSE(HomeFolder::Claim(home.Path(), {}).has_value());
 }
 
 TEST(HomeFolderTest, AFolderLetGoCanBeClaimedAgain) {
   const TempFolder home;
-  std::optional<HomeFolder> first = HomeFolder::Claim(home.Path());
+  std::optional<HomeFolder> first = HomeFolder::Claim(home.Path(), {});
   ASSERT_TRUE(first.has_value());
   first.reset();
-  const std::optional<HomeFolder> second = HomeFolder::Claim(home.Path());
+  const std::optional<HomeFolder> second = HomeFolder::Claim(home.Path(), {});
   ASSERT_TRUE(second.has_value());
   EXPECT_TRUE(second->IsHeld());
 }
@@ -72,7 +74,7 @@ TEST(HomeFolderTest, FindingOutLeavesNothingBehind) {
   const TempFolder home;
   std::ofstream(home.Path() / "ValdruneSave1.pdb") << "saved";
   const Listing before = ListingOf(home.Path());
-  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path());
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.Path(), {});
   ASSERT_TRUE(claimed.has_value());
   EXPECT_EQ(claimed->WriteFault(), std::nullopt);
   EXPECT_EQ(ListingOf(home.Path()), before);
@@ -81,7 +83,7 @@ TEST(HomeFolderTest, FindingOutLeavesNothingBehind) {
 TEST(HomeFolderTest, AMissingFolderIsMadeAndHeld) {
   const TempFolder temp;
   const fs::path home = temp.Path() / "share/valdrune";
-  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home);
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {});
   ASSERT_TRUE(claimed.has_value());
   EXPECT_TRUE(claimed->IsHeld());
   EXPECT_EQ(claimed->WriteFault(), std::nullopt);
@@ -95,7 +97,7 @@ TEST(HomeFolderTest, APlainFileIsNoFolderAndStaysAsItWas) {
   std::ofstream(file) << "not a folder";
   for (const fs::path& home : {file, file / "inside"}) {
     SCOPED_TRACE(home);
-    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home);
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {});
     ASSERT_TRUE(claimed.has_value());
     EXPECT_FALSE(claimed->IsHeld());
     EXPECT_EQ(claimed->WriteFault(), HomeFault::NotAFolder);
@@ -204,7 +206,7 @@ TEST(HomeFolderTest, AHomeDeeperThanAnyPathKeepsItsGamesAndPreferences) {
   const std::vector<uint8_t> preferences = {8, 9};
   const ptrdiff_t descriptors = OpenDescriptorCount();
   {
-    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.path);
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home.path, {});
     ASSERT_TRUE(claimed.has_value());
     EXPECT_TRUE(claimed->IsHeld());
     EXPECT_EQ(claimed->WriteFault(), std::nullopt);
@@ -244,16 +246,16 @@ TEST(HomeFolderTest, AHomeMovedAwayKeepsTheSavesOfTheCopyThatHoldsIt) {
   HeadlessHost host;
   const fs::path home = temp.Path() / "home";
   const fs::path moved = temp.Path() / "home.old";
-  const std::optional<HomeFolder> first = HomeFolder::Claim(home);
+  const std::optional<HomeFolder> first = HomeFolder::Claim(home, {});
   ASSERT_TRUE(first.has_value());
   Handheld handheld(NamedDevice("tall"), {.home = home}, host, &first->Folder());
 
   fs::rename(home, moved);
   fs::create_directory(home);
-  const std::optional<HomeFolder> second = HomeFolder::Claim(home);
+  const std::optional<HomeFolder> second = HomeFolder::Claim(home, {});
   ASSERT_TRUE(second.has_value());
   EXPECT_TRUE(second->IsHeld());
-  EXPECT_FALSE(HomeFolder::Claim(moved).has_value());
+  EXPECT_FALSE(HomeFolder::Claim(moved, {}).has_value());
 
   ASSERT_TRUE(SaveGame(handheld.data, "ValdruneSave0"));
   ASSERT_EQ(handheld.preferences.PrefSetAppPreferences(kSaveCode, 0, 1, kSaved), SysError::None);
@@ -415,6 +417,7 @@ TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
       // Not the form that a write makes, or a writer that lives.
       {"ValdruneSave0.pdb." + live + ".tmp", Entry::File, true},
       {"ValdruneSave0.pdb.x.tmp", Entry::File, true},
+      {"ValdruneSave0.pdb." + dead + "x.tmp", Entry::File, true},
       {"ValdruneSave0.pdb.0" + dead + ".tmp", Entry::File, true},
       {"ValdruneSave0.pdb.-" + dead + ".tmp", Entry::File, true},
       {"ValdruneSave0.pdb.99999999999999999999.tmp", Entry::File, true},
@@ -545,6 +548,181 @@ TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
       EXPECT_EQ(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved), !each.inTheWay);
     }));
   }
+}
+
+// The copy that a write makes is always a new file: what stands at its name is neither written
+// into nor waited for. A plain file of the game's user left there is a copy that an earlier
+// process of the same id left, and goes, which loses nothing that another name of it holds;
+// anything else stays as it is, and is named.
+TEST(HeldFolderTest, AWritesCopyIsANewFileAndNothingAtItsNameIsWrittenInto) {
+  enum class There { StaleCopy, LinkOfTheirs, Folder, SymbolicLink, Pipe, AnotherUsersFile };
+  const struct {
+    There there;
+    std::optional<Obstacle::Kind> inTheWay;
+  } cases[] = {
+      {There::StaleCopy, std::nullopt},
+      {There::LinkOfTheirs, std::nullopt},
+      {There::Folder, Obstacle::Kind::Folder},
+      {There::SymbolicLink, Obstacle::Kind::Link},
+      {There::Pipe, Obstacle::Kind::NotAFile},
+      {There::AnotherUsersFile, Obstacle::Kind::Unreplaceable},
+  };
+  for (const fs::path& name : {fs::path("Save.pdb"), fs::path("preferences/tall.pdb")}) {
+    for (const auto& [there, inTheWay] : cases) {
+      SCOPED_TRACE(name.string() + " " + std::to_string(static_cast<int>(there)));
+      const TempFolder temp;
+      const fs::path home = temp.Path() / "home";
+      const fs::path theirs = temp.Path() / "theirs.txt";
+      fs::create_directories(home / name.parent_path());
+      std::ofstream(theirs) << "theirs";
+      const fs::path copyName = name.string() + "." + std::to_string(getpid()) + ".tmp";
+      const fs::path copy = home / copyName;
+      int reader = -1;
+      switch (there) {
+        case There::StaleCopy: std::ofstream(copy) << "half"; break;
+        case There::LinkOfTheirs: fs::create_hard_link(theirs, copy); break;
+        case There::Folder: fs::create_directory(copy); break;
+        case There::SymbolicLink: fs::create_symlink(theirs, copy); break;
+        case There::Pipe:
+          ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+          // So that a write that opened it would not wait for a reader for ever.
+          reader = open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+          break;
+        case There::AnotherUsersFile:
+          if (geteuid() != 0) continue;
+          std::ofstream(copy) << "half";
+          ASSERT_EQ(chown(copy.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+          break;
+      }
+      const auto before = fs::symlink_status(copy).type();
+      const HeldFolder folder = HeldFolder::Open(home);
+      EXPECT_EQ(folder.WriteWholeFile(name, kSaved), !inTheWay);
+      EXPECT_EQ(fs::file_size(theirs), std::string("theirs").size());
+      if (inTheWay) {
+        EXPECT_EQ(folder.LastObstacle(), (Obstacle{*inTheWay, copyName}));
+        EXPECT_EQ(fs::symlink_status(copy).type(), before);
+        EXPECT_FALSE(fs::exists(home / name));
+      } else {
+        EXPECT_EQ(folder.LastObstacle(), std::nullopt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+        EXPECT_EQ(fs::file_size(home / name), kSaved.size());
+      }
+      if (there == There::AnotherUsersFile) EXPECT_EQ(fs::file_size(copy), 4U);
+      if (reader >= 0) {
+        std::array<char, 8> read{};
+        EXPECT_LE(::read(reader, read.data(), read.size()), 0) << "the pipe got the save";
+        close(reader);
+      }
+    }
+  }
+}
+
+// Removing a file is a try of its own: an older write's failure is not blamed on it.
+TEST(HeldFolderTest, ARemovalThatSucceedsLeavesNoFailureToBlame) {
+  const TempFolder home;
+  fs::create_directory(home.Path() / "Save.pdb");
+  std::ofstream(home.Path() / "Other.pdb") << "other";
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  ASSERT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
+  ASSERT_NE(folder.LastError(), 0);
+  EXPECT_TRUE(folder.RemoveFile("Other.pdb"));
+  EXPECT_EQ(folder.LastError(), 0);
+}
+
+// When the folder cannot be synced after the rename, the file is in its place all the same: the
+// write fails, but says so.
+TEST(HeldFolderTest, AWriteWhoseFolderCannotBeSyncedSaysThatTheFileIsInPlace) {
+  const TempFolder home;
+  fs::create_directory(home.Path() / "preferences");
+  std::ofstream(home.Path() / "Save.pdb") << "old";
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  EXPECT_TRUE(PassesWhileSyncFails(folder.Descriptor(), [&] {
+    EXPECT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
+    EXPECT_TRUE(folder.LastWritePlaced());
+    EXPECT_EQ(folder.LastError(), EIO);
+    // One that the disk refuses before is not in place.
+    fs::create_directory(home.Path() / "Folder.pdb");
+    EXPECT_FALSE(folder.WriteWholeFile("Folder.pdb", kSaved));
+    EXPECT_FALSE(folder.LastWritePlaced());
+  }));
+  EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), kSaved.size());
+  EXPECT_EQ(ListingOf(home.Path()).names,
+            (std::vector<std::string>{"Folder.pdb", "Save.pdb", "preferences"}));
+}
+
+// In a home that others may write in, what another user left there is theirs, whatever its name:
+// a start clears only the copies of the game's own user, as root too, and the game's own go.
+TEST(HomeFolderTest, AStartLeavesTheCopiesOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  const std::string dead = NoProcess();
+  const std::vector<fs::path> gameFiles = {"ValdruneSave1.pdb", "ValdruneSave2.pdb",
+                                           "preferences/tall-566c6472-0.pdb"};
+  const std::vector<std::string> copies = {
+      "ValdruneSave1.pdb." + dead + ".tmp",
+      ".ValdruneProbe." + dead + ".tmp",
+      "preferences/tall-566c6472-0.pdb." + dead + ".tmp",
+  };
+  const TempFolder temp;
+  ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+  const struct {
+    const char* what;
+    mode_t homeMode;
+    mode_t preferencesMode;
+    bool runAsAnother;  // else as root
+  } cases[] = {
+      {"root in a sticky home", 01777, 01777, false},
+      {"a user in a home whose preferences anyone may write in", 01777, 0777, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const fs::path home = temp.Path() / "home";
+    fs::remove_all(home);
+    fs::create_directories(home / "preferences");
+    ASSERT_EQ(chmod(home.c_str(), each.homeMode), 0);
+    ASSERT_EQ(chmod((home / "preferences").c_str(), each.preferencesMode), 0);
+    // The other's: another user's, or root's when the game runs as another.
+    const uid_t other = each.runAsAnother ? 0 : kAnotherUser;
+    for (const std::string& copy : copies) {
+      std::ofstream(home / copy) << "theirs";
+      ASSERT_EQ(chown((home / copy).c_str(), other, other), 0);
+    }
+    const std::string own = "ValdruneSave2.pdb." + dead + ".tmp";
+    const auto start = [&] {
+      std::ofstream(home / own) << "half";
+      const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, gameFiles);
+      ASSERT_TRUE(claimed.has_value());
+      ASSERT_TRUE(claimed->IsHeld());
+      EXPECT_FALSE(fs::exists(home / own));
+    };
+    if (each.runAsAnother) {
+      EXPECT_TRUE(PassesAsAnotherUser(start));
+    } else {
+      start();
+    }
+    for (const std::string& copy : copies) EXPECT_TRUE(fs::exists(home / copy)) << copy;
+  }
+}
+
+// A writer that this user may not signal lives: it is another user's, and its copy stays.
+TEST(HomeFolderTest, AStartLeavesTheCopyOfAWriterThatItMayNotSignal) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  const TempFolder temp;
+  ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+  const fs::path home = temp.Path() / "home";
+  fs::create_directory(home);
+  ASSERT_EQ(chown(home.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+  // The test's own process, which is root's.
+  const std::string copy = "ValdruneSave1.pdb." + std::to_string(getpid()) + ".tmp";
+  EXPECT_TRUE(PassesAsAnotherUser([&] {
+    std::ofstream(home / copy) << "half";
+    ASSERT_EQ(kill(getppid(), 0), -1);
+    ASSERT_EQ(errno, EPERM);
+    const std::vector<fs::path> gameFiles = {"ValdruneSave1.pdb"};
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, gameFiles);
+    ASSERT_TRUE(claimed.has_value());
+    EXPECT_TRUE(fs::exists(home / copy));
+    fs::remove(home / copy);
+  }));
 }
 
 }  // namespace

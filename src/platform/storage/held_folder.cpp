@@ -72,6 +72,23 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
   return std::nullopt;
 }
 
+// What stands where a write makes its copy, and is no copy that it may remove.
+Obstacle::Kind KindInTheWay(mode_t mode) {
+  if (S_ISDIR(mode)) return Obstacle::Kind::Folder;
+  if (S_ISLNK(mode)) return Obstacle::Kind::Link;
+  if (S_ISREG(mode)) return Obstacle::Kind::Unreplaceable;
+  return Obstacle::Kind::NotAFile;
+}
+
+// Only this user's own: root, too, leaves what another user made.
+bool IsOwnPlainFile(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_uid == geteuid();
+}
+
+std::string CopyName(const std::string& name, pid_t writer) {
+  return name + "." + std::to_string(writer) + ".tmp";
+}
+
 // The name of a file that a write makes before it renames it to its own name.
 struct WrittenCopy {
   std::string_view name;
@@ -200,17 +217,17 @@ std::vector<std::string> HeldFolder::Names() const {
 }
 
 bool HeldFolder::WriteWholeFile(const fs::path& name, std::span<const uint8_t> bytes) const {
-  lastError_ = 0;
+  BeginAttempt();
   if (!IsOpen()) return Failed(openError_);
   if (!StaysInside(name)) return Failed(EINVAL);
   if (!name.has_parent_path()) return WriteHere(name, bytes);
   const HeldFolder folder = FolderOf(name, true);
   if (!folder.IsOpen()) return Failed(folder.openError_);
-  return folder.WriteHere(name.filename(), bytes) || Failed(folder.lastError_);
+  return folder.WriteHere(name.filename(), bytes) || FailedIn(folder, name.parent_path());
 }
 
 bool HeldFolder::RemoveFile(const fs::path& name) const {
-  lastError_ = 0;
+  BeginAttempt();
   if (!StaysInside(name)) return Failed(EINVAL);
   const HeldFolder folder = FolderOf(name, false);
   if (unlinkat(folder.descriptor_, name.filename().c_str(), 0) != 0) return Failed(errno);
@@ -233,26 +250,30 @@ void HeldFolder::RemoveAbandonedCopies(std::span<const fs::path> files) const {
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
   RemoveAbandonedCopiesOf(std::span(&name, 1));
-  const std::string temporary = name + "." + std::to_string(getpid()) + ".tmp";
-  const int file = openat(descriptor_, temporary.c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  const std::string copy = CopyName(name, getpid());
+  const int file = CreateNewFile(descriptor_, copy, kNewFileMode, lastObstacle_);
   if (file < 0) return Failed(errno);
-  int error = WriteAll(file, bytes);
+  struct stat made {};
+  int error = fstat(file, &made) == 0 ? WriteAll(file, bytes) : errno;
   if (error == 0 && fsync(file) != 0) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
-  if (error == 0 && renameat(descriptor_, temporary.c_str(), descriptor_, name.c_str()) != 0) {
+  if (error == 0 && renameat(descriptor_, copy.c_str(), descriptor_, name.c_str()) != 0) {
     error = errno;
   }
-  if (error != 0) {
-    unlinkat(descriptor_, temporary.c_str(), 0);
-    return Failed(error);
-  }
-  return Sync() || Failed(errno);
+  // Only the copy that this write made: what has been put at its name meanwhile stays.
+  if (error != 0) RemoveMadeFile(descriptor_, copy, made);
+  if (error != 0) return Failed(error);
+  // The file is in place whatever the folder's sync says.
+  lastPlaced_ = !Sync();
+  return !lastPlaced_ || Failed(errno);
 }
 
 // "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
 // are left alone, in case another game writes to the same folder. A folder, a link or anything
-// else but a plain file is no copy that a write made, whatever its name.
+// else but a plain file is no copy that a write made, whatever its name, nor is another user's
+// file: in a folder that others may write in, it is theirs. The entry is looked at and removed by
+// its name in this folder, which no link on the way can redirect; in a sticky folder nobody but
+// this user and the folder's owner can put another file at the name of this user's.
 void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
   for (const std::string& entry : Names()) {
     const std::optional<WrittenCopy> copy = WrittenCopyOf(entry);
@@ -260,7 +281,7 @@ void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) con
     if (copy->writer == getpid() || kill(copy->writer, 0) == 0 || errno != ESRCH) continue;
     struct stat status {};
     if (fstatat(descriptor_, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(status.st_mode)) {
+        IsOwnPlainFile(status)) {
       unlinkat(descriptor_, entry.c_str(), 0);
     }
   }
@@ -271,4 +292,48 @@ bool HeldFolder::Sync() const { return SyncFolder(descriptor_); }
 bool HeldFolder::Failed(int error) const {
   lastError_ = error;
   return false;
+}
+
+void HeldFolder::BeginAttempt() const {
+  lastError_ = 0;
+  lastObstacle_.reset();
+  lastPlaced_ = false;
+}
+
+bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const {
+  lastObstacle_ = inner.lastObstacle_;
+  if (lastObstacle_) lastObstacle_->name = within / lastObstacle_->name;
+  lastPlaced_ = inner.lastPlaced_;
+  return Failed(inner.lastError_);
+}
+
+int CreateNewFile(int folder, const std::string& name, mode_t mode,
+                  std::optional<Obstacle>& inTheWay) {
+  inTheWay.reset();
+  constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  struct stat status {};
+  if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!IsOwnPlainFile(status) || unlinkat(folder, name.c_str(), 0) != 0) {
+      const int error = IsOwnPlainFile(status) ? errno : EEXIST;
+      inTheWay = Obstacle{KindInTheWay(status.st_mode), name};
+      errno = error;
+      return -1;
+    }
+  }
+  const int file = openat(folder, name.c_str(), kNew, mode);
+  // Put there since it was looked at.
+  if (file < 0 && errno == EEXIST &&
+      fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    inTheWay = Obstacle{KindInTheWay(status.st_mode), name};
+    errno = EEXIST;
+  }
+  return file;
+}
+
+void RemoveMadeFile(int folder, const std::string& name, const struct stat& made) {
+  struct stat there {};
+  if (made.st_ino != 0 && fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+      made.st_dev == there.st_dev && made.st_ino == there.st_ino) {
+    unlinkat(folder, name.c_str(), 0);
+  }
 }

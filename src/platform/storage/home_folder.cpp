@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,12 +19,14 @@ constexpr mode_t kProbeMode = 0600;
 // In the form of a write's copy, so that one left by a killed start goes as those do.
 constexpr std::string_view kProbeName = ".ValdruneProbe";
 
-// Not every file system makes files without names: there the probe has a name for an instant.
+// Not every file system makes files without names: there the probe has a name for an instant,
+// and is made as a write's copy is.
 int OpenNamedProbe(int folder) {
   const std::string name = std::string(kProbeName) + "." + std::to_string(getpid()) + ".tmp";
-  const int probe = openat(folder, name.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kProbeMode);
-  if (probe >= 0) unlinkat(folder, name.c_str(), 0);
+  std::optional<Obstacle> inTheWay;
+  const int probe = CreateNewFile(folder, name, kProbeMode, inTheWay);
+  struct stat made {};
+  if (probe >= 0 && fstat(probe, &made) == 0) RemoveMadeFile(folder, name, made);
   return probe;
 }
 

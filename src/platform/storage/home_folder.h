@@ -28,11 +28,11 @@ class HomeFolder {
   // Creates the folder if it is missing, then holds it and finds out whether it can be written;
   // once held, it removes the copies that writers which are gone left half written of
   // `gameFiles`, the names within the folder of the files that the game writes, and of its own
-  // probe. Nothing else in the folder is touched. Nothing when another copy holds it; that
-  // touches no file. A folder that cannot be held for another reason (it is none, or its file
-  // system has no locks) is used without the lock.
+  // probe, as HeldFolder::RemoveAbandonedCopies does. Nothing else in the folder is touched.
+  // Nothing when another copy holds it; that touches no file. A folder that cannot be held for
+  // another reason (it is none, or its file system has no locks) is used without the lock.
   [[nodiscard]] static std::optional<HomeFolder> Claim(
-      const std::filesystem::path& folder, std::span<const std::filesystem::path> gameFiles = {},
+      const std::filesystem::path& folder, std::span<const std::filesystem::path> gameFiles,
       LockCall lock = &flock);
 
   HomeFolder(HomeFolder&& other) noexcept;

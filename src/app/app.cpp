@@ -46,7 +46,7 @@ SApp::SApp(Handheld& handheld, const DeviceInfo& device, const StackBlock* stack
     : handheld_(handheld),
       device_(device),
       clock_(handheld),
-      prefs_(handheld.preferences, device.isTapwave),
+      prefs_(handheld.preferences, handheld.host, device.isTapwave),
       storage_(handheld, stack),
       mainDb_(storage_),
       soundPlayer_(handheld.sound, prefs_.Get(), clock_),
@@ -63,20 +63,27 @@ std::optional<std::string> SApp::End() {
   soundPlayer_.StopSounds();
   soundPlayer_.StopMusic();
   if (!game_) return std::nullopt;
-  const std::optional<std::string> cause = EndGame();
-  if (!cause) return std::nullopt;
+  const QuietSave save = EndGame();
+  switch (save.outcome) {
+    case SaveOutcome::Saved: return std::nullopt;
+    case SaveOutcome::Unsure:
+      return "the game in progress was saved, but the home folder could not be synced, so a "
+             "power cut may lose it: " +
+             save.cause;
+    case SaveOutcome::NotSaved: break;
+  }
   std::string lost = "the game in progress could not be saved";
-  if (!cause->empty()) lost += ": " + *cause;
+  if (!save.cause.empty()) lost += ": " + save.cause;
   return lost;
 }
 
 // The screens point into the tables, so they go first. A failed save keeps the last automatic one.
-std::optional<std::string> SApp::EndGame() {
-  std::optional<std::string> cause;
-  if (game_->IsGameInProgress()) cause = saveGames_->SaveQuietly(SavedGames::kAutoSaveSlot);
+QuietSave SApp::EndGame() {
+  QuietSave save;
+  if (game_->IsGameInProgress()) save = saveGames_->SaveQuietly(SavedGames::kAutoSaveSlot);
   states_.FreeStates();
   loader_->ResetTables();
-  return cause;
+  return save;
 }
 
 std::optional<DatabasePlace> SApp::MainDatabasePlace() {

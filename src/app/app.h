@@ -50,7 +50,8 @@ class SApp final : public LoopClient {
 
   // Falls silent and saves a game in progress to the automatic slot; the destructor does so unless
   // this has been called. Nothing when all is well, else what was lost, and why when it is known:
-  // "the game in progress could not be saved: the home folder is on a full disk".
+  // "the game in progress could not be saved: the home folder is on a full disk", or what may yet
+  // be lost.
   [[nodiscard]] std::optional<std::string> End();
 
   void OnSleepRequest() { soundPlayer_.Speaker().PauseStream(); }
@@ -77,9 +78,8 @@ class SApp final : public LoopClient {
   bool LoadLayouts();
   void ShowStartText();
   void AddScreens(const GameServices& services, std::optional<SaveWarning> saveWarning);
-  // Nothing when no game was in progress or it is saved, else why not, as
-  // SSaveGames::SaveQuietly says it.
-  [[nodiscard]] std::optional<std::string> EndGame();
+  // Saved when no game was in progress.
+  [[nodiscard]] QuietSave EndGame();
 
   Handheld& handheld_;
   const DeviceInfo& device_;

@@ -31,6 +31,23 @@ struct SSaveGameInfo {
   bool operator==(const SSaveGameInfo&) const = default;
 };
 
+// How a save went.
+enum class SaveOutcome {
+  Saved,
+  // The slot holds the game, but the disk failed to make its folder sure of it: a power cut may
+  // yet bring back what the slot held before.
+  Unsure,
+  // The slot holds what it held before.
+  NotSaved,
+};
+
+// True when the slot holds the game that was saved.
+struct SaveResult {
+  SaveOutcome outcome = SaveOutcome::Saved;
+
+  explicit operator bool() const { return outcome != SaveOutcome::NotSaved; }
+};
+
 // How starting or loading a game went.
 struct GameStart {
   std::string error;  // For the player; empty when all is well.
@@ -51,8 +68,7 @@ class SavedGames {
   // Nothing for a slot that is empty. One whose database cannot be read is damaged: it is not
   // empty, and saving over it loses what it holds.
   virtual std::optional<SSaveGameInfo> ReadSlotInfo(int slot) = 0;
-  // After a failure the slot holds what it held before.
-  [[nodiscard]] virtual bool SaveGame(int slot) = 0;
+  [[nodiscard]] virtual SaveResult SaveGame(int slot) = 0;
   // True when the slot is empty afterwards.
   [[nodiscard]] virtual bool DeleteGame(int slot) = 0;
 

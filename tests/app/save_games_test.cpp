@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +21,7 @@
 #include "game/motion/player_position.h"
 #include "game/state_game.h"
 #include "platform/storage/home_folder.h"
+#include "support/failing_sync.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/dialog_loading.h"
@@ -175,7 +179,7 @@ TEST_F(SaveGamesTest, WhatIsSavedMeanwhileIsShownAndAskedAboutBeforeItIsOverwrit
   };
   StartGame();
   for (const auto& test : cases) {
-    ASSERT_TRUE(test.listedEmpty ? Saves().DeleteGame(1) : Saves().SaveGame(1));
+    ASSERT_TRUE(test.listedEmpty ? Saves().DeleteGame(1) : static_cast<bool>(Saves().SaveGame(1)));
     OpenFirstSlot("Save Game");
     Player().AddMoney(1);
     ASSERT_TRUE(Saves().SaveGame(1));
@@ -295,6 +299,77 @@ TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {
   EXPECT_EQ(App().End(), "the game in progress could not be saved: ValdruneSave0.pdb is a folder");
   EXPECT_EQ(App().End(), std::nullopt);
   EXPECT_THAT(Device().host.notes, testing::IsEmpty());
+}
+
+// The closing save writes only into a copy that it makes: what stands at the copy's name is left
+// as it is, and named; a link of the player's file there is only a name, and the file keeps what
+// it holds.
+TEST_F(SaveGamesTest, WhatStandsAtTheClosingSavesCopyIsLeftAsItIsAndNamed) {
+  const std::filesystem::path home = Device().folders.home;
+  const std::string copyName =
+      SlotFileName(SavedGames::kAutoSaveSlot) + "." + std::to_string(getpid()) + ".tmp";
+  const std::filesystem::path copy = home / copyName;
+  const std::filesystem::path theirs = Device().temp.Path() / "letter.txt";
+  std::ofstream(theirs) << "Dear Wren";
+  const struct {
+    std::function<void()> make;
+    std::optional<std::string> lost;
+  } cases[] = {
+      {[&] { std::filesystem::create_hard_link(theirs, copy); }, std::nullopt},
+      {[&] { std::filesystem::create_directory(copy); }, copyName + " is a folder"},
+      {[&] { std::filesystem::create_symlink(theirs, copy); }, copyName + " is a link"},
+      {[&] { ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0); }, copyName + " is not a file"},
+  };
+  for (const auto& [make, lost] : cases) {
+    SCOPED_TRACE(lost.value_or("a link of the player's file"));
+    std::filesystem::remove(copy);
+    std::filesystem::remove(PathOf(SavedGames::kAutoSaveSlot));
+    Restart();
+    SkipSplash();
+    StartGame();
+    make();
+    const auto type = std::filesystem::symlink_status(copy).type();
+    if (lost) {
+      EXPECT_EQ(App().End(), "the game in progress could not be saved: " + *lost);
+      EXPECT_EQ(std::filesystem::symlink_status(copy).type(), type);
+      EXPECT_FALSE(std::filesystem::exists(PathOf(SavedGames::kAutoSaveSlot)));
+    } else {
+      EXPECT_EQ(App().End(), std::nullopt);
+      EXPECT_TRUE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
+    }
+    std::ifstream read(theirs);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "Dear Wren");
+  }
+}
+
+// Once the file is in the slot's place, a failure to sync its folder does not say that the slot
+// is as it was: the slot holds the new game, and may lose it to a power cut. The terminal is told
+// what the disk said.
+TEST_F(SaveGamesTest, ASaveWhoseFolderCannotBeSyncedSaysThatItIsInPlace) {
+  const std::string home = Device().folders.home.string();
+  const std::string diskSaid = "the home folder is on a disk that reports an input or output error";
+  StartGame();
+  Player().SetName("Wren");
+  OpenFirstSlot("Save Game");
+  EXPECT_TRUE(PassesWhileSyncFails(Device().handheld.homeFolder.Descriptor(), [&] {
+    Tap(kActionId);
+    EXPECT_EQ(Text(),
+              "The game has been saved, but the disk reports an error. A power cut may lose it. | "
+              "Ok | ");
+    EXPECT_TRUE(OutlastsAHastySelect());
+    EXPECT_THAT(Device().host.notes,
+                testing::ElementsAre("the game was saved, but the home folder could not be "
+                                     "synced, so a power cut may lose it: " +
+                                     diskSaid + " (the home folder is " + home + ")"));
+    const auto saved = Saves().ReadSlotInfo(1);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->damaged);
+    EXPECT_EQ(App().End(),
+              "the game in progress was saved, but the home folder could not be synced, so a "
+              "power cut may lose it: " +
+                  diskSaid);
+  }));
+  EXPECT_TRUE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
 }
 
 // A home that the start could write in refuses the saves later: each says why, and the old save
@@ -442,7 +517,7 @@ TEST(SaveWarningTest, WhatKeepsTheGameInProgressFromBeingSavedIsFoundAtTheStart)
   const TempFolder temp;
   const std::filesystem::path home = temp.Path() / "home";
   const std::filesystem::path autoSave = home / SlotFileName(SavedGames::kAutoSaveSlot);
-  const auto warningOf = [&] { return FindSaveWarning(HomeFolder::Claim(home).value()); };
+  const auto warningOf = [&] { return FindSaveWarning(HomeFolder::Claim(home, {}).value()); };
 
   EXPECT_EQ(warningOf(), std::nullopt);
   std::ofstream(autoSave) << "damaged";

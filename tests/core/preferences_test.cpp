@@ -23,7 +23,7 @@ struct PreferencesTest : testing::Test, TestDevice {
     return store.Get();
   }
 
-  PreferenceStore store{handheld.preferences, false};
+  PreferenceStore store{handheld.preferences, handheld.host, false};
 };
 
 TEST_F(PreferencesTest, AreStoredAsFortyThreeWords) {
@@ -44,7 +44,7 @@ TEST_F(PreferencesTest, AreStoredAsFortyThreeWords) {
                          10,   5,    0,    2,    0,
                      }));
 
-  PreferenceStore nextRun(handheld.preferences, false);
+  PreferenceStore nextRun(handheld.preferences, handheld.host, false);
   nextRun.LoadPreferences();
   EXPECT_EQ(nextRun.Get(), store.Get());
 }
@@ -80,7 +80,7 @@ TEST(PreferencesNotSavedTest, SayWhatIsWrongWithTheHomeFolder) {
   std::ofstream(home) << "not a folder";
   HeadlessHost host;
   Handheld handheld(NamedDevice("tall"), {.home = home}, host);
-  PreferenceStore store(handheld.preferences, false);
+  PreferenceStore store(handheld.preferences, handheld.host, false);
   ASSERT_FALSE(store.SavePreferences());
   const PreferencesNotSaved why = store.WhyNotSaved();
   EXPECT_EQ(why.folder, home.string());

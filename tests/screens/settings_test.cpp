@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "core/layouts/control_ids.h"
 #include "screens/town/menus/state_settings.h"
 #include "support/box_on_screen.h"
+#include "support/failing_sync.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -96,31 +99,63 @@ TEST_F(SettingsTest, StoredValuesThatMeanNothingAreShownAsTheFirstChoice) {
   EXPECT_FALSE(game_.Control(kUpKeyPrevious)->IsEnabled());
 }
 
-// What stands in the way is named, or else what the disk said, with the folder.
+// What stands in the way is named, or else what the disk said, with the folder: in the box, and
+// on the terminal.
 TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
   const std::filesystem::path home = game_.Device().folders.home;
   const std::filesystem::path file = game_.Device().handheld.preferences.NameOf(kGameCreator, 0);
+  const std::string copy = file.string() + "." + std::to_string(getpid()) + ".tmp";
   const struct {
     std::function<void()> spoil;
-    std::string reason;
+    std::string cause;
   } cases[] = {
-      {[&] { std::filesystem::create_directories(home / file); },
-       "In it, " + file.string() + " is a folder."},
+      {[&] { std::filesystem::create_directories(home / file); }, file.string() + " is a folder"},
       {[&] { std::ofstream(home / "preferences") << "not a folder"; },
-       "In it, preferences is not a folder."},
+       "preferences is not a folder"},
+      {[&] {
+         std::filesystem::create_directories(home / "preferences");
+         ASSERT_EQ(mkfifo((home / copy).c_str(), 0600), 0);
+       },
+       copy + " is not a file"},
   };
-  for (const auto& [spoil, reason] : cases) {
-    SCOPED_TRACE(reason);
+  for (const auto& [spoil, cause] : cases) {
+    SCOPED_TRACE(cause);
     std::filesystem::remove_all(home / "preferences");
     spoil();
     game_.Tap(kSilentSound);
-    EXPECT_THAT(game_.Text(), testing::StartsWith("The settings could not be saved in the home "
-                                                  "folder " +
-                                                  home.string() + " " + reason + " | Ok | "));
+    // A long name is broken anywhere.
+    const auto unbroken = [](std::string text) { return std::erase(text, ' '), text; };
+    EXPECT_THAT(unbroken(game_.Text()),
+                testing::StartsWith(unbroken("The settings could not be saved in the home folder " +
+                                             home.string() + " In it, " + cause + ". | Ok | ")));
+    ASSERT_THAT(game_.Device().host.notes, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(game_.Device().host.notes.back(), "the settings could not be saved: " + cause +
+                                                    " (the home folder is " + home.string() + ")");
     EXPECT_TRUE(game_.OutlastsAHastySelect());
     game_.TapText("Ok");
     EXPECT_TRUE(game_.Shows("Sound volume:"));
   }
+}
+
+// Once the file is in place, a failure to sync its folder does not say that the settings could
+// not be saved.
+TEST_F(SettingsTest, SettingsWhoseFolderCannotBeSyncedAreToldAsSaved) {
+  const std::string home = game_.Device().folders.home.string();
+  const std::string diskSaid = "is on a disk that reports an input or output error";
+  game_.Tap(kMusicLevel8);
+  ASSERT_FALSE(game_.Shows("could not be saved"));
+  // The preferences' folder is opened anew for each write, as the next descriptor.
+  EXPECT_TRUE(PassesWhileSyncFails(NextDescriptor(), [&] {
+    game_.Tap(kSilentSound);
+    EXPECT_EQ(game_.Text(), "The settings have been saved in the home folder " + home + " But it " +
+                                diskSaid + ", and a power cut may lose them. | Ok | ");
+    EXPECT_THAT(game_.Device().host.notes,
+                testing::ElementsAre("the settings were saved, but the home folder could not be "
+                                     "synced, so a power cut may lose them: the home folder " +
+                                     diskSaid + " (the home folder is " + home + ")"));
+  }));
+  Reopen();
+  EXPECT_EQ(Preferences().soundVolume, 0);
 }
 
 std::string Joined(std::span<const std::string> lines, std::string_view between) {

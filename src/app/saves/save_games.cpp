@@ -105,26 +105,43 @@ bool SSaveGames::DeleteGame(int slot) {
   return DeleteDatabaseByName(storage_, name) || !DatabaseExists(storage_, name);
 }
 
-bool SSaveGames::SaveGame(int slot) {
-  const std::optional<std::string> cause = SaveQuietly(slot);
-  // The player is told that the slot is as it was; the host (the terminal), why.
-  if (cause && !cause->empty()) {
-    storage_.Device().host.Note(InFolder("the game could not be saved: " + *cause, "home",
-                                         storage_.Device().homeFolder.Path()));
+SaveResult SSaveGames::SaveGame(int slot) {
+  const QuietSave save = SaveQuietly(slot);
+  // The player is told what became of the slot; the host (the terminal), why.
+  std::string note;
+  if (save.outcome == SaveOutcome::Unsure) {
+    note =
+        "the game was saved, but the home folder could not be synced, so a power cut may "
+        "lose it: " +
+        save.cause;
+  } else if (save.outcome == SaveOutcome::NotSaved && !save.cause.empty()) {
+    note = "the game could not be saved: " + save.cause;
   }
-  return !cause;
+  if (!note.empty()) {
+    storage_.Device().host.Note(InFolder(note, "home", storage_.Device().homeFolder.Path()));
+  }
+  return {save.outcome};
 }
 
-std::optional<std::string> SSaveGames::SaveQuietly(int slot) {
+QuietSave SSaveGames::SaveQuietly(int slot) {
   const Written written = WriteSlot(slot);
-  if (written == Written::Whole) return std::nullopt;
+  if (written == Written::Whole) return {};
   const HeldFolder& home = storage_.Device().homeFolder;
-  // What stands in the file's place is the likelier reason, and the more useful to be told.
-  if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) return DescribeObstacle(*obstacle);
-  if (written == Written::NotStored && home.LastError() != 0) {
-    return FormatText("the home folder %s", DescribeWriteError(home.LastError()));
+  const std::string diskSaid =
+      FormatText("the home folder %s", DescribeWriteError(home.LastError()));
+  if (written == Written::Placed) return {SaveOutcome::Unsure, diskSaid};
+  // What stands in the file's place, or where its copy is made, is the likelier reason, and the
+  // more useful to be told.
+  if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
+    return {SaveOutcome::NotSaved, DescribeObstacle(*obstacle)};
   }
-  return std::string();
+  if (written == Written::NotStored && home.LastObstacle()) {
+    return {SaveOutcome::NotSaved, DescribeObstacle(*home.LastObstacle())};
+  }
+  if (written == Written::NotStored && home.LastError() != 0) {
+    return {SaveOutcome::NotSaved, diskSaid};
+  }
+  return {SaveOutcome::NotSaved, ""};
 }
 
 SSaveGames::Written SSaveGames::WriteSlot(int slot) {
@@ -137,7 +154,8 @@ SSaveGames::Written SSaveGames::WriteSlot(int slot) {
     return Written::NotMade;
   }
   // Only now does the database go to the disk.
-  return save.Close() ? Written::Whole : Written::NotStored;
+  if (save.Close()) return Written::Whole;
+  return storage_.Device().homeFolder.LastWritePlaced() ? Written::Placed : Written::NotStored;
 }
 
 bool SSaveGames::WriteGame(SDatabaseWriter& save) {

@@ -13,6 +13,14 @@ class Storage;
 class WorldLoader;
 struct SavedWorldList;
 
+// How a save went, and why it did not go well.
+struct QuietSave {
+  SaveOutcome outcome = SaveOutcome::Saved;
+  // Unless it is saved, what in the home folder went wrong ("ValdruneSave1.pdb is a folder", "the
+  // home folder is on a full disk"); empty when nothing there did.
+  std::string cause;
+};
+
 // Keeps each saved game in a database of its own, and starts new games, which begin as loaded ones
 // do.
 class SSaveGames final : public SavedGames {
@@ -20,20 +28,19 @@ class SSaveGames final : public SavedGames {
   SSaveGames(Storage& storage, WorldLoader& loader, SStateGame& game, SavedScreen& inventory);
 
   std::optional<SSaveGameInfo> ReadSlotInfo(int slot) override;
-  // A save that fails is told to the host, with what in the home folder kept it from being
-  // saved.
-  bool SaveGame(int slot) override;
-  // Saves as SaveGame does, and tells nobody. Nothing when the game is saved, else what in the
-  // home folder kept it from being saved ("ValdruneSave1.pdb is a folder", "the home folder is
-  // on a full disk"), or an empty text when nothing there did.
-  [[nodiscard]] std::optional<std::string> SaveQuietly(int slot);
+  // A save that fails, or is not made sure of, is told to the host, with what in the home folder
+  // went wrong.
+  SaveResult SaveGame(int slot) override;
+  // Saves as SaveGame does, and tells nobody.
+  [[nodiscard]] QuietSave SaveQuietly(int slot);
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
 
  private:
-  // How far the game got: NotStored when it was put into a database that the disk refused.
-  enum class Written { Whole, NotMade, NotStored };
+  // How far the game got: NotStored when it was put into a database that the disk refused, and
+  // Placed when its file is in the slot's place but the folder could not be synced.
+  enum class Written { Whole, NotMade, NotStored, Placed };
 
   Written WriteSlot(int slot);
   bool WriteGame(SDatabaseWriter& save);

@@ -7,6 +7,8 @@
 #include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
 #include "core/text/format.h"
+#include "platform/host.h"
+#include "platform/storage/folder_note.h"
 #include "platform/storage/preference_manager.h"
 
 namespace {
@@ -87,20 +89,49 @@ std::filesystem::path PreferencesFileName(std::string_view deviceName) {
   return PreferenceManager::NameOf(deviceName, kGameCreator, kBlockId);
 }
 
-// What stands in the file's place is the likelier reason, and the more useful to be told. Its
-// sentence begins with more than the name, which would read as the end of the folder's path.
-PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
+bool PreferenceStore::SavePreferences() {
+  if (preferences_.Save(manager_)) return true;
+  const Cause cause = WhatWentWrong();
+  const std::string told = cause.ofTheFolder ? "the home folder " + cause.text : cause.text;
+  const std::string note =
+      manager_.Folder().LastWritePlaced()
+          ? "the settings were saved, but the home folder could not be synced, so a power cut "
+            "may lose them: " +
+                told
+          : "the settings could not be saved: " + told;
+  host_.Note(InFolder(note, "home", manager_.Folder().Path()));
+  return false;
+}
+
+// What stands in the file's place, or in its copy's, is the likelier reason, and the more useful
+// to be told.
+PreferenceStore::Cause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
-  PreferencesNotSaved why{.folder = folder.Path().string()};
-  if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
-    why.reason = FormatText("In it, %s.", DescribeObstacle(*obstacle));
+  if (!folder.LastWritePlaced()) {
+    if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
+      return {DescribeObstacle(*obstacle)};
+    }
+    if (folder.LastObstacle()) return {DescribeObstacle(*folder.LastObstacle())};
+  }
+  return {std::string(DescribeWriteError(folder.LastError())), true};
+}
+
+// Its sentence begins with more than the name, which would read as the end of the folder's path.
+PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
+  const Cause cause = WhatWentWrong();
+  PreferencesNotSaved why{.folder = manager_.Folder().Path().string(),
+                          .inPlace = manager_.Folder().LastWritePlaced()};
+  if (why.inPlace) {
+    why.reason = FormatText("But it %s, and a power cut may lose them.", cause.text);
+  } else if (cause.ofTheFolder) {
+    why.reason = FormatText("It %s.", cause.text);
   } else {
-    why.reason = FormatText("It %s.", DescribeWriteError(folder.LastError()));
+    why.reason = FormatText("In it, %s.", cause.text);
   }
   return why;
 }
 
-PreferenceStore::PreferenceStore(PreferenceManager& manager, bool isTapwave)
-    : manager_(manager), isTapwave_(isTapwave) {
+PreferenceStore::PreferenceStore(PreferenceManager& manager, Host& host, bool isTapwave)
+    : manager_(manager), host_(host), isTapwave_(isTapwave) {
   preferences_.SetDefaults(isTapwave);
 }

@@ -10,6 +10,7 @@
 #include "core/input/key.h"
 #include "core/layouts/screen_type.h"
 
+class Host;
 class PreferenceManager;
 
 // What each entry of a binding set stands for, on a Tapwave and on every other device.
@@ -74,6 +75,9 @@ struct SPreferences {
 struct PreferencesNotSaved {
   std::string folder;  // The home folder's path.
   std::string reason;  // A sentence of its own: "It is read-only."
+  // The file was written, but the folder could not be synced: a power cut may yet bring back the
+  // settings that it held before.
+  bool inPlace = false;
 };
 
 // The file that keeps the preferences of the handheld of that name, within the home folder.
@@ -82,19 +86,28 @@ std::filesystem::path PreferencesFileName(std::string_view deviceName);
 // The application's preferences together with the place where they are kept.
 class PreferenceStore {
  public:
-  // Starts with the defaults.
-  PreferenceStore(PreferenceManager& manager, bool isTapwave);
+  // Starts with the defaults. A save that fails is told to `host`, as the terminal is told.
+  PreferenceStore(PreferenceManager& manager, Host& host, bool isTapwave);
 
   SPreferences& Get() { return preferences_; }
   const SPreferences& Get() const { return preferences_; }
 
   void LoadPreferences() { preferences_.Load(manager_, isTapwave_); }
-  [[nodiscard]] bool SavePreferences() { return preferences_.Save(manager_); }
+  [[nodiscard]] bool SavePreferences();
   // After SavePreferences has failed.
   PreferencesNotSaved WhyNotSaved() const;
 
  private:
+  // What in the home folder kept the file from being written, after "the home folder" or on its
+  // own: "preferences is not a folder".
+  struct Cause {
+    std::string text;
+    bool ofTheFolder = false;  // "is read-only", of the home folder itself
+  };
+  Cause WhatWentWrong() const;
+
   PreferenceManager& manager_;
+  Host& host_;
   bool isTapwave_;
   SPreferences preferences_;
 };

@@ -10,6 +10,8 @@ std::string DescribeObstacle(const Obstacle& obstacle) {
     case Obstacle::Kind::Folder: return FormatText("%s is a folder", name);
     case Obstacle::Kind::NotAFolder: return FormatText("%s is not a folder", name);
     case Obstacle::Kind::Unreplaceable: return FormatText("%s cannot be replaced", name);
+    case Obstacle::Kind::Link: return FormatText("%s is a link", name);
+    case Obstacle::Kind::NotAFile: return FormatText("%s is not a file", name);
   }
   return FormatText("%s cannot be replaced", name);
 }

@@ -183,7 +183,8 @@ void SStateLoadSave::SaveGame() {
     return;
   }
   const SoundPause pause(context_.soundPlayer.Speaker(), Ui().clock);
-  if (!savedGames_.SaveGame(selected_->number)) {
+  const SaveResult saved = savedGames_.SaveGame(selected_->number);
+  if (!saved) {
     ShowMessageBox("The game could not be saved.\rThe slot is as it was.", kAnswerOk, {},
                    Opening::Unasked);
     return;
@@ -192,6 +193,12 @@ void SStateLoadSave::SaveGame() {
   UpdateSlotTexts(*selected_);
   Invalidate();
   Draw();
+  if (saved.outcome == SaveOutcome::Unsure) {
+    ShowMessageBox(
+        "The game has been saved, but the disk reports an error.\rA power cut may lose it.",
+        kAnswerOk, [](int) { return StateCode::Back; }, Opening::Unasked);
+    return;
+  }
   ShowMessageBox("Game saved.", kAnswerOk, [](int) { return StateCode::Back; });
 }
 

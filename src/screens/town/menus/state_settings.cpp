@@ -176,7 +176,8 @@ StateCode SStateSettings::Save(StateCode next) {
   if (preferences_.SavePreferences()) return next;
   const PreferencesNotSaved why = preferences_.WhyNotSaved();
   auto text = SDialogMessage::MakeText(*this);
-  text->WrapParagraph("The settings could not be saved in the home folder");
+  text->WrapParagraph(why.inPlace ? "The settings have been saved in the home folder"
+                                  : "The settings could not be saved in the home folder");
   text->WrapPath(why.folder);
   text->WrapParagraph(why.reason);
   ShowMessageBox(

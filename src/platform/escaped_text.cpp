@@ -10,8 +10,6 @@ struct Utf8Character {
   size_t length = 0;
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // The UTF-8 character that begins the text, which is not empty; nothing when it begins with none.
 std::optional<Utf8Character> DecodeUtf8(std::string_view text) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -39,7 +37,7 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text) {
   }
   if (text.size() < length || byte(1) < low || byte(1) > high) return std::nullopt;
   for (size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(byte(i))) return std::nullopt;
+    if (!IsUtf8Continuation(text[i])) return std::nullopt;
     code = (code << 6) | (byte(i) & 0x3F);
   }
   return Utf8Character{code, length};

@@ -9,6 +9,11 @@
 // need not be, a path most often, so that no byte is lost and no two texts show alike. The
 // desktop's box and the game's own boxes show paths so, each with the characters it has.
 
+// Whether the byte continues a UTF-8 character rather than beginning one.
+constexpr bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // The bytes in which a box shows a character, given with the bytes that it takes in UTF-8;
 // nothing when the box has no way to show it.
 using CharacterForm = std::optional<std::string> (*)(char32_t character, std::string_view bytes);

@@ -9,6 +9,7 @@
 #include "app/saves/save_format.h"
 #include "core/layouts/control_ids.h"
 #include "support/game_driver.h"
+#include "support/no_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -175,24 +176,23 @@ TEST_F(DamagedFilesTest, AWorldThatAGameNeedsIsNamedAndTheGameDoesNotStart) {
 // The game goes on in silence, as it does without them; the terminal is told what stands there.
 TEST_F(DamagedFilesTest, SoundsAndMusicThatCannotBeReadAreNamedAndPassedOver) {
   enum class Place { Data, Home, Card };
-  enum class Thing { Folder, LinkToNothing, Pipe };
   const struct {
     std::string_view database;
     Place place;
-    Thing thing;
+    NoFile thing;
     const char* note;
   } cases[] = {
-      {"ValdruneMusic", Place::Data, Thing::Folder,
+      {"ValdruneMusic", Place::Data, NoFile::Folder,
        "ValdruneMusic.pdb is a folder, not a database (the data folder is DATA)"},
-      {"ValdruneSound", Place::Data, Thing::LinkToNothing,
+      {"ValdruneSound", Place::Data, NoFile::LinkToNothing,
        "ValdruneSound.pdb is a link to nothing (the data folder is DATA)"},
-      {"ValdruneMusic", Place::Home, Thing::Pipe,
+      {"ValdruneMusic", Place::Home, NoFile::Pipe,
        "ValdruneMusic.pdb is not a file (the home folder is HOME)"},
-      {"ValdruneSound", Place::Home, Thing::Folder,
+      {"ValdruneSound", Place::Home, NoFile::Folder,
        "ValdruneSound.pdb is a folder, not a database (the home folder is HOME)"},
-      {"ValdruneSound", Place::Card, Thing::Pipe,
+      {"ValdruneSound", Place::Card, NoFile::Pipe,
        "ValdruneSound.pdb is not a file (the card folder is CARD)"},
-      {"ValdruneMusic", Place::Card, Thing::LinkToNothing,
+      {"ValdruneMusic", Place::Card, NoFile::LinkToNothing,
        "ValdruneMusic.pdb is a link to nothing (the card folder is CARD)"},
   };
   for (const auto& [database, place, thing, note] : cases) {
@@ -205,11 +205,7 @@ TEST_F(DamagedFilesTest, SoundsAndMusicThatCannotBeReadAreNamedAndPassedOver) {
     const fs::path path = folder / (std::string(database) + ".pdb");
     Remove(database);
     fs::create_directories(folder);
-    switch (thing) {
-      case Thing::Folder: fs::create_directory(path); break;
-      case Thing::LinkToNothing: fs::create_symlink(folder / "gone.pdb", path); break;
-      case Thing::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
-    }
+    PutInPlace(path, thing);
     game.Restart();
     game.SkipSplash();
     game.ChooseFromMenu("Start new game");
@@ -219,6 +215,33 @@ TEST_F(DamagedFilesTest, SoundsAndMusicThatCannotBeReadAreNamedAndPassedOver) {
     fs::remove(path);
     fs::create_symlink(fs::path(VALDRUNE_DATA_DIR) / (std::string(database) + ".pdb"),
                        DataFile(database));
+  }
+}
+
+// The first 1,000 bytes of a database in the home folder hide the data folder's, but not a card's:
+// that is read, and the terminal is told once that the home's was passed over, though the worlds
+// are opened again for each game.
+TEST_F(DamagedFilesTest, ADamagedFileInTheHomeIsPassedOverForTheCardsAndNamed) {
+  for (const std::string_view database : {"ValdruneData", "ValdruneBase"}) {
+    SCOPED_TRACE(database);
+    GameDriver& game = Start();
+    const HandheldFolders& folders = game.Device().folders;
+    const std::string file = std::string(database) + ".pdb";
+    fs::copy_file(DataFile(database), folders.home / file);
+    fs::resize_file(folders.home / file, 1000);
+    fs::create_directories(folders.cards.front().root / "Palm/Launcher");
+    fs::copy_file(DataFile(database), folders.cards.front().root / "Palm/Launcher" / file);
+    game.Restart();
+    game.SkipSplash();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      game.ChooseFromMenu("Start new game");
+      EXPECT_TRUE(game.IsAt(StateCode::Scene)) << game.Text();
+      game.SwitchTo(StateCode::MainMenu);
+    }
+    EXPECT_EQ(game.Device().host.notes,
+              std::vector{WithPaths(file + " in the home folder is damaged, so the card's is read "
+                                           "(the home folder is HOME)")});
+    game_.reset();
   }
 }
 

@@ -149,6 +149,9 @@ TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
          std::ofstream(data) << "no folder";
        },
        {"ValdruneData.pdb cannot be read, as the data folder is not a folder", Data}},
+      {"a data folder that is not there",
+       [](const auto& data, const auto&, const auto&) { fs::remove(data); },
+       {"ValdruneData.pdb cannot be read, as the data folder does not exist", Data}},
       {"a folder in the home folder, before a damaged file in the data folder",
        [](const auto& data, const auto& home, const auto&) {
          fs::create_directory(home / "ValdruneData.pdb");

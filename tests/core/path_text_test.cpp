@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
+
+#include "graphics/font/glyph_table.h"
+#include "pack/font/glyph_strips.h"
 
 namespace {
 
@@ -32,6 +36,34 @@ TEST(PathTextTest, ShowsWhatTheLettersLackAsTheDesktopsBoxDoes) {
   };
   for (const auto& [what, path, shown] : kCases) {
     EXPECT_EQ(PathAsGameText(path), shown) << what;
+  }
+}
+
+// Both ways round: each letter's code has the glyph that the packer draws from that letter, and
+// each glyph that the fonts of the game's texts all have is the letter that it shows, but for the
+// controls and the symbols drawn for µ and ¶ (the scroll and the wand).
+TEST(PathTextTest, TheLettersAreThoseThatTheFontsOfTextsAllShow) {
+  const GlyphTable tables[] = {MakeGlyphTable(FontStrip::Small), MakeGlyphTable(FontStrip::Medium),
+                               MakeGlyphTable(FontStrip::Large)};
+  const auto inEveryFont = [&](int code) {
+    return std::ranges::all_of(tables, [&](const GlyphTable& table) {
+      return std::ranges::find(table.glyphs, code, &SGlyphMetric::code) != table.glyphs.end();
+    });
+  };
+  for (char32_t character = 0; character < 0x3000; ++character) {
+    if (const auto code = GameLetterOf(character)) {
+      EXPECT_EQ(pack::CharacterOfCode(static_cast<unsigned char>(*code)), character)
+          << static_cast<int>(character);
+    }
+  }
+  for (int code = 0; code <= UINT8_MAX; ++code) {
+    const char32_t character = pack::CharacterOfCode(code);
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    if (!inEveryFont(code) || control || character == U'µ' || character == U'¶') continue;
+    const auto letter = GameLetterOf(character);
+    ASSERT_TRUE(letter) << code;
+    // A number glyph shows a digit whose letter is the digit's own code.
+    EXPECT_EQ(pack::CharacterOfCode(static_cast<unsigned char>(*letter)), character) << code;
   }
 }
 

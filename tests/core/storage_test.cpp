@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "core/memory/memory.h"
 #include "core/resources/resource.h"
 #include "core/storage/database_writer.h"
 #include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
+#include "support/no_file.h"
 #include "support/test_device.h"
 
 namespace {
@@ -115,85 +117,158 @@ TEST_F(StorageTest, TheDigestTellsDatabasesApartByTheirRecords) {
             digestOf({{1, {1}}, {1, {2}}, {0x10001, {3}}}, /*onCard=*/true));
 }
 
+// What a case puts in a place: a database, whole or damaged, or something that is no file.
+enum class Database { Sound, Damaged };
+struct Put {
+  DatabasePlace place;
+  std::variant<Database, NoFile> thing;
+};
+
+// The folders of a case's device by their words in the expected lines: DATA, HOME and CARD.
+struct PlacedDevice : TestDevice {
+  fs::path FolderOf(DatabasePlace place) const {
+    switch (place) {
+      case DatabasePlace::HomeFolder: return folders.home;
+      case DatabasePlace::DataFolder: return folders.data;
+      case DatabasePlace::Card: break;
+    }
+    return folders.cards.front().root / "Palm/Launcher";
+  }
+
+  void Place(const std::vector<Put>& puts) const {
+    for (const auto& [place, thing] : puts) {
+      const fs::path path = FolderOf(place) / "World.pdb";
+      fs::create_directories(path.parent_path());
+      if (const auto* noFile = std::get_if<NoFile>(&thing)) {
+        PutInPlace(path, *noFile);
+        continue;
+      }
+      ASSERT_TRUE(GameDatabase("World", {{1, {1}}, {2, {2}}, {3, {3}}}).Write(path));
+      // The header is whole, the list of records is not.
+      if (std::get<Database>(thing) == Database::Damaged) fs::resize_file(path, 90);
+    }
+  }
+
+  std::string WithPaths(std::string text) const {
+    const std::pair<std::string_view, fs::path> paths[] = {
+        {"DATA", folders.data}, {"HOME", folders.home}, {"CARD", folders.cards.front().root}};
+    for (const auto& [word, path] : paths) {
+      if (const size_t at = text.find(word); at != std::string::npos) {
+        text.replace(at, word.size(), path.string());
+      }
+    }
+    return text;
+  }
+};
+
 // A database that cannot be opened is blamed on the file that was read and failed, else on what
 // stands in its place; the terminal's line names the folder by its path.
 TEST(StorageTroubleTest, TheFileThatWasReadIsBlamedWithItsFolder) {
   using enum DatabasePlace;
-  enum class Thing { Sound, Damaged, Folder, LinkToNothing, Pipe };
-  struct Put {
-    DatabasePlace place;
-    Thing thing;
-  };
+  using enum Database;
+  using enum NoFile;
   const struct {
     const char* what;
     std::vector<Put> puts;
-    std::string note;  // DATA, HOME and CARD stand for the folders' paths.
+    std::string note;
+    bool dataFolder = true;
   } cases[] = {
       {"nothing anywhere", {}, "World.pdb is missing (the data folder is DATA)"},
+      {"nothing anywhere, and no data folder",
+       {},
+       "World.pdb cannot be read, as the data folder does not exist (the data folder is DATA)",
+       false},
+      {"a folder in the home, and no data folder",
+       {{HomeFolder, Folder}},
+       "World.pdb is a folder, not a database (the home folder is HOME)",
+       false},
       {"damaged in the home",
-       {{HomeFolder, Thing::Damaged}},
+       {{HomeFolder, Damaged}},
        "World.pdb is damaged (the home folder is HOME)"},
       {"damaged in the home, and a folder on the card",
-       {{HomeFolder, Thing::Damaged}, {Card, Thing::Folder}},
+       {{HomeFolder, Damaged}, {Card, Folder}},
        "World.pdb is damaged (the home folder is HOME)"},
       {"damaged in the home, before a sound file in the data folder",
-       {{HomeFolder, Thing::Damaged}, {DataFolder, Thing::Sound}},
+       {{HomeFolder, Damaged}, {DataFolder, Sound}},
        "World.pdb is damaged (the home folder is HOME)"},
       {"a folder in the home, before a damaged file in the data folder",
-       {{HomeFolder, Thing::Folder}, {DataFolder, Thing::Damaged}, {Card, Thing::Folder}},
+       {{HomeFolder, Folder}, {DataFolder, Damaged}, {Card, Folder}},
        "World.pdb is damaged (the data folder is DATA)"},
-      {"damaged on the card",
-       {{Card, Thing::Damaged}},
-       "World.pdb is damaged (the card folder is CARD)"},
+      {"damaged on the card", {{Card, Damaged}}, "World.pdb is damaged (the card folder is CARD)"},
       {"folders in the data and the home folder",
-       {{HomeFolder, Thing::Folder}, {DataFolder, Thing::Folder}},
+       {{HomeFolder, Folder}, {DataFolder, Folder}},
        "World.pdb is a folder, not a database (the data folder is DATA)"},
       {"a link to nothing in the home",
-       {{HomeFolder, Thing::LinkToNothing}, {Card, Thing::Pipe}},
+       {{HomeFolder, LinkToNothing}, {Card, Pipe}},
        "World.pdb is a link to nothing (the home folder is HOME)"},
-      {"a pipe on the card",
-       {{Card, Thing::Pipe}},
-       "World.pdb is not a file (the card folder is CARD)"},
+      {"a pipe on the card", {{Card, Pipe}}, "World.pdb is not a file (the card folder is CARD)"},
   };
-  for (const auto& [what, puts, note] : cases) {
+  for (const auto& [what, puts, note, dataFolder] : cases) {
     SCOPED_TRACE(what);
-    TestDevice device;
-    const auto folderOf = [&](DatabasePlace place) {
-      switch (place) {
-        case HomeFolder: return device.folders.home;
-        case DataFolder: return device.folders.data;
-        case Card: break;
-      }
-      return device.folders.cards.front().root;
-    };
-    for (const auto& [place, thing] : puts) {
-      const fs::path folder = place == Card ? folderOf(Card) / "Palm/Launcher" : folderOf(place);
-      const fs::path path = folder / "World.pdb";
-      fs::create_directories(folder);
-      switch (thing) {
-        case Thing::Sound:
-        case Thing::Damaged:
-          ASSERT_TRUE(GameDatabase("World", {{1, {1}}, {2, {2}}, {3, {3}}}).Write(path));
-          // The header is whole, the list of records is not.
-          if (thing == Thing::Damaged) fs::resize_file(path, 90);
-          break;
-        case Thing::Folder: fs::create_directory(path); break;
-        case Thing::LinkToNothing: fs::create_symlink(folder / "gone.pdb", path); break;
-        case Thing::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
-      }
-    }
-    std::string expected = note;
-    for (const auto& [word, place] :
-         {std::pair{"DATA", DataFolder}, {"HOME", HomeFolder}, {"CARD", Card}}) {
-      if (const size_t at = expected.find(word); at != std::string::npos) {
-        expected.replace(at, 4, folderOf(place).string());
-      }
-    }
+    PlacedDevice device;
+    if (dataFolder) fs::create_directories(device.folders.data);
+    device.Place(puts);
     ASSERT_FALSE(SDatabase(device.storage).Open("World"));
     const DatabaseTrouble trouble =
         WhyNotOpened(device.storage, "World", DatabaseSearch::RamThenCard);
-    EXPECT_EQ(TroubleNote(device.storage, "World", trouble), expected);
+    EXPECT_EQ(TroubleNote(device.storage, "World", trouble), device.WithPaths(note));
   }
+}
+
+// A card's database is read in place of one in RAM that is there but cannot be read, and the
+// terminal hears of what was passed over once, though it is opened again. One of another creator
+// is no trouble.
+TEST(StorageTroubleTest, WhatIsPassedOverForTheCardsIsNamedOnce) {
+  using enum DatabasePlace;
+  using enum Database;
+  using enum NoFile;
+  const struct {
+    const char* what;
+    std::vector<Put> puts;
+    const char* note;
+  } cases[] = {
+      {"damaged in the home",
+       {{HomeFolder, Damaged}},
+       "World.pdb in the home folder is damaged, so the card's is read (the home folder is HOME)"},
+      {"damaged in the home, before a sound file in the data folder",
+       {{HomeFolder, Damaged}, {DataFolder, Sound}},
+       "World.pdb in the home folder is damaged, so the card's is read (the home folder is HOME)"},
+      {"damaged in the data folder",
+       {{DataFolder, Damaged}},
+       "World.pdb in the data folder is damaged, so the card's is read (the data folder is DATA)"},
+      {"a folder in the home",
+       {{HomeFolder, Folder}},
+       "World.pdb in the home folder is a folder, not a database, so the card's is read (the home "
+       "folder is HOME)"},
+      {"a pipe in the data folder",
+       {{DataFolder, Pipe}},
+       "World.pdb in the data folder is not a file, so the card's is read (the data folder is "
+       "DATA)"},
+      {"nothing in RAM", {}, nullptr},
+  };
+  for (const auto& [what, puts, note] : cases) {
+    SCOPED_TRACE(what);
+    PlacedDevice device;
+    device.Place(puts);
+    device.InstallOnCard(GameDatabase("World", {{1, {10}}}));
+    for (int open = 0; open < 2; ++open) {
+      SDatabase database(device.storage);
+      ASSERT_TRUE(database.Open("World"));
+      EXPECT_EQ(database.Place(), Card);
+      EXPECT_EQ(database.GetRecord(1)->Data()[0], 10);
+    }
+    const std::vector<std::string> notes =
+        note ? std::vector{device.WithPaths(note)} : std::vector<std::string>();
+    EXPECT_EQ(device.host.notes, notes);
+  }
+
+  TestDevice device;
+  PdbFile another = GameDatabase("World", {{1, {20}}});
+  another.header.creator = MakeFourCc("else");
+  device.Install(another);
+  device.InstallOnCard(GameDatabase("World", {{1, {10}}}));
+  EXPECT_TRUE(SDatabase(device.storage).Open("World"));
+  EXPECT_THAT(device.host.notes, IsEmpty());
 }
 
 TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {

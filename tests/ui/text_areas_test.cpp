@@ -92,6 +92,8 @@ TEST_F(TextAreaTest, APathIsShownInTheGamesLettersAndItsFormsStayWhole) {
 TEST_F(TextAreaTest, APathInNoWidthTakesACharacterALine) {
   EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/a/bc", 0),
               ElementsAre("/", "a", "/", "b", "c"));
+  // A name that begins with the form of a byte takes the form whole.
+  EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/\\xFF", 0), ElementsAre("/", "\\xFF"));
 }
 
 // A path's line holds what is narrower than the width, gaps included; an m of the normal font

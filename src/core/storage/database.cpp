@@ -50,6 +50,64 @@ DatabasePlace PlaceOf(DatabaseFolder folder) {
   return folder == DatabaseFolder::Home ? DatabasePlace::HomeFolder : DatabasePlace::DataFolder;
 }
 
+// The path by which the terminal names a place; empty for a card that is not there.
+std::filesystem::path PathOf(const Handheld& handheld, DatabasePlace place) {
+  const std::filesystem::path* path = nullptr;
+  switch (place) {
+    case DatabasePlace::HomeFolder: path = &handheld.homeFolder.Path(); break;
+    case DatabasePlace::DataFolder: path = &handheld.data.DataFolder(); break;
+    case DatabasePlace::Card: path = handheld.card.RootOf(VolumeRef{0}); break;
+  }
+  return path ? *path : std::filesystem::path();
+}
+
+// Why a database of that name cannot be read where `search` looks, as far as its files go: the
+// file that Open reads cannot be opened, or, when there is none, something that is no file stands
+// in its place (a folder, a link to nothing): in the data folder, the home folder or on a card, in
+// that order. Nothing when the file can be opened, sound or damaged, and when the database is
+// missing. A file in RAM that opens is the one to blame, though Open tries the card after it.
+std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_view name,
+                                               DatabaseSearch search) {
+  // A card's file is read when RAM has none.
+  if (FindDatabasePlace(storage, name, search) == DatabasePlace::Card) return std::nullopt;
+  const StoredStanding stored = storage.Device().data.WhatStandsFor(name);
+  if (const auto* fault = std::get_if<FileFault>(&stored.standing)) {
+    return DatabaseFault{PlaceOf(stored.folder), *fault};
+  }
+  // A file in RAM that opens is what was read, even when it is damaged and the card is tried next.
+  if (search == DatabaseSearch::RamOnly || !std::holds_alternative<NothingThere>(stored.standing)) {
+    return std::nullopt;
+  }
+  const FileStanding onCard = WhatStandsOnCard(storage, name);
+  if (const auto* fault = std::get_if<FileFault>(&onCard)) {
+    return DatabaseFault{DatabasePlace::Card, *fault};
+  }
+  return std::nullopt;
+}
+
+bool DataFolderIsMissing(const Handheld& handheld) {
+  std::error_code error;
+  return std::filesystem::status(handheld.data.DataFolder(), error).type() ==
+         std::filesystem::file_type::not_found;
+}
+
+// After a card's was read: what stands in RAM in the database's place and could not be read is
+// named as passed over. One of another creator is not the game's, and no trouble.
+void NoteIfPassedOver(Storage& storage, const std::string& name, FourCc creator) {
+  const DatabaseTrouble trouble = WhyNotOpened(storage, name, DatabaseSearch::RamOnly);
+  if (trouble.kind != DatabaseTrouble::Kind::Damaged &&
+      trouble.kind != DatabaseTrouble::Kind::Fault) {
+    return;
+  }
+  DataManager& data = storage.Device().data;
+  const auto id = data.DmFindDatabase(0, name);
+  const auto header = id ? data.DmDatabaseInfo(*id) : std::nullopt;
+  if (header && header->creator != creator) return;
+  storage.NoteOnce(InFolder(FormatText("%s.pdb %s %s, so the card's is read", name,
+                                       WhereIs(trouble.place), DescribeTrouble(trouble)),
+                            WordsOf(trouble.place).kind, PathOf(storage.Device(), trouble.place)));
+}
+
 }  // namespace
 
 SDatabase::SDatabase(Storage& storage) : storage_(storage) {}
@@ -63,6 +121,7 @@ bool SDatabase::Open(std::string_view name, FourCc creator, DatabaseSearch searc
   if (!source_ && search == DatabaseSearch::RamThenCard) {
     source_ = OpenOnCard(storage_, name_, creator);
     onCard_ = IsOpen();
+    if (onCard_) NoteIfPassedOver(storage_, name_, creator);
   }
   return IsOpen();
 }
@@ -124,25 +183,6 @@ std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_vie
   return std::nullopt;
 }
 
-std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_view name,
-                                               DatabaseSearch search) {
-  // A card's file is read when RAM has none.
-  if (FindDatabasePlace(storage, name, search) == DatabasePlace::Card) return std::nullopt;
-  const StoredStanding stored = storage.Device().data.WhatStandsFor(name);
-  if (const auto* fault = std::get_if<FileFault>(&stored.standing)) {
-    return DatabaseFault{PlaceOf(stored.folder), *fault};
-  }
-  // A file in RAM that opens is what was read, even when it is damaged and the card is tried next.
-  if (search == DatabaseSearch::RamOnly || !std::holds_alternative<NothingThere>(stored.standing)) {
-    return std::nullopt;
-  }
-  const FileStanding onCard = WhatStandsOnCard(storage, name);
-  if (const auto* fault = std::get_if<FileFault>(&onCard)) {
-    return DatabaseFault{DatabasePlace::Card, *fault};
-  }
-  return std::nullopt;
-}
-
 std::string DescribeDatabaseFault(const DatabaseFault& fault) {
   return DescribeFileFault(fault.fault, WordsOf(fault.place).folder);
 }
@@ -155,12 +195,15 @@ DatabaseTrouble WhyNotOpened(Storage& storage, std::string_view name, DatabaseSe
     return {Fault, fault->place, fault->fault};
   }
   if (const auto place = FindDatabasePlace(storage, name, search)) return {Damaged, *place};
+  if (DataFolderIsMissing(storage.Device())) return {NoDataFolder, DatabasePlace::DataFolder};
   return {Missing, DatabasePlace::DataFolder};
 }
 
 std::string DescribeTrouble(const DatabaseTrouble& trouble) {
   switch (trouble.kind) {
     case DatabaseTrouble::Kind::Missing: return "is missing";
+    case DatabaseTrouble::Kind::NoDataFolder:
+      return "cannot be read, as " + std::string(WordsOf(trouble.place).folder) + " does not exist";
     case DatabaseTrouble::Kind::Damaged: return "is damaged";
     case DatabaseTrouble::Kind::Fault: break;
   }
@@ -168,15 +211,8 @@ std::string DescribeTrouble(const DatabaseTrouble& trouble) {
 }
 
 std::string TroubleNote(Storage& storage, std::string_view name, const DatabaseTrouble& trouble) {
-  const Handheld& handheld = storage.Device();
-  const std::filesystem::path* folder = nullptr;
-  switch (trouble.place) {
-    case DatabasePlace::HomeFolder: folder = &handheld.homeFolder.Path(); break;
-    case DatabasePlace::DataFolder: folder = &handheld.data.DataFolder(); break;
-    case DatabasePlace::Card: folder = handheld.card.RootOf(VolumeRef{0}); break;
-  }
   return InFolder(FormatText("%s.pdb %s", name, DescribeTrouble(trouble)),
-                  WordsOf(trouble.place).kind, folder ? *folder : std::filesystem::path());
+                  WordsOf(trouble.place).kind, PathOf(storage.Device(), trouble.place));
 }
 
 bool DeleteDatabaseByName(Storage& storage, std::string_view name) {

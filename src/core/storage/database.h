@@ -26,7 +26,8 @@ class SDatabase {
   SDatabase& operator=(const SDatabase&) = delete;
   ~SDatabase();
 
-  // Damaged databases and those of another creator are passed over.
+  // Damaged databases and those of another creator are passed over. When a card's is read for a
+  // file in RAM that is there but cannot be read, the host is told so, once a run.
   [[nodiscard]] bool Open(std::string_view name, FourCc creator = kGameCreator,
                           DatabaseSearch search = DatabaseSearch::RamThenCard);
   void Close();
@@ -66,17 +67,11 @@ bool DatabaseExists(Storage& storage, std::string_view name,
 std::optional<DatabasePlace> FindDatabasePlace(Storage& storage, std::string_view name,
                                                DatabaseSearch search = DatabaseSearch::RamOnly);
 
-// Why a database of that name cannot be read where `search` looks, as far as its files go: the
-// file that Open reads cannot be opened, or, when there is none, something that is no file stands
-// in its place (a folder, a link to nothing): in the data folder, the home folder or on a card, in
-// that order. Nothing when the file can be opened, sound or damaged, and when the database is
-// missing. A file in RAM that opens is the one to blame, though Open tries the card after it.
+// What stands in a database's place but is no file that can be read, and where.
 struct DatabaseFault {
   DatabasePlace place = DatabasePlace::DataFolder;
   FileFault fault;
 };
-std::optional<DatabaseFault> FindDatabaseFault(Storage& storage, std::string_view name,
-                                               DatabaseSearch search = DatabaseSearch::RamOnly);
 // The words of a fault, after the database's file name: "is a folder, not a database".
 std::string DescribeDatabaseFault(const DatabaseFault& fault);
 // "in the home folder", "on the card".
@@ -85,9 +80,10 @@ std::string_view WhereIs(DatabasePlace place);
 // Why a database could not be had, with the place of what was read and failed.
 struct DatabaseTrouble {
   enum class Kind {
-    Missing,  // from every place; it belongs in the data folder
-    Damaged,  // a file that opens, but holds no sound database
-    Fault,    // what stands in its place is no file that can be read
+    Missing,       // from every place; it belongs in the data folder
+    NoDataFolder,  // missing, and the data folder where it belongs does not exist
+    Damaged,       // a file that opens, but what it holds cannot be read as a database
+    Fault,         // what stands in its place is no file that can be read
   };
 
   Kind kind = Kind::Missing;
@@ -96,7 +92,8 @@ struct DatabaseTrouble {
 };
 // Of a database that Open, with the same `search`, could not open.
 DatabaseTrouble WhyNotOpened(Storage& storage, std::string_view name, DatabaseSearch search);
-// After the database's file name: "is missing", "is damaged", "is a folder, not a database".
+// After the database's file name: "is missing", "is damaged", "is a folder, not a database",
+// "cannot be read, as the data folder does not exist".
 std::string DescribeTrouble(const DatabaseTrouble& trouble);
 // The terminal's line, which names the folder by its path: "ValdruneRes.pdb is damaged (the data
 // folder is /usr/share/valdrune)". A card is named by the root of its first volume.

@@ -1,5 +1,7 @@
 #include "core/storage/storage.h"
 
+#include <utility>
+
 #include "core/device/alerts.h"
 #include "core/device/creator.h"
 #include "core/memory/memory.h"
@@ -28,4 +30,9 @@ void Storage::ReportStorageFull(uint32_t requiredBytes) const {
     if (heaps.MemHeapCheck(heap)) continue;
     AlertWithNumber(handheld_.forms, "Heap %lu is damaged.", static_cast<uint32_t>(heap));
   }
+}
+
+void Storage::NoteOnce(std::string line) {
+  const auto [noted, isNew] = noted_.insert(std::move(line));
+  if (isNew) handheld_.host.Note(*noted);
 }

@@ -18,18 +18,16 @@ constexpr std::string_view kEllipsis = "...";
 // same margins and a window manager's title bar keep within a 1,024 x 768 screen.
 constexpr BoxShape kBoxShape{.columns = 80, .lines = 28};
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 size_t CharacterCount(std::string_view text) {
   return static_cast<size_t>(
-      std::ranges::count_if(text, [](char c) { return !IsContinuation(c); }));
+      std::ranges::count_if(text, [](char c) { return !IsUtf8Continuation(c); }));
 }
 
 // The bytes of the character or form of EscapeForBox that begins the text, which is not empty.
 size_t UnitLength(std::string_view text) {
   if (const size_t form = EscapedFormLength(text)) return form;
   size_t end = 1;
-  while (end < text.size() && IsContinuation(text[end])) ++end;
+  while (end < text.size() && IsUtf8Continuation(text[end])) ++end;
   return end;
 }
 

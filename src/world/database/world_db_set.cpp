@@ -21,6 +21,7 @@ std::string TroubleText(std::string_view name, const DatabaseTrouble& trouble) {
   const bool inHome = trouble.place == DatabasePlace::HomeFolder;
   switch (trouble.kind) {
     case DatabaseTrouble::Kind::Missing:
+    case DatabaseTrouble::Kind::NoDataFolder:
       return FormatText("The database %s is missing. Please install it.", name);
     case DatabaseTrouble::Kind::Damaged:
       if (inHome) {

@@ -72,6 +72,7 @@ TEST(BoxLinesTest, BytesThatAreNotUtf8ShowInAFormOfTheirOwn) {
        "a\\x7Fb"},
       {"the last control beyond ASCII", "a\xC2\x9F", "a\\xC2\\x9F"},
       {"an overlong form of three bytes", "\xE0\x80\xAF/", "\\xE0\\x80\\xAF/"},
+      {"an overlong form of four bytes", "\xF0\x8F\xBF\xBF/", "\\xF0\\x8F\\xBF\\xBF/"},
       {"a code beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
       {"the last code of all", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
       {"a lead byte at the very end", "/data/\xE2\x82", "/data/\\xE2\\x82"},

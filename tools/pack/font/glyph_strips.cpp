@@ -108,6 +108,8 @@ class StripPainter {
 
 }  // namespace
 
+char32_t CharacterOfCode(int code) { return MeaningOf(code).first; }
+
 std::vector<Asset> MakeGlyphStrips(const std::filesystem::path& source, Workshop& workshop) {
   const std::string text = ReadText(source);
   const YamlNode fonts = YamlNode::Parse(text, source);

@@ -52,6 +52,8 @@ class SApp final : public LoopClient {
   // this has been called. Nothing when all is well, else what was lost, and why when it is known:
   // "the game in progress could not be saved: the home folder is on a full disk".
   [[nodiscard]] std::optional<std::string> End();
+  // The player left from the main menu on being told that the game in progress will not be saved.
+  bool IsLossAccepted() const { return session_ && session_->IsLossAccepted(); }
 
   void OnSleepRequest() { soundPlayer_.Speaker().PauseStream(); }
   void OnWakeUp() { soundPlayer_.Speaker().ResumeStream(); }

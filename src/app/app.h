@@ -53,6 +53,8 @@ class SApp final : public LoopClient {
   // "the game in progress could not be saved: the home folder is on a full disk", or what may yet
   // be lost.
   [[nodiscard]] std::optional<std::string> End();
+  // The player left from the main menu on being told that the game in progress will not be saved.
+  bool IsLossAccepted() const { return session_ && session_->IsLossAccepted(); }
 
   void OnSleepRequest() { soundPlayer_.Speaker().PauseStream(); }
   void OnWakeUp() { soundPlayer_.Speaker().ResumeStream(); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/loop/loop_client.h"
+#include "app/saves/save_warning.h"
 #include "app/world_loader.h"
 #include "data/content.h"
 #include "game/roles/screen_roles.h"
@@ -12,6 +13,8 @@ bool AppSession::IsGameInProgress() const { return context_.progress.IsGameInPro
 std::optional<SaveWarning> AppSession::TakeSaveWarning() {
   return std::exchange(saveWarning_, std::nullopt);
 }
+
+bool AppSession::CanSaveAtClosing() { return !FindSaveWarningNow(home_); }
 
 GameSession::AutoSave AppSession::FindAutoSave() {
   const std::optional<SSaveGameInfo> info = savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot);
@@ -41,4 +44,7 @@ void AppSession::ChooseMusic() { context_.gameSound.ChooseMusic(); }
 
 void AppSession::StopMusicStream() { context_.gameSound.StopMusicStream(); }
 
-void AppSession::RequestQuit() { loop_.RequestQuit(); }
+void AppSession::RequestQuit(bool lossAccepted) {
+  lossAccepted_ = lossAccepted;
+  loop_.RequestQuit();
+}

@@ -6,25 +6,27 @@
 
 #include "screens/town/menus/game_session.h"
 
+class HeldFolder;
 class LoopClient;
 class WorldLoader;
 struct GameContext;
 
-// The application as the main menu sees it.
+// The application as the main menu sees it. What it says of saving it finds out in the home folder
+// when it is asked.
 class AppSession final : public GameSession {
  public:
   AppSession(GameContext& context, SavedGames& savedGames, WorldLoader& loader, LoopClient& loop,
-             std::optional<SaveWarning> saveWarning)
+             const HeldFolder& home, std::optional<SaveWarning> saveWarning)
       : context_(context),
         savedGames_(savedGames),
         loader_(loader),
         loop_(loop),
-        canSaveAtClosing_(!saveWarning),
+        home_(home),
         saveWarning_(std::move(saveWarning)) {}
 
   bool IsGameInProgress() const override;
   std::optional<SaveWarning> TakeSaveWarning() override;
-  bool CanSaveAtClosing() const override { return canSaveAtClosing_; }
+  bool CanSaveAtClosing() override;
   AutoSave FindAutoSave() override;
   GameStart LoadAutoSave(SDialogLoading& progress) override;
   bool AreWorldsLoaded() const override;
@@ -32,13 +34,17 @@ class AppSession final : public GameSession {
   const SPicture* FindScene(std::string_view name) override;
   void ChooseMusic() override;
   void StopMusicStream() override;
-  void RequestQuit() override;
+  void RequestQuit(bool lossAccepted) override;
+
+  // The player left on being told that the game in progress will not be saved.
+  bool IsLossAccepted() const { return lossAccepted_; }
 
  private:
   GameContext& context_;
   SavedGames& savedGames_;
   WorldLoader& loader_;
   LoopClient& loop_;
-  bool canSaveAtClosing_;
+  const HeldFolder& home_;
   std::optional<SaveWarning> saveWarning_;
+  bool lossAccepted_ = false;
 };

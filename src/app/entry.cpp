@@ -29,7 +29,8 @@ std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack,
   while (run.Step()) {
   }
   if (auto lost = run.Finish()) {
-    return RunFailure{std::move(*lost), RunFailure::Folder::Home, RunFailure::Stage::End};
+    return RunFailure{std::move(*lost), RunFailure::Folder::Home, RunFailure::Stage::End,
+                      run.App().IsLossAccepted()};
   }
   return std::nullopt;
 }

@@ -21,6 +21,9 @@ struct RunFailure {
   std::string reason;
   Folder folder = Folder::Data;
   Stage stage = Stage::Start;
+  // The player was told before leaving that the game would not be saved, so the loss needs no
+  // box of its own.
+  bool told = false;
 };
 
 // One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it

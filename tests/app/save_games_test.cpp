@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/app.h"
 #include "app/saves/save_format.h"
@@ -401,36 +404,137 @@ TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
   EXPECT_TRUE(Stored(1).Serialize() == before);
 }
 
-// Where the start found that the game cannot be saved at closing, leaving does not promise it.
-TEST_F(SaveGamesTest, TheExitQuestionSaysWhetherTheGameWillBeSaved) {
-  const std::string home = Device().folders.home.string();
-  const struct {
-    std::optional<SaveWarning> warning;
-    const char* question;
-  } cases[] = {
-      {std::nullopt, "Are you sure you want to exit? The active game will be saved. | Yes | No | "},
-      {BlockedAutoSave{home, "ValdruneSave0.pdb is a folder"},
-       "Are you sure you want to exit? The active game will not be saved. | Yes | No | "},
-      {UnwritableHome{home, "is read-only"},
-       "Are you sure you want to exit? The active game will not be saved. | Yes | No | "},
-  };
-  for (const auto& [warning, question] : cases) {
-    SCOPED_TRACE(question);
-    if (warning) RestartOn(*warning);
-    // The game of the case before is not offered.
-    std::filesystem::remove(PathOf(SavedGames::kAutoSaveSlot));
-    SkipSplash();
-    if (warning) {
-      ASSERT_TRUE(OutlastsAHastySelect());
-      TapText("Ok");
-    }
-    StartGame();
-    Screen().SetStaySuspended(true);
-    SwitchTo(StateCode::MainMenu);
+constexpr char kWillBeSaved[] =
+    "Are you sure you want to exit? The active game will be saved. | Yes | No | ";
+constexpr char kWillNotBeSaved[] =
+    "Are you sure you want to exit? The active game will not be saved. | Yes | No | ";
+
+// What the start found is told of once; the exit question looks again each time it is asked.
+TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
+  const std::filesystem::path home = Device().folders.home;
+  const std::filesystem::path autoSave = PathOf(SavedGames::kAutoSaveSlot);
+  RestartOn(BlockedAutoSave{home.string(), "ValdruneSave0.pdb is a folder"});
+  SkipSplash();
+  ASSERT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  StartGame();
+  Screen().SetStaySuspended(true);
+  SwitchTo(StateCode::MainMenu);
+  const auto asked = [this] {
     TapText("Exit");
-    EXPECT_EQ(Text(), question);
+    std::string question = Text();
     Answer("No");
+    return question;
+  };
+  EXPECT_EQ(asked(), kWillBeSaved);
+  std::filesystem::create_directory(autoSave);
+  EXPECT_EQ(asked(), kWillNotBeSaved);
+  std::filesystem::remove(autoSave);
+  EXPECT_EQ(asked(), kWillBeSaved);
+  if (MarkToStay(home, true)) {
+    EXPECT_EQ(asked(), kWillNotBeSaved);
+    EXPECT_TRUE(MarkToStay(home, false));
   }
+
+  TapText("Exit");
+  Answer("Yes");
+  Frames(5);
+  ASSERT_FALSE(IsRunning());
+  EXPECT_EQ(App().End(), std::nullopt);
+  EXPECT_FALSE(App().IsLossAccepted());
+  const auto saved = Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot);
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(saved->damaged);
+}
+
+// The player was told, so only the terminal hears of it again.
+TEST_F(SaveGamesTest, LeavingOnBeingToldThatTheGameWillNotBeSavedLosesItKnowingly) {
+  StartGame();
+  std::filesystem::create_directory(PathOf(SavedGames::kAutoSaveSlot));
+  Screen().SetStaySuspended(true);
+  SwitchTo(StateCode::MainMenu);
+  TapText("Exit");
+  EXPECT_EQ(Text(), kWillNotBeSaved);
+  Answer("Yes");
+  Frames(5);
+  ASSERT_FALSE(IsRunning());
+  EXPECT_TRUE(App().IsLossAccepted());
+  EXPECT_EQ(App().End(), "the game in progress could not be saved: ValdruneSave0.pdb is a folder");
+}
+
+// A damaged save is said to be replaced on leaving only where a save can replace it.
+TEST_F(SaveGamesTest, ADamagedAutoSaveIsSaidToBeReplacedOnlyWhereItCanBe) {
+  const std::filesystem::path home = Device().folders.home;
+  std::ofstream(PathOf(SavedGames::kAutoSaveSlot)) << "damaged";
+  Restart();
+  SkipSplash();
+  EXPECT_TRUE(Shows("Leaving a game will replace it.")) << Text();
+  if (!MarkToStay(home, true)) GTEST_SKIP() << "no folder can be marked immutable here";
+  Restart();
+  SkipSplash();
+  EXPECT_TRUE(Shows("Leaving a game will not replace it.")) << Text();
+  EXPECT_TRUE(MarkToStay(home, false));
+}
+
+// A disk of its own, small enough to be filled, where one may be mounted. The test devices made
+// while it lives have their folders on it.
+class SmallDisk {
+ public:
+  SmallDisk() {
+    mounted_ = mount("valdrune-test", disk_.Path().c_str(), "tmpfs", 0, "size=1m") == 0;
+    if (const char* before = std::getenv("TMPDIR")) temp_ = before;
+    if (mounted_) setenv("TMPDIR", disk_.Path().c_str(), 1);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (mounted_) umount2(disk_.Path().c_str(), MNT_DETACH);
+  }
+
+  bool IsMounted() const { return mounted_; }
+  // Only the test devices made so far have their folders on it.
+  void LeaveTemporaryFolders() const {
+    if (temp_) {
+      setenv("TMPDIR", temp_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  void Fill() const {
+    const std::vector<char> block(4096);
+    std::ofstream filler(disk_.Path() / "filler", std::ios::binary);
+    while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
+    }
+  }
+
+ private:
+  TempFolder disk_;
+  std::optional<std::string> temp_;
+  bool mounted_ = false;
+};
+
+class FullDiskTest : public SmallDisk, public GameTest {
+ protected:
+  FullDiskTest() { LeaveTemporaryFolders(); }
+};
+
+// The closing save would fail with a full-disk box, and the game in progress would be lost.
+TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWillNotBeSaved) {
+  if (!IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
+  StartGame();
+  Screen().SetStaySuspended(true);
+  SwitchTo(StateCode::MainMenu);
+  TapText("Exit");
+  EXPECT_EQ(Text(), kWillBeSaved);
+  Answer("No");
+  Fill();
+  TapText("Exit");
+  EXPECT_EQ(Text(), kWillNotBeSaved);
+  Answer("Yes");
+  Frames(5);
+  ASSERT_FALSE(IsRunning());
+  EXPECT_EQ(App().End(),
+            "the game in progress could not be saved: the home folder is on a full disk");
 }
 
 // The screen counts it as empty and keeps it as it is; the host is told what is in the way.

@@ -725,4 +725,28 @@ TEST(HomeFolderTest, AStartLeavesTheCopyOfAWriterThatItMayNotSignal) {
   }));
 }
 
+// What the start found changes while the game is played: asked again, the folder says what it is
+// now, and is left as it was.
+TEST(HomeFolderTest, WhetherTheFolderCanBeWrittenIsFoundOutAgainWhenAsked) {
+  const TempFolder temp;
+  const fs::path home = temp.Path() / "home";
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {});
+  ASSERT_TRUE(claimed.has_value());
+  std::ofstream(home / "ValdruneSave1.pdb") << "saved";
+  const Listing before = ListingOf(home);
+  EXPECT_EQ(HomeFolder::WriteFaultNow(claimed->Folder()), std::nullopt);
+  EXPECT_EQ(ListingOf(home), before);
+
+  const fs::path file = temp.Path() / "file";
+  std::ofstream(file) << "not a folder";
+  EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(file)), HomeFault::NotAFolder);
+
+  if (!MarkToStay(home, true)) GTEST_SKIP() << "no folder can be marked immutable here";
+  const std::optional<HomeFault> marked = HomeFolder::WriteFaultNow(claimed->Folder());
+  EXPECT_TRUE(MarkToStay(home, false));
+  EXPECT_EQ(marked, HomeFault::ReadOnly);
+  EXPECT_EQ(claimed->WriteFault(), std::nullopt);
+  EXPECT_EQ(ListingOf(home), before);
+}
+
 }  // namespace

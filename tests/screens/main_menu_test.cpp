@@ -26,7 +26,7 @@ struct FakeSession : GameSession {
   std::optional<SaveWarning> TakeSaveWarning() override {
     return std::exchange(saveWarning, std::nullopt);
   }
-  bool CanSaveAtClosing() const override { return canSaveAtClosing; }
+  bool CanSaveAtClosing() override { return canSaveAtClosing; }
   AutoSave FindAutoSave() override { return autoSave; }
   GameStart LoadAutoSave(SDialogLoading& /*progress*/) override { return {error}; }
   bool AreWorldsLoaded() const override { return worldLoads > 0; }
@@ -40,7 +40,10 @@ struct FakeSession : GameSession {
   }
   void ChooseMusic() override { musicPlays = true; }
   void StopMusicStream() override { musicPlays = false; }
-  void RequestQuit() override { quits = true; }
+  void RequestQuit(bool lossAccepted) override {
+    quits = true;
+    quitUnsaved = lossAccepted;
+  }
 
   bool playing = false;
   std::optional<SaveWarning> saveWarning;
@@ -51,6 +54,7 @@ struct FakeSession : GameSession {
   std::vector<std::string> scenes;
   bool musicPlays = false;
   bool quits = false;
+  bool quitUnsaved = false;
 };
 
 // A main menu that is no screen of the application, so that its answers can be seen.
@@ -110,13 +114,40 @@ TEST_F(MainMenuTest, TheAutoSaveIsOfferedOnEnteringButNotOnResuming) {
   EXPECT_EQ(Press(Key::Use), StateCode::Game);
 }
 
+// Leaving is said to replace it only where a save can, as the menu is entered.
 TEST_F(MainMenuTest, ADamagedAutoSaveIsToldOfAndNotOffered) {
+  const struct {
+    bool canSave;
+    const char* notice;
+  } cases[] = {
+      {true,
+       "The auto-saved game is damaged and cannot be loaded. Leaving a game will replace it. | Ok "
+       "| "},
+      {false,
+       "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace it. "
+       "| Ok | "},
+  };
+  session_.autoSave = GameSession::AutoSave::Damaged;
+  for (const auto& [canSave, notice] : cases) {
+    session_.canSaveAtClosing = canSave;
+    Enter();
+    EXPECT_EQ(game_.Text(), notice);
+    EXPECT_TRUE(game_.OutlastsAHastySelect());
+    game_.TapText("Ok");
+    EXPECT_TRUE(game_.Shows("Start new game"));
+  }
+}
+
+TEST_F(MainMenuTest, OnAHomeThatCannotBeWrittenADamagedAutoSaveIsNotSaidToBeReplaced) {
+  session_.saveWarning = UnwritableHome{"/media/card/valdrune", "is read-only"};
+  session_.canSaveAtClosing = false;
   session_.autoSave = GameSession::AutoSave::Damaged;
   Enter();
-  EXPECT_TRUE(game_.Shows("The auto-saved game is damaged and cannot be loaded."));
   EXPECT_TRUE(game_.OutlastsAHastySelect());
   game_.TapText("Ok");
-  EXPECT_TRUE(game_.Shows("Start new game"));
+  EXPECT_EQ(game_.Text(),
+            "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace "
+            "it. | Ok | ");
 }
 
 TEST_F(MainMenuTest, AHomeFolderThatCannotBeWrittenIsToldOfOnceAndFirst) {
@@ -238,6 +269,22 @@ TEST(MenusTest, ExitingDuringAGameSaysWhetherItWillBeSaved) {
       game.TapText("No");
       EXPECT_FALSE(session.quits);
     }
+  }
+}
+
+// The player who leaves on being told that the game will not be saved knows of its loss.
+TEST_F(MainMenuTest, LeavingOnBeingToldThatTheGameWillNotBeSavedAcceptsItsLoss) {
+  session_.playing = true;
+  session_.autoSave = GameSession::AutoSave::Saved;
+  for (const bool canSave : {false, true}) {
+    SCOPED_TRACE(canSave);
+    Enter();
+    session_.canSaveAtClosing = canSave;
+    game_.TapText("Exit");
+    EXPECT_EQ(game_.Shows("will not be saved."), !canSave);
+    game_.TapText("Yes");
+    EXPECT_TRUE(session_.quits);
+    EXPECT_EQ(session_.quitUnsaved, !canSave);
   }
 }
 

@@ -122,6 +122,8 @@ int Play(const LaunchOptions& options) {
   home.reset();
   if (!failure) return EXIT_SUCCESS;
   const auto [folder, path] = FolderAtFault(options.folders, failure->folder);
+  // The player left on being told that the game would not be saved: only the terminal hears of it.
+  if (failure->told) return Fail(InFolder(failure->reason, folder, path));
   return FailOnDesktop(host,
                        failure->stage == RunFailure::Stage::End ? kCouldNotSave : kCannotStart,
                        failure->reason, folder, path);

@@ -9,15 +9,27 @@
 #include "platform/storage/folder_note.h"
 #include "platform/storage/home_folder.h"
 
-std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home) {
-  const std::string folder = home.Folder().Path().string();
-  if (const auto fault = home.WriteFault()) {
+namespace {
+
+std::optional<SaveWarning> WarningOf(const HeldFolder& home, std::optional<HomeFault> fault) {
+  const std::string folder = home.Path().string();
+  if (fault) {
     return UnwritableHome{.folder = folder, .fault = std::string(DescribeHomeFault(*fault))};
   }
   // A damaged save there is replaced at closing, and the main menu tells of it as it is.
-  const auto obstacle = home.Folder().ObstacleAt(SlotFileName(SavedGames::kAutoSaveSlot));
+  const auto obstacle = home.ObstacleAt(SlotFileName(SavedGames::kAutoSaveSlot));
   if (obstacle) return BlockedAutoSave{.folder = folder, .obstacle = DescribeObstacle(*obstacle)};
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home) {
+  return WarningOf(home.Folder(), home.WriteFault());
+}
+
+std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home) {
+  return WarningOf(home, HomeFolder::WriteFaultNow(home));
 }
 
 std::string TerminalText(const SaveWarning& warning) {

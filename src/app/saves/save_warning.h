@@ -5,11 +5,15 @@
 
 #include "screens/town/menus/game_session.h"
 
+class HeldFolder;
 class HomeFolder;
 
 // What the start finds in the home folder that keeps games from being saved: a home that cannot
 // be written, or else something in the automatic slot's place that no save can replace.
 std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home);
+// The same, found out again now: a disk fills, and what stands in the slot's place comes and goes,
+// while the game is played. The folder is asked for room as at the start, which leaves no file.
+std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home);
 
 // The same for the terminal, with the folder's path.
 std::string TerminalText(const SaveWarning& warning);

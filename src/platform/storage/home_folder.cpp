@@ -89,6 +89,11 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder,
   return home;
 }
 
+std::optional<HomeFault> HomeFolder::WriteFaultNow(const HeldFolder& folder) {
+  if (!folder.IsOpen()) return HomeFaultOf(folder.OpenError());
+  return ProbeWriting(folder.Descriptor());
+}
+
 HomeFolder::HomeFolder(HomeFolder&& other) noexcept
     : folder_(std::move(other.folder_)),
       held_(std::exchange(other.held_, false)),

@@ -44,6 +44,9 @@ class HomeFolder {
   // Nothing when a file of kRoomNeeded bytes could be written into the folder, else why not. It
   // was found out with a file that has no name, so nothing was left behind.
   std::optional<HomeFault> WriteFault() const { return writeFault_; }
+  // The same, found out again now, as a disk fills or is made read-only while the game is played;
+  // it leaves nothing behind either. A folder that could not be opened keeps the fault of that.
+  static std::optional<HomeFault> WriteFaultNow(const HeldFolder& folder);
 
  private:
   explicit HomeFolder(HeldFolder folder) : folder_(std::move(folder)) {}

@@ -38,9 +38,10 @@ class GameSession {
 
   // Why games cannot be saved as they should be, the first time that it is asked; then nothing.
   virtual std::optional<SaveWarning> TakeSaveWarning() = 0;
-  // False for the whole run when the start found that the game in progress cannot be saved at
-  // closing, whether or not its warning has been taken.
-  virtual bool CanSaveAtClosing() const = 0;
+  // Whether leaving now would save the game in progress, found out afresh at each call: what
+  // stands in the automatic slot's place, and whether the home folder takes a write, change while
+  // the game is played.
+  virtual bool CanSaveAtClosing() = 0;
 
   enum class AutoSave { None, Saved, Damaged };
   virtual AutoSave FindAutoSave() = 0;
@@ -58,6 +59,7 @@ class GameSession {
   virtual void ChooseMusic() = 0;
   virtual void StopMusicStream() = 0;
 
-  // Ends the main loop after this frame.
-  virtual void RequestQuit() = 0;
+  // Ends the main loop after this frame. `lossAccepted`: the player was told that the game in
+  // progress will not be saved and left all the same, so its loss at closing is not told again.
+  virtual void RequestQuit(bool lossAccepted) = 0;
 };

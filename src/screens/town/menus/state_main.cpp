@@ -134,12 +134,15 @@ void SStateMain::TellOfAutoSave() {
   if (session_.IsGameInProgress()) return;
   switch (session_.FindAutoSave()) {
     case GameSession::AutoSave::Saved: OfferAutoSave(); break;
-    // Else it would be replaced unseen when the next game is left.
+    // Else it would be replaced unseen when the next game is left. Where no save can replace it
+    // now, it stays as it is.
     case GameSession::AutoSave::Damaged:
-      ShowMessageBox(
-          "The auto-saved game is damaged and cannot be loaded.\rLeaving a game will replace "
-          "it.",
-          kAnswerOk, {}, Opening::Unasked);
+      ShowMessageBox(session_.CanSaveAtClosing()
+                         ? "The auto-saved game is damaged and cannot be loaded.\rLeaving a game "
+                           "will replace it."
+                         : "The auto-saved game is damaged and cannot be loaded.\rLeaving a game "
+                           "will not replace it.",
+                     kAnswerOk, {}, Opening::Unasked);
       break;
     case GameSession::AutoSave::None: break;
   }
@@ -227,16 +230,19 @@ StateCode SStateMain::StartNewGame() {
 
 void SStateMain::AskExit() {
   std::string question = "Are you sure you want to exit?";
+  bool unsaved = false;
   if (session_.IsGameInProgress()) {
-    // Promised only where the start found nothing in the way of the save.
-    question += session_.CanSaveAtClosing() ? "\nThe active game will be saved."
-                                            : "\nThe active game will not be saved.";
+    // Promised only where nothing is in the way of the save now, as the question is asked.
+    unsaved = !session_.CanSaveAtClosing();
+    question +=
+        unsaved ? "\nThe active game will not be saved." : "\nThe active game will be saved.";
   }
-  AskYesNo(question, [this] { ExitGame(); });
+  // Who leaves on being told that the game will not be saved accepts its loss.
+  AskYesNo(question, [this, unsaved] { ExitGame(unsaved); });
 }
 
-void SStateMain::ExitGame() {
+void SStateMain::ExitGame(bool lossAccepted) {
   soundPlayer_.StopMusic();
   soundPlayer_.StopSounds();
-  session_.RequestQuit();
+  session_.RequestQuit(lossAccepted);
 }

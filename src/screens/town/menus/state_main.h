@@ -34,7 +34,7 @@ class SStateMain : public SState {
   StateCode LoadAutoSave();
   StateCode StartNewGame();
   void AskExit();
-  void ExitGame();
+  void ExitGame(bool lossAccepted);
   void BeginLoading();
   StateCode ReportFailure(std::string_view message);
 

@@ -67,6 +67,7 @@ std::optional<std::string> SApp::End() {
   switch (save.outcome) {
     case SaveOutcome::Saved: return std::nullopt;
     case SaveOutcome::Unsure:
+      savedUnsurely_ = true;
       return "the game in progress was saved, but the home folder could not be synced, so a "
              "power cut may lose it: " +
              save.cause;

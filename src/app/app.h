@@ -55,6 +55,8 @@ class SApp final : public LoopClient {
   [[nodiscard]] std::optional<std::string> End();
   // The player left from the main menu on being told that the game in progress will not be saved.
   bool IsLossAccepted() const { return session_ && session_->IsLossAccepted(); }
+  // What End said was of a game that is saved, but that a power cut may yet lose.
+  bool IsSavedUnsurely() const { return savedUnsurely_; }
 
   void OnSleepRequest() { soundPlayer_.Speaker().PauseStream(); }
   void OnWakeUp() { soundPlayer_.Speaker().ResumeStream(); }
@@ -114,4 +116,5 @@ class SApp final : public LoopClient {
   SStateGame* game_ = nullptr;  // One of the screens.
   bool quitRequested_ = false;
   bool ended_ = false;
+  bool savedUnsurely_ = false;
 };

@@ -29,7 +29,9 @@ std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack,
   while (run.Step()) {
   }
   if (auto lost = run.Finish()) {
-    return RunFailure{std::move(*lost), RunFailure::Folder::Home, RunFailure::Stage::End,
+    const RunFailure::Stage stage =
+        run.App().IsSavedUnsurely() ? RunFailure::Stage::SavedUnsurely : RunFailure::Stage::End;
+    return RunFailure{std::move(*lost), RunFailure::Folder::Home, stage,
                       run.App().IsLossAccepted()};
   }
   return std::nullopt;

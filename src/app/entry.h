@@ -15,8 +15,9 @@ class StackBlock;
 // Why a run of the game went wrong, when, and which folder is at fault.
 struct RunFailure {
   enum class Folder { Data, Home, Card };
-  // The game could not start, or what it could not save at the end is lost.
-  enum class Stage { Start, End };
+  // The game could not start, what it could not save at the end is lost, or it saved the game at
+  // the end but a power cut may yet lose it.
+  enum class Stage { Start, End, SavedUnsurely };
 
   std::string reason;
   Folder folder = Folder::Data;

@@ -371,6 +371,7 @@ TEST_F(SaveGamesTest, ASaveWhoseFolderCannotBeSyncedSaysThatItIsInPlace) {
               "the game in progress was saved, but the home folder could not be synced, so a "
               "power cut may lose it: " +
                   diskSaid);
+    EXPECT_TRUE(App().IsSavedUnsurely());
   }));
   EXPECT_TRUE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
 }

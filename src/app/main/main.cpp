@@ -24,6 +24,7 @@ namespace {
 constexpr int kExitBadUsage = 2;
 constexpr char kCannotStart[] = "Valdrune cannot start";
 constexpr char kCouldNotSave[] = "Valdrune could not save";
+constexpr char kSavedUnsurely[] = "Valdrune saved the game";
 
 void Say(const std::string& message) { std::fprintf(stderr, "valdrune: %s\n", message.c_str()); }
 
@@ -105,6 +106,15 @@ std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const
   return pnomain(handheld, TellOfSaveWarning(home));
 }
 
+std::string_view TitleOf(RunFailure::Stage stage) {
+  switch (stage) {
+    case RunFailure::Stage::Start: return kCannotStart;
+    case RunFailure::Stage::End: return kCouldNotSave;
+    case RunFailure::Stage::SavedUnsurely: return kSavedUnsurely;
+  }
+  return kCannotStart;
+}
+
 // Only a display's failure goes to the terminal alone: there is no desktop to show it on.
 int Play(const LaunchOptions& options) {
   SdlHost host;
@@ -123,10 +133,10 @@ int Play(const LaunchOptions& options) {
   if (!failure) return EXIT_SUCCESS;
   const auto [folder, path] = FolderAtFault(options.folders, failure->folder);
   // The player left on being told that the game would not be saved: only the terminal hears of it.
-  if (failure->told) return Fail(InFolder(failure->reason, folder, path));
-  return FailOnDesktop(host,
-                       failure->stage == RunFailure::Stage::End ? kCouldNotSave : kCannotStart,
-                       failure->reason, folder, path);
+  if (failure->told && failure->stage == RunFailure::Stage::End) {
+    return Fail(InFolder(failure->reason, folder, path));
+  }
+  return FailOnDesktop(host, TitleOf(failure->stage), failure->reason, folder, path);
 }
 
 }  // namespace

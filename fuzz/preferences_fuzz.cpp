@@ -1,10 +1,14 @@
 // The preferences block is read back at every start, whatever an older or damaged copy holds. The
 // game then starts with it, lays out its settings and plays a little.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <span>
 
+#include "app/loop/main_loop.h"
 #include "core/device/creator.h"
+#include "core/preferences/preferences.h"
 #include "lasting_game.h"
 
 namespace {
@@ -12,19 +16,33 @@ namespace {
 constexpr uint16_t kBlockId = 0;
 constexpr uint16_t kBlockVersion = 1;
 
+// Every input reaches the settings, with the preferences that the block gives.
+void OpenTheSettings(GameDriver& game, const SPreferences& stored) {
+  game.SkipSplash();
+  // The last input's game was saved on leaving, and the box that offers it opens by itself: it
+  // takes a tap only once it has been read.
+  if (game.Shows("auto-saved")) {
+    game.Wait(MainLoop::kReadingMilliseconds + MainLoop::kFrameMilliseconds);
+    game.TapText("No");
+  }
+  game.ChooseFromMenu("Settings");
+  ASSERT_TRUE(game.IsAt(StateCode::Settings)) << game.Text();
+  ASSERT_EQ(game.App().Preferences(), stored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GameDriver& game = LastingGame();
-  if (game.Device().handheld.preferences.PrefSetAppPreferences(
-          kGameCreator, kBlockId, kBlockVersion, std::span(data, size)) != SysError::None) {
+  PreferenceManager& manager = game.Device().handheld.preferences;
+  if (manager.PrefSetAppPreferences(kGameCreator, kBlockId, kBlockVersion, std::span(data, size)) !=
+      SysError::None) {
     return 0;
   }
+  SPreferences stored;
+  stored.Load(manager, false);
   game.Restart();
-  game.SkipSplash();
-  // The last input's game was saved on leaving.
-  if (game.Shows("auto-saved")) game.TapText("No");
-  game.ChooseFromMenu("Settings");
+  OpenTheSettings(game, stored);
   for (const Key key : {Key::Back, Key::Forward, Key::TurnRight, Key::Use, Key::TurnLeft}) {
     game.Press(key);
   }

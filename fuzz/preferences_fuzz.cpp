@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 
-#include "app/loop/main_loop.h"
 #include "core/device/creator.h"
 #include "core/preferences/preferences.h"
 #include "lasting_game.h"
@@ -22,7 +21,7 @@ void OpenTheSettings(GameDriver& game, const SPreferences& stored) {
   // The last input's game was saved on leaving, and the box that offers it opens by itself: it
   // takes a tap only once it has been read.
   if (game.Shows("auto-saved")) {
-    game.Wait(MainLoop::kReadingMilliseconds + MainLoop::kFrameMilliseconds);
+    ASSERT_TRUE(game.OutlastsAHastySelect());
     game.TapText("No");
   }
   game.ChooseFromMenu("Settings");
@@ -46,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Key key : {Key::Back, Key::Forward, Key::TurnRight, Key::Use, Key::TurnLeft}) {
     game.Press(key);
   }
-  game.Frames(3);
   game.StartGame();
   game.Play(Key::Forward);
   game.Play(Key::TurnLeft);

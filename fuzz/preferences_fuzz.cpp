@@ -34,8 +34,10 @@ void OpenTheSettings(GameDriver& game, const SPreferences& stored) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GameDriver& game = LastingGame();
   PreferenceManager& manager = game.Device().handheld.preferences;
+  // Only a home folder that takes no file refuses it, and then no input reaches anything.
   if (manager.PrefSetAppPreferences(kGameCreator, kBlockId, kBlockVersion, std::span(data, size)) !=
       SysError::None) {
+    ADD_FAILURE() << "The preferences cannot be stored.";
     return 0;
   }
   SPreferences stored;

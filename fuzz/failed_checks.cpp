@@ -26,10 +26,14 @@ std::string& InputUnderTest() {
   return input;
 }
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+void EndAtFailedChecks() {
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   // The listener below prints each failure; the default printer would print it twice.
   delete listeners.Release(listeners.default_result_printer());
   listeners.Append(new EndAtAFailedCheck);
+}
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  EndAtFailedChecks();
   return 0;
 }

@@ -2,10 +2,13 @@
 
 #include <string>
 
-// Every target is built with failed_checks.cpp, which makes each failed check of the game driver
-// (a GoogleTest assertion, which no running test holds here) end the process: a replay then fails,
-// and libFuzzer keeps the input as a finding. libFuzzer calls this before the first input; the
-// replay does the same.
+// The game driver checks what it does with GoogleTest's assertions, as a test does, but no test
+// runs here to hold them. From this call on, a failed check prints what failed and ends the
+// process, so that a replay fails and libFuzzer keeps the input as a finding.
+void EndAtFailedChecks();
+
+// Every target is built with failed_checks.cpp, whose LLVMFuzzerInitialize, which libFuzzer calls
+// before the first input and the replay likewise, calls EndAtFailedChecks.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 // Named with a failed check, when it is set: the replay sets it to the file of each input.

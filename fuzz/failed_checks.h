@@ -7,8 +7,8 @@
 // process, so that a replay fails and libFuzzer keeps the input as a finding.
 void EndAtFailedChecks();
 
-// Every target is built with failed_checks.cpp, whose LLVMFuzzerInitialize, which libFuzzer calls
-// before the first input and the replay likewise, calls EndAtFailedChecks.
+// libFuzzer calls it before the first input, and the replay does the same. Every target is built
+// with failed_checks.cpp, where it calls EndAtFailedChecks.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 // Named with a failed check, when it is set: the replay sets it to the file of each input.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint16_t kBlockId = 0;
 constexpr uint16_t kBlockVersion = 1;
+// The lasting game's handheld is no Tapwave.
+constexpr bool kTapwave = false;
 
 // Every input reaches the settings, with the preferences that the block gives.
 void OpenTheSettings(GameDriver& game, const SPreferences& stored) {
@@ -41,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   SPreferences stored;
-  stored.Load(manager, false);
+  stored.Load(manager, kTapwave);
   game.Restart();
   OpenTheSettings(game, stored);
   for (const Key key : {Key::Back, Key::Forward, Key::TurnRight, Key::Use, Key::TurnLeft}) {

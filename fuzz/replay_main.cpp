@@ -1,6 +1,6 @@
 // Stands in for libFuzzer where the game is built without it: feeds every file below the folders
 // and files that it is given to the target once, so that the kept cases run as tests. A folder
-// that is not there holds no cases.
+// that is not there holds no cases. A failed check ends it, as it ends libFuzzer.
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "failed_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -20,6 +22,7 @@ int Replay(const std::filesystem::path& file) {
     std::fprintf(stderr, "cannot read %s\n", file.c_str());
     return 1;
   }
+  InputUnderTest() = file.string();
   LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   return 0;
 }
@@ -27,6 +30,7 @@ int Replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LLVMFuzzerInitialize(&argc, &argv);
   int failures = 0;
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {

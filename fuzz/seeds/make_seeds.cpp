@@ -17,6 +17,7 @@
 #include "app/saves/save_format.h"
 #include "core/device/creator.h"
 #include "core/preferences/preferences.h"
+#include "failed_checks.h"
 #include "pack/script/script_compiler.h"
 #include "platform/sound/module_header.h"
 #include "support/game_driver.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: fuzz-seeds FOLDER\n");
     return 2;
   }
+  EndAtFailedChecks();
   std::error_code error;
   std::filesystem::remove_all(argv[1], error);
   SeedWriter seeds(argv[1]);

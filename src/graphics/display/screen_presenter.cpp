@@ -24,7 +24,8 @@ class TurningPresenter : public ScreenPresenter {
     const int pitch = size.height;
     switch (orientation) {
       case Orientation::Portrait:
-        std::ranges::copy(pixels, bits_.begin());
+        // One memmove; std::ranges::copy between these iterators copies pixel by pixel.
+        std::copy(pixels.begin(), pixels.end(), bits_.begin());
         return window_.ShowScreen(ScreenTurn::None);
       case Orientation::Clockwise:
         CopyScreen(pixels, {&bits_[pitch - 1], size, pitch, SurfaceMode::RowsDownward});

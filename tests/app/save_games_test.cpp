@@ -432,6 +432,12 @@ TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
   EXPECT_EQ(asked(), kWillNotBeSaved);
   std::filesystem::remove(autoSave);
   EXPECT_EQ(asked(), kWillBeSaved);
+  // Where the closing save would make its copy.
+  const std::filesystem::path copy = autoSave.string() + "." + std::to_string(getpid()) + ".tmp";
+  ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+  EXPECT_EQ(asked(), kWillNotBeSaved);
+  std::filesystem::remove(copy);
+  EXPECT_EQ(asked(), kWillBeSaved);
   if (MarkToStay(home, true)) {
     EXPECT_EQ(asked(), kWillNotBeSaved);
     EXPECT_TRUE(MarkToStay(home, false));

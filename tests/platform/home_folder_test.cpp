@@ -596,6 +596,9 @@ TEST(HeldFolderTest, AWritesCopyIsANewFileAndNothingAtItsNameIsWrittenInto) {
       }
       const auto before = fs::symlink_status(copy).type();
       const HeldFolder folder = HeldFolder::Open(home);
+      // Found before the write, as the exit question finds it.
+      EXPECT_EQ(folder.ObstacleAtCopyOf(name),
+                inTheWay ? std::optional(Obstacle{*inTheWay, copyName}) : std::nullopt);
       EXPECT_EQ(folder.WriteWholeFile(name, kSaved), !inTheWay);
       EXPECT_EQ(fs::file_size(theirs), std::string("theirs").size());
       if (inTheWay) {

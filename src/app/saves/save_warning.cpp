@@ -16,8 +16,11 @@ std::optional<SaveWarning> WarningOf(const HeldFolder& home, std::optional<HomeF
   if (fault) {
     return UnwritableHome{.folder = folder, .fault = std::string(DescribeHomeFault(*fault))};
   }
-  // A damaged save there is replaced at closing, and the main menu tells of it as it is.
-  const auto obstacle = home.ObstacleAt(SlotFileName(SavedGames::kAutoSaveSlot));
+  // A damaged save there is replaced at closing, and the main menu tells of it as it is. What
+  // stands where the closing save makes its copy keeps it from being saved as well.
+  const std::string slot = SlotFileName(SavedGames::kAutoSaveSlot);
+  std::optional<Obstacle> obstacle = home.ObstacleAt(slot);
+  if (!obstacle) obstacle = home.ObstacleAtCopyOf(slot);
   if (obstacle) return BlockedAutoSave{.folder = folder, .obstacle = DescribeObstacle(*obstacle)};
   return std::nullopt;
 }

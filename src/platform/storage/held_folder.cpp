@@ -197,6 +197,19 @@ std::optional<Obstacle> HeldFolder::ObstacleAt(const fs::path& name) const {
   return obstacle;
 }
 
+std::optional<Obstacle> HeldFolder::ObstacleAtCopyOf(const fs::path& name) const {
+  if (!StaysInside(name) || !name.has_filename()) return std::nullopt;
+  const HeldFolder folder = FolderOf(name, false);
+  const std::string copy = CopyName(name.filename(), getpid());
+  struct stat status {};
+  if (!folder.IsOpen() ||
+      fstatat(folder.descriptor_, copy.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      IsOwnPlainFile(status)) {
+    return std::nullopt;
+  }
+  return Obstacle{KindInTheWay(status.st_mode), name.parent_path() / copy};
+}
+
 std::vector<std::string> HeldFolder::Names() const {
   const int copy = fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) return {};

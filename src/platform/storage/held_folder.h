@@ -67,6 +67,9 @@ class HeldFolder {
   // The error number of the last write or removal, so that a failure is never blamed on an older
   // one; 0 when it succeeded, or none has been tried.
   int LastError() const { return lastError_; }
+  // What stands now at the name of the copy that a write of the file would make, and would be
+  // left as it is, so that the write would fail (CreateNewFile); nothing when the copy can be made.
+  std::optional<Obstacle> ObstacleAtCopyOf(const std::filesystem::path& name) const;
   // What stood at the name of the last write's copy, when that kept the copy from being made. The
   // write left it as it was.
   const std::optional<Obstacle>& LastObstacle() const { return lastObstacle_; }

@@ -147,10 +147,11 @@ TEST_F(SettingsTest, SettingsWhoseFolderCannotBeSyncedAreToldAsSaved) {
   // The preferences' folder is opened anew for each write, as the next descriptor.
   EXPECT_TRUE(PassesWhileSyncFails(NextDescriptor(), [&] {
     game_.Tap(kSilentSound);
-    EXPECT_EQ(game_.Text(), "The settings have been saved in the home folder " + home + " But it " +
-                                diskSaid + ", and a power cut may lose them. | Ok | ");
+    EXPECT_EQ(game_.Text(),
+              "The settings have been saved in the home folder " + home +
+                  " The disk reports an error, so a power cut may lose them. | Ok | ");
     EXPECT_THAT(game_.Device().host.notes,
-                testing::ElementsAre("the settings were saved, but the home folder could not be "
+                testing::ElementsAre("the settings were saved, but their folder could not be "
                                      "synced, so a power cut may lose them: the home folder " +
                                      diskSaid + " (the home folder is " + home + ")"));
   }));

@@ -95,8 +95,8 @@ bool PreferenceStore::SavePreferences() {
   const std::string told = cause.ofTheFolder ? "the home folder " + cause.text : cause.text;
   const std::string note =
       manager_.Folder().LastWritePlaced()
-          ? "the settings were saved, but the home folder could not be synced, so a power cut "
-            "may lose them: " +
+          ? "the settings were saved, but their folder could not be synced, so a power cut may "
+            "lose them: " +
                 told
           : "the settings could not be saved: " + told;
   host_.Note(InFolder(note, "home", manager_.Folder().Path()));
@@ -122,7 +122,8 @@ PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
   PreferencesNotSaved why{.folder = manager_.Folder().Path().string(),
                           .inPlace = manager_.Folder().LastWritePlaced()};
   if (why.inPlace) {
-    why.reason = FormatText("But it %s, and a power cut may lose them.", cause.text);
+    // As the slot's box says it; the terminal is told what the disk said.
+    why.reason = "The disk reports an error, so a power cut may lose them.";
   } else if (cause.ofTheFolder) {
     why.reason = FormatText("It %s.", cause.text);
   } else {

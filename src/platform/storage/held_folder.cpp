@@ -124,7 +124,9 @@ HeldFolder::HeldFolder(HeldFolder&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       openError_(other.openError_),
       path_(std::move(other.path_)),
-      lastError_(other.lastError_) {}
+      lastError_(other.lastError_),
+      lastObstacle_(std::move(other.lastObstacle_)),
+      lastPlaced_(other.lastPlaced_) {}
 
 HeldFolder::~HeldFolder() {
   if (descriptor_ >= 0) close(descriptor_);

@@ -278,6 +278,7 @@ TEST_F(MainMenuTest, LeavingOnBeingToldThatTheGameWillNotBeSavedAcceptsItsLoss) 
   session_.autoSave = GameSession::AutoSave::Saved;
   for (const bool canSave : {false, true}) {
     SCOPED_TRACE(canSave);
+    session_.quits = false;
     Enter();
     session_.canSaveAtClosing = canSave;
     game_.TapText("Exit");

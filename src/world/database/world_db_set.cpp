@@ -9,8 +9,8 @@
 #include "core/clock/clock.h"
 #include "core/sound/sound_player.h"
 #include "core/storage/database.h"
+#include "core/storage/storage.h"
 #include "core/text/format.h"
-#include "platform/handheld.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ WorldLoadResult SWorldDbSet::LoadAll(SSoundPlayer& soundPlayer, SClock& clock,
 }
 
 void SWorldDbSet::Note(std::string_view databaseName, const DatabaseTrouble& trouble) {
-  std::string line = TroubleNote(storage_, databaseName, trouble);
-  if (noted_.insert(line).second) storage_.Device().host.Note(line);
+  storage_.NoteOnce(TroubleNote(storage_, databaseName, trouble));
 }
 
 void SWorldDbSet::Reset() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,12 +81,11 @@ class SWorldDbSet {
   };
 
   Attempted Attempt(std::string_view databaseName, std::string_view worldName);
-  // Tells the host of the trouble, unless it has been told so already.
+  // Tells the host of the trouble, once a run (Storage::NoteOnce).
   void Note(std::string_view databaseName, const DatabaseTrouble& trouble);
 
   Storage& storage_;
   WorldTables tables_;
-  std::set<std::string> noted_;
   SPtrArray<SWorldDb> worlds_;
   SWorldDb* currentWorld_ = nullptr;
 };

@@ -24,7 +24,7 @@ struct RunFailure {
   Stage stage = Stage::Start;
   // The player was told before leaving that the game would not be saved, so the loss needs no
   // box of its own.
-  bool told = false;
+  bool lossAccepted = false;
 };
 
 // One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it

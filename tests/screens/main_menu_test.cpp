@@ -40,9 +40,9 @@ struct FakeSession : GameSession {
   }
   void ChooseMusic() override { musicPlays = true; }
   void StopMusicStream() override { musicPlays = false; }
-  void RequestQuit(bool lossAccepted) override {
+  void RequestQuit(bool lossIsAccepted) override {
     quits = true;
-    quitUnsaved = lossAccepted;
+    lossAccepted = lossIsAccepted;
   }
 
   bool playing = false;
@@ -54,7 +54,7 @@ struct FakeSession : GameSession {
   std::vector<std::string> scenes;
   bool musicPlays = false;
   bool quits = false;
-  bool quitUnsaved = false;
+  bool lossAccepted = false;
 };
 
 // A main menu that is no screen of the application, so that its answers can be seen.
@@ -285,7 +285,7 @@ TEST_F(MainMenuTest, LeavingOnBeingToldThatTheGameWillNotBeSavedAcceptsItsLoss) 
     EXPECT_EQ(game_.Shows("will not be saved."), !canSave);
     game_.TapText("Yes");
     EXPECT_TRUE(session_.quits);
-    EXPECT_EQ(session_.quitUnsaved, !canSave);
+    EXPECT_EQ(session_.lossAccepted, !canSave);
   }
 }
 

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/clock/clock.h"
+#include "support/child_check.h"
 #include "support/dialog_test.h"
 #include "ui/controls/dialog_text_ctrl.h"
 #include "ui/controls/scene_text_ctrl.h"
@@ -15,6 +17,9 @@
 namespace {
 
 using testing::ElementsAre;
+
+// Far longer than wrapping a short path takes, even under the sanitizers.
+constexpr unsigned kSecondsToWrap = 10;
 
 // Of the normal and the large font on the large screens.
 constexpr int kPitch = 19;
@@ -92,8 +97,15 @@ TEST_F(TextAreaTest, APathIsShownInTheGamesLettersAndItsFormsStayWhole) {
 TEST_F(TextAreaTest, APathInNoWidthTakesACharacterALine) {
   EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/a/bc", 0),
               ElementsAre("/", "a", "/", "b", "c"));
-  // A name that begins with the form of a byte takes the form whole.
-  EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/\\xFF", 0), ElementsAre("/", "\\xFF"));
+  // A name that begins with the form of a byte takes the form whole. Were it cut before its first
+  // character, the wrapping would never end: a child ends it soon.
+  const auto endingSoon = [] {
+    alarm(kSecondsToWrap);
+    return true;
+  };
+  EXPECT_TRUE(PassesInChild("the wrapping", "", endingSoon, [&] {
+    EXPECT_THAT(WrapPathIntoLines(game_.Ui().fonts, "/\\xFF", 0), ElementsAre("/", "\\xFF"));
+  }));
 }
 
 // A path's line holds what is narrower than the width, gaps included; an m of the normal font

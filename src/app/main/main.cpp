@@ -133,7 +133,7 @@ int Play(const LaunchOptions& options) {
   if (!failure) return EXIT_SUCCESS;
   const auto [folder, path] = FolderAtFault(options.folders, failure->folder);
   // The player left on being told that the game would not be saved: only the terminal hears of it.
-  if (failure->told && failure->stage == RunFailure::Stage::End) {
+  if (failure->lossAccepted && failure->stage == RunFailure::Stage::End) {
     return Fail(InFolder(failure->reason, folder, path));
   }
   return FailOnDesktop(host, TitleOf(failure->stage), failure->reason, folder, path);

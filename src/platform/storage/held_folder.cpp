@@ -268,8 +268,11 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   const std::string copy = CopyName(name, getpid());
   const int file = CreateNewFile(descriptor_, copy, kNewFileMode, lastObstacle_);
   if (file < 0) return Failed(errno);
+  // Kept open to the end, so that the copy's number is given to no other file meanwhile, which
+  // could then be taken for it.
+  const int kept = fcntl(file, F_DUPFD_CLOEXEC, 0);
   struct stat made {};
-  int error = fstat(file, &made) == 0 ? WriteAll(file, bytes) : errno;
+  int error = kept >= 0 && fstat(file, &made) == 0 ? WriteAll(file, bytes) : errno;
   if (error == 0 && fsync(file) != 0) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
   if (error == 0 && renameat(descriptor_, copy.c_str(), descriptor_, name.c_str()) != 0) {
@@ -277,6 +280,7 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   }
   // Only the copy that this write made: what has been put at its name meanwhile stays.
   if (error != 0) RemoveMadeFile(descriptor_, copy, made);
+  if (kept >= 0) close(kept);
   if (error != 0) return Failed(error);
   // The file is in place whatever the folder's sync says.
   lastPlaced_ = !Sync();

@@ -116,5 +116,6 @@ class HeldFolder {
 int CreateNewFile(int folder, const std::string& name, mode_t mode,
                   std::optional<Obstacle>& inTheWay);
 // Removes `name` from the open folder only while it is the file that was `made` (as fstat told
-// it, once the file was made).
+// it, once the file was made). The made file is to be open still, so that its number is not given
+// to another.
 void RemoveMadeFile(int folder, const std::string& name, const struct stat& made);

@@ -625,23 +625,23 @@ TEST(HeldFolderTest, AWritesCopyIsANewFileAndNothingAtItsNameIsWrittenInto) {
 TEST(HeldFolderTest, OnlyTheFileThatWasMadeIsRemovedByItsName) {
   const TempFolder home;
   const HeldFolder folder = HeldFolder::Open(home.Path());
-  std::optional<Obstacle> inTheWay;
-  const int made = CreateNewFile(folder.Descriptor(), "Save.pdb.1.tmp", 0600, inTheWay);
-  ASSERT_GE(made, 0);
-  struct stat status {};
-  ASSERT_EQ(fstat(made, &status), 0);
-  fs::remove(home.Path() / "Save.pdb.1.tmp");
-  std::ofstream(home.Path() / "Save.pdb.1.tmp") << "put there since";
-  RemoveMadeFile(folder.Descriptor(), "Save.pdb.1.tmp", status);
-  close(made);
-  EXPECT_TRUE(fs::exists(home.Path() / "Save.pdb.1.tmp"));
-
-  const int again = CreateNewFile(folder.Descriptor(), "Other.pdb.1.tmp", 0600, inTheWay);
-  ASSERT_GE(again, 0);
-  ASSERT_EQ(fstat(again, &status), 0);
-  RemoveMadeFile(folder.Descriptor(), "Other.pdb.1.tmp", status);
-  close(again);
-  EXPECT_FALSE(fs::exists(home.Path() / "Other.pdb.1.tmp"));
+  for (const bool replaced : {true, false}) {
+    SCOPED_TRACE(replaced ? "replaced" : "as it was made");
+    const fs::path copy = home.Path() / "Save.pdb.1.tmp";
+    std::optional<Obstacle> inTheWay;
+    const int made = CreateNewFile(folder.Descriptor(), copy.filename(), 0600, inTheWay);
+    ASSERT_GE(made, 0);
+    struct stat status {};
+    ASSERT_EQ(fstat(made, &status), 0);
+    if (replaced) {
+      fs::remove(copy);
+      std::ofstream(copy) << "put there since";
+    }
+    RemoveMadeFile(folder.Descriptor(), copy.filename(), status);
+    close(made);
+    EXPECT_EQ(fs::exists(copy), replaced);
+    fs::remove(copy);
+  }
 }
 
 // Removing a file is a try of its own: an older write's failure is not blamed on it.

@@ -85,10 +85,6 @@ bool IsOwnPlainFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
-std::string CopyName(const std::string& name, pid_t writer) {
-  return name + "." + std::to_string(writer) + ".tmp";
-}
-
 // The name of a file that a write makes before it renames it to its own name.
 struct WrittenCopy {
   std::string_view name;
@@ -324,6 +320,10 @@ bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const
   if (lastObstacle_) lastObstacle_->name = within / lastObstacle_->name;
   lastPlaced_ = inner.lastPlaced_;
   return Failed(inner.lastError_);
+}
+
+std::string CopyName(const std::string& name, pid_t writer) {
+  return name + "." + std::to_string(writer) + ".tmp";
 }
 
 int CreateNewFile(int folder, const std::string& name, mode_t mode,

@@ -107,6 +107,9 @@ class HeldFolder {
   mutable bool lastPlaced_ = false;
 };
 
+// The name of the copy that a write of the file `name` by the process `writer` makes beside it,
+// "NAME.PID.tmp", and that a start clears once the writer is gone.
+std::string CopyName(const std::string& name, pid_t writer);
 // Makes `name` in the open folder `folder` as a new file, open for writing, however the name is
 // taken meanwhile: nothing at that name is opened, so none is written into or waited for. A plain
 // file of this user's that stands there is removed first, for with a name of the form

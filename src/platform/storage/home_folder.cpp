@@ -22,7 +22,7 @@ constexpr std::string_view kProbeName = ".ValdruneProbe";
 // Not every file system makes files without names: there the probe has a name for an instant,
 // and is made as a write's copy is.
 int OpenNamedProbe(int folder) {
-  const std::string name = std::string(kProbeName) + "." + std::to_string(getpid()) + ".tmp";
+  const std::string name = CopyName(std::string(kProbeName), getpid());
   std::optional<Obstacle> inTheWay;
   const int probe = CreateNewFile(folder, name, kProbeMode, inTheWay);
   struct stat made {};

@@ -108,7 +108,7 @@ void Load(benchmark::State& state) {
 // A start as the desktop makes it: the home folder held, then the handheld and the game on it.
 struct Launched {
   explicit Launched(const HandheldFolders& folders)
-      : home(HomeFolder::Claim(folders.home, GameFilesInHome())),
+      : home(HomeFolder::Claim(folders.home, GameUseOfHome())),
         handheld(NamedDevice("tall"), folders, host, &home.value().Folder()),
         run(handheld) {}
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/loop/loop_client.h"
+#include "app/saves/save_format.h"
 #include "app/saves/save_warning.h"
 #include "app/world_loader.h"
 #include "data/content.h"
@@ -14,7 +15,7 @@ std::optional<SaveWarning> AppSession::TakeSaveWarning() {
   return std::exchange(saveWarning_, std::nullopt);
 }
 
-bool AppSession::CanSaveAtClosing() { return !FindSaveWarningNow(home_); }
+bool AppSession::CanSaveAtClosing() { return !FindSaveWarningNow(home_, kLeastSaveBytes); }
 
 GameSession::AutoSave AppSession::FindAutoSave() {
   const std::optional<SSaveGameInfo> info = savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot);

@@ -5,8 +5,9 @@
 #include "game/saved_games.h"
 #include "platform/device_profile.h"
 
-std::vector<std::filesystem::path> GameFilesInHome() {
-  std::vector<std::filesystem::path> files;
+HomeUse GameUseOfHome() {
+  HomeUse use{.leastRoom = kLeastSaveBytes};
+  std::vector<std::filesystem::path>& files = use.files;
   constexpr int kSlotsEnd = SavedGames::kFirstPlayerSlot + SavedGames::kPlayerSlotCount;
   static_assert(SavedGames::kAutoSaveSlot + 1 == SavedGames::kFirstPlayerSlot);
   for (int slot = SavedGames::kAutoSaveSlot; slot < kSlotsEnd; ++slot) {
@@ -15,5 +16,5 @@ std::vector<std::filesystem::path> GameFilesInHome() {
   for (const DeviceProfile& profile : DeviceProfiles()) {
     files.push_back(PreferencesFileName(profile.name));
   }
-  return files;
+  return use;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <vector>
+#include "platform/storage/home_folder.h"
 
-// The files that the game writes into its home folder, by their names within it: every slot's
-// database, and the preferences of every handheld, for each keeps its own whichever one this run
-// is. A start clears what killed writes of these left behind, and nothing else.
-std::vector<std::filesystem::path> GameFilesInHome();
+// What the game keeps in its home folder. The files that it writes there, by their names within
+// it: every slot's database, and the preferences of every handheld, for each keeps its own
+// whichever one this run is; a start clears what killed writes of these left behind, and nothing
+// else. The least room is that of the smallest saved game.
+HomeUse GameUseOfHome();

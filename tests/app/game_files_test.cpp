@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/app.h"
+#include "app/saves/save_format.h"
 #include "core/preferences/preferences.h"
 #include "game/saved_games.h"
 #include "platform/device_profile.h"
@@ -38,9 +39,14 @@ TEST(GameFilesTest, EveryFileThatTheGameWritesIsNamed) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
     if (entry.is_regular_file()) written.insert(fs::relative(entry.path(), home));
   }
-  const std::vector<fs::path> named = GameFilesInHome();
+  const HomeUse use = GameUseOfHome();
+  const std::vector<fs::path>& named = use.files;
   EXPECT_EQ(written, std::set<fs::path>(named.begin(), named.end()));
   EXPECT_EQ(named.size(), written.size()) << "a file is named twice";
+  // The start calls a disk full only where not even the smallest game fits.
+  for (int slot = SavedGames::kAutoSaveSlot; slot < slotsEnd; ++slot) {
+    EXPECT_GE(fs::file_size(home / SlotFileName(slot)), use.leastRoom) << slot;
+  }
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As much as a saved game takes.
+constexpr size_t kRoom = size_t{12} << 10;
+
 // The names in the folder, and when it last changed.
 struct Listing {
   std::vector<std::string> names;
@@ -433,7 +436,7 @@ TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
   };
   for (const auto& [name, entry, stays] : kCases) Make(home / name, entry, kept);
 
-  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, gameFiles);
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {gameFiles});
   ASSERT_TRUE(claimed.has_value());
   ASSERT_TRUE(claimed->IsHeld());
   for (const auto& [name, entry, stays] : kCases) {
@@ -455,7 +458,7 @@ TEST(HomeFolderTest, AStartOnAHomeThatIsNotHeldRemovesNothing) {
   const Listing before = ListingOf(home.Path());
   const Listing beforePreferences = ListingOf(home.Path() / "preferences");
   const std::optional<HomeFolder> shared =
-      HomeFolder::Claim(home.Path(), gameFiles, [](int, int) { return errno = ENOLCK, -1; });
+      HomeFolder::Claim(home.Path(), {gameFiles}, [](int, int) { return errno = ENOLCK, -1; });
   ASSERT_TRUE(shared.has_value());
   EXPECT_FALSE(shared->IsHeld());
   EXPECT_EQ(ListingOf(home.Path()), before);
@@ -716,7 +719,7 @@ TEST(HomeFolderTest, AStartLeavesTheCopiesOfAnotherUser) {
     const std::string own = "ValdruneSave2.pdb." + dead + ".tmp";
     const auto start = [&] {
       std::ofstream(home / own) << "half";
-      const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, gameFiles);
+      const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {gameFiles});
       ASSERT_TRUE(claimed.has_value());
       ASSERT_TRUE(claimed->IsHeld());
       EXPECT_FALSE(fs::exists(home / own));
@@ -745,7 +748,7 @@ TEST(HomeFolderTest, AStartLeavesTheCopyOfAWriterThatItMayNotSignal) {
     ASSERT_EQ(kill(getppid(), 0), -1);
     ASSERT_EQ(errno, EPERM);
     const std::vector<fs::path> gameFiles = {"ValdruneSave1.pdb"};
-    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, gameFiles);
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {gameFiles});
     ASSERT_TRUE(claimed.has_value());
     EXPECT_TRUE(fs::exists(home / copy));
     fs::remove(home / copy);
@@ -761,15 +764,15 @@ TEST(HomeFolderTest, WhetherTheFolderCanBeWrittenIsFoundOutAgainWhenAsked) {
   ASSERT_TRUE(claimed.has_value());
   std::ofstream(home / "ValdruneSave1.pdb") << "saved";
   const Listing before = ListingOf(home);
-  EXPECT_EQ(HomeFolder::WriteFaultNow(claimed->Folder()), std::nullopt);
+  EXPECT_EQ(HomeFolder::WriteFaultNow(claimed->Folder(), kRoom), std::nullopt);
   EXPECT_EQ(ListingOf(home), before);
 
   const fs::path file = temp.Path() / "file";
   std::ofstream(file) << "not a folder";
-  EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(file)), HomeFault::NotAFolder);
+  EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(file), kRoom), HomeFault::NotAFolder);
 
   if (!MarkToStay(home, true)) GTEST_SKIP() << "no folder can be marked immutable here";
-  const std::optional<HomeFault> marked = HomeFolder::WriteFaultNow(claimed->Folder());
+  const std::optional<HomeFault> marked = HomeFolder::WriteFaultNow(claimed->Folder(), kRoom);
   EXPECT_TRUE(MarkToStay(home, false));
   EXPECT_EQ(marked, HomeFault::ReadOnly);
   EXPECT_EQ(claimed->WriteFault(), std::nullopt);

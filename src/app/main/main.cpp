@@ -121,7 +121,7 @@ int Play(const LaunchOptions& options) {
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
   // A second copy of the game on the same home folder would write over the saves of the first.
   // The folder is held from before the first file is read until after the last is written.
-  std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home, GameFilesInHome());
+  std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home, GameUseOfHome());
   if (!home) {
     return FailOnDesktop(host, kCannotStart,
                          "the home folder is in use by another copy of the game", "home",

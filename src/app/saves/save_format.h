@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/saved_games.h"
+#include "platform/storage/pdb_file.h"
+
 class SStream;
 struct SSaveGameInfo;
 
@@ -22,6 +25,14 @@ enum class SaveRecord : uint16_t {
   NameLists = 3006,
   FirstWorld = 3010,
 };
+
+// No saved game takes fewer bytes: its database's header, the entries of the records that every
+// save has, and the picture of the first.
+inline constexpr size_t kLeastSaveBytes =
+    kPdbHeaderSize +
+    (static_cast<size_t>(SaveRecord::NameLists) - static_cast<size_t>(SaveRecord::SlotInfo) + 1) *
+        kPdbEntrySize +
+    static_cast<size_t>(kThumbnailSize.width * kThumbnailSize.height) * sizeof(Rgb565);
 
 std::string SlotDatabaseName(int slot);
 // The file that holds the slot's database, in the home folder.

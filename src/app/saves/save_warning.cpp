@@ -31,8 +31,8 @@ std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home) {
   return WarningOf(home.Folder(), home.WriteFault());
 }
 
-std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home) {
-  return WarningOf(home, HomeFolder::WriteFaultNow(home));
+std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home, size_t room) {
+  return WarningOf(home, HomeFolder::WriteFaultNow(home, room));
 }
 
 std::string TerminalText(const SaveWarning& warning) {

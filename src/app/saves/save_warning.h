@@ -12,9 +12,10 @@ class HomeFolder;
 // be written, or else something in the automatic slot's place that no save can replace, or at the
 // name of the copy that its save makes.
 std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home);
-// The same, found out again now: a disk fills, and what stands in the slot's place comes and goes,
-// while the game is played. The folder is asked for room as at the start, which leaves no file.
-std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home);
+// The same, found out again now for a save of `room` bytes: a disk fills, and what stands in the
+// slot's place comes and goes, while the game is played. The folder is asked for room as at the
+// start, which leaves no file.
+std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home, size_t room);
 
 // The same for the terminal, with the folder's path.
 std::string TerminalText(const SaveWarning& warning);

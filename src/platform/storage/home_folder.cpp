@@ -32,13 +32,13 @@ int OpenNamedProbe(int folder) {
 
 // Asks for the room that saving needs, in a file that nobody sees. Only the disk's answer counts:
 // nothing is written into the blocks.
-std::optional<HomeFault> ProbeWriting(int folder) {
+std::optional<HomeFault> ProbeWriting(int folder, size_t room) {
   int probe = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kProbeMode);
   if (probe < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     probe = OpenNamedProbe(folder);
   }
   if (probe < 0) return HomeFaultOf(errno);
-  const int refused = posix_fallocate(probe, 0, HomeFolder::kRoomNeeded);
+  const int refused = room == 0 ? 0 : posix_fallocate(probe, 0, static_cast<off_t>(room));
   close(probe);
   if (refused != 0) return HomeFaultOf(refused);
   return std::nullopt;
@@ -68,8 +68,8 @@ HomeFault HomeFaultOf(int error) {
 
 // A folder that cannot be opened, however long its path, is no home: a folder that could not be
 // made says why it could not.
-std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder,
-                                            std::span<const fs::path> gameFiles, LockCall lock) {
+std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, const HomeUse& use,
+                                            LockCall lock) {
   HomeFolder home(HeldFolder::Open(folder));
   if (!home.folder_.IsOpen()) {
     home.writeFault_ = HomeFaultOf(home.folder_.OpenError());
@@ -77,21 +77,21 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder,
   }
   home.held_ = Lock(home.folder_.Descriptor(), lock);
   if (!home.held_ && errno == EWOULDBLOCK) return std::nullopt;
-  home.writeFault_ = ProbeWriting(home.folder_.Descriptor());
+  home.writeFault_ = ProbeWriting(home.folder_.Descriptor(), use.leastRoom);
   // A save that was killed is otherwise left half written until its slot is saved again. Only a
   // held home is sure to have no other writer: one on another machine, or in another set of
   // process ids, would seem gone.
   if (home.held_ && !home.writeFault_) {
-    std::vector<fs::path> files(gameFiles.begin(), gameFiles.end());
+    std::vector<fs::path> files = use.files;
     files.emplace_back(kProbeName);
     home.folder_.RemoveAbandonedCopies(files);
   }
   return home;
 }
 
-std::optional<HomeFault> HomeFolder::WriteFaultNow(const HeldFolder& folder) {
+std::optional<HomeFault> HomeFolder::WriteFaultNow(const HeldFolder& folder, size_t room) {
   if (!folder.IsOpen()) return HomeFaultOf(folder.OpenError());
-  return ProbeWriting(folder.Descriptor());
+  return ProbeWriting(folder.Descriptor(), room);
 }
 
 HomeFolder::HomeFolder(HomeFolder&& other) noexcept

@@ -5,13 +5,21 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/storage/held_folder.h"
 
 // Why no game of this run can be saved in the home folder.
 enum class HomeFault { ReadOnly, NotAFolder, Full, Unwritable };
+
+// What the game keeps in its home folder, for the start to find out about.
+struct HomeUse {
+  // The names within the folder of the files that the game writes.
+  std::vector<std::filesystem::path> files;
+  // The fewest bytes in which a game can be saved: a disk with less room is full. 0 asks for none.
+  size_t leastRoom = 0;
+};
 
 // The home folder, held by one copy of the game at a time, so that two copies never write over
 // each other's saves. The lock is the kernel's, on the folder itself: it makes no file, and it
@@ -22,18 +30,14 @@ class HomeFolder {
   // Locks an open file as flock(2) does, which it is but in tests.
   using LockCall = int (*)(int descriptor, int operation);
 
-  // Room for a few saved games, which begin at some 11 KiB: a disk with less is as good as full.
-  static constexpr size_t kRoomNeeded = size_t{64} << 10;
-
-  // Creates the folder if it is missing, then holds it and finds out whether it can be written;
-  // once held, it removes the copies that writers which are gone left half written of
-  // `gameFiles`, the names within the folder of the files that the game writes, and of its own
-  // probe, as HeldFolder::RemoveAbandonedCopies does. Nothing else in the folder is touched.
+  // Creates the folder if it is missing, then holds it and finds out whether the least room of
+  // `use` can be written there; once held, it removes the copies that writers which are gone left
+  // half written of the files of `use`, and of its own probe, as
+  // HeldFolder::RemoveAbandonedCopies does. Nothing else in the folder is touched.
   // Nothing when another copy holds it; that touches no file. A folder that cannot be held for
   // another reason (it is none, or its file system has no locks) is used without the lock.
-  [[nodiscard]] static std::optional<HomeFolder> Claim(
-      const std::filesystem::path& folder, std::span<const std::filesystem::path> gameFiles,
-      LockCall lock = &flock);
+  [[nodiscard]] static std::optional<HomeFolder> Claim(const std::filesystem::path& folder,
+                                                       const HomeUse& use, LockCall lock = &flock);
 
   HomeFolder(HomeFolder&& other) noexcept;
   HomeFolder& operator=(HomeFolder&&) = delete;
@@ -41,12 +45,13 @@ class HomeFolder {
 
   const HeldFolder& Folder() const { return folder_; }
   bool IsHeld() const { return held_; }
-  // Nothing when a file of kRoomNeeded bytes could be written into the folder, else why not. It
-  // was found out with a file that has no name, so nothing was left behind.
+  // Nothing when a file of the least room of its use could be written into the folder, else why
+  // not. It was found out with a file that has no name, so nothing was left behind.
   std::optional<HomeFault> WriteFault() const { return writeFault_; }
-  // The same, found out again now, as a disk fills or is made read-only while the game is played;
-  // it leaves nothing behind either. A folder that could not be opened keeps the fault of that.
-  static std::optional<HomeFault> WriteFaultNow(const HeldFolder& folder);
+  // The same for a file of `room` bytes, found out again now, as a disk fills or is made read-only
+  // while the game is played; it leaves nothing behind either. A folder that could not be opened
+  // keeps the fault of that.
+  static std::optional<HomeFault> WriteFaultNow(const HeldFolder& folder, size_t room);
 
  private:
   explicit HomeFolder(HeldFolder folder) : folder_(std::move(folder)) {}

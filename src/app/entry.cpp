@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr char kCannotStart[] = "Valdrune cannot start";
+constexpr char kCouldNotSave[] = "Valdrune could not save";
+constexpr char kSavedUnsurely[] = "Valdrune saved the game";
+
 // A start fails only over the main database. One that is missing is missing from every folder,
 // and belongs in the data folder.
 RunFailure::Folder FolderOf(std::optional<DatabasePlace> place) {
@@ -28,16 +32,32 @@ std::optional<RunFailure> AppMain(Handheld& handheld, const StackBlock& stack,
   }
   while (run.Step()) {
   }
-  if (auto lost = run.Finish()) {
-    const RunFailure::Stage stage =
-        run.App().IsSavedUnsurely() ? RunFailure::Stage::SavedUnsurely : RunFailure::Stage::End;
-    return RunFailure{std::move(*lost), RunFailure::Folder::Home, stage,
-                      run.App().IsLossAccepted()};
-  }
-  return std::nullopt;
+  return run.Finish();
 }
 
 }  // namespace
+
+std::string_view TitleOf(RunFailure::Stage stage) {
+  switch (stage) {
+    case RunFailure::Stage::Start: return kCannotStart;
+    case RunFailure::Stage::End: return kCouldNotSave;
+    case RunFailure::Stage::SavedUnsurely: return kSavedUnsurely;
+  }
+  return kCannotStart;
+}
+
+std::optional<std::string_view> BoxTitleOf(const RunFailure& failure) {
+  if (failure.lossAccepted && failure.stage == RunFailure::Stage::End) return std::nullopt;
+  return TitleOf(failure.stage);
+}
+
+std::optional<RunFailure> EndGame(SApp& app) {
+  auto lost = app.End();
+  if (!lost) return std::nullopt;
+  const RunFailure::Stage stage =
+      app.IsSavedUnsurely() ? RunFailure::Stage::SavedUnsurely : RunFailure::Stage::End;
+  return RunFailure{std::move(*lost), RunFailure::Folder::Home, stage, app.IsLossAccepted()};
+}
 
 GameRun::GameRun(Handheld& handheld, const StackBlock* stack)
     : handheld_(handheld),
@@ -52,11 +72,11 @@ GameRun::~GameRun() {
   if (keptEvent_) handheld_.events.SysHandleEvent(*keptEvent_);
 }
 
-std::optional<std::string> GameRun::Finish() {
+std::optional<RunFailure> GameRun::Finish() {
   if (loop_) keptEvent_ = loop_->KeptEvent();
   loop_.reset();
   notifications_.reset();
-  return app_->End();
+  return EndGame(*app_);
 }
 
 std::optional<std::string> GameRun::Start(std::optional<SaveWarning> saveWarning) {

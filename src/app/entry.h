@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/device/device_setup.h"
 #include "app/device/sleep_notifications.h"
@@ -27,6 +28,20 @@ struct RunFailure {
   bool lossAccepted = false;
 };
 
+// The title of the desktop's box that tells of a failure at this stage.
+std::string_view TitleOf(RunFailure::Stage stage);
+
+// How the desktop tells of a failure, to a player who may have started the game with no terminal
+// to read: the title of its box, or nothing where only the terminal is told, as of a loss that the
+// player accepted on being told of it. A game that was saved after all, if unsurely, has its box
+// even then.
+std::optional<std::string_view> BoxTitleOf(const RunFailure& failure);
+
+// Ends the app's game, saving one in progress, as the end of a run does: nothing when all is well,
+// else what was lost, or what was saved but may yet be lost, and whether the player left knowing
+// of the loss.
+[[nodiscard]] std::optional<RunFailure> EndGame(SApp& app);
+
 // One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it
 // calls Start once and then Step until that answers false.
 class GameRun {
@@ -39,8 +54,8 @@ class GameRun {
   // Runs one frame.
   bool Step() { return loop_ && loop_->Step(); }
   // Ends the run, saving a game in progress; the destructor does so unless this has been called.
-  // Nothing when all is well, else what was lost.
-  [[nodiscard]] std::optional<std::string> Finish();
+  // Nothing when all is well, else what was lost, or what was saved but may yet be lost.
+  [[nodiscard]] std::optional<RunFailure> Finish();
 
   SApp& App() { return *app_; }
 

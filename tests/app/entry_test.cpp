@@ -14,6 +14,8 @@
 
 #include "app/app.h"
 #include "support/another_user.h"
+#include "support/failing_sync.h"
+#include "support/game_driver.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
 #include "ui/state.h"
@@ -240,6 +242,82 @@ TEST(EntryTest, WithoutItsMusicTheGameStillReachesTheSplashScreen) {
   ASSERT_EQ(run.Start(), std::nullopt);
   EXPECT_TRUE(run.App().States().IsCurrent(StateCode::Splash));
   EXPECT_THAT(device.host.alerts, testing::IsEmpty());
+}
+
+// What the end of a game tells the desktop, as it is played: a closing save that is in place, but
+// whose folder the disk could not sync; a game lost at closing; and one lost by a player who left
+// on being told that it would not be saved. The words are the saves' own, and are tested there.
+TEST(EntryTest, TheEndOfAGameSaysWhetherItWasLostOrSavedUnsurelyAndWhetherTheLossWasAccepted) {
+  using enum RunFailure::Stage;
+  const auto blockAutoSave = [](GameDriver& game) {
+    std::filesystem::create_directory(game.Device().folders.home / "ValdruneSave0.pdb");
+  };
+  const struct {
+    const char* what;
+    std::function<void(GameDriver&)> play;
+    bool syncFails;
+    std::optional<std::pair<RunFailure::Stage, bool>> failure;  // and whether it was accepted
+  } cases[] = {
+      {"saved", [](GameDriver&) {}, false, std::nullopt},
+      {"saved, with a folder that cannot be synced", [](GameDriver&) {}, true,
+       std::pair(SavedUnsurely, false)},
+      {"lost at closing", blockAutoSave, false, std::pair(End, false)},
+      {"lost by leaving on being told",
+       [&](GameDriver& game) {
+         blockAutoSave(game);
+         game.Screen().SetStaySuspended(true);
+         game.SwitchTo(StateCode::MainMenu);
+         game.TapText("Exit");
+         ASSERT_TRUE(game.Shows("The active game will not be saved.")) << game.Text();
+         game.Answer("Yes");
+         game.Frames(5);
+         ASSERT_FALSE(game.IsRunning());
+       },
+       false, std::pair(End, true)},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    GameDriver game;
+    game.SkipSplash();
+    game.StartGame();
+    each.play(game);
+    const auto check = [&] {
+      const std::optional<RunFailure> failure = EndGame(game.App());
+      ASSERT_EQ(failure.has_value(), each.failure.has_value());
+      if (!failure) return;
+      EXPECT_EQ(std::pair(failure->stage, failure->lossAccepted), *each.failure);
+      EXPECT_EQ(failure->folder, RunFailure::Folder::Home);
+      EXPECT_THAT(failure->reason, testing::StartsWith("the game in progress "));
+    };
+    if (each.syncFails) {
+      EXPECT_TRUE(PassesWhileSyncFails(game.Device().handheld.homeFolder.Descriptor(), check));
+    } else {
+      check();
+    }
+    EXPECT_THAT(game.Device().host.alerts, testing::IsEmpty());
+  }
+}
+
+// The desktop's box tells of every failure but a loss that the player accepted on being told of
+// it, which only the terminal hears of again. A game that was saved after all has its box.
+TEST(EntryTest, EveryFailureButALossThatThePlayerAcceptedHasABoxOfItsOwnTitle) {
+  using enum RunFailure::Stage;
+  const struct {
+    RunFailure::Stage stage;
+    bool lossAccepted;
+    std::optional<std::string_view> title;
+  } cases[] = {
+      {Start, false, "Valdrune cannot start"},
+      {End, false, "Valdrune could not save"},
+      {End, true, std::nullopt},
+      {SavedUnsurely, false, "Valdrune saved the game"},
+      {SavedUnsurely, true, "Valdrune saved the game"},
+  };
+  for (const auto& [stage, lossAccepted, title] : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(stage) << (lossAccepted ? " accepted" : ""));
+    EXPECT_EQ(BoxTitleOf({.reason = "lost", .stage = stage, .lossAccepted = lossAccepted}), title);
+  }
 }
 
 // A Tapwave is always held sideways, whatever orientation was stored.

@@ -22,9 +22,6 @@
 namespace {
 
 constexpr int kExitBadUsage = 2;
-constexpr char kCannotStart[] = "Valdrune cannot start";
-constexpr char kCouldNotSave[] = "Valdrune could not save";
-constexpr char kSavedUnsurely[] = "Valdrune saved the game";
 
 void Say(const std::string& message) { std::fprintf(stderr, "valdrune: %s\n", message.c_str()); }
 
@@ -106,15 +103,6 @@ std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const
   return pnomain(handheld, TellOfSaveWarning(home));
 }
 
-std::string_view TitleOf(RunFailure::Stage stage) {
-  switch (stage) {
-    case RunFailure::Stage::Start: return kCannotStart;
-    case RunFailure::Stage::End: return kCouldNotSave;
-    case RunFailure::Stage::SavedUnsurely: return kSavedUnsurely;
-  }
-  return kCannotStart;
-}
-
 // Only a display's failure goes to the terminal alone: there is no desktop to show it on.
 int Play(const LaunchOptions& options) {
   SdlHost host;
@@ -123,7 +111,7 @@ int Play(const LaunchOptions& options) {
   // The folder is held from before the first file is read until after the last is written.
   std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home, GameUseOfHome());
   if (!home) {
-    return FailOnDesktop(host, kCannotStart,
+    return FailOnDesktop(host, TitleOf(RunFailure::Stage::Start),
                          "the home folder is in use by another copy of the game", "home",
                          options.folders.home);
   }
@@ -132,11 +120,9 @@ int Play(const LaunchOptions& options) {
   home.reset();
   if (!failure) return EXIT_SUCCESS;
   const auto [folder, path] = FolderAtFault(options.folders, failure->folder);
-  // The player left on being told that the game would not be saved: only the terminal hears of it.
-  if (failure->lossAccepted && failure->stage == RunFailure::Stage::End) {
-    return Fail(InFolder(failure->reason, folder, path));
-  }
-  return FailOnDesktop(host, TitleOf(failure->stage), failure->reason, folder, path);
+  const std::optional<std::string_view> title = BoxTitleOf(*failure);
+  if (!title) return Fail(InFolder(failure->reason, folder, path));
+  return FailOnDesktop(host, *title, failure->reason, folder, path);
 }
 
 }  // namespace

@@ -76,6 +76,18 @@ TEST(BoxLinesTest, BytesThatAreNotUtf8ShowInAFormOfTheirOwn) {
       {"a code beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
       {"the last code of all", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
       {"a lead byte at the very end", "/data/\xE2\x82", "/data/\\xE2\\x82"},
+      {"a form of three bytes broken at its third",
+       "/a\xE2\x82"
+       "A/b",
+       "/a\\xE2\\x82A/b"},
+      {"a form of four bytes broken at its third",
+       "/a\xF0\x9F"
+       "AB/b",
+       "/a\\xF0\\x9FAB/b"},
+      {"a form of four bytes broken at its fourth",
+       "/a\xF0\x9F\x98"
+       "A/b",
+       "/a\\xF0\\x9F\\x98A/b"},
       {"a lone lead byte at the very end", "/data\xC3", "/data\\xC3"},
   };
   for (const auto& [what, text, shown] : kCases) {

@@ -2,7 +2,7 @@
 # where it fails as that fault makes it fail: with its status and its words. So a replay that
 # crashed for another reason, or was never built, fails this test too.
 # usage: cmake -DREPLAY=PROGRAM -DFAULT=KIND -DFOLDER=FOLDER -P replay_fails.cmake
-#   KIND is failed-check, no-input or no-play; FOLDER is emptied and holds the inputs.
+#   KIND is failed-check, missing-path, no-input or no-play; FOLDER is emptied and holds the inputs.
 
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER}/inputs)
@@ -34,8 +34,12 @@ if(FAULT STREQUAL "failed-check")
   if(out MATCHES "replayed")
     message(FATAL_ERROR "The replay went on after a failed check:\n${out}")
   endif()
+elseif(FAULT STREQUAL "missing-path")
+  # Beside a folder whose input plays, so that only the missing path can fail the replay.
+  file(WRITE ${FOLDER}/inputs/played "play")
+  expect_replay("${FOLDER}/inputs;${FOLDER}/missing" 1 "/missing is not there\n"
+                "replayed 1 inputs\n" "1 inputs reached play\n")
 elseif(FAULT STREQUAL "no-input")
-  expect_replay(${FOLDER}/missing 1 "/missing is not there\n")
   expect_replay(${FOLDER}/inputs 1 "replayed 0 inputs\n" "no input was replayed\n")
 elseif(FAULT STREQUAL "no-play")
   file(WRITE ${FOLDER}/inputs/refused "stop before play")

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-// A target that plays the game returns quietly where an input starts no game, as where a saved game
-// is refused, so a target whose every input stopped there would pass and fuzz nothing that it
-// plays. Such a target makes one PlayCount, at namespace scope, and marks each input that it has
-// played through. The count is printed when the process ends, under libFuzzer as in the replay, and
-// the replay fails where it is none.
+// Counts the inputs of a target that plays the game which reached play. Such a target returns
+// quietly where an input starts no game, as where a saved game is refused, so one whose every input
+// stopped there would pass and fuzz nothing that it plays. It makes one PlayCount, at namespace
+// scope, and marks each input that it has played through. The count is printed when the process
+// ends, under libFuzzer as in the replay, and the replay fails where it is none.
 class PlayCount {
  public:
   PlayCount();

@@ -9,6 +9,7 @@
 #include "core/device/creator.h"
 #include "core/preferences/preferences.h"
 #include "lasting_game.h"
+#include "play_count.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr uint16_t kBlockId = 0;
 constexpr uint16_t kBlockVersion = 1;
 // The lasting game's handheld is no Tapwave.
 constexpr bool kTapwave = false;
+PlayCount played;
 
 // Every input reaches the settings, with the preferences that the block gives.
 void OpenTheSettings(GameDriver& game, const SPreferences& stored) {
@@ -52,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.StartGame();
   game.Play(Key::Forward);
   game.Play(Key::TurnLeft);
+  played.Reached();
   return 0;
 }

@@ -6,10 +6,12 @@
 
 #include "app/saves/save_format.h"
 #include "lasting_game.h"
+#include "play_count.h"
 
 namespace {
 
 constexpr int kSlot = SavedGames::kFirstPlayerSlot;
+PlayCount played;
 
 }  // namespace
 
@@ -28,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.Settle();
   game.Play(Key::Forward);
   game.Play(Key::TurnRight, 2);
+  played.Reached();
   return 0;
 }

@@ -11,12 +11,15 @@
 #include "core/sound/sound_table.h"
 #include "data/content.h"
 #include "lasting_game.h"
+#include "play_count.h"
 #include "screens/character/creation/character_choices.h"
 #include "support/test_device.h"
 #include "world/database/world_db_set.h"
 #include "world/objects/map_object_type_table.h"
 
 namespace {
+
+PlayCount played;
 
 // All that a world loads into, as the application holds it.
 struct WorldTablesOfAGame {
@@ -51,6 +54,7 @@ void PlayIn(const PdbFile& world) {
   game.Settle();
   game.Play(Key::Forward, 2);
   game.Play(Key::TurnLeft);
+  played.Reached();
 }
 
 WorldTablesOfAGame& Tables() {

@@ -1,0 +1,52 @@
+# Runs a replay that is meant to fail, with a fault planted in what it is given, and passes only
+# where it fails as that fault makes it fail: with its status and its words. So a replay that
+# crashed for another reason, or was never built, fails this test too.
+# usage: cmake -DREPLAY=PROGRAM -DFAULT=KIND -DFOLDER=FOLDER -P replay_fails.cmake
+#   KIND is failed-check, missing-path, no-input or no-play; FOLDER is emptied and holds the inputs.
+
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER}/inputs)
+
+# Runs the replay on the paths given and fails this test unless it ended with `status` and its
+# output holds every pattern after it. The output is left in `out`.
+function(expect_replay paths status)
+  execute_process(COMMAND ${REPLAY} ${paths} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  set(out "${out}" PARENT_SCOPE)
+  if(NOT result STREQUAL status)
+    message(FATAL_ERROR "${REPLAY} ended with \"${result}\", not \"${status}\":\n${out}")
+  endif()
+  foreach(pattern ${ARGN})
+    if(NOT out MATCHES "${pattern}")
+      message(FATAL_ERROR "${REPLAY} said nothing that matches \"${pattern}\":\n${out}")
+    endif()
+  endforeach()
+endfunction()
+
+if(FAULT STREQUAL "failed-check")
+  # The replay ends at the check, with an abort that libFuzzer too takes for a finding, and goes on
+  # to no other input.
+  file(WRITE ${FOLDER}/inputs/planted "fail a check")
+  file(WRITE ${FOLDER}/inputs/played "play")
+  set(said "planted_faults.cpp:[0-9]+: a check failed\nFailed\n")
+  string(APPEND said "the check planted in the input failed\ninput: [^\n]*/planted\n")
+  expect_replay(${FOLDER}/inputs "Subprocess aborted" "${said}")
+  if(out MATCHES "replayed")
+    message(FATAL_ERROR "The replay went on after a failed check:\n${out}")
+  endif()
+elseif(FAULT STREQUAL "missing-path")
+  # Beside a folder whose input plays, so that only the missing path can fail the replay.
+  file(WRITE ${FOLDER}/inputs/played "play")
+  expect_replay("${FOLDER}/inputs;${FOLDER}/missing" 1 "/missing is not there\n"
+                "replayed 1 inputs\n" "1 inputs reached play\n")
+elseif(FAULT STREQUAL "no-input")
+  expect_replay(${FOLDER}/inputs 1 "replayed 0 inputs\n" "no input was replayed\n")
+elseif(FAULT STREQUAL "no-play")
+  file(WRITE ${FOLDER}/inputs/refused "stop before play")
+  expect_replay(${FOLDER}/inputs 1 "replayed 1 inputs\n" "0 inputs reached play\n"
+                "no input reached play\n")
+  file(WRITE ${FOLDER}/inputs/played "play")
+  expect_replay(${FOLDER}/inputs 0 "replayed 2 inputs\n" "1 inputs reached play\n")
+else()
+  message(FATAL_ERROR "No fault is called \"${FAULT}\".")
+endif()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/game_files.h"
 #include "app/saves/save_format.h"
 #include "app/saves/save_warning.h"
 #include "core/layouts/control_ids.h"
@@ -481,6 +482,33 @@ TEST_F(SaveGamesTest, ADamagedAutoSaveIsSaidToBeReplacedOnlyWhereItCanBe) {
   SkipSplash();
   EXPECT_TRUE(Shows("Leaving a game will not replace it.")) << Text();
   EXPECT_TRUE(MarkToStay(home, false));
+}
+
+// The start warns that the slot's file cannot be replaced; then the main menu tells that the save
+// in it is damaged, and that leaving will not replace it.
+TEST_F(SaveGamesTest, ADamagedAutoSaveThatCannotBeReplacedIsToldOfAfterTheWarning) {
+  const std::filesystem::path home = Device().folders.home;
+  const std::filesystem::path autoSave = PathOf(SavedGames::kAutoSaveSlot);
+  std::ofstream(autoSave) << std::string(100, 'x');
+  if (!MarkToStay(autoSave, true)) GTEST_SKIP() << "no file can be marked immutable here";
+  struct Unmark {
+    const std::filesystem::path& file;
+    ~Unmark() { EXPECT_TRUE(MarkToStay(file, false)); }
+  } const unmark{autoSave};
+  const std::optional<SaveWarning> warning =
+      FindSaveWarning(HomeFolder::Claim(home, GameUseOfHome()).value());
+  ASSERT_TRUE(warning);
+  RestartOn(*warning);
+  SkipSplash();
+  EXPECT_EQ(Text(), "In the home folder " + home.string() +
+                        " ValdruneSave0.pdb cannot be replaced, so the game in progress cannot be "
+                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                        "Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_EQ(Text(),
+            "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace "
+            "it. | Ok | ");
 }
 
 // A disk of its own, small enough to be filled, where one may be mounted. The test devices made

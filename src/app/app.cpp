@@ -138,7 +138,8 @@ void SApp::AddScreens(const GameServices& services, std::optional<SaveWarning> s
   states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   SavedScreen& inventory = states_.Add<SStateInventory>(StateCode::Inventory, context);
   SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
-  session_.emplace(context, saves, *loader_, *this, handheld_.homeFolder, std::move(saveWarning));
+  session_.emplace(context, *saveGames_, *loader_, *this, handheld_.homeFolder,
+                   std::move(saveWarning));
 
   states_.Add<SStateShop>(StateCode::Shop, context);
   states_.Add<SStateDeath>(StateCode::Death, Ui());

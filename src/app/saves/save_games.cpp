@@ -144,18 +144,27 @@ QuietSave SSaveGames::SaveQuietly(int slot) {
   return {SaveOutcome::NotSaved, ""};
 }
 
+std::optional<size_t> SSaveGames::SaveSize(int slot) {
+  SDatabaseWriter save(storage_);
+  std::optional<size_t> size = BuildSlot(save, slot) ? save.StoredSize() : std::nullopt;
+  save.Abandon();
+  return size;
+}
+
 SSaveGames::Written SSaveGames::WriteSlot(int slot) {
   SDatabaseWriter save(storage_);
-  if (!save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true})) {
-    return Written::NotMade;
-  }
-  if (!WriteGame(save)) {
+  if (!BuildSlot(save, slot)) {
     save.Abandon();
     return Written::NotMade;
   }
   // Only now does the database go to the disk.
   if (save.Close()) return Written::Whole;
   return storage_.Device().homeFolder.LastWritePlaced() ? Written::Placed : Written::NotStored;
+}
+
+bool SSaveGames::BuildSlot(SDatabaseWriter& save, int slot) {
+  return save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true}) &&
+         WriteGame(save);
 }
 
 bool SSaveGames::WriteGame(SDatabaseWriter& save) {

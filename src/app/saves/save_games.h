@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,10 @@ class SSaveGames final : public SavedGames {
   SaveResult SaveGame(int slot) override;
   // Saves as SaveGame does, and tells nobody.
   [[nodiscard]] QuietSave SaveQuietly(int slot);
+  // The bytes of the file that saving the running game into the slot would write now. The save is
+  // built as SaveGame builds it, and then abandoned: nothing is written, and nothing in the game
+  // changes. Nothing when it cannot be built, so that no save could be made.
+  [[nodiscard]] std::optional<size_t> SaveSize(int slot);
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
@@ -43,6 +48,8 @@ class SSaveGames final : public SavedGames {
   enum class Written { Whole, NotMade, NotStored, Placed };
 
   Written WriteSlot(int slot);
+  // The slot's database with all of the game, not yet stored. On failure it may be left open.
+  bool BuildSlot(SDatabaseWriter& save, int slot);
   bool WriteGame(SDatabaseWriter& save);
   bool ReadGame(SDatabase& save, int version, const SavedWorldList& list);
   bool ReturnToMap(const SavedWorldList& list);

@@ -396,7 +396,8 @@ TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
     OpenFirstSlot("Save Game");
     Tap(kActionId);
     TapText("Yes");
-    EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
+    EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
+                          home.string() + " is read-only. | Ok | ");
     lost = App().End();
   }
   EXPECT_THAT(Device().host.notes,
@@ -685,19 +686,25 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
   }
 }
 
-// The screen counts it as empty and keeps it as it is; the host is told what is in the way.
+// The screen counts it as empty and keeps it as it is; the player and the host are told what is in
+// the way.
 TEST_F(SaveGamesTest, AFolderInASlotsPlaceIsListedAsEmptyAndNamedWhenSavingFails) {
   constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
+  const std::string home = Device().folders.home.string();
   std::filesystem::create_directories(PathOf(1) / "inside");
   StartGame();
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   Tap(kActionId);
-  EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
+  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
+                        home + " ValdruneSave1.pdb is a folder. | Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   EXPECT_THAT(Device().host.notes,
               testing::ElementsAre("the game could not be saved: ValdruneSave1.pdb is a folder "
                                    "(the home folder is " +
-                                   Device().folders.home.string() + ")"));
+                                   home + ")"));
   EXPECT_TRUE(std::filesystem::is_directory(PathOf(1) / "inside"));
 }
 

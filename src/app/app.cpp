@@ -63,24 +63,15 @@ std::optional<std::string> SApp::End() {
   soundPlayer_.StopSounds();
   soundPlayer_.StopMusic();
   if (!game_) return std::nullopt;
-  const QuietSave save = EndGame();
-  switch (save.outcome) {
-    case SaveOutcome::Saved: return std::nullopt;
-    case SaveOutcome::Unsure:
-      savedUnsurely_ = true;
-      return "the game in progress was saved, but the home folder could not be synced, so a "
-             "power cut may lose it: " +
-             save.cause;
-    case SaveOutcome::NotSaved: break;
-  }
-  std::string lost = "the game in progress could not be saved";
-  if (!save.cause.empty()) lost += ": " + save.cause;
-  return lost;
+  const SaveResult save = EndGame();
+  if (save.outcome == SaveOutcome::Saved) return std::nullopt;
+  savedUnsurely_ = save.outcome == SaveOutcome::Unsure;
+  return SaveNote("the game in progress", save);
 }
 
 // The screens point into the tables, so they go first. A failed save keeps the last automatic one.
-QuietSave SApp::EndGame() {
-  QuietSave save;
+SaveResult SApp::EndGame() {
+  SaveResult save;
   if (game_->IsGameInProgress()) save = saveGames_->SaveQuietly(SavedGames::kAutoSaveSlot);
   states_.FreeStates();
   loader_->ResetTables();
@@ -138,7 +129,8 @@ void SApp::AddScreens(const GameServices& services, std::optional<SaveWarning> s
   states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   SavedScreen& inventory = states_.Add<SStateInventory>(StateCode::Inventory, context);
   SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
-  session_.emplace(context, saves, *loader_, *this, handheld_.homeFolder, std::move(saveWarning));
+  session_.emplace(context, *saveGames_, *loader_, *this, handheld_.homeFolder,
+                   std::move(saveWarning));
 
   states_.Add<SStateShop>(StateCode::Shop, context);
   states_.Add<SStateDeath>(StateCode::Death, Ui());

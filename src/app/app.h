@@ -83,7 +83,7 @@ class SApp final : public LoopClient {
   void ShowStartText();
   void AddScreens(const GameServices& services, std::optional<SaveWarning> saveWarning);
   // Saved when no game was in progress.
-  [[nodiscard]] QuietSave EndGame();
+  [[nodiscard]] SaveResult EndGame();
 
   Handheld& handheld_;
   const DeviceInfo& device_;

@@ -1,9 +1,12 @@
 #include "app/app_session.h"
 
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "app/loop/loop_client.h"
 #include "app/saves/save_format.h"
+#include "app/saves/save_games.h"
 #include "app/saves/save_warning.h"
 #include "app/world_loader.h"
 #include "data/content.h"
@@ -15,7 +18,15 @@ std::optional<SaveWarning> AppSession::TakeSaveWarning() {
   return std::exchange(saveWarning_, std::nullopt);
 }
 
-bool AppSession::CanSaveAtClosing() { return !FindSaveWarningNow(home_, kLeastSaveBytes); }
+// The exit question asks for the room of the very save that leaving makes, built now. The damaged
+// automatic save's notice is shown with no game in progress: it asks for the room of the smallest
+// save, so that it says that leaving will not replace it only where no save could, and the exit
+// question still tells the truth of the game that is played meanwhile.
+bool AppSession::CanSaveAtClosing() {
+  if (!IsGameInProgress()) return !FindSaveWarningNow(home_, kLeastSaveBytes);
+  const std::optional<size_t> room = savedGames_.SaveSize(SavedGames::kAutoSaveSlot);
+  return room && !FindSaveWarningNow(home_, *room);
+}
 
 GameSession::AutoSave AppSession::FindAutoSave() {
   const std::optional<SSaveGameInfo> info = savedGames_.ReadSlotInfo(SavedGames::kAutoSaveSlot);

@@ -8,6 +8,7 @@
 
 class HeldFolder;
 class LoopClient;
+class SSaveGames;
 class WorldLoader;
 struct GameContext;
 
@@ -15,7 +16,7 @@ struct GameContext;
 // when it is asked.
 class AppSession final : public GameSession {
  public:
-  AppSession(GameContext& context, SavedGames& savedGames, WorldLoader& loader, LoopClient& loop,
+  AppSession(GameContext& context, SSaveGames& savedGames, WorldLoader& loader, LoopClient& loop,
              const HeldFolder& home, std::optional<SaveWarning> saveWarning)
       : context_(context),
         savedGames_(savedGames),
@@ -41,7 +42,7 @@ class AppSession final : public GameSession {
 
  private:
   GameContext& context_;
-  SavedGames& savedGames_;
+  SSaveGames& savedGames_;
   WorldLoader& loader_;
   LoopClient& loop_;
   const HeldFolder& home_;

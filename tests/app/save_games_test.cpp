@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/game_files.h"
 #include "app/saves/save_format.h"
 #include "app/saves/save_warning.h"
 #include "core/layouts/control_ids.h"
@@ -394,7 +396,8 @@ TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
     OpenFirstSlot("Save Game");
     Tap(kActionId);
     TapText("Yes");
-    EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
+    EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
+                          home.string() + " is read-only. | Ok | ");
     lost = App().End();
   }
   EXPECT_THAT(Device().host.notes,
@@ -483,6 +486,72 @@ TEST_F(SaveGamesTest, ADamagedAutoSaveIsSaidToBeReplacedOnlyWhereItCanBe) {
   EXPECT_TRUE(MarkToStay(home, false));
 }
 
+// The start warns that the slot's file cannot be replaced; then the main menu tells that the save
+// in it is damaged, and that leaving will not replace it.
+TEST_F(SaveGamesTest, ADamagedAutoSaveThatCannotBeReplacedIsToldOfAfterTheWarning) {
+  const std::filesystem::path home = Device().folders.home;
+  const std::filesystem::path autoSave = PathOf(SavedGames::kAutoSaveSlot);
+  std::ofstream(autoSave) << std::string(100, 'x');
+  if (!MarkToStay(autoSave, true)) GTEST_SKIP() << "no file can be marked immutable here";
+  struct Unmark {
+    const std::filesystem::path& file;
+    ~Unmark() { EXPECT_TRUE(MarkToStay(file, false)); }
+  } const unmark{autoSave};
+  const std::optional<SaveWarning> warning =
+      FindSaveWarning(HomeFolder::Claim(home, GameUseOfHome()).value());
+  ASSERT_TRUE(warning);
+  RestartOn(*warning);
+  SkipSplash();
+  EXPECT_EQ(Text(), "In the home folder " + home.string() +
+                        " ValdruneSave0.pdb cannot be replaced, so the game in progress cannot be "
+                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                        "Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_EQ(Text(),
+            "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace "
+            "it. | Ok | ");
+}
+
+// The exit question builds the closing save to learn how much room it needs, and then abandons it:
+// no file is written, no number is drawn, and the game is saved as it would have been.
+TEST_F(SaveGamesTest, AskingWhetherLeavingSavesTheGameChangesNothing) {
+  const auto namesInHome = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Device().folders.home)) {
+      names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  constexpr uint32_t kSeed = 7;
+  constexpr int kLimit = 1 << 30;
+  StartGame();
+  Play(Key::TurnLeft);
+  Play(Key::Forward, 3);
+  ASSERT_TRUE(Saves().SaveGame(1));
+  const std::vector<std::string> before = namesInHome();
+  Screen().SetStaySuspended(true);
+  SwitchTo(StateCode::MainMenu);
+  Game().random.Seed(kSeed);
+  for (int asked = 0; asked < 3; ++asked) {
+    TapText("Exit");
+    ASSERT_EQ(Text(), kWillBeSaved);
+    Answer("No");
+  }
+  SRandom unasked(kSeed);
+  EXPECT_EQ(Game().random.Next(kLimit), unasked.Next(kLimit));
+  EXPECT_EQ(namesInHome(), before);
+
+  ASSERT_TRUE(Saves().SaveGame(2));
+  const PdbFile first = Stored(1);
+  const PdbFile second = Stored(2);
+  ASSERT_EQ(first.records.size(), second.records.size());
+  for (size_t i = 0; i < first.records.size(); ++i) {
+    EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
+  }
+}
+
 // A disk of its own, small enough to be filled, where one may be mounted. The test devices made
 // while it lives have their folders on it.
 class SmallDisk {
@@ -509,12 +578,30 @@ class SmallDisk {
   }
   void Fill() const {
     const std::vector<char> block(4096);
-    std::ofstream filler(disk_.Path() / "filler", std::ios::binary);
+    std::ofstream filler(Filler(), std::ios::binary);
     while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
     }
   }
+  // Fills it but for `bytes`, in whole blocks.
+  void LeaveRoom(size_t bytes) const {
+    Fill();
+    const size_t block = BlockSize();
+    const size_t room = (bytes + block - 1) / block * block;
+    std::filesystem::resize_file(Filler(), std::filesystem::file_size(Filler()) / block * block);
+    std::filesystem::resize_file(Filler(),
+                                 std::filesystem::file_size(Filler()) - (room - FreeBytes()));
+  }
+  size_t BlockSize() const { return Disk().f_frsize; }
+  size_t FreeBytes() const { return Disk().f_bavail * Disk().f_frsize; }
 
  private:
+  std::filesystem::path Filler() const { return disk_.Path() / "filler"; }
+  struct statvfs Disk() const {
+    struct statvfs disk {};
+    EXPECT_EQ(statvfs(disk_.Path().c_str(), &disk), 0);
+    return disk;
+  }
+
   TempFolder disk_;
   std::optional<std::string> temp_;
   bool mounted_ = false;
@@ -544,19 +631,80 @@ TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWi
             "the game in progress could not be saved: the home folder is on a full disk");
 }
 
-// The screen counts it as empty and keeps it as it is; the host is told what is in the way.
+// The start and the damaged save's notice ask for the room of the smallest save, which any game's
+// needs, and the exit question for the room of the game's own save. So what is said is what leaving
+// does: on a disk with room for the save, far from 64 KiB, and on one with a block less.
+TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
+  if (!IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
+  const std::filesystem::path home = Device().folders.home;
+  const std::filesystem::path autoSave = home / SlotFileName(SavedGames::kAutoSaveSlot);
+  StartGame();
+  ASSERT_TRUE(App().Saves().SaveGame(1));
+  const size_t saveBytes = std::filesystem::file_size(home / SlotFileName(1));
+  ASSERT_TRUE(App().Saves().DeleteGame(1));
+  const size_t block = BlockSize();
+  const size_t saveBlocks = (saveBytes + block - 1) / block;
+  // Else a block less than the save would hold no save, and the cases would not tell the game's
+  // save from the smallest.
+  ASSERT_GT(saveBlocks, (kLeastSaveBytes + block - 1) / block);
+  const struct {
+    size_t room;
+    bool saved;
+  } cases[] = {{saveBlocks * block, true}, {(saveBlocks - 1) * block, false}};
+  for (const auto& [room, saved] : cases) {
+    SCOPED_TRACE(room);
+    Restart();
+    std::ofstream(autoSave) << "damaged";
+    LeaveRoom(room);
+    ASSERT_EQ(FreeBytes(), room);
+    EXPECT_EQ(FindSaveWarning(HomeFolder::Claim(home, GameUseOfHome()).value()), std::nullopt);
+    SkipSplash();
+    EXPECT_EQ(Text(),
+              "The auto-saved game is damaged and cannot be loaded. Leaving a game will replace "
+              "it. | Ok | ");
+    EXPECT_TRUE(OutlastsAHastySelect());
+    TapText("Ok");
+    StartGame();
+    Screen().SetStaySuspended(true);
+    SwitchTo(StateCode::MainMenu);
+    TapText("Exit");
+    EXPECT_EQ(Text(), saved ? kWillBeSaved : kWillNotBeSaved);
+    Answer("Yes");
+    Frames(5);
+    ASSERT_FALSE(IsRunning());
+    if (saved) {
+      EXPECT_EQ(App().End(), std::nullopt);
+      EXPECT_EQ(std::filesystem::file_size(autoSave), saveBytes);
+      const auto info = App().Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot);
+      EXPECT_TRUE(info && !info->damaged);
+    } else {
+      EXPECT_EQ(App().End(),
+                "the game in progress could not be saved: the home folder is on a full disk");
+      std::ifstream read(autoSave);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "damaged");
+    }
+  }
+}
+
+// The screen counts it as empty and keeps it as it is; the player and the host are told what is in
+// the way.
 TEST_F(SaveGamesTest, AFolderInASlotsPlaceIsListedAsEmptyAndNamedWhenSavingFails) {
   constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
+  const std::string home = Device().folders.home.string();
   std::filesystem::create_directories(PathOf(1) / "inside");
   StartGame();
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   Tap(kActionId);
-  EXPECT_TRUE(Shows("The game could not be saved. The slot is as it was."));
+  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
+                        home + " ValdruneSave1.pdb is a folder. | Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   EXPECT_THAT(Device().host.notes,
               testing::ElementsAre("the game could not be saved: ValdruneSave1.pdb is a folder "
                                    "(the home folder is " +
-                                   Device().folders.home.string() + ")"));
+                                   home + ")"));
   EXPECT_TRUE(std::filesystem::is_directory(PathOf(1) / "inside"));
 }
 

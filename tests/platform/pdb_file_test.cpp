@@ -28,6 +28,7 @@ TEST(PdbFileTest, WritesTheStandardLayout) {
   EXPECT_THAT(Slice(bytes, 76, 10), ElementsAre(0, 3, 0, 0, 0, 104, 0, 1, 2, 3));
   EXPECT_THAT(Slice(bytes, 104, 4), ElementsAre(1, 2, 3, 9));
   EXPECT_EQ(PdbFile::Parse(bytes).value().Serialize(), bytes);
+  EXPECT_EQ(Sample().SerializedSize(), bytes.size());
 }
 
 TEST(PdbFileTest, RefusesMalformedFiles) {
@@ -62,6 +63,7 @@ TEST(PdbFileTest, ARecordBeyondTheLargestIsDamage) {
   PdbFile tooLarge = Sample();
   tooLarge.records[0].data.resize(kPdbLargestRecord + 1);
   EXPECT_FALSE(tooLarge.Serialize());
+  EXPECT_FALSE(tooLarge.SerializedSize());
 }
 
 TEST(PdbFileTest, AFailedWriteLeavesNothingBehind) {

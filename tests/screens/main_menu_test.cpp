@@ -180,7 +180,7 @@ TEST_F(MainMenuTest, TheHomeFolderIsToldOfInTheGamesLetters) {
 }
 
 // The slots of the load and save screen still keep a game, and a save that can be read is still
-// offered; one that cannot is not said to be replaced on leaving, for it stays.
+// offered; one that cannot is told of, and not said to be replaced on leaving, for it stays.
 TEST_F(MainMenuTest, AnAutomaticSlotThatCannotBeSavedInIsToldOfOnceAndFirst) {
   using enum GameSession::AutoSave;
   static constexpr char kMenu[] =
@@ -190,25 +190,29 @@ TEST_F(MainMenuTest, AnAutomaticSlotThatCannotBeSavedInIsToldOfOnceAndFirst) {
     const char* then;
   } cases[] = {
       {None, kMenu},
-      {Damaged, kMenu},
+      {Damaged,
+       "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace it. "
+       "| Ok | "},
       {Saved, "Do you want to load the auto-saved game? | Yes | No | "},
   };
+  session_.canSaveAtClosing = false;
   for (const auto& [found, then] : cases) {
     SCOPED_TRACE(then);
     session_.saveWarning =
-        BlockedAutoSave{"/home/wren/.local/share/valdrune", "ValdruneSave0.pdb is a folder"};
+        BlockedAutoSave{"/home/wren/.local/share/valdrune", "ValdruneSave0.pdb cannot be replaced"};
     session_.autoSave = found;
     Enter();
     EXPECT_EQ(game_.Text(),
-              "In the home folder /home/wren/.local/share/valdrune ValdruneSave0.pdb is a folder, "
-              "so the game in progress cannot be saved at closing. Quit to mend it, or save in a "
-              "slot before you leave. | Ok | ");
+              "In the home folder /home/wren/.local/share/valdrune ValdruneSave0.pdb cannot be "
+              "replaced, so the game in progress cannot be saved at closing. Quit to mend it, or "
+              "save in a slot before you leave. | Ok | ");
     EXPECT_TRUE(game_.OutlastsAHastySelect());
     game_.TapText("Ok");
     EXPECT_EQ(game_.Text(), then);
-    if (found != Saved) continue;
+    if (found == None) continue;
     EXPECT_TRUE(game_.OutlastsAHastySelect());
-    game_.TapText("No");
+    game_.TapText(found == Saved ? "No" : "Ok");
+    EXPECT_EQ(game_.Text(), kMenu);
   }
   session_.autoSave = None;
   Enter();

@@ -12,7 +12,6 @@
 #include "core/storage/read_record.h"
 #include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
-#include "core/text/format.h"
 #include "data/content.h"
 #include "data/player/player.h"
 #include "data/save_names.h"
@@ -105,57 +104,78 @@ bool SSaveGames::DeleteGame(int slot) {
   return DeleteDatabaseByName(storage_, name) || !DatabaseExists(storage_, name);
 }
 
-SaveResult SSaveGames::SaveGame(int slot) {
-  const QuietSave save = SaveQuietly(slot);
-  // The player is told what became of the slot; the host (the terminal), why.
-  std::string note;
-  if (save.outcome == SaveOutcome::Unsure) {
-    note =
-        "the game was saved, but the home folder could not be synced, so a power cut may "
-        "lose it: " +
-        save.cause;
-  } else if (save.outcome == SaveOutcome::NotSaved && !save.cause.empty()) {
-    note = "the game could not be saved: " + save.cause;
+std::string SaveNote(std::string_view game, const SaveResult& save) {
+  std::string note(game);
+  switch (save.outcome) {
+    case SaveOutcome::Saved: return {};
+    case SaveOutcome::Unsure:
+      return note +
+             " was saved, but the home folder could not be synced, so a power cut may lose it: " +
+             save.CauseSaid();
+    case SaveOutcome::NotSaved: break;
   }
-  if (!note.empty()) {
-    storage_.Device().host.Note(InFolder(note, "home", storage_.Device().homeFolder.Path()));
-  }
-  return {save.outcome};
+  note += " could not be saved";
+  if (!save.cause.empty()) note += ": " + save.CauseSaid();
+  return note;
 }
 
-QuietSave SSaveGames::SaveQuietly(int slot) {
+SaveResult SSaveGames::SaveGame(int slot) {
+  SaveResult save = SaveQuietly(slot);
+  // The player is told what became of the slot, and why; the host (the terminal) too.
+  if (!save.cause.empty()) {
+    storage_.Device().host.Note(
+        InFolder(SaveNote("the game", save), "home", storage_.Device().homeFolder.Path()));
+  }
+  return save;
+}
+
+SaveResult SSaveGames::SaveQuietly(int slot) {
   const Written written = WriteSlot(slot);
   if (written == Written::Whole) return {};
   const HeldFolder& home = storage_.Device().homeFolder;
-  const std::string diskSaid =
-      FormatText("the home folder %s", DescribeWriteError(home.LastError()));
-  if (written == Written::Placed) return {SaveOutcome::Unsure, diskSaid};
+  const auto because = [&](SaveOutcome outcome, std::string cause, bool ofTheFolder) {
+    return SaveResult{.outcome = outcome,
+                      .cause = std::move(cause),
+                      .ofTheFolder = ofTheFolder,
+                      .folder = home.Path().string()};
+  };
+  const std::string diskSaid(DescribeWriteError(home.LastError()));
+  if (written == Written::Placed) return because(SaveOutcome::Unsure, diskSaid, true);
   // What stands in the file's place, or where its copy is made, is the likelier reason, and the
   // more useful to be told.
   if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
-    return {SaveOutcome::NotSaved, DescribeObstacle(*obstacle)};
+    return because(SaveOutcome::NotSaved, DescribeObstacle(*obstacle), false);
   }
   if (written == Written::NotStored && home.LastObstacle()) {
-    return {SaveOutcome::NotSaved, DescribeObstacle(*home.LastObstacle())};
+    return because(SaveOutcome::NotSaved, DescribeObstacle(*home.LastObstacle()), false);
   }
   if (written == Written::NotStored && home.LastError() != 0) {
-    return {SaveOutcome::NotSaved, diskSaid};
+    return because(SaveOutcome::NotSaved, diskSaid, true);
   }
-  return {SaveOutcome::NotSaved, ""};
+  return {.outcome = SaveOutcome::NotSaved};
+}
+
+std::optional<size_t> SSaveGames::SaveSize(int slot) {
+  SDatabaseWriter save(storage_);
+  std::optional<size_t> size = BuildSlot(save, slot) ? save.StoredSize() : std::nullopt;
+  save.Abandon();
+  return size;
 }
 
 SSaveGames::Written SSaveGames::WriteSlot(int slot) {
   SDatabaseWriter save(storage_);
-  if (!save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true})) {
-    return Written::NotMade;
-  }
-  if (!WriteGame(save)) {
+  if (!BuildSlot(save, slot)) {
     save.Abandon();
     return Written::NotMade;
   }
   // Only now does the database go to the disk.
   if (save.Close()) return Written::Whole;
   return storage_.Device().homeFolder.LastWritePlaced() ? Written::Placed : Written::NotStored;
+}
+
+bool SSaveGames::BuildSlot(SDatabaseWriter& save, int slot) {
+  return save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true}) &&
+         WriteGame(save);
 }
 
 bool SSaveGames::WriteGame(SDatabaseWriter& save) {

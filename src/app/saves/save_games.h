@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/game_context.h"
 #include "game/saved_games.h"
@@ -13,13 +15,10 @@ class Storage;
 class WorldLoader;
 struct SavedWorldList;
 
-// How a save went, and why it did not go well.
-struct QuietSave {
-  SaveOutcome outcome = SaveOutcome::Saved;
-  // Unless it is saved, what in the home folder went wrong ("ValdruneSave1.pdb is a folder", "the
-  // home folder is on a full disk"); empty when nothing there did.
-  std::string cause;
-};
+// What the terminal is told of a save of `game` ("the game", "the game in progress") that did not
+// go well: "the game could not be saved: ValdruneSave1.pdb is a folder", or that it was saved but
+// may be lost to a power cut. Empty for one that was saved.
+std::string SaveNote(std::string_view game, const SaveResult& save);
 
 // Keeps each saved game in a database of its own, and starts new games, which begin as loaded ones
 // do.
@@ -32,7 +31,11 @@ class SSaveGames final : public SavedGames {
   // went wrong.
   SaveResult SaveGame(int slot) override;
   // Saves as SaveGame does, and tells nobody.
-  [[nodiscard]] QuietSave SaveQuietly(int slot);
+  [[nodiscard]] SaveResult SaveQuietly(int slot);
+  // The bytes of the file that saving the running game into the slot would write now. The save is
+  // built as SaveGame builds it, and then abandoned: nothing is written, and nothing in the game
+  // changes. Nothing when it cannot be built, so that no save could be made.
+  [[nodiscard]] std::optional<size_t> SaveSize(int slot);
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
@@ -43,6 +46,8 @@ class SSaveGames final : public SavedGames {
   enum class Written { Whole, NotMade, NotStored, Placed };
 
   Written WriteSlot(int slot);
+  // The slot's database with all of the game, not yet stored. On failure it may be left open.
+  bool BuildSlot(SDatabaseWriter& save, int slot);
   bool WriteGame(SDatabaseWriter& save);
   bool ReadGame(SDatabase& save, int version, const SavedWorldList& list);
   bool ReturnToMap(const SavedWorldList& list);

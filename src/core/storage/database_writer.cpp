@@ -47,6 +47,10 @@ bool SDatabaseWriter::AddStreamRecord(uint16_t id, const SStream& stream) {
   return AddRecord(id, stream.GetBuffer());
 }
 
+std::optional<size_t> SDatabaseWriter::StoredSize() const {
+  return database_ ? storage_.Device().data.StoredSize(*database_) : std::nullopt;
+}
+
 bool SDatabaseWriter::Close() {
   const auto database = std::exchange(database_, std::nullopt);
   return database && storage_.Device().data.DmCloseDatabase(*database) == SysError::None;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,6 +34,8 @@ class SDatabaseWriter {
   // Adds what has been written to the stream. A stream that has failed fails the database.
   bool AddStreamRecord(uint16_t id, const SStream& stream);
 
+  // The bytes of the file that Close would store now; nothing when it would store none.
+  std::optional<size_t> StoredSize() const;
   // True when the database and every record have reached the disk.
   [[nodiscard]] bool Close();
   // Closes without storing anything.

@@ -150,6 +150,12 @@ void DataManager::AbandonDatabase(DmOpenRef ref) {
   open_.erase(ref);
 }
 
+std::optional<size_t> DataManager::StoredSize(DmOpenRef ref) const {
+  const auto found = open_.find(ref);
+  if (found == open_.end() || found->second.mode != DmMode::Write) return std::nullopt;
+  return FileOf(found->second).SerializedSize();
+}
+
 std::optional<uint16_t> DataManager::DmFindRecordByID(DmOpenRef ref, uint32_t uniqueId) {
   OpenDatabase* database = FindOpen(ref);
   if (!database) return std::nullopt;
@@ -302,11 +308,15 @@ bool DataManager::ReadStored(OpenDatabase& database, bool onDemand) const {
   return true;
 }
 
-bool DataManager::Store(const OpenDatabase& database) const {
+PdbFile DataManager::FileOf(const OpenDatabase& database) const {
   PdbFile file{.header = database.header};
   file.header.date = time_.TimGetSeconds();
   for (const Record& record : database.records) {
     file.records.push_back({record.uniqueId, record.handle->bytes});
   }
-  return file.Write(homeFolder_, FileName(database.id));
+  return file;
+}
+
+bool DataManager::Store(const OpenDatabase& database) const {
+  return FileOf(database).Write(homeFolder_, FileName(database.id));
 }

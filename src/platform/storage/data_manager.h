@@ -80,6 +80,9 @@ class DataManager {
   SysError DmCloseDatabase(DmOpenRef ref);
   // Closes without storing anything.
   void AbandonDatabase(DmOpenRef ref);
+  // The bytes of the file that closing the database, open for writing, would store as it is now;
+  // nothing when the format has no room for it, so that closing would store nothing.
+  std::optional<size_t> StoredSize(DmOpenRef ref) const;
 
   std::optional<uint16_t> DmFindRecordByID(DmOpenRef ref, uint32_t uniqueId);
   uint16_t DmNumRecords(DmOpenRef ref);
@@ -126,6 +129,8 @@ class DataManager {
   bool ReadStored(OpenDatabase& database, bool onDemand) const;
   // False when the file has lost bytes since its record list was read.
   static bool ReadRecord(const InputFile& file, Record& record);
+  // The file that storing the database writes.
+  PdbFile FileOf(const OpenDatabase& database) const;
   bool Store(const OpenDatabase& database) const;
 
   std::filesystem::path dataFolder_;

@@ -128,16 +128,28 @@ std::optional<PdbFile> PdbFile::Parse(std::span<const uint8_t> bytes) {
   return file;
 }
 
-std::optional<std::vector<uint8_t>> PdbFile::Serialize() const {
+// Each record's offset must fit its entry.
+std::optional<size_t> PdbFile::SerializedSize() const {
   if (header.name.size() > kPdbLongestName || records.size() > kPdbMostRecords) return std::nullopt;
+  size_t size = kPdbHeaderSize + records.size() * kPdbEntrySize + kGapAfterEntries;
+  for (const PdbRecord& record : records) {
+    if (record.uniqueId > kLargestUniqueId || record.data.size() > kPdbLargestRecord ||
+        size > UINT32_MAX) {
+      return std::nullopt;
+    }
+    size += record.data.size();
+  }
+  return size;
+}
+
+std::optional<std::vector<uint8_t>> PdbFile::Serialize() const {
+  const std::optional<size_t> size = SerializedSize();
+  if (!size) return std::nullopt;
   std::vector<uint8_t> bytes(kPdbHeaderSize + records.size() * kPdbEntrySize + kGapAfterEntries);
+  bytes.reserve(*size);
   WriteHeader(bytes, header, records.size());
   size_t entryOffset = kPdbHeaderSize;
   for (const PdbRecord& record : records) {
-    if (record.uniqueId > kLargestUniqueId || record.data.size() > kPdbLargestRecord ||
-        bytes.size() > UINT32_MAX) {
-      return std::nullopt;
-    }
     const auto entry = std::span(bytes).subspan(entryOffset, kPdbEntrySize);
     kOffset.Write(entry, bytes.size());
     kUniqueId.Write(entry, record.uniqueId);

@@ -68,6 +68,8 @@ struct PdbFile {
 
   // Nothing when the name, the number of records, an id or a record's size does not fit the format.
   std::optional<std::vector<uint8_t>> Serialize() const;
+  // The bytes that Serialize makes, counted without making them; nothing when it makes none.
+  std::optional<size_t> SerializedSize() const;
   // The file is replaced whole or not at all. Its folder is made if need be.
   [[nodiscard]] bool Write(const std::filesystem::path& path) const;
   [[nodiscard]] bool Write(const HeldFolder& folder, const std::filesystem::path& name) const;

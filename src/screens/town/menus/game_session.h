@@ -39,8 +39,9 @@ class GameSession {
   // Why games cannot be saved as they should be, the first time that it is asked; then nothing.
   virtual std::optional<SaveWarning> TakeSaveWarning() = 0;
   // Whether leaving now would save the game in progress, found out afresh at each call: what
-  // stands in the automatic slot's place, and whether the home folder takes a write, change while
-  // the game is played.
+  // stands in the automatic slot's place, and whether the home folder takes a write of the game's
+  // save, change while the game is played. With no game in progress, whether leaving a game could
+  // be saved at all: the home takes a write of the smallest save.
   virtual bool CanSaveAtClosing() = 0;
 
   enum class AutoSave { None, Saved, Damaged };

@@ -10,6 +10,7 @@
 #include "core/text/format.h"
 #include "game/game_context.h"
 #include "game/roles/screen_roles.h"
+#include "ui/dialogs/dialog_message.h"
 #include "ui/skin/interface_pictures.h"
 #include "ui/state_switcher.h"
 
@@ -185,8 +186,7 @@ void SStateLoadSave::SaveGame() {
   const SoundPause pause(context_.soundPlayer.Speaker(), Ui().clock);
   const SaveResult saved = savedGames_.SaveGame(selected_->number);
   if (!saved) {
-    ShowMessageBox("The game could not be saved.\rThe slot is as it was.", kAnswerOk, {},
-                   Opening::Unasked);
+    TellNotSaved(saved);
     return;
   }
   selected_->info = savedGames_.ReadSlotInfo(selected_->number);
@@ -200,6 +200,20 @@ void SStateLoadSave::SaveGame() {
     return;
   }
   ShowMessageBox("Game saved.", kAnswerOk, [](int) { return StateCode::Back; });
+}
+
+// What in the home folder refused is said as the main menu's warnings say it, with the folder on
+// lines of its own.
+void SStateLoadSave::TellNotSaved(const SaveResult& save) {
+  auto text = SDialogMessage::MakeText(*this);
+  text->WrapParagraph("The game could not be saved.");
+  text->WrapParagraph("The slot is as it was.");
+  if (!save.cause.empty()) {
+    text->WrapParagraph(save.ofTheFolder ? "The home folder" : "In the home folder");
+    text->WrapPath(save.folder);
+    text->WrapParagraph(save.cause + ".");
+  }
+  ShowMessageBox(std::move(text), kAnswerOk, {}, Opening::Unasked);
 }
 
 void SStateLoadSave::AskRemove() {

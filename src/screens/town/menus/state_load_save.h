@@ -37,6 +37,7 @@ class SStateLoadSave : public SState {
   StateCode LoadGame();
   void AskOverwrite();
   void SaveGame();
+  void TellNotSaved(const SaveResult& save);
   void AskRemove();
   void RemoveGame();
   StateCode ReturnToMenu();

@@ -123,8 +123,9 @@ void SStateMain::WarnOfAutoSave(const BlockedAutoSave& autoSave) {
   ShowMessageBox(
       std::move(text), kAnswerOk,
       [this](int /*answer*/) {
-        // What is in the slot's place stays there, so it is not said that leaving replaces it.
-        if (session_.FindAutoSave() == GameSession::AutoSave::Saved) OfferAutoSave();
+        // A damaged save is told of as well. What is in the slot's place stays there, and the
+        // notice finds that it does, so it does not say that leaving replaces it.
+        TellOfAutoSave();
         return StateCode::Stay;
       },
       Opening::Unasked);
@@ -135,7 +136,9 @@ void SStateMain::TellOfAutoSave() {
   switch (session_.FindAutoSave()) {
     case GameSession::AutoSave::Saved: OfferAutoSave(); break;
     // Else it would be replaced unseen when the next game is left. Where no save can replace it
-    // now, it stays as it is.
+    // now, it stays as it is. With no game in progress the room of the smallest save is asked for,
+    // so "will not replace it" is said only where no game's save could; the exit question asks
+    // again for the game that is then played.
     case GameSession::AutoSave::Damaged:
       ShowMessageBox(session_.CanSaveAtClosing()
                          ? "The auto-saved game is damaged and cannot be loaded.\rLeaving a game "

@@ -13,7 +13,7 @@ struct UnwritableHome;
 
 // The main menu. When the game starts, it tells of a home folder that cannot be written, or of an
 // automatic slot that cannot be saved in. With no game running it then offers to load the
-// automatic save.
+// automatic save, or tells of one that is damaged.
 class SStateMain : public SState {
  public:
   SStateMain(UiContext& ui, GameSession& session, SSoundPlayer& soundPlayer);

@@ -8,7 +8,8 @@
 
 // What keeps a file from being written, in the words that the player is told.
 
-// "ValdruneSave0.pdb is a folder".
+// "ValdruneSave0.pdb is a folder". An obstacle with no name is the home folder's own: "the home
+// folder is append-only".
 std::string DescribeObstacle(const Obstacle& obstacle);
 // After "The home folder": "is read-only".
 std::string_view DescribeHomeFault(HomeFault fault);

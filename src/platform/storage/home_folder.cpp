@@ -26,7 +26,7 @@ constexpr std::string_view kProbeName = ".ValdruneProbe";
 // and is made as a write's copy is.
 NewFile OpenNamedProbe(const HeldFolder& folder) {
   const std::string name = CopyName(std::string(kProbeName), getpid());
-  const NewFile probe = CreateNewFile(folder.Descriptor(), name, kProbeMode, folder.Opener());
+  NewFile probe = CreateNewFile(folder.Descriptor(), name, kProbeMode, folder.Opener());
   struct stat made {};
   // One that stays is a copy of the form that the next start removes.
   if (probe.descriptor >= 0 && fstat(probe.descriptor, &made) == 0) {

@@ -382,6 +382,8 @@ TEST(WriteFaultsTest, WhatIsInTheWayIsNamed) {
   };
   for (const auto& [obstacle, words] : cases) EXPECT_EQ(DescribeObstacle(obstacle), words);
   EXPECT_EQ(DescribeHomeFault(HomeFault::AppendOnly), "is append-only");
+  EXPECT_EQ(DescribeLeftCopy("preferences/tall-566c6472-0.pdb.7.tmp"),
+            "the copy preferences/tall-566c6472-0.pdb.7.tmp could not be removed");
 }
 
 TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {

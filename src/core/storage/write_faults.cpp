@@ -28,6 +28,10 @@ std::string DescribeObstacle(const Obstacle& obstacle) {
   return FormatText("%s %s", name, ObstacleWords(obstacle.kind));
 }
 
+std::string DescribeLeftCopy(const std::filesystem::path& copy) {
+  return FormatText("the copy %s could not be removed", copy.string());
+}
+
 std::string_view DescribeHomeFault(HomeFault fault) {
   switch (fault) {
     case HomeFault::ReadOnly: return "is read-only";

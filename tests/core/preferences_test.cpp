@@ -1,11 +1,16 @@
 #include "core/preferences/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/handheld.h"
+#include "support/another_user.h"
 #include "support/headless_host.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
@@ -85,6 +90,73 @@ TEST(PreferencesNotSavedTest, SayWhatIsWrongWithTheHomeFolder) {
   const PreferencesNotSaved why = store.WhyNotSaved();
   EXPECT_EQ(why.folder, home.string());
   EXPECT_EQ(why.reason, "It is not a folder.");
+}
+
+// The folder that refused the settings is named, not the home folder that holds it: one marked to
+// stay, one whose permissions keep it from the player, or another user's link in a shared home.
+// The home is named where it refused to hold a new folder. Marks, and acting as another user,
+// need root.
+TEST(PreferencesNotSavedTest, NameTheFolderThatRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mark folders and act as another user";
+  enum class Refusal { Immutable, AppendOnly, ImmutableHome, Roots, TheirLink };
+  const struct {
+    Refusal refusal;
+    const char* reason;  // In the box.
+    const char* told;    // On the terminal.
+  } cases[] = {
+      {Refusal::Immutable, "In it, preferences is read-only.", "preferences is read-only"},
+      {Refusal::AppendOnly, "In it, preferences is append-only.", "preferences is append-only"},
+      {Refusal::ImmutableHome, "It is read-only.", "the home folder is read-only"},
+      {Refusal::Roots, "In it, preferences is read-only.", "preferences is read-only"},
+      {Refusal::TheirLink, "In it, preferences is another user's.",
+       "preferences is another user's"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.told);
+    const TempFolder temp;
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+    const std::filesystem::path home = temp.Path() / "home";
+    const std::filesystem::path preferences = home / "preferences";
+    std::filesystem::create_directories(preferences);
+    std::optional<StayingMark> mark;
+    switch (each.refusal) {
+      case Refusal::Immutable: mark.emplace(preferences, StayingMark::Kind::Immutable); break;
+      case Refusal::AppendOnly: mark.emplace(preferences, StayingMark::Kind::AppendOnly); break;
+      // Where the folder is still to be made.
+      case Refusal::ImmutableHome:
+        std::filesystem::remove(preferences);
+        mark.emplace(home, StayingMark::Kind::Immutable);
+        break;
+      // The player's home, with a folder of root's in it.
+      case Refusal::Roots:
+        ASSERT_EQ(chown(home.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+        break;
+      case Refusal::TheirLink:
+        std::filesystem::remove(preferences);
+        std::filesystem::create_directory(temp.Path() / "roots");
+        ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+        EXPECT_TRUE(PassesAsAnotherUser([&] {
+          std::filesystem::create_directory_symlink(temp.Path() / "roots", preferences);
+        }));
+        break;
+    }
+    if (mark && !mark->IsSet()) GTEST_SKIP() << "no folder can be marked to stay here";
+    const auto save = [&] {
+      HeadlessHost host;
+      Handheld handheld(NamedDevice("tall"), {.home = home}, host);
+      PreferenceStore store(handheld.preferences, handheld.host, false);
+      ASSERT_FALSE(store.SavePreferences());
+      EXPECT_EQ(store.WhyNotSaved().reason, each.reason);
+      EXPECT_THAT(host.notes,
+                  ElementsAre("the settings could not be saved: " + std::string(each.told) +
+                              " (the home folder is " + home.string() + ")"));
+    };
+    if (each.refusal == Refusal::Roots) {
+      EXPECT_TRUE(PassesAsAnotherUser(save));
+    } else {
+      save();
+    }
+  }
 }
 
 }  // namespace

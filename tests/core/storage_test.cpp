@@ -365,6 +365,27 @@ TEST(WriteFaultsTest, AFailedWriteIsToldByWhatTheDiskSaid) {
   for (const auto& [error, words] : cases) EXPECT_EQ(DescribeWriteError(error), words) << error;
 }
 
+// What the player reads of what stands in a file's way; one with no name is the home folder's own.
+TEST(WriteFaultsTest, WhatIsInTheWayIsNamed) {
+  using enum Obstacle::Kind;
+  const std::pair<Obstacle, std::string_view> cases[] = {
+      {{Folder, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb is a folder"},
+      {{NotAFolder, "preferences"}, "preferences is not a folder"},
+      {{Unreplaceable, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb cannot be replaced"},
+      {{Link, "ValdruneSave0.pdb.7.tmp"}, "ValdruneSave0.pdb.7.tmp is a link"},
+      {{NotAFile, "ValdruneSave0.pdb.7.tmp"}, "ValdruneSave0.pdb.7.tmp is not a file"},
+      {{ReadOnlyFolder, "preferences"}, "preferences is read-only"},
+      {{AppendOnlyFolder, "preferences"}, "preferences is append-only"},
+      {{AnotherUsers, "preferences"}, "preferences is another user's"},
+      {{ReadOnlyFolder, ""}, "the home folder is read-only"},
+      {{AppendOnlyFolder, ""}, "the home folder is append-only"},
+  };
+  for (const auto& [obstacle, words] : cases) EXPECT_EQ(DescribeObstacle(obstacle), words);
+  EXPECT_EQ(DescribeHomeFault(HomeFault::AppendOnly), "is append-only");
+  EXPECT_EQ(DescribeLeftCopy("preferences/tall-566c6472-0.pdb.7.tmp"),
+            "the copy preferences/tall-566c6472-0.pdb.7.tmp could not be removed");
+}
+
 TEST_F(StorageTest, AResourceComesBackAsItWasLoaded) {
   const auto database = OpenDatabaseOf(
       {{1, {0, 0, 0xF0, 0xFF, 3, 0}}, {2, {9, 9, 9, 9, 0, 0, 5, 0, 6, 0}}, {3, {1}}});

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,12 +16,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/handheld.h"
 #include "support/another_user.h"
+#include "support/child_check.h"
 #include "support/failing_sync.h"
 #include "support/headless_host.h"
 #include "support/temp_folder.h"
@@ -378,11 +381,13 @@ void Make(const fs::path& path, Entry entry, const fs::path& target = {}) {
 // A save or a setting that was killed leaves its copy only until the game starts again, not until
 // that file is saved again. The start knows the names of the game's files and takes only their
 // copies, and only plain files: the player's own, of whatever name, stay, in the home and in a
-// folder of theirs that the preferences are linked to.
+// folder of theirs that the preferences are linked to. At the start this process has written
+// nothing, so a copy with its own id is an earlier process's, whose id it was given again.
 TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
   const std::string dead = NoProcess();
   const std::string gone = std::to_string(GoneProcess());
   const std::string live = std::to_string(getppid());
+  const std::string own = std::to_string(getpid());
   const std::vector<fs::path> gameFiles = {"ValdruneSave0.pdb",
                                            "ValdruneSave1.pdb",
                                            "ValdruneSave2.pdb",
@@ -433,6 +438,9 @@ TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
       {"ValdruneSave0.pdb." + gone + ".tmp", Entry::File, false},
       {"preferences/small-566c6472-0.pdb." + dead + ".tmp", Entry::File, false},
       {".ValdruneProbe." + dead + ".tmp", Entry::File, false},
+      {"ValdruneSave2.pdb." + own + ".tmp", Entry::File, false},
+      {"preferences/tall-566c6472-0.pdb." + own + ".tmp", Entry::File, false},
+      {"ValdruneSave3.pdb." + own + ".tmp", Entry::Fifo, true},
   };
   for (const auto& [name, entry, stays] : kCases) Make(home / name, entry, kept);
 
@@ -631,17 +639,16 @@ TEST(HeldFolderTest, OnlyTheFileThatWasMadeIsRemovedByItsName) {
   for (const bool replaced : {true, false}) {
     SCOPED_TRACE(replaced ? "replaced" : "as it was made");
     const fs::path copy = home.Path() / "Save.pdb.1.tmp";
-    std::optional<Obstacle> inTheWay;
-    const int made = CreateNewFile(folder.Descriptor(), copy.filename(), 0600, inTheWay);
-    ASSERT_GE(made, 0);
+    const NewFile made = CreateNewFile(folder.Descriptor(), copy.filename(), 0600);
+    ASSERT_GE(made.descriptor, 0);
     struct stat status {};
-    ASSERT_EQ(fstat(made, &status), 0);
+    ASSERT_EQ(fstat(made.descriptor, &status), 0);
     if (replaced) {
       fs::remove(copy);
       std::ofstream(copy) << "put there since";
     }
-    RemoveMadeFile(folder.Descriptor(), copy.filename(), status);
-    close(made);
+    EXPECT_TRUE(RemoveMadeFile(folder.Descriptor(), copy.filename(), status));
+    close(made.descriptor);
     EXPECT_EQ(fs::exists(copy), replaced);
     fs::remove(copy);
   }
@@ -753,6 +760,324 @@ TEST(HomeFolderTest, AStartLeavesTheCopyOfAWriterThatItMayNotSignal) {
     EXPECT_TRUE(fs::exists(home / copy));
     fs::remove(home / copy);
   }));
+}
+
+// As on a file system that makes no files without names.
+int NoFilesWithoutNames(int folder, const char* name, int flags, mode_t mode) {
+  if ((flags & O_TMPFILE) == O_TMPFILE) return errno = EOPNOTSUPP, -1;
+  return openat(folder, name, flags, mode);
+}
+
+// What is marked to stay keeps a file from being written as surely as what stands in its place:
+// an append-only folder takes a copy, but lets it be neither renamed into place nor removed. The
+// start's probe finds the home's mark, with a file without a name or with one; the look at the
+// file's place finds its folder's mark and its own; the look at the copy's place finds a copy of
+// the game's own that cannot go. The write makes no copy that would stay. Marking needs root.
+TEST(HeldFolderTest, WhatIsMarkedToStayIsFoundAndNoCopyIsLeftThere) {
+  using enum Obstacle::Kind;
+  using Mark = StayingMark::Kind;
+  const std::string copy = CopyName("ValdruneSave0.pdb", getpid());
+  const fs::path slot = "ValdruneSave0.pdb";
+  const fs::path settings = "preferences/tall-566c6472-0.pdb";
+  const struct {
+    const char* what;
+    fs::path file;    // The one that is written.
+    fs::path marked;  // Within the home; empty for the home.
+    Mark mark;
+    bool copyThere;  // A copy of the game's own stands at the copy's name.
+    std::optional<HomeFault> fault;
+    std::optional<Obstacle> inPlace;
+    std::optional<Obstacle> atCopy;
+    int error;
+  } cases[] = {
+      {"an append-only home", slot, "", Mark::AppendOnly, false, HomeFault::AppendOnly,
+       Obstacle{AppendOnlyFolder, ""}, std::nullopt, EPERM},
+      {"an immutable home", slot, "", Mark::Immutable, false, HomeFault::ReadOnly,
+       Obstacle{ReadOnlyFolder, ""}, std::nullopt, EPERM},
+      {"an append-only slot", slot, slot, Mark::AppendOnly, false, std::nullopt,
+       Obstacle{Unreplaceable, slot}, std::nullopt, EPERM},
+      {"an immutable slot", slot, slot, Mark::Immutable, false, std::nullopt,
+       Obstacle{Unreplaceable, slot}, std::nullopt, EPERM},
+      {"an append-only copy", slot, copy, Mark::AppendOnly, true, std::nullopt, std::nullopt,
+       Obstacle{Unreplaceable, copy}, EEXIST},
+      {"an immutable copy", slot, copy, Mark::Immutable, true, std::nullopt, std::nullopt,
+       Obstacle{Unreplaceable, copy}, EEXIST},
+      {"a copy in an append-only home", slot, "", Mark::AppendOnly, true, HomeFault::AppendOnly,
+       Obstacle{AppendOnlyFolder, ""}, Obstacle{Unreplaceable, copy}, EPERM},
+      {"an append-only folder of preferences", settings, "preferences", Mark::AppendOnly, false,
+       std::nullopt, Obstacle{AppendOnlyFolder, "preferences"}, std::nullopt, EPERM},
+      {"an immutable folder of preferences", settings, "preferences", Mark::Immutable, false,
+       std::nullopt, Obstacle{ReadOnlyFolder, "preferences"}, std::nullopt, EPERM},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder temp;
+    const fs::path home = temp.Path() / "home";
+    fs::create_directories(home / "preferences");
+    std::ofstream(home / slot) << "saved";
+    std::ofstream(home / settings) << "set";
+    if (each.copyThere) std::ofstream(home / copy) << "half";
+    // The probe with a name changes when the folder last changed, though it leaves nothing.
+    const std::vector<std::string> before = ListingOf(home).names;
+    const std::vector<std::string> beforePreferences = ListingOf(home / "preferences").names;
+    const StayingMark mark(home / each.marked, each.mark);
+    if (!mark.IsSet()) GTEST_SKIP() << "nothing can be marked to stay here";
+
+    const std::vector<fs::path> files = {slot, settings};
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {files, kRoom});
+    ASSERT_TRUE(claimed.has_value());
+    EXPECT_EQ(claimed->WriteFault(), each.fault);
+    const HeldFolder& folder = claimed->Folder();
+    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), each.fault);
+    EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), kRoom),
+              each.fault);
+    EXPECT_EQ(folder.ObstacleAt(each.file), each.inPlace);
+    EXPECT_EQ(folder.ObstacleAtCopyOf(each.file), each.atCopy);
+    EXPECT_FALSE(folder.WriteWholeFile(each.file, kSaved));
+    EXPECT_EQ(folder.LastError(), each.error);
+    EXPECT_EQ(folder.LastErrorIn(), each.file.parent_path());
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    EXPECT_EQ(ListingOf(home).names, before);
+    EXPECT_EQ(ListingOf(home / "preferences").names, beforePreferences);
+  }
+}
+
+// Opens the copy of a write of "Left.pdb", and then marks its folder append-only, as the player
+// could while the game writes: the copy can then be neither renamed nor removed.
+int OpenThenMarkAppendOnly(int folder, const char* name, int flags, mode_t mode) {
+  const int file = openat(folder, name, flags, mode);
+  if (std::string_view(name).starts_with("Left.pdb.")) {
+    EXPECT_TRUE(MarkAppendOnly("/proc/self/fd/" + std::to_string(folder), true));
+  }
+  return file;
+}
+
+// A failed write that could not take its copy away again names the copy, so that the player can
+// be told of it; the next attempt forgets it. One that took its copy away names none.
+TEST(HeldFolderTest, ACopyThatAFailedWriteCouldNotRemoveIsNamed) {
+  for (const fs::path& within : {fs::path(), fs::path("preferences")}) {
+    SCOPED_TRACE(within);
+    const TempFolder home;
+    fs::create_directories(home.Path() / within / "Folder.pdb");
+    if (!MarkAppendOnly(home.Path() / within, true)) {
+      GTEST_SKIP() << "nothing can be marked append-only here";
+    }
+    EXPECT_TRUE(MarkAppendOnly(home.Path() / within, false));
+    const fs::path copy = within / CopyName("Left.pdb", getpid());
+    const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenThenMarkAppendOnly);
+    EXPECT_FALSE(folder.WriteWholeFile(within / "Left.pdb", kSaved));
+    EXPECT_EQ(folder.LastError(), EPERM);
+    EXPECT_EQ(folder.LeftCopy(), copy);
+    EXPECT_TRUE(MarkAppendOnly(home.Path() / within, false));
+    EXPECT_EQ(fs::file_size(home.Path() / copy), kSaved.size());
+
+    EXPECT_TRUE(folder.WriteWholeFile(within / "Other.pdb", kSaved));
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    EXPECT_FALSE(folder.WriteWholeFile(within / "Folder.pdb", kSaved));
+    EXPECT_EQ(folder.LastError(), EISDIR);
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    EXPECT_TRUE(fs::exists(home.Path() / copy));
+  }
+}
+
+// What a test puts at the name of a write's copy, beside the player's file "Player.pdb".
+enum class Planted { HardLink, Pipe, SymbolicLink, OwnFile };
+
+void Plant(int folder, const char* name, Planted planted) {
+  switch (planted) {
+    case Planted::HardLink: ASSERT_EQ(linkat(folder, "Player.pdb", folder, name, 0), 0); break;
+    case Planted::Pipe: ASSERT_EQ(mkfifoat(folder, name, 0600), 0); break;
+    case Planted::SymbolicLink: ASSERT_EQ(symlinkat("Player.pdb", folder, name), 0); break;
+    case Planted::OwnFile: {
+      const int file = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      ASSERT_GE(file, 0);
+      EXPECT_EQ(write(file, "half", 4), 4);
+      close(file);
+      break;
+    }
+  }
+}
+
+// Planted in the instant between a write's look at its copy's name and its open, once.
+std::optional<Planted> plantedBeforeOpen;
+
+int OpenAfterPlanting(int folder, const char* name, int flags, mode_t mode) {
+  if (const auto planted = std::exchange(plantedBeforeOpen, std::nullopt)) {
+    Plant(folder, name, *planted);
+  }
+  return openat(folder, name, flags, mode);
+}
+
+// The copy that a write makes is new however soon before the open its name is taken: a hard link
+// to the player's file is not written into, nor is a pipe opened or waited for, nor a symbolic
+// link followed. A plain file of the game's user is removed and the open tried again, so what is
+// put there a moment earlier and what is put there in between are answered alike. The check runs
+// in a child that is ended if it waits.
+TEST(HeldFolderTest, WhatIsPutAtACopysNameJustBeforeItsOpenIsNeverOpened) {
+  constexpr unsigned kSecondsToWait = 20;
+  enum class When { Before, Between };
+  const struct {
+    const char* what;
+    Planted planted;
+    std::optional<Obstacle::Kind> inTheWay;
+  } cases[] = {
+      {"a hard link to the player's file", Planted::HardLink, std::nullopt},
+      {"a pipe", Planted::Pipe, Obstacle::Kind::NotAFile},
+      {"a symbolic link to the player's file", Planted::SymbolicLink, Obstacle::Kind::Link},
+      {"a plain file of the game's user", Planted::OwnFile, std::nullopt},
+  };
+  for (const auto& each : cases) {
+    for (const When when : {When::Before, When::Between}) {
+      SCOPED_TRACE(std::string(each.what) + (when == When::Before ? " before" : " between"));
+      const TempFolder home;
+      std::ofstream(home.Path() / "Player.pdb") << "the player's";
+      EXPECT_TRUE(PassesInChild(
+          "the write", "no alarm can be set", [] { return alarm(kSecondsToWait) == 0; },
+          [&] {
+            const std::string copy = CopyName("Save.pdb", getpid());
+            const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenAfterPlanting);
+            if (when == When::Before) {
+              Plant(folder.Descriptor(), copy.c_str(), each.planted);
+            } else {
+              plantedBeforeOpen = each.planted;
+            }
+            EXPECT_EQ(folder.WriteWholeFile("Save.pdb", kSaved), !each.inTheWay);
+            EXPECT_EQ(folder.LastObstacle(),
+                      each.inTheWay ? std::optional(Obstacle{*each.inTheWay, copy}) : std::nullopt);
+            std::string players;
+            std::getline(std::ifstream(home.Path() / "Player.pdb"), players);
+            EXPECT_EQ(players, "the player's");
+            EXPECT_EQ(fs::exists(fs::symlink_status(home.Path() / copy)),
+                      each.inTheWay.has_value());
+            EXPECT_EQ(fs::exists(home.Path() / "Save.pdb"), !each.inTheWay);
+          }));
+    }
+  }
+}
+
+// Where no file can be made without a name, the probe has one for an instant. What stands at that
+// name and is not the game's to remove says nothing of whether a save can be made there, and is
+// passed by: the folder is judged by its permissions and its free room instead, and the saves,
+// whose copies have names of their own, are made.
+TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
+  const std::string probe = CopyName(".ValdruneProbe", getpid());
+  const struct {
+    const char* what;
+    std::optional<Entry> there;
+    bool stays;
+  } cases[] = {
+      {"nothing", std::nullopt, false},
+      {"a pipe", Entry::Fifo, true},
+      {"a folder", Entry::Folder, true},
+      {"a link", Entry::Link, true},
+      {"an earlier probe of the same id", Entry::File, false},
+  };
+  for (const auto& [what, there, stays] : cases) {
+    SCOPED_TRACE(what);
+    const TempFolder home;
+    if (there) Make(home.Path() / probe, *there, home.Path() / "gone");
+    const HeldFolder folder = HeldFolder::Open(home.Path(), &NoFilesWithoutNames);
+    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), std::nullopt);
+    EXPECT_EQ(fs::exists(fs::symlink_status(home.Path() / probe)), stays);
+    EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved));
+  }
+
+  // Judged without the probe, the folder still says what it is.
+  const TempFolder temp;
+  const fs::path home = temp.Path() / "home";
+  fs::create_directory(home);
+  ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+  Make(home / probe, Entry::Fifo);
+  struct statvfs disk {};
+  ASSERT_EQ(statvfs(home.c_str(), &disk), 0);
+  const size_t moreThanTheDisk = size_t{disk.f_blocks} * disk.f_frsize + 1;
+  EXPECT_EQ(
+      HomeFolder::WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), moreThanTheDisk),
+      HomeFault::Full);
+  if (geteuid() != 0) return;
+  // A home of the user's own that its permissions keep from being written; the child has an id of
+  // its own, and so a probe's name of its own.
+  ASSERT_EQ(chown(home.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+  EXPECT_TRUE(PassesAsAnotherUser([&] {
+    const fs::path childsProbe = home / CopyName(".ValdruneProbe", getpid());
+    ASSERT_EQ(mkfifo(childsProbe.c_str(), 0600), 0);
+    ASSERT_EQ(chmod(home.c_str(), 0555), 0);
+    const HeldFolder folder = HeldFolder::Open(home, &NoFilesWithoutNames);
+    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), HomeFault::ReadOnly);
+    EXPECT_FALSE(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved));
+    ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+    fs::remove(childsProbe);
+  }));
+}
+
+// In a home that others may write in, a link or a folder on the way that another user put there
+// leads nowhere, as root: not to a folder of root's, whose file is then neither replaced nor read
+// and whose copy stays, and not into a folder that the other user may change. It stays as it is,
+// and is named as what is in the way. A link of the game's own user leads where it leads.
+TEST(HomeFolderTest, AnotherUsersLinkOrFolderInASharedHomeLeadsNowhere) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  enum class Way { TheirLinkToRoots, TheirFolder, RootsLinkToTheirs, RootsLinkToRoots };
+  const struct {
+    const char* what;
+    Way way;
+    bool leads;
+  } cases[] = {
+      {"another user's link to a folder of root's", Way::TheirLinkToRoots, false},
+      {"another user's folder", Way::TheirFolder, false},
+      {"root's link to another user's folder", Way::RootsLinkToTheirs, false},
+      {"root's link to a folder of root's", Way::RootsLinkToRoots, true},
+  };
+  const std::string dead = NoProcess();
+  const fs::path settings = "preferences/tall-566c6472-0.pdb";
+  const std::string copy = settings.filename().string() + "." + dead + ".tmp";
+  for (const auto& [what, way, leads] : cases) {
+    SCOPED_TRACE(what);
+    const TempFolder temp;
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+    const fs::path home = temp.Path() / "home";
+    const fs::path roots = temp.Path() / "roots";
+    const fs::path theirs = temp.Path() / "theirs";
+    fs::create_directories(home);
+    ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+    fs::create_directories(roots);
+    ASSERT_EQ(chmod(roots.c_str(), 0700), 0);
+    fs::create_directories(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+    const fs::path preferences = home / "preferences";
+    switch (way) {
+      case Way::TheirLinkToRoots:
+        EXPECT_TRUE(PassesAsAnotherUser([&] { fs::create_directory_symlink(roots, preferences); }));
+        break;
+      case Way::TheirFolder:
+        EXPECT_TRUE(PassesAsAnotherUser([&] {
+          fs::create_directory(preferences);
+          fs::permissions(preferences, fs::perms::all);
+        }));
+        break;
+      case Way::RootsLinkToTheirs: fs::create_directory_symlink(theirs, preferences); break;
+      case Way::RootsLinkToRoots: fs::create_directory_symlink(roots, preferences); break;
+    }
+    const fs::path inside = fs::canonical(preferences);
+    std::ofstream(inside / settings.filename()) << "root's";
+    std::ofstream(inside / copy) << "half";
+    const auto wayBefore = fs::symlink_status(preferences).type();
+
+    const std::vector<fs::path> files = {settings};
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {files});
+    ASSERT_TRUE(claimed.has_value());
+    ASSERT_TRUE(claimed->IsHeld());
+    EXPECT_EQ(fs::exists(inside / copy), !leads);
+    const HeldFolder& folder = claimed->Folder();
+    EXPECT_EQ(folder.ObstacleAt(settings),
+              leads ? std::nullopt
+                    : std::optional(Obstacle{Obstacle::Kind::AnotherUsers, "preferences"}));
+    EXPECT_EQ(folder.HasFile(settings), leads);
+    EXPECT_EQ(folder.OpenFile(settings).has_value(), leads);
+    EXPECT_EQ(folder.WriteWholeFile(settings, kSaved), leads);
+    EXPECT_EQ(fs::file_size(inside / settings.filename()),
+              leads ? kSaved.size() : std::string("root's").size());
+    EXPECT_EQ(fs::symlink_status(preferences).type(), wayBefore);
+  }
 }
 
 // What the start found changes while the game is played: asked again, the folder says what it is

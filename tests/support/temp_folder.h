@@ -19,3 +19,26 @@ class TempFolder {
 // Marks a file or folder immutable, so that not even its owner may change it, or takes the mark
 // away; false where that is not allowed.
 bool MarkToStay(const std::filesystem::path& path, bool stays);
+// The same with the mark of append-only: a file can only be added to, and a folder takes new
+// files, but lets none be renamed or removed.
+bool MarkAppendOnly(const std::filesystem::path& path, bool marked);
+
+// A file or folder marked immutable or append-only for as long as this lives, so that a failed
+// check leaves nothing that a TempFolder could not remove.
+class StayingMark {
+ public:
+  enum class Kind { Immutable, AppendOnly };
+
+  StayingMark(std::filesystem::path path, Kind kind);
+  StayingMark(const StayingMark&) = delete;
+  StayingMark& operator=(const StayingMark&) = delete;
+  ~StayingMark();
+
+  // False where no mark can be set here: it needs root, and a file system that keeps marks.
+  bool IsSet() const { return set_; }
+
+ private:
+  std::filesystem::path path_;
+  Kind kind_;
+  bool set_;
+};

@@ -104,7 +104,8 @@ bool PreferenceStore::SavePreferences() {
 }
 
 // What stands in the file's place, or in its copy's, is the likelier reason, and the more useful
-// to be told.
+// to be told. Else the disk's reason is told of the folder that refused the file: "preferences"
+// may refuse where the home folder would not. One that was put in place was refused nothing.
 PreferenceStore::Cause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
   if (!folder.LastWritePlaced()) {
@@ -113,7 +114,9 @@ PreferenceStore::Cause PreferenceStore::WhatWentWrong() const {
     }
     if (folder.LastObstacle()) return {DescribeObstacle(*folder.LastObstacle())};
   }
-  return {std::string(DescribeWriteError(folder.LastError())), true};
+  const std::string_view words = DescribeWriteError(folder.LastError());
+  if (folder.LastWritePlaced() || folder.LastErrorIn().empty()) return {std::string(words), true};
+  return {FormatText("%s %s", folder.LastErrorIn().string(), words)};
 }
 
 // Its sentence begins with more than the name, which would read as the end of the folder's path.

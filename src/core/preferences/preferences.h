@@ -99,7 +99,7 @@ class PreferenceStore {
 
  private:
   // What in the home folder kept the file from being written, after "the home folder" or on its
-  // own: "preferences is not a folder".
+  // own: "preferences is not a folder", "preferences is read-only".
   struct Cause {
     std::string text;
     bool ofTheFolder = false;  // "is read-only", of the home folder itself

@@ -4,16 +4,32 @@
 
 #include "core/text/format.h"
 
-std::string DescribeObstacle(const Obstacle& obstacle) {
-  const std::string name = obstacle.name.string();
-  switch (obstacle.kind) {
-    case Obstacle::Kind::Folder: return FormatText("%s is a folder", name);
-    case Obstacle::Kind::NotAFolder: return FormatText("%s is not a folder", name);
-    case Obstacle::Kind::Unreplaceable: return FormatText("%s cannot be replaced", name);
-    case Obstacle::Kind::Link: return FormatText("%s is a link", name);
-    case Obstacle::Kind::NotAFile: return FormatText("%s is not a file", name);
+namespace {
+
+// What follows the name of what is in the way.
+std::string_view ObstacleWords(Obstacle::Kind kind) {
+  switch (kind) {
+    case Obstacle::Kind::Folder: return "is a folder";
+    case Obstacle::Kind::NotAFolder: return "is not a folder";
+    case Obstacle::Kind::Unreplaceable: return "cannot be replaced";
+    case Obstacle::Kind::Link: return "is a link";
+    case Obstacle::Kind::NotAFile: return "is not a file";
+    case Obstacle::Kind::ReadOnlyFolder: return DescribeHomeFault(HomeFault::ReadOnly);
+    case Obstacle::Kind::AppendOnlyFolder: return DescribeHomeFault(HomeFault::AppendOnly);
+    case Obstacle::Kind::AnotherUsers: return "is another user's";
   }
-  return FormatText("%s cannot be replaced", name);
+  return "cannot be replaced";
+}
+
+}  // namespace
+
+std::string DescribeObstacle(const Obstacle& obstacle) {
+  const std::string name = obstacle.name.empty() ? "the home folder" : obstacle.name.string();
+  return FormatText("%s %s", name, ObstacleWords(obstacle.kind));
+}
+
+std::string DescribeLeftCopy(const std::filesystem::path& copy) {
+  return FormatText("the copy %s could not be removed", copy.string());
 }
 
 std::string_view DescribeHomeFault(HomeFault fault) {
@@ -22,6 +38,7 @@ std::string_view DescribeHomeFault(HomeFault fault) {
     case HomeFault::NotAFolder: return "is not a folder";
     case HomeFault::Full: return "is on a full disk";
     case HomeFault::Unwritable: return "cannot be written";
+    case HomeFault::AppendOnly: return "is append-only";
   }
   return "cannot be written";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,12 @@
 
 // What keeps a file from being written, in the words that the player is told.
 
-// "ValdruneSave0.pdb is a folder".
+// "ValdruneSave0.pdb is a folder". An obstacle with no name is the home folder's own: "the home
+// folder is append-only".
 std::string DescribeObstacle(const Obstacle& obstacle);
+// The copy that a failed write left (HeldFolder::LeftCopy), as a sentence of its own: "the copy
+// ValdruneSave0.pdb.7.tmp could not be removed".
+std::string DescribeLeftCopy(const std::filesystem::path& copy);
 // After "The home folder": "is read-only".
 std::string_view DescribeHomeFault(HomeFault fault);
 // After "The home folder", why a write into it failed with the error number `error`: "is on a

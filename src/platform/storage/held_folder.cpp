@@ -20,10 +20,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewFolderMode = 0777;
-
-int OpenFolderIn(int folder, const char* name) {
-  return openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 // Relative, and with no ".." that could lead out.
 bool StaysInside(const fs::path& name) {
@@ -47,6 +44,49 @@ int WriteAll(int descriptor, std::span<const uint8_t> bytes) {
   return 0;
 }
 
+StayMark StayMarkOf(const struct statx& status) {
+  const uint64_t known = status.stx_attributes & status.stx_attributes_mask;
+  if ((known & STATX_ATTR_IMMUTABLE) != 0) return StayMark::Immutable;
+  if ((known & STATX_ATTR_APPEND) != 0) return StayMark::AppendOnly;
+  return StayMark::None;
+}
+
+// Root may change what anyone owns in any case.
+bool IsOwnOrRoots(uid_t owner) { return owner == geteuid() || owner == 0; }
+
+// Opens the folder `name` in `folder`, but follows a link, or goes into a folder, only where this
+// user or root owns it; else -1, with `theirs` set. -1 also, with errno set, where no folder can
+// be opened. In a sticky folder nobody else can put another link in the place of a link of this
+// user's or root's between the look at its owner and the open.
+int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
+  theirs = false;
+  int inner = openat(folder, name, kFolderFlags | O_NOFOLLOW);
+  // A link, as well as a file, is no folder to O_NOFOLLOW.
+  if (inner < 0 && errno == ENOTDIR) {
+    struct stat link {};
+    if (fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+      errno = ENOTDIR;
+      return -1;
+    }
+    if (!IsOwnOrRoots(link.st_uid)) {
+      theirs = true;
+      errno = EACCES;
+      return -1;
+    }
+    inner = openat(folder, name, kFolderFlags);
+  }
+  if (inner < 0) return -1;
+  // The folder that was opened, wherever the link led.
+  struct stat status {};
+  const bool known = fstat(inner, &status) == 0;
+  if (known && IsOwnOrRoots(status.st_uid)) return inner;
+  const int error = known ? EACCES : errno;
+  close(inner);
+  theirs = known;
+  errno = error;
+  return -1;
+}
+
 // In a folder that keeps each user's files to that user (the sticky bit, as /tmp has), only the
 // file's owner, the folder's, or root may replace a file.
 bool KeptForAnother(int folder, uid_t owner) {
@@ -57,16 +97,20 @@ bool KeptForAnother(int folder, uid_t owner) {
 }
 
 // A rename puts a file in the place of anything but a folder, what is marked to stay, or what
-// the folder keeps for another user.
+// the folder keeps for another user, and into no folder that is marked to stay. The folder's
+// mark is named with no name.
 std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
+  switch (StayMarkAt(folder, "")) {
+    case StayMark::Immutable: return Obstacle{Obstacle::Kind::ReadOnlyFolder, {}};
+    case StayMark::AppendOnly: return Obstacle{Obstacle::Kind::AppendOnlyFolder, {}};
+    case StayMark::None: break;
+  }
   struct statx status {};
   if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &status) != 0) {
     return std::nullopt;
   }
   if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
-  constexpr uint64_t kStays = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
-  if ((status.stx_attributes & status.stx_attributes_mask & kStays) != 0 ||
-      KeptForAnother(folder, status.stx_uid)) {
+  if (StayMarkOf(status) != StayMark::None || KeptForAnother(folder, status.stx_uid)) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
   return std::nullopt;
@@ -83,6 +127,30 @@ Obstacle::Kind KindInTheWay(mode_t mode) {
 // Only this user's own: root, too, leaves what another user made.
 bool IsOwnPlainFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_uid == geteuid();
+}
+
+// What stands at the name where a write makes its copy. It is judged here alone, for the
+// question before the write (ObstacleAtCopyOf) and for the write (CreateNewFile), so that the two
+// never disagree.
+struct AtCopyName {
+  enum class Standing { Nothing, OwnFile, Stays };
+  Standing standing = Standing::Nothing;
+  Obstacle::Kind kind = Obstacle::Kind::Unreplaceable;  // Of what stays.
+};
+
+AtCopyName JudgeCopyName(int folder, const char* name) {
+  using enum AtCopyName::Standing;
+  struct statx status {};
+  if (statx(folder, name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &status) != 0) return {};
+  // Only this user's own: root, too, leaves what another user made.
+  if (!S_ISREG(status.stx_mode) || status.stx_uid != geteuid()) {
+    return {Stays, KindInTheWay(status.stx_mode)};
+  }
+  // Not even its owner can remove a file that is marked to stay, or is in a folder that is.
+  if (StayMarkOf(status) != StayMark::None || StayMarkAt(folder, "") != StayMark::None) {
+    return {Stays, Obstacle::Kind::Unreplaceable};
+  }
+  return {OwnFile};
 }
 
 // The name of a file that a write makes before it renames it to its own name.
@@ -109,10 +177,23 @@ std::optional<WrittenCopy> WrittenCopyOf(std::string_view entry) {
 
 }  // namespace
 
-HeldFolder HeldFolder::Open(const fs::path& path) {
-  const HeldFolder start(path.has_root_directory() ? OpenFolderIn(AT_FDCWD, "/") : AT_FDCWD, 0);
-  HeldFolder folder = start.FolderOf(path.relative_path() / "", true);
+StayMark StayMarkAt(int folder, const char* name) {
+  struct statx status {};
+  const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
+  if (statx(folder, name, flags, STATX_TYPE, &status) != 0) return StayMark::None;
+  return StayMarkOf(status);
+}
+
+int OpenInFolder(int folder, const char* name, int flags, mode_t mode) {
+  return openat(folder, name, flags, mode);
+}
+
+HeldFolder HeldFolder::Open(const fs::path& path, OpenCall open) {
+  const HeldFolder start(path.has_root_directory() ? openat(AT_FDCWD, "/", kFolderFlags) : AT_FDCWD,
+                         0);
+  HeldFolder folder = Walk(start.descriptor_, path.relative_path(), true, false, nullptr);
   folder.path_ = path;
+  folder.open_ = open;
   return folder;
 }
 
@@ -120,8 +201,11 @@ HeldFolder::HeldFolder(HeldFolder&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       openError_(other.openError_),
       path_(std::move(other.path_)),
+      open_(other.open_),
       lastError_(other.lastError_),
+      lastErrorIn_(std::move(other.lastErrorIn_)),
       lastObstacle_(std::move(other.lastObstacle_)),
+      leftCopy_(std::move(other.leftCopy_)),
       lastPlaced_(other.lastPlaced_) {}
 
 HeldFolder::~HeldFolder() {
@@ -129,83 +213,100 @@ HeldFolder::~HeldFolder() {
 }
 
 // One name at a time, so that no path that the system is handed is longer than a name.
-HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make) const {
-  int folder = descriptor_;
-  for (const fs::path& part : name.parent_path()) {
+HeldFolder HeldFolder::Walk(int start, const fs::path& folders, bool make, bool own, Stop* stop) {
+  int folder = start;
+  fs::path walked;
+  for (const fs::path& part : folders) {
     if (part.empty() || part == ".") continue;
-    int next = OpenFolderIn(folder, part.c_str());
+    walked /= part;
+    bool theirs = false;
+    const auto openPart = [&] {
+      return own ? OpenOwnFolderIn(folder, part.c_str(), theirs)
+                 : openat(folder, part.c_str(), kFolderFlags);
+    };
+    int next = openPart();
     int error = errno;
+    fs::path refusedBy = walked;
     if (next < 0 && error == ENOENT && make) {
       const bool made = mkdirat(folder, part.c_str(), kNewFolderMode) == 0;
-      if (made || errno == EEXIST) next = OpenFolderIn(folder, part.c_str());
       error = errno;
+      // What cannot be made is refused by the folder that it was to be made in.
+      if (!made && error != EEXIST) refusedBy = walked.parent_path();
+      if (made || error == EEXIST) {
+        next = openPart();
+        error = errno;
+      }
       // Else a power cut could lose the new folder, and what is written into it, with its name.
       if (next >= 0 && made && !SyncFolder(folder)) {
         error = errno;
+        refusedBy = walked.parent_path();
         close(std::exchange(next, -1));
         // So that the next write makes it again, and syncs it then.
         unlinkat(folder, part.c_str(), AT_REMOVEDIR);
       }
     }
-    if (folder != descriptor_) close(folder);
-    if (next < 0) return {-1, error};
+    if (folder != start) close(folder);
+    if (next < 0) {
+      if (stop) *stop = {.at = walked, .refusedBy = refusedBy, .theirs = theirs};
+      return {-1, error};
+    }
     folder = next;
   }
-  if (folder != descriptor_) return {folder, 0};
-  const int again = OpenFolderIn(descriptor_, ".");
+  if (folder != start) return {folder, 0};
+  const int again = openat(start, ".", kFolderFlags);
   return {again, again < 0 ? errno : 0};
+}
+
+HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make, Stop* stop) const {
+  HeldFolder folder = Walk(descriptor_, name.parent_path(), make, true, stop);
+  folder.open_ = open_;
+  return folder;
 }
 
 std::optional<InputFile> HeldFolder::OpenFile(const fs::path& name) const {
   if (!StaysInside(name)) return std::nullopt;
-  return InputFile::OpenAt(descriptor_, name);
+  if (!name.has_parent_path()) return InputFile::OpenAt(descriptor_, name);
+  const HeldFolder folder = FolderOf(name, false);
+  if (!folder.IsOpen()) return std::nullopt;
+  return InputFile::OpenAt(folder.descriptor_, name.filename());
 }
 
 bool HeldFolder::HasFile(const fs::path& name) const {
+  if (!StaysInside(name)) return false;
+  const std::optional<HeldFolder> inner =
+      name.has_parent_path() ? std::optional(FolderOf(name, false)) : std::nullopt;
+  const int folder = inner ? inner->descriptor_ : descriptor_;
   struct stat status {};
-  return StaysInside(name) && fstatat(descriptor_, name.c_str(), &status, 0) == 0 &&
+  return folder >= 0 && fstatat(folder, name.filename().c_str(), &status, 0) == 0 &&
          S_ISREG(status.st_mode);
 }
 
 std::optional<Obstacle> HeldFolder::ObstacleAt(const fs::path& name) const {
   if (!StaysInside(name)) return std::nullopt;
-  // A folder on the way that is missing is made by the write.
-  int folder = descriptor_;
-  fs::path walked;
-  for (const fs::path& part : name.parent_path()) {
-    if (part.empty() || part == ".") continue;
-    walked /= part;
-    struct stat status {};
-    std::optional<Obstacle> obstacle;
-    int next = -1;
-    if (fstatat(folder, part.c_str(), &status, 0) == 0) {
-      if (S_ISDIR(status.st_mode)) {
-        next = OpenFolderIn(folder, part.c_str());
-      } else {
-        obstacle = Obstacle{Obstacle::Kind::NotAFolder, walked};
-      }
-    }
-    if (folder != descriptor_) close(folder);
-    if (next < 0) return obstacle;
-    folder = next;
+  Stop stop;
+  const HeldFolder folder = FolderOf(name, false, &stop);
+  if (!folder.IsOpen()) {
+    if (stop.theirs) return Obstacle{Obstacle::Kind::AnotherUsers, stop.at};
+    if (folder.openError_ == ENOTDIR) return Obstacle{Obstacle::Kind::NotAFolder, stop.at};
+    // A folder on the way that is missing is made by the write.
+    return std::nullopt;
   }
-  std::optional<Obstacle> obstacle = ObstacleIn(folder, name.filename());
-  if (folder != descriptor_) close(folder);
-  if (obstacle) obstacle->name = name;
+  std::optional<Obstacle> obstacle = ObstacleIn(folder.descriptor_, name.filename());
+  if (obstacle) {
+    obstacle->name =
+        obstacle->name.empty() ? name.parent_path() : name.parent_path() / obstacle->name;
+  }
   return obstacle;
 }
 
 std::optional<Obstacle> HeldFolder::ObstacleAtCopyOf(const fs::path& name) const {
   if (!StaysInside(name) || !name.has_filename()) return std::nullopt;
   const HeldFolder folder = FolderOf(name, false);
+  if (!folder.IsOpen()) return std::nullopt;
   const std::string copy = CopyName(name.filename(), getpid());
-  struct stat status {};
-  if (!folder.IsOpen() ||
-      fstatat(folder.descriptor_, copy.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-      IsOwnPlainFile(status)) {
-    return std::nullopt;
-  }
-  return Obstacle{KindInTheWay(status.st_mode), name.parent_path() / copy};
+  const AtCopyName there = JudgeCopyName(folder.descriptor_, copy.c_str());
+  if (there.standing != AtCopyName::Standing::Stays) return std::nullopt;
+  return Obstacle{there.kind, name.parent_path() / copy};
 }
 
 std::vector<std::string> HeldFolder::Names() const {
@@ -232,17 +333,22 @@ bool HeldFolder::WriteWholeFile(const fs::path& name, std::span<const uint8_t> b
   if (!IsOpen()) return Failed(openError_);
   if (!StaysInside(name)) return Failed(EINVAL);
   if (!name.has_parent_path()) return WriteHere(name, bytes);
-  const HeldFolder folder = FolderOf(name, true);
-  if (!folder.IsOpen()) return Failed(folder.openError_);
+  Stop stop;
+  const HeldFolder folder = FolderOf(name, true, &stop);
+  if (!folder.IsOpen()) return Failed(folder.openError_, stop.refusedBy);
   return folder.WriteHere(name.filename(), bytes) || FailedIn(folder, name.parent_path());
 }
 
 bool HeldFolder::RemoveFile(const fs::path& name) const {
   BeginAttempt();
   if (!StaysInside(name)) return Failed(EINVAL);
-  const HeldFolder folder = FolderOf(name, false);
-  if (unlinkat(folder.descriptor_, name.filename().c_str(), 0) != 0) return Failed(errno);
-  return folder.Sync() || Failed(errno);
+  Stop stop;
+  const HeldFolder folder = FolderOf(name, false, &stop);
+  if (!folder.IsOpen()) return Failed(folder.openError_, stop.refusedBy);
+  if (unlinkat(folder.descriptor_, name.filename().c_str(), 0) != 0) {
+    return Failed(errno, name.parent_path());
+  }
+  return folder.Sync() || Failed(errno, name.parent_path());
 }
 
 void HeldFolder::RemoveAbandonedCopies(std::span<const fs::path> files) const {
@@ -252,30 +358,39 @@ void HeldFolder::RemoveAbandonedCopies(std::span<const fs::path> files) const {
       namesByFolder[file.parent_path()].push_back(file.filename());
     }
   }
-  // Each folder is listed once. One that is missing, or is no folder, holds no copies.
+  // Each folder is listed once. One that is missing, or is no folder, or another user's, holds no
+  // copies.
   for (const auto& [folder, names] : namesByFolder) {
     const HeldFolder inner = FolderOf(folder / "", false);
-    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names);
+    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names, true);
   }
 }
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
-  RemoveAbandonedCopiesOf(std::span(&name, 1));
+  RemoveAbandonedCopiesOf(std::span(&name, 1), false);
+  // Where the marks already say that the copy could not be put in place, none is made: in a
+  // folder that is marked to stay, it could not be removed again either, and would stay.
+  if (StayMarkAt(descriptor_, "") != StayMark::None ||
+      StayMarkAt(descriptor_, name.c_str()) != StayMark::None) {
+    return Failed(EPERM);
+  }
   const std::string copy = CopyName(name, getpid());
-  const int file = CreateNewFile(descriptor_, copy, kNewFileMode, lastObstacle_);
-  if (file < 0) return Failed(errno);
+  const NewFile made = CreateNewFile(descriptor_, copy, kNewFileMode, open_);
+  lastObstacle_ = made.inTheWay;
+  if (made.descriptor < 0) return Failed(made.error);
+  const int file = made.descriptor;
   // Kept open to the end, so that the copy's number is given to no other file meanwhile, which
   // could then be taken for it.
   const int kept = fcntl(file, F_DUPFD_CLOEXEC, 0);
-  struct stat made {};
-  int error = kept >= 0 && fstat(file, &made) == 0 ? WriteAll(file, bytes) : errno;
+  struct stat status {};
+  int error = kept >= 0 && fstat(file, &status) == 0 ? WriteAll(file, bytes) : errno;
   if (error == 0 && fsync(file) != 0) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
   if (error == 0 && renameat(descriptor_, copy.c_str(), descriptor_, name.c_str()) != 0) {
     error = errno;
   }
   // Only the copy that this write made: what has been put at its name meanwhile stays.
-  if (error != 0) RemoveMadeFile(descriptor_, copy, made);
+  if (error != 0 && !RemoveMadeFile(descriptor_, copy, status)) leftCopy_ = copy;
   if (kept >= 0) close(kept);
   if (error != 0) return Failed(error);
   // The file is in place whatever the folder's sync says.
@@ -286,14 +401,18 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
 // "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
 // are left alone, in case another game writes to the same folder. A folder, a link or anything
 // else but a plain file is no copy that a write made, whatever its name, nor is another user's
-// file: in a folder that others may write in, it is theirs. The entry is looked at and removed by
-// its name in this folder, which no link on the way can redirect; in a sticky folder nobody but
-// this user and the folder's owner can put another file at the name of this user's.
-void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
+// file: in a folder that others may write in, it is theirs. This folder was reached only through
+// links and folders of this user's or root's (FolderOf), so no other user's link on the way led
+// here. The entry is looked at and removed by its name in this folder; in a sticky folder nobody
+// but this user and the folder's owner can put another file at the name of this user's between
+// the two.
+void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names, bool ownIdToo) const {
   for (const std::string& entry : Names()) {
     const std::optional<WrittenCopy> copy = WrittenCopyOf(entry);
     if (!copy || std::ranges::find(names, copy->name) == names.end()) continue;
-    if (copy->writer == getpid() || kill(copy->writer, 0) == 0 || errno != ESRCH) continue;
+    const bool gone =
+        copy->writer == getpid() ? ownIdToo : kill(copy->writer, 0) != 0 && errno == ESRCH;
+    if (!gone) continue;
     struct stat status {};
     if (fstatat(descriptor_, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
         IsOwnPlainFile(status)) {
@@ -304,55 +423,60 @@ void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) con
 
 bool HeldFolder::Sync() const { return SyncFolder(descriptor_); }
 
-bool HeldFolder::Failed(int error) const {
+bool HeldFolder::Failed(int error, const fs::path& in) const {
   lastError_ = error;
+  lastErrorIn_ = in;
   return false;
 }
 
 void HeldFolder::BeginAttempt() const {
   lastError_ = 0;
+  lastErrorIn_.clear();
   lastObstacle_.reset();
+  leftCopy_.clear();
   lastPlaced_ = false;
 }
 
 bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const {
   lastObstacle_ = inner.lastObstacle_;
   if (lastObstacle_) lastObstacle_->name = within / lastObstacle_->name;
+  if (!inner.leftCopy_.empty()) leftCopy_ = within / inner.leftCopy_;
   lastPlaced_ = inner.lastPlaced_;
-  return Failed(inner.lastError_);
+  return Failed(inner.lastError_, within);
 }
 
 std::string CopyName(const std::string& name, pid_t writer) {
   return name + "." + std::to_string(writer) + ".tmp";
 }
 
-int CreateNewFile(int folder, const std::string& name, mode_t mode,
-                  std::optional<Obstacle>& inTheWay) {
-  inTheWay.reset();
-  constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  struct stat status {};
-  if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!IsOwnPlainFile(status) || unlinkat(folder, name.c_str(), 0) != 0) {
-      const int error = IsOwnPlainFile(status) ? errno : EEXIST;
-      inTheWay = Obstacle{KindInTheWay(status.st_mode), name};
-      errno = error;
-      return -1;
+NewFile CreateNewFile(int folder, const std::string& name, mode_t mode, OpenCall open) {
+  using enum AtCopyName::Standing;
+  // O_EXCL makes the file new or fails: nothing at the name is opened, so neither a pipe nor a
+  // file with another name is written into or waited for. It refuses a symbolic link at the name
+  // as well, even one that leads nowhere, so O_NOFOLLOW would guard nothing more.
+  constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  // What is put at the name between the look and the open is judged as if it had stood there
+  // before, once: a file of this user's there is then removed as well, and the open tried again.
+  constexpr int kOpens = 2;
+  for (int opened = 0;; ++opened) {
+    const AtCopyName there = JudgeCopyName(folder, name.c_str());
+    if (there.standing == Stays) return {.error = EEXIST, .inTheWay = Obstacle{there.kind, name}};
+    if (opened == kOpens) {
+      return {.error = EEXIST, .inTheWay = Obstacle{Obstacle::Kind::Unreplaceable, name}};
     }
+    if (there.standing == OwnFile && unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
+      return {.error = errno, .inTheWay = Obstacle{Obstacle::Kind::Unreplaceable, name}};
+    }
+    const int file = open(folder, name.c_str(), kNew, mode);
+    if (file >= 0) return {.descriptor = file};
+    if (errno != EEXIST) return {.error = errno};
   }
-  const int file = openat(folder, name.c_str(), kNew, mode);
-  // Put there since it was looked at.
-  if (file < 0 && errno == EEXIST &&
-      fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-    inTheWay = Obstacle{KindInTheWay(status.st_mode), name};
-    errno = EEXIST;
-  }
-  return file;
 }
 
-void RemoveMadeFile(int folder, const std::string& name, const struct stat& made) {
+bool RemoveMadeFile(int folder, const std::string& name, const struct stat& made) {
+  if (made.st_ino == 0) return false;
   struct stat there {};
-  if (made.st_ino != 0 && fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-      made.st_dev == there.st_dev && made.st_ino == there.st_ino) {
-    unlinkat(folder, name.c_str(), 0);
-  }
+  if (fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  if (made.st_dev != there.st_dev || made.st_ino != there.st_ino) return true;
+  return unlinkat(folder, name.c_str(), 0) == 0;
 }

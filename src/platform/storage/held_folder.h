@@ -15,27 +15,52 @@
 // What stands in a file's place so that no write can put the file there.
 struct Obstacle {
   enum class Kind {
-    Folder,         // where the file belongs; a file cannot replace a folder
-    NotAFolder,     // where a folder on the file's way belongs
-    Unreplaceable,  // marked immutable or append-only, or another user's in a sticky folder
-    Link,           // a symbolic link, where a write makes its copy
-    NotAFile,       // a pipe, a socket or a device, where a write makes its copy
+    Folder,            // where the file belongs; a file cannot replace a folder
+    NotAFolder,        // where a folder on the file's way belongs
+    Unreplaceable,     // marked immutable or append-only, or another user's in a sticky folder
+    Link,              // a symbolic link, where a write makes its copy
+    NotAFile,          // a pipe, a socket or a device, where a write makes its copy
+    ReadOnlyFolder,    // the file's folder, marked immutable: nothing in it can be made or renamed
+    AppendOnlyFolder,  // the file's folder, marked append-only: files can be made in it, but none
+                       // renamed or removed
+    AnotherUsers,      // a link or a folder on the file's way that another user owns, which no
+                       // write follows or goes into
   };
 
   Kind kind = Kind::Folder;
-  std::filesystem::path name;  // Of what is in the way, within the folder.
+  // Of what is in the way, within the folder; empty for the folder itself.
+  std::filesystem::path name;
 
   bool operator==(const Obstacle&) const = default;
 };
+
+// How a file or a folder is marked so that not even its owner may change it (the "i" and "a" of
+// chattr(1)). An append-only folder takes new files, but lets none be renamed or removed.
+enum class StayMark { None, Immutable, AppendOnly };
+
+// The mark of `name` in the open folder `folder`, or of the folder itself when `name` is empty. A
+// link is not followed. None where the file system keeps no such marks.
+StayMark StayMarkAt(int folder, const char* name);
+
+// Opens a file as openat(2) does, which it is but in tests: there it may put something at the
+// name first, as another process could between a look at the name and the open.
+using OpenCall = int (*)(int folder, const char* name, int flags, mode_t mode);
+// openat(2).
+int OpenInFolder(int folder, const char* name, int flags, mode_t mode);
 
 // A folder that is open, and the files in it. Everything goes through the folder's descriptor, by
 // names relative to it, so the folder is the one that was opened wherever it is moved meanwhile,
 // and the length of its path never matters. One that could not be opened is empty and cannot be
 // written, and keeps the reason.
+//
+// Its own path is opened as it is found, through any links. Inside it, only what this user or
+// root owns is followed or gone into, links and folders alike: a folder that another user may
+// change could lead a write, or the removal of a copy, into any folder of this user's.
 class HeldFolder {
  public:
-  // Opens the folder one name of its path at a time, making those that are missing.
-  static HeldFolder Open(const std::filesystem::path& path);
+  // Opens the folder one name of its path at a time, making those that are missing. The files
+  // that it makes are opened with `open`.
+  static HeldFolder Open(const std::filesystem::path& path, OpenCall open = &OpenInFolder);
 
   HeldFolder(HeldFolder&& other) noexcept;
   HeldFolder& operator=(HeldFolder&&) = delete;
@@ -49,11 +74,15 @@ class HeldFolder {
   int Descriptor() const { return descriptor_; }
   // The path that it was opened by, to name it to the player: it may have been moved since.
   const std::filesystem::path& Path() const { return path_; }
+  // How the files that it makes are opened.
+  OpenCall Opener() const { return open_; }
 
   // A `name` may lead into a folder of this one ("preferences/file"), never out of it.
   std::optional<InputFile> OpenFile(const std::filesystem::path& name) const;
   bool HasFile(const std::filesystem::path& name) const;
-  // Nothing when the file could be written: it is missing, or there to be replaced.
+  // What keeps a file from being written at `name`: what stands in its place or on its way, or
+  // the mark of its folder. Nothing when the file could be written: it is missing, or there to be
+  // replaced.
   std::optional<Obstacle> ObstacleAt(const std::filesystem::path& name) const;
   // The names of all that the folder holds, in no order.
   std::vector<std::string> Names() const;
@@ -67,33 +96,53 @@ class HeldFolder {
   // The error number of the last write or removal, so that a failure is never blamed on an older
   // one; 0 when it succeeded, or none has been tried.
   int LastError() const { return lastError_; }
+  // The folder, within this one, that gave LastError: empty for this folder itself, "preferences"
+  // for one in it. Where a folder on the way could not be made, the folder that it was to be made
+  // in.
+  const std::filesystem::path& LastErrorIn() const { return lastErrorIn_; }
   // What stands now at the name of the copy that a write of the file would make, and would be
   // left as it is, so that the write would fail (CreateNewFile); nothing when the copy can be made.
   std::optional<Obstacle> ObstacleAtCopyOf(const std::filesystem::path& name) const;
   // What stood at the name of the last write's copy, when that kept the copy from being made. The
   // write left it as it was.
   const std::optional<Obstacle>& LastObstacle() const { return lastObstacle_; }
+  // The copy that the last write made and, once it had failed, could not remove again, by its name
+  // within this folder ("preferences/tall-566c6472-0.pdb.PID.tmp"); empty when none was left.
+  const std::filesystem::path& LeftCopy() const { return leftCopy_; }
   // The last write failed only after its file was in place: the folder could not be synced, so a
   // power cut may yet bring back what the file held before. LastError says why.
   bool LastWritePlaced() const { return lastPlaced_; }
 
   // Removes the copies that writes of these files left half written when their writers were
   // killed: the plain files of this process's user named "NAME.PID.tmp" for each file's own NAME,
-  // in the file's folder, whose PID is no live process. Nothing else is touched, whatever its name
-  // or owner.
+  // in the file's folder, whose PID is no live process, or is this process's own. Nothing else is
+  // touched, whatever its name or owner. It is for the start, before this process has written
+  // anything: a copy with its own id is then an earlier process's, as ids repeat in containers.
   void RemoveAbandonedCopies(std::span<const std::filesystem::path> files) const;
 
  private:
+  // Where the way into a folder of this one ended, when it could not be gone all the way.
+  struct Stop {
+    std::filesystem::path at;         // The name on the way that could not be gone into, or made.
+    std::filesystem::path refusedBy;  // `at`, or the folder that it was to be made in.
+    bool theirs = false;              // `at` is a link or a folder that another user owns.
+  };
+
   HeldFolder(int descriptor, int openError) : descriptor_(descriptor), openError_(openError) {}
 
+  // The folders of `folders` one after the other from `start`; those that are missing are made if
+  // `make` is set. Only this user's and root's are followed or gone into if `own` is set.
+  static HeldFolder Walk(int start, const std::filesystem::path& folders, bool make, bool own,
+                         Stop* stop);
   // The folder of `name`, opened relative to this one, and made first if `make` is set.
-  HeldFolder FolderOf(const std::filesystem::path& name, bool make) const;
+  HeldFolder FolderOf(const std::filesystem::path& name, bool make, Stop* stop = nullptr) const;
   bool WriteHere(const std::string& name, std::span<const uint8_t> bytes) const;
-  // Those of the files of this folder that have these names.
-  void RemoveAbandonedCopiesOf(std::span<const std::string> names) const;
+  // Those of the files of this folder that have these names; with this process's own id too if
+  // `ownIdToo` is set.
+  void RemoveAbandonedCopiesOf(std::span<const std::string> names, bool ownIdToo) const;
   bool Sync() const;
-  // Keeps the error number for LastError, and answers false.
-  bool Failed(int error) const;
+  // Keeps the error number for LastError, and the folder that gave it, and answers false.
+  bool Failed(int error, const std::filesystem::path& in = {}) const;
   // Forgets how the last write or removal went.
   void BeginAttempt() const;
   // Takes how the last write of `inner`, the folder `within` of this one, went.
@@ -102,23 +151,34 @@ class HeldFolder {
   int descriptor_;
   int openError_;
   std::filesystem::path path_;
+  OpenCall open_ = &OpenInFolder;
   mutable int lastError_ = 0;
+  mutable std::filesystem::path lastErrorIn_;
   mutable std::optional<Obstacle> lastObstacle_;
+  mutable std::filesystem::path leftCopy_;
   mutable bool lastPlaced_ = false;
 };
 
 // The name of the copy that a write of the file `name` by the process `writer` makes beside it,
 // "NAME.PID.tmp", and that a start clears once the writer is gone.
 std::string CopyName(const std::string& name, pid_t writer);
+// What CreateNewFile made, or why it made nothing.
+struct NewFile {
+  int descriptor = -1;  // Open for writing; the caller closes it. -1 when nothing was made.
+  int error = 0;        // Why nothing was made.
+  std::optional<Obstacle> inTheWay;  // What stands at the name, left as it was.
+};
+
 // Makes `name` in the open folder `folder` as a new file, open for writing, however the name is
 // taken meanwhile: nothing at that name is opened, so none is written into or waited for. A plain
 // file of this user's that stands there is removed first, for with a name of the form
 // "NAME.PID.tmp" it can only be a copy that an earlier process of the same id left; removing a
-// name loses nothing that another name of the file holds. Anything else there is left as it is:
-// then -1, with `inTheWay` naming it. -1 also when the file cannot be made, with errno set.
-int CreateNewFile(int folder, const std::string& name, mode_t mode,
-                  std::optional<Obstacle>& inTheWay);
+// name loses nothing that another name of the file holds. One that is put there between the look
+// and the open goes the same way, once. Anything else there is left as it is and named, and so is
+// a file of this user's that cannot be removed: marked to stay, or in a folder that is.
+[[nodiscard]] NewFile CreateNewFile(int folder, const std::string& name, mode_t mode,
+                                    OpenCall open = &OpenInFolder);
 // Removes `name` from the open folder only while it is the file that was `made` (as fstat told
 // it, once the file was made). The made file is to be open still, so that its number is not given
-// to another.
-void RemoveMadeFile(int folder, const std::string& name, const struct stat& made);
+// to another. False when the made file is there still, as it could not be removed.
+[[nodiscard]] bool RemoveMadeFile(int folder, const std::string& name, const struct stat& made);

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,21 +24,47 @@ constexpr std::string_view kProbeName = ".ValdruneProbe";
 
 // Not every file system makes files without names: there the probe has a name for an instant,
 // and is made as a write's copy is.
-int OpenNamedProbe(int folder) {
+NewFile OpenNamedProbe(const HeldFolder& folder) {
   const std::string name = CopyName(std::string(kProbeName), getpid());
-  std::optional<Obstacle> inTheWay;
-  const int probe = CreateNewFile(folder, name, kProbeMode, inTheWay);
+  NewFile probe = CreateNewFile(folder.Descriptor(), name, kProbeMode, folder.Opener());
   struct stat made {};
-  if (probe >= 0 && fstat(probe, &made) == 0) RemoveMadeFile(folder, name, made);
+  // One that stays is a copy of the form that the next start removes.
+  if (probe.descriptor >= 0 && fstat(probe.descriptor, &made) == 0) {
+    std::ignore = RemoveMadeFile(folder.Descriptor(), name, made);
+  }
   return probe;
+}
+
+// Where what stands at the probe's name keeps it from being made, the folder's permissions and
+// its disk's free room say as much as they can, with no file. The saves make copies of other
+// names.
+std::optional<HomeFault> FaultSeenWithoutProbe(int folder, size_t room) {
+  if (faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return HomeFaultOf(errno);
+  struct statvfs disk {};
+  if (fstatvfs(folder, &disk) != 0) return std::nullopt;
+  // Root may fill the blocks that are kept back from other users.
+  const uint64_t blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+  if (blocks * disk.f_frsize < room) return HomeFault::Full;
+  return std::nullopt;
 }
 
 // Asks for the room that saving needs, in a file that nobody sees. Only the disk's answer counts:
 // nothing is written into the blocks.
-std::optional<HomeFault> ProbeWriting(int folder, size_t room) {
-  int probe = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kProbeMode);
+std::optional<HomeFault> ProbeWriting(const HeldFolder& folder, size_t room) {
+  const int descriptor = folder.Descriptor();
+  // The folder's marks cost nothing to read, and where they forbid a rename no probe is made: in
+  // an append-only folder, one with a name could not be removed again.
+  switch (StayMarkAt(descriptor, "")) {
+    case StayMark::Immutable: return HomeFault::ReadOnly;
+    case StayMark::AppendOnly: return HomeFault::AppendOnly;
+    case StayMark::None: break;
+  }
+  int probe = folder.Opener()(descriptor, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kProbeMode);
   if (probe < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    probe = OpenNamedProbe(folder);
+    const NewFile named = OpenNamedProbe(folder);
+    if (named.inTheWay) return FaultSeenWithoutProbe(descriptor, room);
+    if (named.descriptor < 0) return HomeFaultOf(named.error);
+    probe = named.descriptor;
   }
   if (probe < 0) return HomeFaultOf(errno);
   const int refused = room == 0 ? 0 : posix_fallocate(probe, 0, static_cast<off_t>(room));
@@ -77,7 +106,7 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, const HomeUs
   }
   home.held_ = Lock(home.folder_.Descriptor(), lock);
   if (!home.held_ && errno == EWOULDBLOCK) return std::nullopt;
-  home.writeFault_ = ProbeWriting(home.folder_.Descriptor(), use.leastRoom);
+  home.writeFault_ = ProbeWriting(home.folder_, use.leastRoom);
   // A save that was killed is otherwise left half written until its slot is saved again. Only a
   // held home is sure to have no other writer: one on another machine, or in another set of
   // process ids, would seem gone.
@@ -91,7 +120,7 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, const HomeUs
 
 std::optional<HomeFault> HomeFolder::WriteFaultNow(const HeldFolder& folder, size_t room) {
   if (!folder.IsOpen()) return HomeFaultOf(folder.OpenError());
-  return ProbeWriting(folder.Descriptor(), room);
+  return ProbeWriting(folder, room);
 }
 
 HomeFolder::HomeFolder(HomeFolder&& other) noexcept

@@ -10,8 +10,9 @@
 
 #include "platform/storage/held_folder.h"
 
-// Why no game of this run can be saved in the home folder.
-enum class HomeFault { ReadOnly, NotAFolder, Full, Unwritable };
+// Why no game of this run can be saved in the home folder. One that is append-only takes new
+// files, but lets none be renamed into place.
+enum class HomeFault { ReadOnly, NotAFolder, Full, Unwritable, AppendOnly };
 
 // What the game keeps in its home folder, for the start to find out about.
 struct HomeUse {
@@ -46,7 +47,8 @@ class HomeFolder {
   const HeldFolder& Folder() const { return folder_; }
   bool IsHeld() const { return held_; }
   // Nothing when a file of the least room of its use could be written into the folder, else why
-  // not. It was found out with a file that has no name, so nothing was left behind.
+  // not. It was found out from the folder's marks, and with a file that has no name, so nothing
+  // was left behind.
   std::optional<HomeFault> WriteFault() const { return writeFault_; }
   // The same for a file of `room` bytes, found out again now, as a disk fills or is made read-only
   // while the game is played; it leaves nothing behind either. A folder that could not be opened

@@ -1,5 +1,6 @@
 #include "core/preferences/preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +9,10 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/handheld.h"
+#include "platform/storage/held_folder.h"
 #include "support/another_user.h"
 #include "support/headless_host.h"
 #include "support/temp_folder.h"
@@ -157,6 +160,38 @@ TEST(PreferencesNotSavedTest, NameTheFolderThatRefused) {
       save();
     }
   }
+}
+
+// Opens the settings' copy, then marks its folder append-only, as the player could while the game
+// writes: the copy can be neither renamed into place nor removed.
+int OpenThenMarkAppendOnly(int folder, const char* name, int flags, mode_t mode) {
+  const int file = openat(folder, name, flags, mode);
+  if (std::string_view(name).ends_with(".tmp")) {
+    EXPECT_TRUE(MarkAppendOnly("/proc/self/fd/" + std::to_string(folder), true));
+  }
+  return file;
+}
+
+// It stays until the settings are saved again, so the terminal is told where it is.
+TEST(PreferencesNotSavedTest, ACopyThatCouldNotBeRemovedIsNamed) {
+  const TempFolder temp;
+  const std::filesystem::path home = temp.Path() / "home";
+  const std::filesystem::path preferences = home / "preferences";
+  std::filesystem::create_directories(preferences);
+  if (!MarkAppendOnly(preferences, true)) GTEST_SKIP() << "nothing can be marked append-only here";
+  EXPECT_TRUE(MarkAppendOnly(preferences, false));
+  HeadlessHost host;
+  const HeldFolder folder = HeldFolder::Open(home, &OpenThenMarkAppendOnly);
+  Handheld handheld(NamedDevice("tall"), {.home = home}, host, &folder);
+  PreferenceStore store(handheld.preferences, handheld.host, false);
+  EXPECT_FALSE(store.SavePreferences());
+  EXPECT_TRUE(MarkAppendOnly(preferences, false));
+  const std::filesystem::path copy = CopyName(PreferencesFileName("tall").string(), getpid());
+  EXPECT_TRUE(std::filesystem::exists(home / copy));
+  const std::string inHome = " (the home folder is " + home.string() + ")";
+  EXPECT_THAT(host.notes,
+              ElementsAre("the copy " + copy.string() + " could not be removed" + inHome,
+                          "the settings could not be saved: preferences is append-only" + inHome));
 }
 
 }  // namespace

@@ -133,22 +133,28 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   const Written written = WriteSlot(slot);
   if (written == Written::Whole) return {};
   const HeldFolder& home = storage_.Device().homeFolder;
+  // A copy left behind stays until the slot is saved again: the terminal is told where it is.
+  if (!home.LeftCopy().empty()) {
+    storage_.Device().host.Note(InFolder(DescribeLeftCopy(home.LeftCopy()), "home", home.Path()));
+  }
   const auto because = [&](SaveOutcome outcome, std::string cause, bool ofTheFolder) {
     return SaveResult{.outcome = outcome,
                       .cause = std::move(cause),
                       .ofTheFolder = ofTheFolder,
                       .folder = home.Path().string()};
   };
+  const auto blockedBy = [&](const Obstacle& obstacle) {
+    WriteCause cause = CauseOf(obstacle);
+    return because(SaveOutcome::NotSaved, std::move(cause.text), cause.ofTheHome);
+  };
   const std::string diskSaid(DescribeWriteError(home.LastError()));
   if (written == Written::Placed) return because(SaveOutcome::Unsure, diskSaid, true);
   // What stands in the file's place, or where its copy is made, is the likelier reason, and the
   // more useful to be told.
   if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
-    return because(SaveOutcome::NotSaved, DescribeObstacle(*obstacle), false);
+    return blockedBy(*obstacle);
   }
-  if (written == Written::NotStored && home.LastObstacle()) {
-    return because(SaveOutcome::NotSaved, DescribeObstacle(*home.LastObstacle()), false);
-  }
+  if (written == Written::NotStored && home.LastObstacle()) return blockedBy(*home.LastObstacle());
   if (written == Written::NotStored && home.LastError() != 0) {
     return because(SaveOutcome::NotSaved, diskSaid, true);
   }

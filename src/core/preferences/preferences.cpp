@@ -91,8 +91,13 @@ std::filesystem::path PreferencesFileName(std::string_view deviceName) {
 
 bool PreferenceStore::SavePreferences() {
   if (preferences_.Save(manager_)) return true;
-  const Cause cause = WhatWentWrong();
-  const std::string told = cause.ofTheFolder ? "the home folder " + cause.text : cause.text;
+  const HeldFolder& folder = manager_.Folder();
+  // A copy left behind stays until the settings are saved again: the terminal is told where it is.
+  if (!folder.LeftCopy().empty()) {
+    host_.Note(InFolder(DescribeLeftCopy(folder.LeftCopy()), "home", folder.Path()));
+  }
+  const WriteCause cause = WhatWentWrong();
+  const std::string told = cause.ofTheHome ? "the home folder " + cause.text : cause.text;
   const std::string note =
       manager_.Folder().LastWritePlaced()
           ? "the settings were saved, but their folder could not be synced, so a power cut may "
@@ -106,13 +111,13 @@ bool PreferenceStore::SavePreferences() {
 // What stands in the file's place, or in its copy's, is the likelier reason, and the more useful
 // to be told. Else the disk's reason is told of the folder that refused the file: "preferences"
 // may refuse where the home folder would not. One that was put in place was refused nothing.
-PreferenceStore::Cause PreferenceStore::WhatWentWrong() const {
+WriteCause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
   if (!folder.LastWritePlaced()) {
     if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
-      return {DescribeObstacle(*obstacle)};
+      return CauseOf(*obstacle);
     }
-    if (folder.LastObstacle()) return {DescribeObstacle(*folder.LastObstacle())};
+    if (folder.LastObstacle()) return CauseOf(*folder.LastObstacle());
   }
   const std::string_view words = DescribeWriteError(folder.LastError());
   if (folder.LastWritePlaced() || folder.LastErrorIn().empty()) return {std::string(words), true};
@@ -121,13 +126,13 @@ PreferenceStore::Cause PreferenceStore::WhatWentWrong() const {
 
 // Its sentence begins with more than the name, which would read as the end of the folder's path.
 PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
-  const Cause cause = WhatWentWrong();
+  const WriteCause cause = WhatWentWrong();
   PreferencesNotSaved why{.folder = manager_.Folder().Path().string(),
                           .inPlace = manager_.Folder().LastWritePlaced()};
   if (why.inPlace) {
     // As the slot's box says it; the terminal is told what the disk said.
     why.reason = "The disk reports an error, so a power cut may lose them.";
-  } else if (cause.ofTheFolder) {
+  } else if (cause.ofTheHome) {
     why.reason = FormatText("It %s.", cause.text);
   } else {
     why.reason = FormatText("In it, %s.", cause.text);

@@ -9,6 +9,7 @@
 
 #include "core/input/key.h"
 #include "core/layouts/screen_type.h"
+#include "core/storage/write_faults.h"
 
 class Host;
 class PreferenceManager;
@@ -100,11 +101,7 @@ class PreferenceStore {
  private:
   // What in the home folder kept the file from being written, after "the home folder" or on its
   // own: "preferences is not a folder", "preferences is read-only".
-  struct Cause {
-    std::string text;
-    bool ofTheFolder = false;  // "is read-only", of the home folder itself
-  };
-  Cause WhatWentWrong() const;
+  WriteCause WhatWentWrong() const;
 
   PreferenceManager& manager_;
   Host& host_;

@@ -28,6 +28,11 @@ std::string DescribeObstacle(const Obstacle& obstacle) {
   return FormatText("%s %s", name, ObstacleWords(obstacle.kind));
 }
 
+WriteCause CauseOf(const Obstacle& obstacle) {
+  if (obstacle.name.empty()) return {std::string(ObstacleWords(obstacle.kind)), true};
+  return {DescribeObstacle(obstacle)};
+}
+
 std::string DescribeLeftCopy(const std::filesystem::path& copy) {
   return FormatText("the copy %s could not be removed", copy.string());
 }

@@ -12,6 +12,14 @@
 // "ValdruneSave0.pdb is a folder". An obstacle with no name is the home folder's own: "the home
 // folder is append-only".
 std::string DescribeObstacle(const Obstacle& obstacle);
+// Why a write failed, as the player is told it: of a file or folder within the home
+// ("ValdruneSave1.pdb is a folder"), or, when `ofTheHome`, of the home folder itself in the words
+// that follow "the home folder" ("is append-only").
+struct WriteCause {
+  std::string text;
+  bool ofTheHome = false;
+};
+WriteCause CauseOf(const Obstacle& obstacle);
 // The copy that a failed write left (HeldFolder::LeftCopy), as a sentence of its own: "the copy
 // ValdruneSave0.pdb.7.tmp could not be removed".
 std::string DescribeLeftCopy(const std::filesystem::path& copy);

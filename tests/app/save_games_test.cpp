@@ -800,6 +800,17 @@ TEST(SaveWarningTest, WhatKeepsTheGameInProgressFromBeingSavedIsFoundAtTheStart)
   EXPECT_EQ(TerminalText(*unwritable),
             "the home folder is read-only, so no game can be saved (the home folder is " +
                 home.string() + ")");
+
+  // Marked after the folder was asked, and found in the slot's place: still the home's own fault,
+  // never "In the home folder ... the home folder is append-only".
+  std::filesystem::remove(autoSave);
+  const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {});
+  ASSERT_TRUE(claimed && !claimed->WriteFault());
+  ASSERT_TRUE(MarkAppendOnly(home, true));
+  const std::optional<SaveWarning> marked = FindSaveWarning(*claimed);
+  EXPECT_TRUE(MarkAppendOnly(home, false));
+  ASSERT_TRUE(marked && std::holds_alternative<UnwritableHome>(*marked));
+  EXPECT_EQ(std::get<UnwritableHome>(*marked).fault, "is append-only");
 }
 
 }  // namespace

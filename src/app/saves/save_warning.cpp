@@ -21,8 +21,13 @@ std::optional<SaveWarning> WarningOf(const HeldFolder& home, std::optional<HomeF
   const std::string slot = SlotFileName(SavedGames::kAutoSaveSlot);
   std::optional<Obstacle> obstacle = home.ObstacleAt(slot);
   if (!obstacle) obstacle = home.ObstacleAtCopyOf(slot);
-  if (obstacle) return BlockedAutoSave{.folder = folder, .obstacle = DescribeObstacle(*obstacle)};
-  return std::nullopt;
+  if (!obstacle) return std::nullopt;
+  // The home's own mark, set since the folder was asked, keeps every game from being saved, and is
+  // said as the folder's fault is.
+  if (const WriteCause cause = CauseOf(*obstacle); cause.ofTheHome) {
+    return UnwritableHome{.folder = folder, .fault = cause.text};
+  }
+  return BlockedAutoSave{.folder = folder, .obstacle = DescribeObstacle(*obstacle)};
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/game_components.h"
 #include "game/motion/player_position.h"
 #include "game/state_game.h"
+#include "platform/storage/held_folder.h"
 #include "platform/storage/home_folder.h"
 #include "support/failing_sync.h"
 #include "support/game_test.h"
@@ -406,6 +407,32 @@ TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
                                    home.string() + ")"));
   EXPECT_EQ(lost, "the game in progress could not be saved: the home folder is read-only");
   EXPECT_TRUE(Stored(1).Serialize() == before);
+}
+
+// A copy that a failed save could not take away again stays until the slot is saved again, so
+// the terminal is told where it is, beside what refused the save.
+TEST_F(SaveGamesTest, ASaveThatLeavesItsCopyNamesIt) {
+  const std::filesystem::path home = Device().folders.home;
+  if (!MarkAppendOnly(home, true)) GTEST_SKIP() << "nothing can be marked append-only here";
+  EXPECT_TRUE(MarkAppendOnly(home, false));
+  const std::string copy = CopyName(SlotFileName(1), getpid());
+  StartGame();
+  OpenFirstSlot("Save Game");
+  MarkAppendOnlyOnceOpened(SlotFileName(1));
+  Tap(kActionId);
+  EXPECT_TRUE(MarkAppendOnly(home, false));
+  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
+                        home.string() + " is append-only. | Ok | ");
+  const std::string inHome = " (the home folder is " + home.string() + ")";
+  EXPECT_THAT(
+      Device().host.notes,
+      testing::ElementsAre("the copy " + copy + " could not be removed" + inHome,
+                           "the game could not be saved: the home folder is append-only" + inHome));
+  EXPECT_TRUE(std::filesystem::exists(home / copy));
+  EXPECT_FALSE(std::filesystem::exists(PathOf(1)));
+
+  ASSERT_TRUE(Saves().SaveGame(1));
+  EXPECT_FALSE(std::filesystem::exists(home / copy));
 }
 
 constexpr char kWillBeSaved[] =

@@ -162,16 +162,6 @@ TEST(PreferencesNotSavedTest, NameTheFolderThatRefused) {
   }
 }
 
-// Opens the settings' copy, then marks its folder append-only, as the player could while the game
-// writes: the copy can be neither renamed into place nor removed.
-int OpenThenMarkAppendOnly(int folder, const char* name, int flags, mode_t mode) {
-  const int file = openat(folder, name, flags, mode);
-  if (std::string_view(name).ends_with(".tmp")) {
-    EXPECT_TRUE(MarkAppendOnly("/proc/self/fd/" + std::to_string(folder), true));
-  }
-  return file;
-}
-
 // It stays until the settings are saved again, so the terminal is told where it is.
 TEST(PreferencesNotSavedTest, ACopyThatCouldNotBeRemovedIsNamed) {
   const TempFolder temp;
@@ -184,6 +174,7 @@ TEST(PreferencesNotSavedTest, ACopyThatCouldNotBeRemovedIsNamed) {
   const HeldFolder folder = HeldFolder::Open(home, &OpenThenMarkAppendOnly);
   Handheld handheld(NamedDevice("tall"), {.home = home}, host, &folder);
   PreferenceStore store(handheld.preferences, handheld.host, false);
+  MarkAppendOnlyOnceOpened(PreferencesFileName("tall").filename());
   EXPECT_FALSE(store.SavePreferences());
   EXPECT_TRUE(MarkAppendOnly(preferences, false));
   const std::filesystem::path copy = CopyName(PreferencesFileName("tall").string(), getpid());

@@ -842,16 +842,6 @@ TEST(HeldFolderTest, WhatIsMarkedToStayIsFoundAndNoCopyIsLeftThere) {
   }
 }
 
-// Opens the copy of a write of "Left.pdb", and then marks its folder append-only, as the player
-// could while the game writes: the copy can then be neither renamed nor removed.
-int OpenThenMarkAppendOnly(int folder, const char* name, int flags, mode_t mode) {
-  const int file = openat(folder, name, flags, mode);
-  if (std::string_view(name).starts_with("Left.pdb.")) {
-    EXPECT_TRUE(MarkAppendOnly("/proc/self/fd/" + std::to_string(folder), true));
-  }
-  return file;
-}
-
 // A failed write that could not take its copy away again names the copy, so that the player can
 // be told of it; the next attempt forgets it. One that took its copy away names none.
 TEST(HeldFolderTest, ACopyThatAFailedWriteCouldNotRemoveIsNamed) {
@@ -865,6 +855,7 @@ TEST(HeldFolderTest, ACopyThatAFailedWriteCouldNotRemoveIsNamed) {
     EXPECT_TRUE(MarkAppendOnly(home.Path() / within, false));
     const fs::path copy = within / CopyName("Left.pdb", getpid());
     const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenThenMarkAppendOnly);
+    MarkAppendOnlyOnceOpened("Left.pdb");
     EXPECT_FALSE(folder.WriteWholeFile(within / "Left.pdb", kSaved));
     EXPECT_EQ(folder.LastError(), EPERM);
     EXPECT_EQ(folder.LeftCopy(), copy);

@@ -5,12 +5,18 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 namespace {
+
+// The file whose copy's folder is marked once the copy is open; empty for none.
+std::string markedOnceOpened;
 
 bool SetFlag(const std::filesystem::path& path, int flag, bool on) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -46,6 +52,19 @@ bool MarkToStay(const std::filesystem::path& path, bool stays) {
 bool MarkAppendOnly(const std::filesystem::path& path, bool marked) {
   return SetFlag(path, FS_APPEND_FL, marked);
 }
+
+int OpenThenMarkAppendOnly(int folder, const char* name, int flags, mode_t mode) {
+  const int file = openat(folder, name, flags, mode);
+  const std::string_view opened = name;
+  if (file >= 0 && !markedOnceOpened.empty() && opened.starts_with(markedOnceOpened + ".") &&
+      opened.ends_with(".tmp")) {
+    markedOnceOpened.clear();
+    EXPECT_TRUE(MarkAppendOnly("/proc/self/fd/" + std::to_string(folder), true));
+  }
+  return file;
+}
+
+void MarkAppendOnlyOnceOpened(const std::string& file) { markedOnceOpened = file; }
 
 StayingMark::StayingMark(std::filesystem::path path, Kind kind)
     : path_(std::move(path)), kind_(kind), set_(Mark(path_, kind_, true)) {}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <string>
 
 // A new, empty folder that is removed with all that is in it.
 class TempFolder {
@@ -22,6 +25,14 @@ bool MarkToStay(const std::filesystem::path& path, bool stays);
 // The same with the mark of append-only: a file can only be added to, and a folder takes new
 // files, but lets none be renamed or removed.
 bool MarkAppendOnly(const std::filesystem::path& path, bool marked);
+
+// Opens a file as openat(2) does, in the place of a folder's OpenCall. Once asked to by
+// MarkAppendOnlyOnceOpened, it then marks the folder of the copy that a write of the file makes
+// append-only, as the player could while the game writes: the copy can then be neither renamed
+// into place nor removed. The caller takes the mark away again.
+int OpenThenMarkAppendOnly(int folder, const char* name, int flags, mode_t mode);
+// For the next copy of `file` (its own name, without its folder) that is opened, once.
+void MarkAppendOnlyOnceOpened(const std::string& file);
 
 // A file or folder marked immutable or append-only for as long as this lives, so that a failed
 // check leaves nothing that a TempFolder could not remove.

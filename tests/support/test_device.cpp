@@ -15,7 +15,8 @@ TestDevice::TestDevice(const DeviceProfile& profile, const std::filesystem::path
     : folders{.data = dataFolder.empty() ? temp.Path() / "data" : dataFolder,
               .home = temp.Path() / "home",
               .cards = {{temp.Path() / "card"}}},
-      handheld(profile, folders, host),
+      home(HeldFolder::Open(folders.home, &OpenThenMarkAppendOnly)),
+      handheld(profile, folders, host, &home),
       storage(handheld),
       clock(handheld) {
   host.fingerprint = Fingerprint::FromEnvironment(folders.home);

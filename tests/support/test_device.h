@@ -10,6 +10,7 @@
 #include "core/storage/database.h"
 #include "core/storage/storage.h"
 #include "platform/handheld.h"
+#include "platform/storage/held_folder.h"
 #include "platform/storage/pdb_file.h"
 #include "support/headless_host.h"
 #include "support/temp_folder.h"
@@ -20,7 +21,8 @@ DeviceProfile NamedDevice(std::string_view name);
 // A database of the game's creator.
 PdbFile GameDatabase(std::string name, std::vector<PdbRecord> records);
 
-// A handheld on the headless host, with an empty home folder and an empty memory card.
+// A handheld on the headless host, with an empty home folder and an empty memory card. The home's
+// files are opened with OpenThenMarkAppendOnly, so that a test can mark it while a copy is open.
 struct TestDevice {
   // The data folder is a temporary one unless it is given: VALDRUNE_DATA_DIR has the real game.
   explicit TestDevice(const DeviceProfile& profile = NamedDevice("tall"),
@@ -36,6 +38,7 @@ struct TestDevice {
   TempFolder temp;
   HandheldFolders folders;
   HeadlessHost host;
+  HeldFolder home;
   Handheld handheld;
   Storage storage;
   SystemClock clock;

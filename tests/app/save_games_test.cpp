@@ -468,10 +468,17 @@ TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
   EXPECT_EQ(asked(), kWillNotBeSaved);
   std::filesystem::remove(copy);
   EXPECT_EQ(asked(), kWillBeSaved);
+  // A home marked during play: one that takes new files but lets none be renamed refuses the save
+  // as surely as one that takes nothing.
   if (MarkToStay(home, true)) {
     EXPECT_EQ(asked(), kWillNotBeSaved);
     EXPECT_TRUE(MarkToStay(home, false));
   }
+  if (MarkAppendOnly(home, true)) {
+    EXPECT_EQ(asked(), kWillNotBeSaved);
+    EXPECT_TRUE(MarkAppendOnly(home, false));
+  }
+  EXPECT_EQ(asked(), kWillBeSaved);
 
   TapText("Exit");
   Answer("Yes");
@@ -660,7 +667,7 @@ TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWi
 
 // The start and the damaged save's notice ask for the room of the smallest save, which any game's
 // needs, and the exit question for the room of the game's own save. So what is said is what leaving
-// does: on a disk with room for the save, far from 64 KiB, and on one with a block less.
+// does: on a disk with room for the save and little more, and on one with a block less.
 TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
   if (!IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
   const std::filesystem::path home = Device().folders.home;

@@ -1,0 +1,497 @@
+#include "platform/storage/held_folder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/folder_checks.h"
+#include "platform/storage/home_folder.h"
+#include "support/another_user.h"
+#include "support/child_check.h"
+#include "support/failing_sync.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Nothing beside the folder is read, written or removed, nor a folder made on the way.
+TEST(HeldFolderTest, NoNameLeadsOutOfTheFolder) {
+  const TempFolder temp;
+  const fs::path beside = temp.Path() / "beside.pdb";
+  std::ofstream(beside) << "beside";
+  const HeldFolder folder = HeldFolder::Open(temp.Path() / "home");
+  ASSERT_TRUE(folder.IsOpen());
+  const std::vector<uint8_t> bytes = {1};
+  for (const fs::path& name : {fs::path("../beside.pdb"), fs::path("inner/../../beside.pdb"),
+                               beside, fs::path(".."), fs::path()}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(folder.OpenFile(name));
+    EXPECT_FALSE(folder.HasFile(name));
+    EXPECT_FALSE(folder.WriteWholeFile(name, bytes));
+    EXPECT_FALSE(folder.RemoveFile(name));
+  }
+  EXPECT_EQ(ListingOf(temp.Path()).names, (std::vector<std::string>{"beside.pdb", "home"}));
+  EXPECT_TRUE(fs::is_empty(temp.Path() / "home"));
+  EXPECT_EQ(fs::file_size(beside), std::string("beside").size());
+}
+
+// Only a regular file, or a link to one, is a file: a folder of a database's name is none.
+TEST(HeldFolderTest, AFileIsARegularFileAndNoFolder) {
+  const TempFolder home;
+  std::ofstream(home.Path() / "file.pdb") << "file";
+  fs::create_directories(home.Path() / "folder.pdb/inner.pdb");
+  std::ofstream(home.Path() / "folder.pdb/file.pdb") << "file";
+  fs::create_symlink("file.pdb", home.Path() / "link.pdb");
+  fs::create_symlink("folder.pdb", home.Path() / "link-to-folder.pdb");
+  fs::create_symlink("gone.pdb", home.Path() / "dangling.pdb");
+  ASSERT_EQ(mkfifo((home.Path() / "pipe.pdb").c_str(), 0600), 0);
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  const struct {
+    const char* name;
+    bool isFile;
+  } kCases[] = {
+      {"file.pdb", true},
+      {"folder.pdb", false},
+      {"folder.pdb/file.pdb", true},
+      {"folder.pdb/inner.pdb", false},
+      {"link.pdb", true},
+      {"link-to-folder.pdb", false},
+      {"dangling.pdb", false},
+      {"pipe.pdb", false},
+      {"missing.pdb", false},
+  };
+  for (const auto& [name, isFile] : kCases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(folder.HasFile(name), isFile);
+    EXPECT_EQ(folder.OpenFile(name).has_value(), isFile);
+  }
+}
+
+// A copy that a writer left half written goes with the next write of the same file once that
+// writer is gone; a live writer's, another file's, a name that only looks like one, and what is no
+// plain file, stay.
+TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
+  const pid_t gone = GoneProcess();
+  const std::string left = "Save.pdb." + std::to_string(gone) + ".tmp";
+  const std::string link = "Save.pdb." + NoProcess() + ".tmp";
+  std::vector<std::string> kept = {
+      "Other.pdb." + std::to_string(gone) + ".tmp",
+      "Save.pdb",
+      "Save.pdb." + std::to_string(getppid()) + ".tmp",
+      "Save.pdb.x.tmp",
+  };
+  const TempFolder home;
+  for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
+  std::ofstream(home.Path() / left) << "half";
+  fs::create_symlink("Other.pdb." + std::to_string(gone) + ".tmp", home.Path() / link);
+  kept.push_back(link);
+  std::ranges::sort(kept);
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  ASSERT_TRUE(folder.WriteWholeFile("Save.pdb", std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(ListingOf(home.Path()).names, kept);
+  EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), 2U);
+}
+
+// Only what a rename cannot replace is in the way: a folder where the file belongs, a file where a
+// folder on its way belongs, or what is marked to stay. A folder on the way that is missing is
+// made.
+TEST(HeldFolderTest, WhatStandsInAFilesPlaceIsFound) {
+  const TempFolder home;
+  fs::create_directories(home.Path() / "saves/ValdruneSave1.pdb");
+  std::ofstream(home.Path() / "preferences") << "not a folder";
+  std::ofstream(home.Path() / "ValdruneSave2.pdb") << "damaged";
+  fs::create_directory_symlink(home.Path() / "saves", home.Path() / "ValdruneSave3.pdb");
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  using enum Obstacle::Kind;
+  const std::pair<fs::path, std::optional<Obstacle>> cases[] = {
+      {"saves/ValdruneSave1.pdb", Obstacle{Folder, "saves/ValdruneSave1.pdb"}},
+      {"saves", Obstacle{Folder, "saves"}},
+      {"preferences/tall.pdb", Obstacle{NotAFolder, "preferences"}},
+      {"preferences/inner/tall.pdb", Obstacle{NotAFolder, "preferences"}},
+      {"ValdruneSave2.pdb", std::nullopt},
+      {"ValdruneSave3.pdb", std::nullopt},  // the link is replaced, not what it leads to
+      {"missing/ValdruneSave1.pdb", std::nullopt},
+      {"ValdruneSave4.pdb", std::nullopt},
+      {"../ValdruneSave1.pdb", std::nullopt},
+  };
+  for (const auto& [name, obstacle] : cases) EXPECT_EQ(folder.ObstacleAt(name), obstacle) << name;
+
+  EXPECT_EQ(folder.LastError(), 0);
+  EXPECT_FALSE(folder.WriteWholeFile("saves/ValdruneSave1.pdb", kSaved));
+  EXPECT_EQ(folder.LastError(), EISDIR);
+  EXPECT_FALSE(folder.WriteWholeFile("preferences/tall.pdb", kSaved));
+  EXPECT_EQ(folder.LastError(), ENOTDIR);
+  EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave3.pdb", kSaved));
+  EXPECT_EQ(folder.LastError(), 0) << "a write that succeeds leaves no older failure to blame";
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home.Path() / "ValdruneSave3.pdb")));
+  EXPECT_EQ(ListingOf(home.Path() / "saves").names, std::vector<std::string>{"ValdruneSave1.pdb"});
+}
+
+// Even the owner cannot replace a file marked immutable; marking one needs the right to.
+TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
+  const TempFolder home;
+  const fs::path file = home.Path() / "ValdruneSave0.pdb";
+  std::ofstream(file) << "saved";
+  if (!MarkToStay(file, true)) GTEST_SKIP() << "no file can be marked immutable here";
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
+  const bool written = folder.WriteWholeFile("ValdruneSave0.pdb", kSaved);
+  EXPECT_TRUE(MarkToStay(file, false));
+  EXPECT_EQ(obstacle, (Obstacle{Obstacle::Kind::Unreplaceable, "ValdruneSave0.pdb"}));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(folder.LastError(), EPERM);
+}
+
+// In a sticky folder, as /tmp is, only the file's owner or the folder's may replace the file: what
+// another user left there is in the way. Acting as another user needs root.
+TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  constexpr uid_t kRoot = 0;
+  constexpr uid_t kPlayer = kAnotherUser;
+  const struct {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t fileOwner;
+    bool inTheWay;
+  } cases[] = {
+      {"another's file in a sticky folder", 01777, kRoot, kRoot, true},
+      {"the player's own file there", 01777, kRoot, kPlayer, false},
+      {"another's file in the player's sticky folder", 01777, kPlayer, kRoot, false},
+      {"another's file in a folder that is not sticky", 0777, kRoot, kRoot, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder temp;
+    const fs::path home = temp.Path() / "home";
+    fs::create_directory(home);
+    std::ofstream(home / "ValdruneSave0.pdb") << "saved";
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chown(home.c_str(), each.folderOwner, each.folderOwner), 0);
+    ASSERT_EQ(chmod(home.c_str(), each.folderMode), 0);
+    ASSERT_EQ(chown((home / "ValdruneSave0.pdb").c_str(), each.fileOwner, each.fileOwner), 0);
+    EXPECT_TRUE(PassesAsAnotherUser([&] {
+      const HeldFolder folder = HeldFolder::Open(home);
+      const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
+      EXPECT_EQ(obstacle.has_value(), each.inTheWay);
+      if (obstacle) EXPECT_EQ(obstacle->kind, Obstacle::Kind::Unreplaceable);
+      EXPECT_EQ(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved), !each.inTheWay);
+    }));
+  }
+}
+
+// The copy that a write makes is always a new file: what stands at its name is neither written
+// into nor waited for. A plain file of the game's user left there is a copy that an earlier
+// process of the same id left, and goes, which loses nothing that another name of it holds;
+// anything else stays as it is, and is named.
+TEST(HeldFolderTest, AWritesCopyIsANewFileAndNothingAtItsNameIsWrittenInto) {
+  enum class There { StaleCopy, LinkOfTheirs, Folder, SymbolicLink, Pipe, AnotherUsersFile };
+  const struct {
+    There there;
+    std::optional<Obstacle::Kind> inTheWay;
+  } cases[] = {
+      {There::StaleCopy, std::nullopt},
+      {There::LinkOfTheirs, std::nullopt},
+      {There::Folder, Obstacle::Kind::Folder},
+      {There::SymbolicLink, Obstacle::Kind::Link},
+      {There::Pipe, Obstacle::Kind::NotAFile},
+      {There::AnotherUsersFile, Obstacle::Kind::Unreplaceable},
+  };
+  for (const fs::path& name : {fs::path("Save.pdb"), fs::path("preferences/tall.pdb")}) {
+    for (const auto& [there, inTheWay] : cases) {
+      SCOPED_TRACE(name.string() + " " + std::to_string(static_cast<int>(there)));
+      const TempFolder temp;
+      const fs::path home = temp.Path() / "home";
+      const fs::path theirs = temp.Path() / "theirs.txt";
+      fs::create_directories(home / name.parent_path());
+      std::ofstream(theirs) << "theirs";
+      const fs::path copyName = name.string() + "." + std::to_string(getpid()) + ".tmp";
+      const fs::path copy = home / copyName;
+      int reader = -1;
+      switch (there) {
+        case There::StaleCopy: std::ofstream(copy) << "half"; break;
+        case There::LinkOfTheirs: fs::create_hard_link(theirs, copy); break;
+        case There::Folder: fs::create_directory(copy); break;
+        case There::SymbolicLink: fs::create_symlink(theirs, copy); break;
+        case There::Pipe:
+          ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+          // So that a write that opened it would not wait for a reader for ever.
+          reader = open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+          break;
+        case There::AnotherUsersFile:
+          if (geteuid() != 0) continue;
+          std::ofstream(copy) << "half";
+          ASSERT_EQ(chown(copy.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+          break;
+      }
+      const auto before = fs::symlink_status(copy).type();
+      const HeldFolder folder = HeldFolder::Open(home);
+      // Found before the write, as the exit question finds it.
+      EXPECT_EQ(folder.ObstacleAtCopyOf(name),
+                inTheWay ? std::optional(Obstacle{*inTheWay, copyName}) : std::nullopt);
+      EXPECT_EQ(folder.WriteWholeFile(name, kSaved), !inTheWay);
+      EXPECT_EQ(fs::file_size(theirs), std::string("theirs").size());
+      if (inTheWay) {
+        EXPECT_EQ(folder.LastObstacle(), (Obstacle{*inTheWay, copyName}));
+        EXPECT_EQ(fs::symlink_status(copy).type(), before);
+        EXPECT_FALSE(fs::exists(home / name));
+      } else {
+        EXPECT_EQ(folder.LastObstacle(), std::nullopt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+        EXPECT_EQ(fs::file_size(home / name), kSaved.size());
+      }
+      if (there == There::AnotherUsersFile) EXPECT_EQ(fs::file_size(copy), 4U);
+      if (reader >= 0) {
+        std::array<char, 8> read{};
+        EXPECT_LE(::read(reader, read.data(), read.size()), 0) << "the pipe got the save";
+        close(reader);
+      }
+    }
+  }
+}
+
+// A failed write takes away only the copy that it made: a file put at the copy's name since then
+// stays.
+TEST(HeldFolderTest, OnlyTheFileThatWasMadeIsRemovedByItsName) {
+  const TempFolder home;
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  for (const bool replaced : {true, false}) {
+    SCOPED_TRACE(replaced ? "replaced" : "as it was made");
+    const fs::path copy = home.Path() / "Save.pdb.1.tmp";
+    const NewFile made = CreateNewFile(folder.Descriptor(), copy.filename(), 0600);
+    ASSERT_GE(made.descriptor, 0);
+    struct stat status {};
+    ASSERT_EQ(fstat(made.descriptor, &status), 0);
+    if (replaced) {
+      fs::remove(copy);
+      std::ofstream(copy) << "put there since";
+    }
+    EXPECT_TRUE(RemoveMadeFile(folder.Descriptor(), copy.filename(), status));
+    close(made.descriptor);
+    EXPECT_EQ(fs::exists(copy), replaced);
+    fs::remove(copy);
+  }
+}
+
+// Removing a file is a try of its own: an older write's failure is not blamed on it.
+TEST(HeldFolderTest, ARemovalThatSucceedsLeavesNoFailureToBlame) {
+  const TempFolder home;
+  fs::create_directory(home.Path() / "Save.pdb");
+  std::ofstream(home.Path() / "Other.pdb") << "other";
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  ASSERT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
+  ASSERT_NE(folder.LastError(), 0);
+  EXPECT_TRUE(folder.RemoveFile("Other.pdb"));
+  EXPECT_EQ(folder.LastError(), 0);
+}
+
+// When the folder cannot be synced after the rename, the file is in its place all the same: the
+// write fails, but says so.
+TEST(HeldFolderTest, AWriteWhoseFolderCannotBeSyncedSaysThatTheFileIsInPlace) {
+  const TempFolder home;
+  fs::create_directory(home.Path() / "preferences");
+  std::ofstream(home.Path() / "Save.pdb") << "old";
+  const HeldFolder folder = HeldFolder::Open(home.Path());
+  EXPECT_TRUE(PassesWhileSyncFails(folder.Descriptor(), [&] {
+    EXPECT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
+    EXPECT_TRUE(folder.LastWritePlaced());
+    EXPECT_EQ(folder.LastError(), EIO);
+    // One that the disk refuses before is not in place.
+    fs::create_directory(home.Path() / "Folder.pdb");
+    EXPECT_FALSE(folder.WriteWholeFile("Folder.pdb", kSaved));
+    EXPECT_FALSE(folder.LastWritePlaced());
+  }));
+  EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), kSaved.size());
+  EXPECT_EQ(ListingOf(home.Path()).names,
+            (std::vector<std::string>{"Folder.pdb", "Save.pdb", "preferences"}));
+}
+
+// What is marked to stay keeps a file from being written as surely as what stands in its place:
+// an append-only folder takes a copy, but lets it be neither renamed into place nor removed. The
+// start's probe finds the home's mark, with a file without a name or with one; the look at the
+// file's place finds its folder's mark and its own; the look at the copy's place finds a copy of
+// the game's own that cannot go. The write makes no copy that would stay. Marking needs root.
+TEST(HeldFolderTest, WhatIsMarkedToStayIsFoundAndNoCopyIsLeftThere) {
+  using enum Obstacle::Kind;
+  using Mark = StayingMark::Kind;
+  const std::string copy = CopyName("ValdruneSave0.pdb", getpid());
+  const fs::path slot = "ValdruneSave0.pdb";
+  const fs::path settings = "preferences/tall-566c6472-0.pdb";
+  const struct {
+    const char* what;
+    fs::path file;    // The one that is written.
+    fs::path marked;  // Within the home; empty for the home.
+    Mark mark;
+    bool copyThere;  // A copy of the game's own stands at the copy's name.
+    std::optional<HomeFault> fault;
+    std::optional<Obstacle> inPlace;
+    std::optional<Obstacle> atCopy;
+    int error;
+  } cases[] = {
+      {"an append-only home", slot, "", Mark::AppendOnly, false, HomeFault::AppendOnly,
+       Obstacle{AppendOnlyFolder, ""}, std::nullopt, EPERM},
+      {"an immutable home", slot, "", Mark::Immutable, false, HomeFault::ReadOnly,
+       Obstacle{ReadOnlyFolder, ""}, std::nullopt, EPERM},
+      {"an append-only slot", slot, slot, Mark::AppendOnly, false, std::nullopt,
+       Obstacle{Unreplaceable, slot}, std::nullopt, EPERM},
+      {"an immutable slot", slot, slot, Mark::Immutable, false, std::nullopt,
+       Obstacle{Unreplaceable, slot}, std::nullopt, EPERM},
+      {"an append-only copy", slot, copy, Mark::AppendOnly, true, std::nullopt, std::nullopt,
+       Obstacle{Unreplaceable, copy}, EEXIST},
+      {"an immutable copy", slot, copy, Mark::Immutable, true, std::nullopt, std::nullopt,
+       Obstacle{Unreplaceable, copy}, EEXIST},
+      {"a copy in an append-only home", slot, "", Mark::AppendOnly, true, HomeFault::AppendOnly,
+       Obstacle{AppendOnlyFolder, ""}, Obstacle{Unreplaceable, copy}, EPERM},
+      {"an append-only folder of preferences", settings, "preferences", Mark::AppendOnly, false,
+       std::nullopt, Obstacle{AppendOnlyFolder, "preferences"}, std::nullopt, EPERM},
+      {"an immutable folder of preferences", settings, "preferences", Mark::Immutable, false,
+       std::nullopt, Obstacle{ReadOnlyFolder, "preferences"}, std::nullopt, EPERM},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder temp;
+    const fs::path home = temp.Path() / "home";
+    fs::create_directories(home / "preferences");
+    std::ofstream(home / slot) << "saved";
+    std::ofstream(home / settings) << "set";
+    if (each.copyThere) std::ofstream(home / copy) << "half";
+    // The probe with a name changes when the folder last changed, though it leaves nothing.
+    const std::vector<std::string> before = ListingOf(home).names;
+    const std::vector<std::string> beforePreferences = ListingOf(home / "preferences").names;
+    const StayingMark mark(home / each.marked, each.mark);
+    if (!mark.IsSet()) GTEST_SKIP() << "nothing can be marked to stay here";
+
+    const std::vector<fs::path> files = {slot, settings};
+    const std::optional<HomeFolder> claimed = HomeFolder::Claim(home, {files, kRoom});
+    ASSERT_TRUE(claimed.has_value());
+    EXPECT_EQ(claimed->WriteFault(), each.fault);
+    const HeldFolder& folder = claimed->Folder();
+    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), each.fault);
+    EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), kRoom),
+              each.fault);
+    EXPECT_EQ(folder.ObstacleAt(each.file), each.inPlace);
+    EXPECT_EQ(folder.ObstacleAtCopyOf(each.file), each.atCopy);
+    EXPECT_FALSE(folder.WriteWholeFile(each.file, kSaved));
+    EXPECT_EQ(folder.LastError(), each.error);
+    EXPECT_EQ(folder.LastErrorIn(), each.file.parent_path());
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    EXPECT_EQ(ListingOf(home).names, before);
+    EXPECT_EQ(ListingOf(home / "preferences").names, beforePreferences);
+  }
+}
+
+// A failed write that could not take its copy away again names the copy, so that the player can
+// be told of it; the next attempt forgets it. One that took its copy away names none.
+TEST(HeldFolderTest, ACopyThatAFailedWriteCouldNotRemoveIsNamed) {
+  for (const fs::path& within : {fs::path(), fs::path("preferences")}) {
+    SCOPED_TRACE(within);
+    const TempFolder home;
+    fs::create_directories(home.Path() / within / "Folder.pdb");
+    if (!MarkAppendOnly(home.Path() / within, true)) {
+      GTEST_SKIP() << "nothing can be marked append-only here";
+    }
+    EXPECT_TRUE(MarkAppendOnly(home.Path() / within, false));
+    const fs::path copy = within / CopyName("Left.pdb", getpid());
+    const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenThenMarkAppendOnly);
+    MarkAppendOnlyOnceOpened("Left.pdb");
+    EXPECT_FALSE(folder.WriteWholeFile(within / "Left.pdb", kSaved));
+    EXPECT_EQ(folder.LastError(), EPERM);
+    EXPECT_EQ(folder.LeftCopy(), copy);
+    EXPECT_TRUE(MarkAppendOnly(home.Path() / within, false));
+    EXPECT_EQ(fs::file_size(home.Path() / copy), kSaved.size());
+
+    EXPECT_TRUE(folder.WriteWholeFile(within / "Other.pdb", kSaved));
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    EXPECT_FALSE(folder.WriteWholeFile(within / "Folder.pdb", kSaved));
+    EXPECT_EQ(folder.LastError(), EISDIR);
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    EXPECT_TRUE(fs::exists(home.Path() / copy));
+  }
+}
+
+// What a test puts at the name of a write's copy, beside the player's file "Player.pdb".
+enum class Planted { HardLink, Pipe, SymbolicLink, OwnFile };
+
+void Plant(int folder, const char* name, Planted planted) {
+  switch (planted) {
+    case Planted::HardLink: ASSERT_EQ(linkat(folder, "Player.pdb", folder, name, 0), 0); break;
+    case Planted::Pipe: ASSERT_EQ(mkfifoat(folder, name, 0600), 0); break;
+    case Planted::SymbolicLink: ASSERT_EQ(symlinkat("Player.pdb", folder, name), 0); break;
+    case Planted::OwnFile: {
+      const int file = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      ASSERT_GE(file, 0);
+      EXPECT_EQ(write(file, "half", 4), 4);
+      close(file);
+      break;
+    }
+  }
+}
+
+// Planted in the instant between a write's look at its copy's name and its open, once.
+std::optional<Planted> plantedBeforeOpen;
+
+int OpenAfterPlanting(int folder, const char* name, int flags, mode_t mode) {
+  if (const auto planted = std::exchange(plantedBeforeOpen, std::nullopt)) {
+    Plant(folder, name, *planted);
+  }
+  return openat(folder, name, flags, mode);
+}
+
+// The copy that a write makes is new however soon before the open its name is taken: a hard link
+// to the player's file is not written into, nor is a pipe opened or waited for, nor a symbolic
+// link followed. A plain file of the game's user is removed and the open tried again, so what is
+// put there a moment earlier and what is put there in between are answered alike. The check runs
+// in a child that is ended if it waits.
+TEST(HeldFolderTest, WhatIsPutAtACopysNameJustBeforeItsOpenIsNeverOpened) {
+  constexpr unsigned kSecondsToWait = 20;
+  enum class When { Before, Between };
+  const struct {
+    const char* what;
+    Planted planted;
+    std::optional<Obstacle::Kind> inTheWay;
+  } cases[] = {
+      {"a hard link to the player's file", Planted::HardLink, std::nullopt},
+      {"a pipe", Planted::Pipe, Obstacle::Kind::NotAFile},
+      {"a symbolic link to the player's file", Planted::SymbolicLink, Obstacle::Kind::Link},
+      {"a plain file of the game's user", Planted::OwnFile, std::nullopt},
+  };
+  for (const auto& each : cases) {
+    for (const When when : {When::Before, When::Between}) {
+      SCOPED_TRACE(std::string(each.what) + (when == When::Before ? " before" : " between"));
+      const TempFolder home;
+      std::ofstream(home.Path() / "Player.pdb") << "the player's";
+      EXPECT_TRUE(PassesInChild(
+          "the write", "no alarm can be set", [] { return alarm(kSecondsToWait) == 0; },
+          [&] {
+            const std::string copy = CopyName("Save.pdb", getpid());
+            const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenAfterPlanting);
+            if (when == When::Before) {
+              Plant(folder.Descriptor(), copy.c_str(), each.planted);
+            } else {
+              plantedBeforeOpen = each.planted;
+            }
+            EXPECT_EQ(folder.WriteWholeFile("Save.pdb", kSaved), !each.inTheWay);
+            EXPECT_EQ(folder.LastObstacle(),
+                      each.inTheWay ? std::optional(Obstacle{*each.inTheWay, copy}) : std::nullopt);
+            std::string players;
+            std::getline(std::ifstream(home.Path() / "Player.pdb"), players);
+            EXPECT_EQ(players, "the player's");
+            EXPECT_EQ(fs::exists(fs::symlink_status(home.Path() / copy)),
+                      each.inTheWay.has_value());
+            EXPECT_EQ(fs::exists(home.Path() / "Save.pdb"), !each.inTheWay);
+          }));
+    }
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "core/storage/database_writer.h"
 #include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
+#include "support/another_user.h"
 #include "support/no_file.h"
 #include "support/test_device.h"
 
@@ -269,6 +271,71 @@ TEST(StorageTroubleTest, WhatIsPassedOverForTheCardsIsNamedOnce) {
   device.InstallOnCard(GameDatabase("World", {{1, {10}}}));
   EXPECT_TRUE(SDatabase(device.storage).Open("World"));
   EXPECT_THAT(device.host.notes, IsEmpty());
+}
+
+// In a home that others may write in, a link that another user put at a database's own name
+// leads nowhere, as root: not to a file of root's, which is then neither read nor changed, and the
+// link stays. A slot there counts as empty, as with a link to nothing; the game's data is read from
+// the data folder or the card, and the terminal hears why. A link of root's own is followed.
+TEST(StorageTroubleTest, AnotherUsersLinkAtADatabasesNameLeadsNowhere) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  for (const DatabasePlace gameFrom : {DatabasePlace::DataFolder, DatabasePlace::Card}) {
+    SCOPED_TRACE(std::string(WhereIs(gameFrom)));
+    PlacedDevice device;
+    const fs::path home = device.folders.home;
+    const fs::path roots = device.temp.Path() / "roots";
+    ASSERT_EQ(chmod(device.temp.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+    fs::create_directory(roots);
+    const struct {
+      const char* name;
+      const char* target;
+      uint8_t bytes;
+    } rootsFiles[] = {{"ValdruneData", "data.pdb", 30}, {"ValdruneSave1", "save.pdb", 40}};
+    for (const auto& [name, target, bytes] : rootsFiles) {
+      ASSERT_TRUE(GameDatabase(name, {{1, {bytes}}}).Write(roots / target));
+      ASSERT_EQ(chmod((roots / target).c_str(), 0600), 0);
+    }
+    const fs::path gameFolder = device.FolderOf(gameFrom);
+    ASSERT_TRUE(GameDatabase("ValdruneData", {{1, {10}}}).Write(gameFolder / "ValdruneData.pdb"));
+    EXPECT_TRUE(PassesAsAnotherUser([&] {
+      fs::create_symlink(roots / "data.pdb", home / "ValdruneData.pdb");
+      fs::create_symlink(roots / "save.pdb", home / "ValdruneSave1.pdb");
+    }));
+    fs::create_symlink(roots / "save.pdb", home / "ValdruneSave2.pdb");
+    const auto targetsBefore = fs::last_write_time(roots / "save.pdb");
+
+    SDatabase data(device.storage);
+    ASSERT_TRUE(data.Open("ValdruneData"));
+    EXPECT_EQ(data.Place(), gameFrom);
+    EXPECT_EQ(data.GetRecord(1)->Data()[0], 10);
+    const std::string passedOver = gameFrom == DatabasePlace::Card ? "card's" : "data folder's";
+    EXPECT_THAT(device.host.notes,
+                ElementsAre(device.WithPaths("ValdruneData.pdb in the home folder is another "
+                                             "user's link, so the " +
+                                             passedOver + " is read (the home folder is HOME)")));
+
+    EXPECT_FALSE(DatabaseExists(device.storage, "ValdruneSave1"));
+    EXPECT_FALSE(
+        SDatabase(device.storage).Open("ValdruneSave1", kGameCreator, DatabaseSearch::RamOnly));
+    EXPECT_EQ(
+        TroubleNote(device.storage, "ValdruneSave1",
+                    WhyNotOpened(device.storage, "ValdruneSave1", DatabaseSearch::RamOnly)),
+        device.WithPaths("ValdruneSave1.pdb is another user's link (the home folder is HOME)"));
+    SDatabase own(device.storage);
+    ASSERT_TRUE(own.Open("ValdruneSave2", kGameCreator, DatabaseSearch::RamOnly));
+    EXPECT_EQ(own.Place(), DatabasePlace::HomeFolder);
+    EXPECT_EQ(own.GetRecord(1)->Data()[0], 40);
+    own.Close();
+
+    for (const char* link : {"ValdruneData.pdb", "ValdruneSave1.pdb"}) {
+      EXPECT_TRUE(fs::is_symlink(home / link)) << link;
+    }
+    EXPECT_EQ(PdbFile::Read(roots / "data.pdb")->records.at(0).data, Bytes{30});
+    EXPECT_EQ(PdbFile::Read(roots / "save.pdb")->records.at(0).data, Bytes{40});
+    EXPECT_EQ(fs::last_write_time(roots / "save.pdb"), targetsBefore);
+    EXPECT_EQ(fs::status(roots / "data.pdb").permissions(), fs::perms(0600));
+  }
 }
 
 TEST_F(StorageTest, EveryVolumeIsTriedInItsOwnDirectory) {

@@ -77,6 +77,52 @@ TEST(HeldFolderTest, AFileIsARegularFileAndNoFolder) {
   }
 }
 
+// In a folder that others may write in, a link at a file's own name that another user put there
+// is not followed, as root, whatever it leads to: there is no file there to read, and what stands
+// there is named as the link it is. Root's own link is followed, in the folder and in one of it.
+TEST(HeldFolderTest, AnotherUsersLinkAtAFilesNameIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  const TempFolder temp;
+  ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+  const fs::path home = temp.Path() / "home";
+  const fs::path roots = temp.Path() / "roots.pdb";
+  fs::create_directories(home / "preferences");
+  ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+  ASSERT_EQ(chmod((home / "preferences").c_str(), 01777), 0);
+  std::ofstream(roots) << "root's";
+  ASSERT_EQ(chmod(roots.c_str(), 0600), 0);
+  EXPECT_TRUE(PassesAsAnotherUser([&] {
+    fs::create_symlink(roots, home / "Theirs.pdb");
+    fs::create_symlink(roots, home / "preferences/Theirs.pdb");
+    fs::create_symlink(temp.Path() / "gone.pdb", home / "Gone.pdb");
+  }));
+  fs::create_symlink(roots, home / "Own.pdb");
+  fs::create_symlink(roots, home / "preferences/Own.pdb");
+  const HeldFolder folder = HeldFolder::Open(home);
+  const FileStanding theirs = FileFault{FileFault::Kind::AnotherUsersLink};
+  const struct {
+    const char* name;
+    bool read;
+    std::optional<FileStanding> standing;  // Asked only of a name in the folder itself.
+  } cases[] = {
+      {"Theirs.pdb", false, theirs},
+      {"Gone.pdb", false, theirs},
+      {"preferences/Theirs.pdb", false, std::nullopt},
+      {"Own.pdb", true, ReadableFile{}},
+      {"preferences/Own.pdb", true, std::nullopt},
+  };
+  for (const auto& [name, read, standing] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(folder.HasFile(name), read);
+    const std::optional<InputFile> file = folder.OpenFile(name);
+    EXPECT_EQ(file.has_value(), read);
+    if (file) EXPECT_EQ(file->Size(), std::string("root's").size());
+    if (standing) EXPECT_EQ(folder.WhatStandsAt(name), *standing);
+    EXPECT_TRUE(fs::is_symlink(home / name));
+  }
+  EXPECT_EQ(fs::file_size(roots), std::string("root's").size());
+}
+
 // A copy that a writer left half written goes with the next write of the same file once that
 // writer is gone; a live writer's, another file's, a name that only looks like one, and what is no
 // plain file, stay.

@@ -250,9 +250,7 @@ std::optional<DatabaseFolder> DataManager::FolderOf(DatabaseId id) const {
 
 FileStanding DataManager::WhatStandsIn(DatabaseFolder folder, DatabaseId id) const {
   if (folder == DatabaseFolder::Data) return WhatStandsAt(AT_FDCWD, dataFolder_ / FileName(id));
-  // A home that could not be opened holds nothing.
-  if (!homeFolder_.IsOpen()) return NothingThere{};
-  return WhatStandsAt(homeFolder_.Descriptor(), FileName(id));
+  return homeFolder_.WhatStandsAt(FileName(id));
 }
 
 void DataManager::NoteIfPassedOver(DatabaseId id) {

@@ -48,6 +48,7 @@ std::string DescribeFileFault(const FileFault& fault, std::string_view folder) {
     case FileFault::Kind::NotReadable: return "is not readable by this user";
     case FileFault::Kind::NotInAFolder:
       return "cannot be read, as " + std::string(folder) + " is not a folder";
+    case FileFault::Kind::AnotherUsersLink: return "is another user's link";
     case FileFault::Kind::Unreadable: break;
   }
   std::string reason = std::generic_category().message(fault.error);
@@ -61,7 +62,11 @@ std::optional<InputFile> InputFile::Open(const fs::path& path) { return OpenAt(A
 
 std::optional<InputFile> InputFile::OpenAt(int folder, const fs::path& name) {
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
-  InputFile file(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  return Adopt(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
+
+std::optional<InputFile> InputFile::Adopt(int descriptor) {
+  InputFile file(descriptor);
   struct stat status {};
   if (file.descriptor_ < 0 || fstat(file.descriptor_, &status) != 0) return std::nullopt;
   if (!S_ISREG(status.st_mode)) return std::nullopt;

@@ -14,11 +14,13 @@
 struct FileFault {
   enum class Kind {
     Folder,
-    NotAFile,       // a device, a pipe or a socket
-    LinkToNothing,  // a symbolic link whose target is missing
-    NotReadable,    // the permissions forbid it
-    NotInAFolder,   // the folder is none, or a part of its path
-    Unreadable,     // another error, in `error`
+    NotAFile,          // a device, a pipe or a socket
+    LinkToNothing,     // a symbolic link whose target is missing
+    NotReadable,       // the permissions forbid it
+    NotInAFolder,      // the folder is none, or a part of its path
+    Unreadable,        // another error, in `error`
+    AnotherUsersLink,  // a symbolic link that another user owns, in a folder where only this
+                       // user's and root's are followed
   };
 
   Kind kind = Kind::Folder;
@@ -50,6 +52,8 @@ class InputFile {
   static std::optional<InputFile> Open(const std::filesystem::path& path);
   // `name` is relative to the open folder `folder`.
   static std::optional<InputFile> OpenAt(int folder, const std::filesystem::path& name);
+  // Takes over `descriptor`, which openat(2) gave: nothing when it is -1 or no regular file.
+  static std::optional<InputFile> Adopt(int descriptor);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&&) = delete;

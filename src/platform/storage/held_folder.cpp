@@ -87,6 +87,30 @@ int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
   return -1;
 }
 
+// A link at a file's own name is followed on the same terms as one on its way (OpenOwnFolderIn):
+// another user's could lead a read to any file of this user's, or of root's.
+bool IsAnotherUsersLink(int folder, const char* name) {
+  struct stat link {};
+  return fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode) &&
+         !IsOwnOrRoots(link.st_uid);
+}
+
+// Opens the file `name` in `folder` for reading, but follows a link there only where this user or
+// root owns it; else -1, with errno EACCES. The name is opened as it stands first: only a link,
+// which O_NOFOLLOW refuses, is then looked at, and opened again through it. In a sticky folder
+// nobody else can put another link in the place of one of this user's or root's meanwhile.
+int OpenOwnFileIn(int folder, const char* name) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  constexpr int kRead = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+  const int file = openat(folder, name, kRead | O_NOFOLLOW);
+  if (file >= 0 || errno != ELOOP) return file;
+  if (IsAnotherUsersLink(folder, name)) {
+    errno = EACCES;
+    return -1;
+  }
+  return openat(folder, name, kRead);
+}
+
 // In a folder that keeps each user's files to that user (the sticky bit, as /tmp has), only the
 // file's owner, the folder's, or root may replace a file.
 bool KeptForAnother(int folder, uid_t owner) {
@@ -265,10 +289,10 @@ HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make, Stop* stop) con
 
 std::optional<InputFile> HeldFolder::OpenFile(const fs::path& name) const {
   if (!StaysInside(name)) return std::nullopt;
-  if (!name.has_parent_path()) return InputFile::OpenAt(descriptor_, name);
+  if (!name.has_parent_path()) return InputFile::Adopt(OpenOwnFileIn(descriptor_, name.c_str()));
   const HeldFolder folder = FolderOf(name, false);
   if (!folder.IsOpen()) return std::nullopt;
-  return InputFile::OpenAt(folder.descriptor_, name.filename());
+  return InputFile::Adopt(OpenOwnFileIn(folder.descriptor_, name.filename().c_str()));
 }
 
 bool HeldFolder::HasFile(const fs::path& name) const {
@@ -276,9 +300,18 @@ bool HeldFolder::HasFile(const fs::path& name) const {
   const std::optional<HeldFolder> inner =
       name.has_parent_path() ? std::optional(FolderOf(name, false)) : std::nullopt;
   const int folder = inner ? inner->descriptor_ : descriptor_;
+  const std::string file = name.filename();
   struct stat status {};
-  return folder >= 0 && fstatat(folder, name.filename().c_str(), &status, 0) == 0 &&
-         S_ISREG(status.st_mode);
+  return folder >= 0 && !IsAnotherUsersLink(folder, file.c_str()) &&
+         fstatat(folder, file.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+FileStanding HeldFolder::WhatStandsAt(const std::string& name) const {
+  if (!IsOpen() || !StaysInside(name) || fs::path(name).has_parent_path()) return NothingThere{};
+  if (IsAnotherUsersLink(descriptor_, name.c_str())) {
+    return FileFault{FileFault::Kind::AnotherUsersLink};
+  }
+  return ::WhatStandsAt(descriptor_, name);
 }
 
 std::optional<Obstacle> HeldFolder::ObstacleAt(const fs::path& name) const {

@@ -55,7 +55,8 @@ int OpenInFolder(int folder, const char* name, int flags, mode_t mode);
 //
 // Its own path is opened as it is found, through any links. Inside it, only what this user or
 // root owns is followed or gone into, links and folders alike: a folder that another user may
-// change could lead a write, or the removal of a copy, into any folder of this user's.
+// change could lead a write, or the removal of a copy, into any folder of this user's, and a link
+// at a file's own name could lead a read to any file of this user's.
 class HeldFolder {
  public:
   // Opens the folder one name of its path at a time, making those that are missing. The files
@@ -77,9 +78,14 @@ class HeldFolder {
   // How the files that it makes are opened.
   OpenCall Opener() const { return open_; }
 
-  // A `name` may lead into a folder of this one ("preferences/file"), never out of it.
+  // A `name` may lead into a folder of this one ("preferences/file"), never out of it. Another
+  // user's link at the file's own name is not followed: there is no file there to read.
   std::optional<InputFile> OpenFile(const std::filesystem::path& name) const;
   bool HasFile(const std::filesystem::path& name) const;
+  // What stands at `name`, a file's own name in this folder, as ::WhatStandsAt tells it, but
+  // another user's link there is its own fault, and is not followed. Nothing for a folder that is
+  // not open.
+  FileStanding WhatStandsAt(const std::string& name) const;
   // What keeps a file from being written at `name`: what stands in its place or on its way, or
   // the mark of its folder. Nothing when the file could be written: it is missing, or there to be
   // replaced.

@@ -54,6 +54,15 @@ StayMark StayMarkOf(const struct statx& status) {
 // Root may change what anyone owns in any case.
 bool IsOwnOrRoots(uid_t owner) { return owner == geteuid() || owner == 0; }
 
+// The owner of the symbolic link `name` in `folder`; nothing where no link stands there.
+std::optional<uid_t> LinkOwner(int folder, const char* name) {
+  struct stat link {};
+  if (fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+    return std::nullopt;
+  }
+  return link.st_uid;
+}
+
 // Opens the folder `name` in `folder`, but follows a link, or goes into a folder, only where this
 // user or root owns it; else -1, with `theirs` set. -1 also, with errno set, where no folder can
 // be opened. In a sticky folder nobody else can put another link in the place of a link of this
@@ -63,12 +72,12 @@ int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
   int inner = openat(folder, name, kFolderFlags | O_NOFOLLOW);
   // A link, as well as a file, is no folder to O_NOFOLLOW.
   if (inner < 0 && errno == ENOTDIR) {
-    struct stat link {};
-    if (fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+    const std::optional<uid_t> owner = LinkOwner(folder, name);
+    if (!owner) {
       errno = ENOTDIR;
       return -1;
     }
-    if (!IsOwnOrRoots(link.st_uid)) {
+    if (!IsOwnOrRoots(*owner)) {
       theirs = true;
       errno = EACCES;
       return -1;
@@ -90,9 +99,8 @@ int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
 // A link at a file's own name is followed on the same terms as one on its way (OpenOwnFolderIn):
 // another user's could lead a read to any file of this user's, or of root's.
 bool IsAnotherUsersLink(int folder, const char* name) {
-  struct stat link {};
-  return fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode) &&
-         !IsOwnOrRoots(link.st_uid);
+  const std::optional<uid_t> owner = LinkOwner(folder, name);
+  return owner && !IsOwnOrRoots(*owner);
 }
 
 // Opens the file `name` in `folder` for reading, but follows a link there only where this user or

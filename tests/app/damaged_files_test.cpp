@@ -295,6 +295,11 @@ TEST_F(DamagedFilesTest, HugePreferencesGiveTheDefaults) {
   Grow(fs::directory_iterator(folder)->path(), 3 * kGibibyte);
   game.Restart();
   EXPECT_EQ(game.Device().host.Picture().size.width, 320);
+  // Once, though the start reads the settings twice.
+  EXPECT_EQ(
+      game.Device().host.notes,
+      std::vector{WithPaths("preferences/tall-566c6472-0.pdb in the home folder is damaged, so "
+                            "the settings start from the defaults (the home folder is HOME)")});
   game.SkipSplash();
   EXPECT_TRUE(game.Shows("Start new game"));
 }

@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/handheld.h"
 #include "platform/storage/held_folder.h"
@@ -73,6 +77,76 @@ TEST_F(PreferencesTest, OddBlocksAreTakenAsFarAsTheyMakeSense) {
   EXPECT_EQ(tamed.soundVolume, SPreferences::kLoudest);
   EXPECT_EQ(tamed.musicVolume, 0);
   EXPECT_THAT(tamed.viewSizes, ElementsAre(0, 0, 0));
+}
+
+// The next save replaces the file, so the terminal is told what is lost, once though the game
+// reads the settings twice as it starts.
+TEST_F(PreferencesTest, ADamagedFileIsToldOfAndGivesTheDefaults) {
+  const SPreferences defaults = store.Get();
+  // Past the first 100 bytes of the file.
+  store.Get().soundVolume = 3;
+  store.Get().ViewSize(Orientation::Clockwise) = 1;
+  ASSERT_TRUE(store.SavePreferences());
+  const std::filesystem::path file = folders.home / PreferencesFileName("tall");
+  std::ifstream read(file, std::ios::binary);
+  const std::string whole(std::istreambuf_iterator<char>(read), {});
+  ASSERT_EQ(whole.size(), 260);
+
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    std::string told;
+  } cases[] = {
+      {"cut to 100 bytes", [](std::string& bytes) { bytes.resize(100); },
+       "is cut short, so the settings that it does not hold start from the defaults"},
+      {"random bytes",
+       [](std::string& bytes) {
+         std::minstd_rand draw(49);
+         for (char& byte : bytes) byte = static_cast<char>(draw());
+       },
+       "is damaged, so the settings start from the defaults"},
+      {"a record count of 0xFFFF", [](std::string& bytes) { bytes[76] = bytes[77] = '\xFF'; },
+       "is damaged, so the settings start from the defaults"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::string bytes = whole;
+    each.damage(bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    HeadlessHost told;
+    PreferenceStore nextRun(handheld.preferences, told, false);
+    nextRun.LoadPreferences();
+    nextRun.LoadPreferences();
+    EXPECT_EQ(nextRun.Get(), defaults);
+    EXPECT_THAT(told.notes,
+                ElementsAre("preferences/tall-566c6472-0.pdb in the home folder " + each.told +
+                            " (the home folder is " + folders.home.string() + ")"));
+    ASSERT_TRUE(nextRun.SavePreferences());
+    EXPECT_EQ(std::filesystem::file_size(file), whole.size());
+  }
+}
+
+// A block is read as far as it goes, of any length, and one of another version may be shorter.
+TEST_F(PreferencesTest, AMissingFileOrAnOddBlockIsNoDamage) {
+  const struct {
+    const char* what;
+    uint16_t version;
+    size_t words;  // None: no file.
+  } cases[] = {{"missing", 1, 0}, {"short, of another version", 9, 2}, {"long", 1, 60}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::filesystem::remove(folders.home / PreferencesFileName("tall"));
+    const std::vector<uint32_t> words(each.words, 1);
+    if (!words.empty()) {
+      const std::span bytes(reinterpret_cast<const uint8_t*>(words.data()), words.size() * 4);
+      ASSERT_EQ(handheld.preferences.PrefSetAppPreferences(kGameCreator, 0, each.version, bytes),
+                SysError::None);
+    }
+    store.LoadPreferences();
+    EXPECT_EQ(store.Get().orientation,
+              words.empty() ? Orientation::Portrait : Orientation::Clockwise);
+    EXPECT_THAT(host.notes, testing::IsEmpty());
+  }
 }
 
 TEST(DefaultKeysTest, ATapwaveHasOneSet) {

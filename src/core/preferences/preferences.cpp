@@ -1,6 +1,9 @@
 #include "core/preferences/preferences.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/device/creator.h"
@@ -49,6 +52,18 @@ std::vector<uint8_t> BlockOf(SPreferences preferences) {
   return {stream.GetBuffer().begin(), stream.GetBuffer().end()};
 }
 
+// What follows the file's name on the terminal, where the file gave less than a block.
+std::optional<std::string_view> WhatDamageIsTold(StoredSettings stored) {
+  switch (stored) {
+    case StoredSettings::None:
+    case StoredSettings::Read: break;
+    case StoredSettings::CutShort:
+      return "is cut short, so the settings that it does not hold start from the defaults";
+    case StoredSettings::Damaged: return "is damaged, so the settings start from the defaults";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 KeyBindingSet DefaultKeyBindings(Orientation orientation, bool isTapwave) {
@@ -66,10 +81,14 @@ void SPreferences::SetDefaults(bool isTapwave) {
   }
 }
 
-void SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
+StoredSettings SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
   SetDefaults(isTapwave);
   std::vector<uint8_t> block = BlockOf(*this);
-  if (!manager.PrefGetAppPreferences(kGameCreator, kBlockId, block)) return;
+  const auto stored = manager.PrefGetAppPreferences(kGameCreator, kBlockId, block);
+  if (!stored) {
+    return manager.IsDamaged(kGameCreator, kBlockId) ? StoredSettings::Damaged
+                                                     : StoredSettings::None;
+  }
   auto stream = SStream::OpenRead(block);
   Serialize(stream, *this);
   if (static_cast<size_t>(orientation) >= kOrientations) orientation = Orientation::Portrait;
@@ -78,6 +97,8 @@ void SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
   musicVolume = std::clamp(musicVolume, 0, kLoudest);
   // A size that means nothing is the largest view, as the settings show it.
   for (int& size : viewSizes) size = size >= 0 && size <= kSmallestView ? size : 0;
+  return stored->version == kBlockVersion && stored->size < block.size() ? StoredSettings::CutShort
+                                                                         : StoredSettings::Read;
 }
 
 bool SPreferences::Save(PreferenceManager& manager) const {
@@ -87,6 +108,16 @@ bool SPreferences::Save(PreferenceManager& manager) const {
 
 std::filesystem::path PreferencesFileName(std::string_view deviceName) {
   return PreferenceManager::NameOf(deviceName, kGameCreator, kBlockId);
+}
+
+void PreferenceStore::LoadPreferences() {
+  const auto told = WhatDamageIsTold(preferences_.Load(manager_, isTapwave_));
+  if (!told || damageTold_) return;
+  damageTold_ = true;
+  // The next save replaces the file.
+  const std::string name = manager_.NameOf(kGameCreator, kBlockId).string();
+  host_.Note(InFolder(name + " in the home folder " + std::string(*told), "home",
+                      manager_.Folder().Path()));
 }
 
 bool PreferenceStore::SavePreferences() {

@@ -46,6 +46,14 @@ struct KeyBindingSet {
 // A Tapwave has bindings only for Orientation::Portrait.
 KeyBindingSet DefaultKeyBindings(Orientation orientation, bool isTapwave);
 
+// What Load found stored.
+enum class StoredSettings {
+  None,      // no file, or none that can be opened
+  Read,      // a block, of any length and version
+  CutShort,  // a shorter block of the game's own version, of which it writes only whole ones
+  Damaged,   // a file that holds no block
+};
+
 // The player's settings.
 struct SPreferences {
   static constexpr size_t kOrientations = 3;
@@ -54,7 +62,7 @@ struct SPreferences {
 
   void SetDefaults(bool isTapwave);
   // The defaults, overlaid with as much as is stored.
-  void Load(const PreferenceManager& manager, bool isTapwave);
+  StoredSettings Load(const PreferenceManager& manager, bool isTapwave);
   [[nodiscard]] bool Save(PreferenceManager& manager) const;
 
   KeyBindingSet& Keys(Orientation of) { return keys.at(static_cast<size_t>(of)); }
@@ -87,13 +95,14 @@ std::filesystem::path PreferencesFileName(std::string_view deviceName);
 // The application's preferences together with the place where they are kept.
 class PreferenceStore {
  public:
-  // Starts with the defaults. A save that fails is told to `host`, as the terminal is told.
+  // Starts with the defaults. A save that fails is told to `host`, as the terminal is told, and so
+  // is a stored file that is damaged, once.
   PreferenceStore(PreferenceManager& manager, Host& host, bool isTapwave);
 
   SPreferences& Get() { return preferences_; }
   const SPreferences& Get() const { return preferences_; }
 
-  void LoadPreferences() { preferences_.Load(manager_, isTapwave_); }
+  void LoadPreferences();
   [[nodiscard]] bool SavePreferences();
   // After SavePreferences has failed.
   PreferencesNotSaved WhyNotSaved() const;
@@ -107,4 +116,6 @@ class PreferenceStore {
   Host& host_;
   bool isTapwave_;
   SPreferences preferences_;
+  // The block is read twice as the game starts.
+  bool damageTold_ = false;
 };

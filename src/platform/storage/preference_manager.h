@@ -10,6 +10,7 @@
 #include "platform/system_types.h"
 
 class HeldFolder;
+struct PdbRecord;
 
 struct StoredPreferences {
   uint16_t version = 0;
@@ -25,9 +26,13 @@ class PreferenceManager {
 
   PreferenceManager(const HeldFolder& homeFolder, std::string_view deviceName);
 
-  // Copies as much of the block as `buffer` holds. Nothing when no block is stored.
+  // Copies as much of the block as `buffer` holds. Nothing when no block is stored, or when its
+  // file holds none that can be read.
   std::optional<StoredPreferences> PrefGetAppPreferences(FourCc creator, uint16_t id,
                                                          std::span<uint8_t> buffer) const;
+  // The block's file is there and can be read, but holds no block: it is cut short, damaged, or
+  // no database of preferences. A file that is missing, or that cannot be opened, is not.
+  bool IsDamaged(FourCc creator, uint16_t id) const;
   [[nodiscard]] SysError PrefSetAppPreferences(FourCc creator, uint16_t id, uint16_t version,
                                                std::span<const uint8_t> block);
 
@@ -38,6 +43,9 @@ class PreferenceManager {
   static std::filesystem::path NameOf(std::string_view deviceName, FourCc creator, uint16_t id);
 
  private:
+  // Nothing when the file is missing, or holds no block.
+  std::optional<PdbRecord> ReadBlock(FourCc creator, uint16_t id) const;
+
   const HeldFolder& homeFolder_;
   std::string deviceName_;
 };

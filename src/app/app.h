@@ -76,7 +76,7 @@ class SApp final : public LoopClient {
   // Only once Start has succeeded.
   UiContext& Ui() { return *ui_; }
   SStateGame& Game() { return *game_; }
-  SavedGames& Saves() { return *saveGames_; }
+  SSaveGames& Saves() { return *saveGames_; }
 
  private:
   bool LoadLayouts();

@@ -50,6 +50,10 @@ std::optional<SSaveGameInfo> OpenSlot(SDatabase& save, int slot) {
   return isSave ? std::optional(std::move(info)) : std::nullopt;
 }
 
+bool CreateSlot(SDatabaseWriter& save, int slot) {
+  return save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true});
+}
+
 // As much as can be told without giving up the running game.
 std::optional<SavedWorldList> CheckRecords(SDatabase& save) {
   using enum SaveRecord;
@@ -182,8 +186,7 @@ SSaveGames::Written SSaveGames::WriteSlot(int slot) {
 }
 
 bool SSaveGames::BuildSlot(SDatabaseWriter& save, int slot) {
-  return save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true}) &&
-         WriteGame(save);
+  return CreateSlot(save, slot) && WriteGame(save);
 }
 
 bool SSaveGames::WriteGame(SDatabaseWriter& save) {
@@ -212,8 +215,7 @@ size_t SSaveGames::MeasureLeastSave() {
   SWorldDb noMaps(nullptr);
   SDatabaseWriter save(storage_);
   const bool built =
-      save.Create(SlotDatabaseName(SavedGames::kAutoSaveSlot), kSaveGameCode, kSaveGameCode,
-                  {.backup = true}) &&
+      CreateSlot(save, SavedGames::kAutoSaveSlot) &&
       WriteRecords(save, info, list, [&](const SavedWorldList::World& world, SaveNames& names) {
         return noMaps.SaveState(save, world.firstRecordId, names);
       });

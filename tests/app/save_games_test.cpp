@@ -665,7 +665,7 @@ TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWi
             "the game in progress could not be saved: the home folder is on a full disk");
 }
 
-// The start and the damaged save's notice ask for the room of the least save that this world makes,
+// The start and the damaged save's notice ask for the room of what every save of this world holds,
 // and the exit question for the room of the game's own save. So what is said is what leaving does:
 // on a disk with room for the save and little more, and on one with a block less, which still holds
 // the format's least: its header, its records' entries and the picture.

@@ -39,10 +39,10 @@ class SSaveGames final : public SavedGames {
   // built as SaveGame builds it, and then abandoned: nothing is written, and nothing in the game
   // changes. Nothing when it cannot be built, so that no save could be made.
   [[nodiscard]] std::optional<size_t> SaveSize(int slot);
-  // The bytes of the smallest file that a save makes in this world: every record that a save
-  // always holds, each at its least, as a save writes them. It was measured when this was made,
-  // before any game was played, so the game's records are at their state before one; no file was
-  // written, and nothing in the game changed.
+  // No file that a save of this world writes is smaller: it holds every record that a save always
+  // holds, each at its least, as a save writes them, though not the maps of the worlds, which are
+  // not read yet. It was measured when this was made, before any game was played, so the game's
+  // records are at their state before one; no file was written, and nothing in the game changed.
   size_t LeastSaveSize() const { return leastSaveBytes_; }
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;

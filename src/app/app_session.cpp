@@ -18,8 +18,8 @@ std::optional<SaveWarning> AppSession::TakeSaveWarning() {
 }
 
 // The exit question asks for the room of the very save that leaving makes, built now. The damaged
-// automatic save's notice is shown with no game in progress: it asks for the room of the least
-// save that this world makes, so that it says that leaving will not replace it only where no save
+// automatic save's notice is shown with no game in progress: it asks for the room of what every
+// save of this world holds, so that it says that leaving will not replace it only where no save
 // could, and the exit question still tells the truth of the game that is played meanwhile.
 bool AppSession::CanSaveAtClosing() {
   if (!IsGameInProgress()) return !FindSaveWarningNow(home_, savedGames_.LeastSaveSize());

@@ -2,7 +2,9 @@
 
 #include <tuple>
 #include <utility>
+#include <variant>
 
+#include "app/saves/save_warning.h"
 #include "core/device/device_info.h"
 #include "core/text/format.h"
 #include "game/state_game.h"
@@ -129,6 +131,14 @@ void SApp::AddScreens(const GameServices& services, std::optional<SaveWarning> s
   states_.Add<SStateDialogInterior>(StateCode::Interior, context);
   SavedScreen& inventory = states_.Add<SStateInventory>(StateCode::Inventory, context);
   SavedGames& saves = saveGames_.emplace(storage_, *loader_, *game_, inventory);
+  // The home was asked for room before any of the game was built, and the least save of this world
+  // is larger than the format's least. A home that cannot be written at all is told of as it was.
+  if (!saveWarning || !std::holds_alternative<UnwritableHome>(*saveWarning)) {
+    if (auto full = FindFullHome(handheld_.homeFolder, saveGames_->LeastSaveSize())) {
+      handheld_.host.Note(TerminalText(*full));
+      saveWarning = std::move(full);
+    }
+  }
   session_.emplace(context, *saveGames_, *loader_, *this, handheld_.homeFolder,
                    std::move(saveWarning));
 

@@ -41,7 +41,8 @@ class SApp final : public LoopClient {
 
   void LoadPreferences() { prefs_.LoadPreferences(); }
   // Brings up the first screen. Nothing when all is well, else what is wrong. The main menu tells
-  // of the warning when it first opens.
+  // of the warning when it first opens, or, where the home has no room for what every save holds,
+  // of that, which is also told to the host.
   [[nodiscard]] std::optional<std::string> Start(ScreenType screenType,
                                                  std::optional<SaveWarning> saveWarning = {});
   // Where the main database was read from, or what stands in its place was found, which a start
@@ -76,7 +77,7 @@ class SApp final : public LoopClient {
   // Only once Start has succeeded.
   UiContext& Ui() { return *ui_; }
   SStateGame& Game() { return *game_; }
-  SavedGames& Saves() { return *saveGames_; }
+  SSaveGames& Saves() { return *saveGames_; }
 
  private:
   bool LoadLayouts();

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/loop/loop_client.h"
-#include "app/saves/save_format.h"
 #include "app/saves/save_games.h"
 #include "app/saves/save_warning.h"
 #include "app/world_loader.h"
@@ -19,11 +18,11 @@ std::optional<SaveWarning> AppSession::TakeSaveWarning() {
 }
 
 // The exit question asks for the room of the very save that leaving makes, built now. The damaged
-// automatic save's notice is shown with no game in progress: it asks for the room of the smallest
-// save, so that it says that leaving will not replace it only where no save could, and the exit
-// question still tells the truth of the game that is played meanwhile.
+// automatic save's notice is shown with no game in progress: it asks for the room of what every
+// save of this world holds, so that it says that leaving will not replace it only where no save
+// could, and the exit question still tells the truth of the game that is played meanwhile.
 bool AppSession::CanSaveAtClosing() {
-  if (!IsGameInProgress()) return !FindSaveWarningNow(home_, kLeastSaveBytes);
+  if (!IsGameInProgress()) return !FindSaveWarningNow(home_, savedGames_.LeastSaveSize());
   const std::optional<size_t> room = savedGames_.SaveSize(SavedGames::kAutoSaveSlot);
   return room && !FindSaveWarningNow(home_, *room);
 }

@@ -43,9 +43,12 @@ TEST(GameFilesTest, EveryFileThatTheGameWritesIsNamed) {
   const std::vector<fs::path>& named = use.files;
   EXPECT_EQ(written, std::set<fs::path>(named.begin(), named.end()));
   EXPECT_EQ(named.size(), written.size()) << "a file is named twice";
-  // The start calls a disk full only where not even the smallest game fits.
+  // The start calls a disk full only where not even the least save of this world fits, which is
+  // no less than the format's least.
+  const size_t least = game.App().Saves().LeastSaveSize();
+  EXPECT_GE(least, use.leastRoom);
   for (int slot = SavedGames::kAutoSaveSlot; slot < slotsEnd; ++slot) {
-    EXPECT_GE(fs::file_size(home / SlotFileName(slot)), use.leastRoom) << slot;
+    EXPECT_GE(fs::file_size(home / SlotFileName(slot)), least) << slot;
   }
 }
 

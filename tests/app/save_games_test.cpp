@@ -665,9 +665,10 @@ TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWi
             "the game in progress could not be saved: the home folder is on a full disk");
 }
 
-// The start and the damaged save's notice ask for the room of the smallest save, which any game's
-// needs, and the exit question for the room of the game's own save. So what is said is what leaving
-// does: on a disk with room for the save and little more, and on one with a block less.
+// The start and the damaged save's notice ask for the room of what every save of this world holds,
+// and the exit question for the room of the game's own save. So what is said is what leaving does:
+// on a disk with room for the save and little more, and on one with a block less, which still holds
+// the format's least: its header, its records' entries and the picture.
 TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
   if (!IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
   const std::filesystem::path home = Device().folders.home;
@@ -676,10 +677,12 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
   ASSERT_TRUE(App().Saves().SaveGame(1));
   const size_t saveBytes = std::filesystem::file_size(home / SlotFileName(1));
   ASSERT_TRUE(App().Saves().DeleteGame(1));
+  // The game is left before the disk fills, and each start finds it full.
+  Restart();
   const size_t block = BlockSize();
   const size_t saveBlocks = (saveBytes + block - 1) / block;
-  // Else a block less than the save would hold no save, and the cases would not tell the game's
-  // save from the smallest.
+  // Else a block less than the save would not hold the format's least, and the cases would not
+  // tell this world's least save from it.
   ASSERT_GT(saveBlocks, (kLeastSaveBytes + block - 1) / block);
   const struct {
     size_t room;
@@ -687,15 +690,28 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
   } cases[] = {{saveBlocks * block, true}, {(saveBlocks - 1) * block, false}};
   for (const auto& [room, saved] : cases) {
     SCOPED_TRACE(room);
-    Restart();
     std::ofstream(autoSave) << "damaged";
     LeaveRoom(room);
     ASSERT_EQ(FreeBytes(), room);
-    EXPECT_EQ(FindSaveWarning(HomeFolder::Claim(home, GameUseOfHome()).value()), std::nullopt);
+    Restart();
     SkipSplash();
-    EXPECT_EQ(Text(),
-              "The auto-saved game is damaged and cannot be loaded. Leaving a game will replace "
-              "it. | Ok | ");
+    if (!saved) {
+      EXPECT_THAT(Device().host.notes,
+                  testing::Contains("the home folder is on a full disk, so no game can be saved "
+                                    "(the home folder is " +
+                                    home.string() + ")"));
+      EXPECT_TRUE(Text().starts_with("The home folder ")) << Text();
+      EXPECT_TRUE(
+          Text().ends_with(" is on a full disk, so no game can be saved. Quit to mend it, "
+                           "or play on without saving. | Ok | "))
+          << Text();
+      EXPECT_TRUE(OutlastsAHastySelect());
+      TapText("Ok");
+    }
+    EXPECT_EQ(Text(), saved ? "The auto-saved game is damaged and cannot be loaded. Leaving a game "
+                              "will replace it. | Ok | "
+                            : "The auto-saved game is damaged and cannot be loaded. Leaving a game "
+                              "will not replace it. | Ok | ");
     EXPECT_TRUE(OutlastsAHastySelect());
     TapText("Ok");
     StartGame();

@@ -27,7 +27,8 @@ enum class SaveRecord : uint16_t {
 };
 
 // No saved game takes fewer bytes: its database's header, the entries of the records that every
-// save has, and the picture of the first.
+// save has, and the picture of the first. Every save that a world makes is larger, by the rest of
+// its records (SSaveGames::LeastSaveSize).
 inline constexpr size_t kLeastSaveBytes =
     kPdbHeaderSize +
     (static_cast<size_t>(SaveRecord::NameLists) - static_cast<size_t>(SaveRecord::SlotInfo) + 1) *

@@ -21,6 +21,7 @@
 #include "script/script_engine.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_switcher.h"
+#include "world/database/world_db.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ std::optional<SSaveGameInfo> OpenSlot(SDatabase& save, int slot) {
       save.HasCreator(kSaveGameCode) && save.HasType(kSaveGameCode) &&
       Read(save, SaveRecord::SlotInfo, [&](SStream& stream) { SerializeSlotInfo(stream, info); });
   return isSave ? std::optional(std::move(info)) : std::nullopt;
+}
+
+bool CreateSlot(SDatabaseWriter& save, int slot) {
+  return save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true});
 }
 
 // As much as can be told without giving up the running game.
@@ -86,7 +91,8 @@ SSaveGames::SSaveGames(Storage& storage, WorldLoader& loader, SStateGame& game,
       loader_(loader),
       game_(game),
       inventory_(inventory),
-      services_(game.Context()) {}
+      services_(game.Context()),
+      leastSaveBytes_(MeasureLeastSave()) {}
 
 std::optional<SSaveGameInfo> SSaveGames::ReadSlotInfo(int slot) {
   SDatabase save(storage_);
@@ -180,8 +186,7 @@ SSaveGames::Written SSaveGames::WriteSlot(int slot) {
 }
 
 bool SSaveGames::BuildSlot(SDatabaseWriter& save, int slot) {
-  return save.Create(SlotDatabaseName(slot), kSaveGameCode, kSaveGameCode, {.backup = true}) &&
-         WriteGame(save);
+  return CreateSlot(save, slot) && WriteGame(save);
 }
 
 bool SSaveGames::WriteGame(SDatabaseWriter& save) {
@@ -193,14 +198,40 @@ bool SSaveGames::WriteGame(SDatabaseWriter& save) {
                      .dayAndTime = game_.Context().time.GetTime().FormatDayTime(),
                      .thumbnail = {thumbnail.begin(), thumbnail.end()}};
   SavedWorldList list = ListWorlds(services_.worlds, *current);
-  SaveNames names;
+  return WriteRecords(save, info, list, [&](const SavedWorldList::World& world, SaveNames& names) {
+    return services_.worlds.FindByName(world.name)->SaveState(save, world.firstRecordId, names);
+  });
+}
 
+// A game always lies in the base world, so a save lists one world at least; it may have no map
+// that a save holds, and a text may be empty. The rest is the game as it is before one is played,
+// whose lists are all empty.
+size_t SSaveGames::MeasureLeastSave() {
+  SSaveGameInfo info{
+      .version = kSaveVersion,
+      .thumbnail = std::vector<Rgb565>(size_t{kThumbnailSize.width} * kThumbnailSize.height)};
+  const auto firstWorld = static_cast<uint16_t>(SaveRecord::FirstWorld);
+  SavedWorldList list{.worlds = {{.firstRecordId = firstWorld}}};
+  SWorldDb noMaps(nullptr);
+  SDatabaseWriter save(storage_);
+  const bool built =
+      CreateSlot(save, SavedGames::kAutoSaveSlot) &&
+      WriteRecords(save, info, list, [&](const SavedWorldList::World& world, SaveNames& names) {
+        return noMaps.SaveState(save, world.firstRecordId, names);
+      });
+  const std::optional<size_t> size = built ? save.StoredSize() : std::nullopt;
+  save.Abandon();
+  // The format's own least, should the game's records not be built.
+  return size.value_or(kLeastSaveBytes);
+}
+
+bool SSaveGames::WriteRecords(SDatabaseWriter& save, SSaveGameInfo& info, SavedWorldList& list,
+                              const SaveWorld& saveWorld) {
+  SaveNames names;
   using enum SaveRecord;
   bool ok = Write(save, SlotInfo, [&](SStream& stream) { SerializeSlotInfo(stream, info); }) &&
             Write(save, WorldList, [&](SStream& stream) { list.Serialize(stream); });
-  for (const SavedWorldList::World& world : list.worlds) {
-    ok = ok && services_.worlds.FindByName(world.name)->SaveState(save, world.firstRecordId, names);
-  }
+  for (const SavedWorldList::World& world : list.worlds) ok = ok && saveWorld(world, names);
   // The name lists come last, because the other records add to them.
   return ok &&
          Write(save, Globals, [&](SStream& stream) { services_.content.globals.Save(stream); }) &&

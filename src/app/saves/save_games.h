@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/saves/save_format.h"
 #include "game/game_context.h"
 #include "game/saved_games.h"
 
@@ -13,7 +15,7 @@ class SDatabaseWriter;
 class SStateGame;
 class Storage;
 class WorldLoader;
-struct SavedWorldList;
+class SaveNames;
 
 // What the terminal is told of a save of `game` ("the game", "the game in progress") that did not
 // go well: "the game could not be saved: ValdruneSave1.pdb is a folder", or that it was saved but
@@ -30,12 +32,18 @@ class SSaveGames final : public SavedGames {
   // A save that fails, or is not made sure of, is told to the host, with what in the home folder
   // went wrong.
   SaveResult SaveGame(int slot) override;
-  // Saves as SaveGame does, and tells nobody.
+  // Saves as SaveGame does, but tells the host only of a copy that a failed write left behind: the
+  // caller says what became of the game.
   [[nodiscard]] SaveResult SaveQuietly(int slot);
   // The bytes of the file that saving the running game into the slot would write now. The save is
   // built as SaveGame builds it, and then abandoned: nothing is written, and nothing in the game
   // changes. Nothing when it cannot be built, so that no save could be made.
   [[nodiscard]] std::optional<size_t> SaveSize(int slot);
+  // No file that a save of this world writes is smaller: it holds every record that a save always
+  // holds, each at its least, as a save writes them, though not the maps of the worlds, which are
+  // not read yet. It was measured when this was made, before any game was played, so the game's
+  // records are at their state before one; no file was written, and nothing in the game changed.
+  size_t LeastSaveSize() const { return leastSaveBytes_; }
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
@@ -49,6 +57,11 @@ class SSaveGames final : public SavedGames {
   // The slot's database with all of the game, not yet stored. On failure it may be left open.
   bool BuildSlot(SDatabaseWriter& save, int slot);
   bool WriteGame(SDatabaseWriter& save);
+  size_t MeasureLeastSave();
+  // Saves each listed world's records with `saveWorld`.
+  using SaveWorld = std::function<bool(const SavedWorldList::World& world, SaveNames& names)>;
+  bool WriteRecords(SDatabaseWriter& save, SSaveGameInfo& info, SavedWorldList& list,
+                    const SaveWorld& saveWorld);
   bool ReadGame(SDatabase& save, int version, const SavedWorldList& list);
   bool ReturnToMap(const SavedWorldList& list);
   // Replaces the running game by the worlds as they are at first, and a player at the defaults.
@@ -61,4 +74,5 @@ class SSaveGames final : public SavedGames {
   SStateGame& game_;
   SavedScreen& inventory_;
   const GameServices& services_;
+  size_t leastSaveBytes_;
 };

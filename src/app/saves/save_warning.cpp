@@ -40,6 +40,11 @@ std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home, size_t roo
   return WarningOf(home, HomeFolder::WriteFaultNow(home, room));
 }
 
+std::optional<SaveWarning> FindFullHome(const HeldFolder& home, size_t room) {
+  if (HomeFolder::WriteFaultNow(home, room) != HomeFault::Full) return std::nullopt;
+  return WarningOf(home, HomeFault::Full);
+}
+
 std::string TerminalText(const SaveWarning& warning) {
   if (const auto* home = std::get_if<UnwritableHome>(&warning)) {
     return InFolder(FormatText("the home folder %s, so no game can be saved", home->fault), "home",

@@ -1,9 +1,11 @@
 # Runs a replay that is meant to fail, with a fault planted in what it is given, and passes only
 # where it fails as that fault makes it fail: with its status and its words. So a replay that
 # crashed for another reason, or was never built, fails this test too.
-# usage: cmake -DREPLAY=PROGRAM -DFAULT=KIND -DFOLDER=FOLDER -P replay_fails.cmake
-#   KIND is failed-check, missing-path, not-a-file, no-input or no-play; FOLDER is emptied and holds
-#   the inputs.
+# usage: cmake -DREPLAY=PROGRAM -DUNCOUNTED=PROGRAM -DFAULT=KIND -DFOLDER=FOLDER
+#          -P replay_fails.cmake
+#   REPLAY is the stand-in that counts its play, UNCOUNTED the one that is declared to play and
+#   counts nothing; KIND is failed-check, missing-path, not-a-file, no-input, no-play or no-count;
+#   FOLDER is emptied and holds the inputs.
 
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER}/inputs)
@@ -59,13 +61,28 @@ elseif(FAULT STREQUAL "not-a-file")
   expect_replay("/dev/null;${played}" 1 "replayed 1 inputs\n" "1 inputs reached play\n"
                 "/dev/null is a character device, not a file or a folder\n")
 elseif(FAULT STREQUAL "no-input")
+  # A process that ran no input, as libFuzzer's parent of -jobs runs none, prints no count.
   expect_replay(${FOLDER}/inputs 1 "replayed 0 inputs\n" "no input was replayed\n")
+  if(out MATCHES "reached play")
+    message(FATAL_ERROR "A replay of no input printed a count of play:\n${out}")
+  endif()
 elseif(FAULT STREQUAL "no-play")
   file(WRITE ${FOLDER}/inputs/refused "stop before play")
   expect_replay(${FOLDER}/inputs 1 "replayed 1 inputs\n" "0 inputs reached play\n"
                 "no input reached play\n")
+  if(out MATCHES "PlayCount")
+    message(FATAL_ERROR "A target that counts was said to count nothing:\n${out}")
+  endif()
   file(WRITE ${FOLDER}/inputs/played "play")
   expect_replay(${FOLDER}/inputs 0 "replayed 2 inputs\n" "1 inputs reached play\n")
+elseif(FAULT STREQUAL "no-count")
+  # Declared to play, with every input played and none counted: the replay takes it for what it
+  # is, a target of which nothing is known to play.
+  set(REPLAY ${UNCOUNTED})
+  file(WRITE ${FOLDER}/inputs/played "play")
+  expect_replay(${FOLDER}/inputs 1 "replayed 1 inputs\n" "0 inputs reached play\n"
+                "the target is declared to play, but it makes no PlayCount\n"
+                "no input reached play\n")
 else()
   message(FATAL_ERROR "No fault is called \"${FAULT}\".")
 endif()

@@ -439,8 +439,6 @@ TEST(WriteFaultsTest, WhatIsInTheWayIsNamed) {
       {{Folder, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb is a folder"},
       {{NotAFolder, "preferences"}, "preferences is not a folder"},
       {{Unreplaceable, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb cannot be replaced"},
-      {{Link, "ValdruneSave0.pdb.7.tmp"}, "ValdruneSave0.pdb.7.tmp is a link"},
-      {{NotAFile, "ValdruneSave0.pdb.7.tmp"}, "ValdruneSave0.pdb.7.tmp is not a file"},
       {{ReadOnlyFolder, "preferences"}, "preferences is read-only"},
       {{AppendOnlyFolder, "preferences"}, "preferences is append-only"},
       {{AnotherUsers, "preferences"}, "preferences is another user's"},

@@ -2,13 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <cinttypes>
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <string_view>
 #include <system_error>
@@ -148,41 +152,9 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
   return std::nullopt;
 }
 
-// What stands where a write makes its copy, and is no copy that it may remove.
-Obstacle::Kind KindInTheWay(mode_t mode) {
-  if (S_ISDIR(mode)) return Obstacle::Kind::Folder;
-  if (S_ISLNK(mode)) return Obstacle::Kind::Link;
-  if (S_ISREG(mode)) return Obstacle::Kind::Unreplaceable;
-  return Obstacle::Kind::NotAFile;
-}
-
 // Only this user's own: root, too, leaves what another user made.
 bool IsOwnPlainFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_uid == geteuid();
-}
-
-// What stands at the name where a write makes its copy. It is judged here alone, for the
-// question before the write (ObstacleAtCopyOf) and for the write (CreateNewFile), so that the two
-// never disagree.
-struct AtCopyName {
-  enum class Standing { Nothing, OwnFile, Stays };
-  Standing standing = Standing::Nothing;
-  Obstacle::Kind kind = Obstacle::Kind::Unreplaceable;  // Of what stays.
-};
-
-AtCopyName JudgeCopyName(int folder, const char* name) {
-  using enum AtCopyName::Standing;
-  struct statx status {};
-  if (statx(folder, name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &status) != 0) return {};
-  // Only this user's own: root, too, leaves what another user made.
-  if (!S_ISREG(status.stx_mode) || status.stx_uid != geteuid()) {
-    return {Stays, KindInTheWay(status.stx_mode)};
-  }
-  // Not even its owner can remove a file that is marked to stay, or is in a folder that is.
-  if (StayMarkOf(status) != StayMark::None || StayMarkAt(folder, "") != StayMark::None) {
-    return {Stays, Obstacle::Kind::Unreplaceable};
-  }
-  return {OwnFile};
 }
 
 // The name of a file that a write makes before it renames it to its own name.
@@ -191,12 +163,25 @@ struct WrittenCopy {
   pid_t writer = 0;
 };
 
-// Only the form that WriteHere makes: the writer's id in decimal, with no sign and no leading zero,
-// for any other number may stand for no process, or for all of them.
+constexpr std::string_view kCopyEnding = ".tmp";
+constexpr size_t kDrawnDigits = 16;
+
+// The part that the system drew for a copy's name: exactly as CopyName writes it.
+bool IsDrawnPart(std::string_view part) {
+  return part.size() == kDrawnDigits && std::ranges::all_of(part, [](char digit) {
+           return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+         });
+}
+
+// Only the forms that CopyName makes: the writer's id in decimal, with no sign and no leading
+// zero, for any other number may stand for no process, or for all of them.
 std::optional<WrittenCopy> WrittenCopyOf(std::string_view entry) {
-  constexpr std::string_view kEnding = ".tmp";
-  if (!entry.ends_with(kEnding)) return std::nullopt;
-  entry.remove_suffix(kEnding.size());
+  if (!entry.ends_with(kCopyEnding)) return std::nullopt;
+  entry.remove_suffix(kCopyEnding.size());
+  if (const size_t dot = entry.rfind('.');
+      dot != std::string_view::npos && IsDrawnPart(entry.substr(dot + 1))) {
+    entry = entry.substr(0, dot);
+  }
   const size_t dot = entry.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return std::nullopt;
   const std::string_view number = entry.substr(dot + 1);
@@ -205,6 +190,18 @@ std::optional<WrittenCopy> WrittenCopyOf(std::string_view entry) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
   if (error != std::errc{} || end != number.data() + number.size()) return std::nullopt;
   return WrittenCopy{entry.substr(0, dot), writer};
+}
+
+// 64 bits that the system draws, which nobody else can foresee; nothing, with errno set, where it
+// cannot.
+std::optional<uint64_t> DrawnNumber() {
+  uint64_t drawn = 0;
+  ssize_t count = 0;
+  do {
+    count = getrandom(&drawn, sizeof drawn, 0);
+  } while (count < 0 && errno == EINTR);
+  if (count != static_cast<ssize_t>(sizeof drawn)) return std::nullopt;
+  return drawn;
 }
 
 }  // namespace
@@ -340,16 +337,6 @@ std::optional<Obstacle> HeldFolder::ObstacleAt(const fs::path& name) const {
   return obstacle;
 }
 
-std::optional<Obstacle> HeldFolder::ObstacleAtCopyOf(const fs::path& name) const {
-  if (!StaysInside(name) || !name.has_filename()) return std::nullopt;
-  const HeldFolder folder = FolderOf(name, false);
-  if (!folder.IsOpen()) return std::nullopt;
-  const std::string copy = CopyName(name.filename(), getpid());
-  const AtCopyName there = JudgeCopyName(folder.descriptor_, copy.c_str());
-  if (there.standing != AtCopyName::Standing::Stays) return std::nullopt;
-  return Obstacle{there.kind, name.parent_path() / copy};
-}
-
 std::vector<std::string> HeldFolder::Names() const {
   const int copy = fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) return {};
@@ -403,22 +390,23 @@ void HeldFolder::RemoveAbandonedCopies(std::span<const fs::path> files) const {
   // copies.
   for (const auto& [folder, names] : namesByFolder) {
     const HeldFolder inner = FolderOf(folder / "", false);
-    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names, true);
+    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names);
   }
 }
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
-  RemoveAbandonedCopiesOf(std::span(&name, 1), false);
+  // What killed writers left of the file goes, and so does what an earlier write of this process
+  // could not remove (LeftCopy).
+  RemoveAbandonedCopiesOf(std::span(&name, 1));
   // Where the marks already say that the copy could not be put in place, none is made: in a
   // folder that is marked to stay, it could not be removed again either, and would stay.
   if (StayMarkAt(descriptor_, "") != StayMark::None ||
       StayMarkAt(descriptor_, name.c_str()) != StayMark::None) {
     return Failed(EPERM);
   }
-  const std::string copy = CopyName(name, getpid());
-  const NewFile made = CreateNewFile(descriptor_, copy, kNewFileMode, open_);
-  lastObstacle_ = made.inTheWay;
+  const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_);
   if (made.descriptor < 0) return Failed(made.error);
+  const std::string& copy = made.name;
   const int file = made.descriptor;
   // Kept open to the end, so that the copy's number is given to no other file meanwhile, which
   // could then be taken for it.
@@ -439,20 +427,20 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   return !lastPlaced_ || Failed(errno);
 }
 
-// "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
-// are left alone, in case another game writes to the same folder. A folder, a link or anything
+// Copies whose writer was killed before it could rename them. Another live process's are left
+// alone, in case another game writes to the same folder; this one's are no write under way, for
+// it writes one file at a time. A folder, a link or anything
 // else but a plain file is no copy that a write made, whatever its name, nor is another user's
 // file: in a folder that others may write in, it is theirs. This folder was reached only through
 // links and folders of this user's or root's (FolderOf), so no other user's link on the way led
 // here. The entry is looked at and removed by its name in this folder; in a sticky folder nobody
 // but this user and the folder's owner can put another file at the name of this user's between
 // the two.
-void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names, bool ownIdToo) const {
+void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
   for (const std::string& entry : Names()) {
     const std::optional<WrittenCopy> copy = WrittenCopyOf(entry);
     if (!copy || std::ranges::find(names, copy->name) == names.end()) continue;
-    const bool gone =
-        copy->writer == getpid() ? ownIdToo : kill(copy->writer, 0) != 0 && errno == ESRCH;
+    const bool gone = copy->writer == getpid() || (kill(copy->writer, 0) != 0 && errno == ESRCH);
     if (!gone) continue;
     struct stat status {};
     if (fstatat(descriptor_, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -487,31 +475,34 @@ bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const
 }
 
 std::string CopyName(const std::string& name, pid_t writer) {
-  return name + "." + std::to_string(writer) + ".tmp";
+  return name + "." + std::to_string(writer) + std::string(kCopyEnding);
 }
 
-NewFile CreateNewFile(int folder, const std::string& name, mode_t mode, OpenCall open) {
-  using enum AtCopyName::Standing;
+std::string CopyName(const std::string& name, pid_t writer, uint64_t drawn) {
+  std::array<char, kDrawnDigits + 1> digits{};
+  std::snprintf(digits.data(), digits.size(), "%016" PRIx64, drawn);
+  return name + "." + std::to_string(writer) + "." + digits.data() + std::string(kCopyEnding);
+}
+
+NewCopy CreateNewCopy(int folder, const std::string& name, mode_t mode, OpenCall open) {
   // O_EXCL makes the file new or fails: nothing at the name is opened, so neither a pipe nor a
   // file with another name is written into or waited for. It refuses a symbolic link at the name
   // as well, even one that leads nowhere, so O_NOFOLLOW would guard nothing more.
   constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  // What is put at the name between the look and the open is judged as if it had stood there
-  // before, once: a file of this user's there is then removed as well, and the open tried again.
-  constexpr int kOpens = 2;
-  for (int opened = 0;; ++opened) {
-    const AtCopyName there = JudgeCopyName(folder, name.c_str());
-    if (there.standing == Stays) return {.error = EEXIST, .inTheWay = Obstacle{there.kind, name}};
-    if (opened == kOpens) {
-      return {.error = EEXIST, .inTheWay = Obstacle{Obstacle::Kind::Unreplaceable, name}};
+  // A drawn name is taken only by chance; a few of them are tried in case of it.
+  constexpr int kNames = 4;
+  for (int tried = 0; tried < kNames; ++tried) {
+    std::string copy = CopyName(name, getpid());
+    if (tried > 0) {
+      const std::optional<uint64_t> drawn = DrawnNumber();
+      if (!drawn) return {.error = errno};
+      copy = CopyName(name, getpid(), *drawn);
     }
-    if (there.standing == OwnFile && unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
-      return {.error = errno, .inTheWay = Obstacle{Obstacle::Kind::Unreplaceable, name}};
-    }
-    const int file = open(folder, name.c_str(), kNew, mode);
-    if (file >= 0) return {.descriptor = file};
+    const int file = open(folder, copy.c_str(), kNew, mode);
+    if (file >= 0) return {.descriptor = file, .name = std::move(copy)};
     if (errno != EEXIST) return {.error = errno};
   }
+  return {.error = EEXIST};
 }
 
 bool RemoveMadeFile(int folder, const std::string& name, const struct stat& made) {

@@ -18,8 +18,6 @@ struct Obstacle {
     Folder,            // where the file belongs; a file cannot replace a folder
     NotAFolder,        // where a folder on the file's way belongs
     Unreplaceable,     // marked immutable or append-only, or another user's in a sticky folder
-    Link,              // a symbolic link, where a write makes its copy
-    NotAFile,          // a pipe, a socket or a device, where a write makes its copy
     ReadOnlyFolder,    // the file's folder, marked immutable: nothing in it can be made or renamed
     AppendOnlyFolder,  // the file's folder, marked append-only: files can be made in it, but none
                        // renamed or removed
@@ -95,7 +93,7 @@ class HeldFolder {
 
   // Makes the file's folder if need be. Even if the power fails, the file afterwards holds either
   // what it held before or all of `bytes`. The bytes go first into a copy that the write makes as
-  // a new file, "NAME.PID.tmp" beside the file, and that is then renamed to the file's name.
+  // a new file beside the file (CreateNewCopy), and that is then renamed to the file's name.
   [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& name,
                                     std::span<const uint8_t> bytes) const;
   [[nodiscard]] bool RemoveFile(const std::filesystem::path& name) const;
@@ -106,11 +104,8 @@ class HeldFolder {
   // for one in it. Where a folder on the way could not be made, the folder that it was to be made
   // in.
   const std::filesystem::path& LastErrorIn() const { return lastErrorIn_; }
-  // What stands now at the name of the copy that a write of the file would make, and would be
-  // left as it is, so that the write would fail (CreateNewFile); nothing when the copy can be made.
-  std::optional<Obstacle> ObstacleAtCopyOf(const std::filesystem::path& name) const;
-  // What stood at the name of the last write's copy, when that kept the copy from being made. The
-  // write left it as it was.
+  // What stood in the file's place when the last write looked, or before its rename, where that
+  // kept the write from putting the file there. The write left it as it was.
   const std::optional<Obstacle>& LastObstacle() const { return lastObstacle_; }
   // The copy that the last write made and, once it had failed, could not remove again, by its name
   // within this folder ("preferences/tall-566c6472-0.pdb.PID.tmp"); empty when none was left.
@@ -120,8 +115,9 @@ class HeldFolder {
   bool LastWritePlaced() const { return lastPlaced_; }
 
   // Removes the copies that writes of these files left half written when their writers were
-  // killed: the plain files of this process's user named "NAME.PID.tmp" for each file's own NAME,
-  // in the file's folder, whose PID is no live process, or is this process's own. Nothing else is
+  // killed: the plain files of this process's user with a name that a write of the file may give
+  // its copy (CopyName), in the file's folder, whose writer is no live process, or is this
+  // process's own. Nothing else is
   // touched, whatever its name or owner. It is for the start, before this process has written
   // anything: a copy with its own id is then an earlier process's, as ids repeat in containers.
   void RemoveAbandonedCopies(std::span<const std::filesystem::path> files) const;
@@ -143,9 +139,9 @@ class HeldFolder {
   // The folder of `name`, opened relative to this one, and made first if `make` is set.
   HeldFolder FolderOf(const std::filesystem::path& name, bool make, Stop* stop = nullptr) const;
   bool WriteHere(const std::string& name, std::span<const uint8_t> bytes) const;
-  // Those of the files of this folder that have these names; with this process's own id too if
-  // `ownIdToo` is set.
-  void RemoveAbandonedCopiesOf(std::span<const std::string> names, bool ownIdToo) const;
+  // Those of the files of this folder that have these names. A copy with this process's own id is
+  // no write's that is under way: this process writes one file at a time.
+  void RemoveAbandonedCopiesOf(std::span<const std::string> names) const;
   bool Sync() const;
   // Keeps the error number for LastError, and the folder that gave it, and answers false.
   bool Failed(int error, const std::filesystem::path& in = {}) const;
@@ -165,24 +161,24 @@ class HeldFolder {
   mutable bool lastPlaced_ = false;
 };
 
-// The name of the copy that a write of the file `name` by the process `writer` makes beside it,
-// "NAME.PID.tmp", and that a start clears once the writer is gone.
+// The name that a write of the file `name` by the process `writer` gives its copy beside it first,
+// "NAME.PID.tmp"; where something stands there, "NAME.PID.DRAWN.tmp", with 16 hexadecimal digits
+// drawn by the system, so that nobody can foresee it. A start clears either once the writer is
+// gone.
 std::string CopyName(const std::string& name, pid_t writer);
-// What CreateNewFile made, or why it made nothing.
-struct NewFile {
+std::string CopyName(const std::string& name, pid_t writer, uint64_t drawn);
+// What CreateNewCopy made, or why it made nothing.
+struct NewCopy {
   int descriptor = -1;  // Open for writing; the caller closes it. -1 when nothing was made.
   int error = 0;        // Why nothing was made.
-  std::optional<Obstacle> inTheWay;  // What stands at the name, left as it was.
+  std::string name;     // Within the folder.
 };
 
-// Makes `name` in the open folder `folder` as a new file, open for writing, however the name is
-// taken meanwhile: nothing at that name is opened, so none is written into or waited for. A plain
-// file of this user's that stands there is removed first, for with a name of the form
-// "NAME.PID.tmp" it can only be a copy that an earlier process of the same id left; removing a
-// name loses nothing that another name of the file holds. One that is put there between the look
-// and the open goes the same way, once. Anything else there is left as it is and named, and so is
-// a file of this user's that cannot be removed: marked to stay, or in a folder that is.
-[[nodiscard]] NewFile CreateNewFile(int folder, const std::string& name, mode_t mode,
+// Makes a copy of the file `name` in the open folder `folder`, as a new file open for writing,
+// under the first of its names (CopyName) at which nothing stands: nothing at a name is opened,
+// so none is written into or waited for, and what stands there is left as it is, whoever put it
+// there and whenever.
+[[nodiscard]] NewCopy CreateNewCopy(int folder, const std::string& name, mode_t mode,
                                     OpenCall open = &OpenInFolder);
 // Removes `name` from the open folder only while it is the file that was `made` (as fstat told
 // it, once the file was made). The made file is to be open still, so that its number is not given

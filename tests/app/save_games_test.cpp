@@ -572,6 +572,72 @@ TEST_F(SaveGamesTest, ADamagedAutoSaveThatCannotBeReplacedIsToldOfAfterTheWarnin
             "it. | Ok | ");
 }
 
+// In a home that others may write in, another user's saves are theirs, as root too, though they
+// have the slots' names: the start tells that the game in progress cannot be saved at closing, the
+// main menu offers no automatic save, a slot lists as empty and its box names their file when a
+// save there is refused, and neither file is replaced, in the slot or at closing.
+TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
+  const std::filesystem::path home = Device().folders.home;
+  ASSERT_EQ(chmod(Device().temp.Path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(SavedGames::kAutoSaveSlot));
+  ASSERT_TRUE(Saves().SaveGame(1));
+  struct Theirs {
+    std::filesystem::path file;
+    std::vector<uint8_t> bytes;
+    std::filesystem::file_time_type changed;
+  };
+  std::vector<Theirs> theirs;
+  for (const int slot : {SavedGames::kAutoSaveSlot, 1}) {
+    ASSERT_EQ(chown(PathOf(slot).c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+    theirs.push_back({PathOf(slot), Stored(slot).Serialize().value(),
+                      std::filesystem::last_write_time(PathOf(slot))});
+  }
+
+  const std::optional<SaveWarning> warning =
+      FindSaveWarning(HomeFolder::Claim(home, GameUseOfHome()).value());
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(TerminalText(*warning),
+            "ValdruneSave0.pdb is another user's, so the game in progress cannot be saved at "
+            "closing (the home folder is " +
+                home.string() + ")");
+  RestartOn(*warning);
+  SkipSplash();
+  EXPECT_EQ(Text(), "In the home folder " + home.string() +
+                        " ValdruneSave0.pdb is another user's, so the game in progress cannot be "
+                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                        "Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_THAT(Text(), testing::Not(testing::HasSubstr("auto-saved")));
+  EXPECT_FALSE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
+
+  StartGame();
+  OpenFirstSlot("Save Game");
+  EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
+  Tap(kActionId);
+  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
+                        home.string() + " ValdruneSave1.pdb is another user's. | Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_EQ(App().End(),
+            "the game in progress could not be saved: ValdruneSave0.pdb is another user's");
+  for (const Theirs& each : theirs) {
+    SCOPED_TRACE(each.file);
+    EXPECT_EQ(PdbFile::Read(each.file).value().Serialize().value(), each.bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(each.file), each.changed);
+    struct stat status {};
+    ASSERT_EQ(stat(each.file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kAnotherUser);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(home)) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << "a copy was left: " << entry.path();
+  }
+}
+
 // The exit question builds the closing save to learn how much room it needs, and then abandons it:
 // no file is written, no number is drawn, and the game is saved as it would have been.
 TEST_F(SaveGamesTest, AskingWhetherLeavingSavesTheGameChangesNothing) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -205,22 +206,30 @@ TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
 }
 
 // In a sticky folder, as /tmp is, only the file's owner or the folder's may replace the file: what
-// another user left there is in the way. Acting as another user needs root.
+// root left there is in the way. What another user left there is theirs, in any folder: it is not
+// read, and not replaced. Acting as another user needs root.
 TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
   constexpr uid_t kRoot = 0;
   constexpr uid_t kPlayer = kAnotherUser;
+  // Neither the player nor root.
+  constexpr uid_t kThird = kAnotherUser - 1;
+  using enum Obstacle::Kind;
   const struct {
     const char* what;
     mode_t folderMode;
     uid_t folderOwner;
     uid_t fileOwner;
-    bool inTheWay;
+    std::optional<Obstacle::Kind> inTheWay;
   } cases[] = {
-      {"another's file in a sticky folder", 01777, kRoot, kRoot, true},
-      {"the player's own file there", 01777, kRoot, kPlayer, false},
-      {"another's file in the player's sticky folder", 01777, kPlayer, kRoot, false},
-      {"another's file in a folder that is not sticky", 0777, kRoot, kRoot, false},
+      {"root's file in a sticky folder", 01777, kRoot, kRoot, Unreplaceable},
+      {"the player's own file there", 01777, kRoot, kPlayer, std::nullopt},
+      {"root's file in the player's sticky folder", 01777, kPlayer, kRoot, std::nullopt},
+      {"root's file in a folder that is not sticky", 0777, kRoot, kRoot, std::nullopt},
+      // What another user owns is never the player's file, wherever it is.
+      {"another's file in a sticky folder", 01777, kRoot, kThird, AnotherUsers},
+      {"another's file in the player's sticky folder", 01777, kPlayer, kThird, AnotherUsers},
+      {"another's file in a folder that is not sticky", 0777, kRoot, kThird, AnotherUsers},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
@@ -235,8 +244,8 @@ TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
     EXPECT_TRUE(PassesAsAnotherUser([&] {
       const HeldFolder folder = HeldFolder::Open(home);
       const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
-      EXPECT_EQ(obstacle.has_value(), each.inTheWay);
-      if (obstacle) EXPECT_EQ(obstacle->kind, Obstacle::Kind::Unreplaceable);
+      EXPECT_EQ(obstacle ? std::optional(obstacle->kind) : std::nullopt, each.inTheWay);
+      EXPECT_EQ(folder.HasFile("ValdruneSave0.pdb"), each.inTheWay != AnotherUsers);
       EXPECT_EQ(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved), !each.inTheWay);
     }));
   }
@@ -530,6 +539,108 @@ TEST(HeldFolderTest, WhatStandsAtACopysFirstNameStaysAsItWasAndTheFileIsWritten)
               }
             }));
       }
+    }
+  }
+}
+
+// The bytes of a file, or nothing where none can be read.
+std::optional<std::string> BytesOf(const fs::path& file) {
+  std::ifstream read(file, std::ios::binary);
+  if (!read) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(read), {});
+}
+
+// Planted at a file's own name in the instant before a write opens its copy, as another user's,
+// once.
+std::optional<std::string> theirsBeforeCopy;
+
+int OpenAfterTheirsIsPut(int folder, const char* name, int flags, mode_t mode) {
+  if (const auto file = std::exchange(theirsBeforeCopy, std::nullopt)) {
+    const int theirs = openat(folder, file->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    EXPECT_GE(theirs, 0);
+    EXPECT_EQ(write(theirs, "theirs", 6), 6);
+    EXPECT_EQ(fchown(theirs, kAnotherUser, kAnotherUsersGroup), 0);
+    close(theirs);
+  }
+  return openat(folder, name, flags, mode);
+}
+
+// In a folder that others may write in, what another user put at a file's own name is theirs, as
+// root too: a plain file there is no file of the game's, though it has its name, and is read as
+// nothing; neither it nor a link of theirs is replaced. One that they put there between the
+// write's look at the empty name and its rename stays as well. Each keeps its bytes, mode and
+// time, and no copy is left. Root's own file there is read and replaced.
+TEST(HeldFolderTest, AnotherUsersFileAtAFilesNameIsNeitherReadNorReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  enum class Put { TheirFile, TheirLink, TheirFileMeanwhile, RootsFile };
+  const struct {
+    const char* what;
+    Put put;
+    bool ours;
+  } cases[] = {
+      {"another user's file", Put::TheirFile, false},
+      {"another user's link to root's file", Put::TheirLink, false},
+      {"another user's file put there before the rename", Put::TheirFileMeanwhile, false},
+      {"root's own file", Put::RootsFile, true},
+  };
+  for (const fs::path& name : {fs::path("ValdruneSave0.pdb"), fs::path("preferences/tall.pdb")}) {
+    for (const auto& [what, put, ours] : cases) {
+      SCOPED_TRACE(name.string() + ": " + what);
+      const TempFolder temp;
+      ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+      const fs::path home = temp.Path() / "home";
+      const fs::path roots = temp.Path() / "roots.pdb";
+      const fs::path within = home / name.parent_path();
+      fs::create_directories(within);
+      ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+      ASSERT_EQ(chmod(within.c_str(), 01777), 0);
+      std::ofstream(roots) << "root's";
+      ASSERT_EQ(chmod(roots.c_str(), 0600), 0);
+      const fs::path file = home / name;
+      switch (put) {
+        case Put::TheirFile:
+        case Put::RootsFile:
+          std::ofstream(file) << "theirs";
+          if (put == Put::TheirFile) {
+            ASSERT_EQ(chown(file.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+          }
+          break;
+        case Put::TheirLink:
+          EXPECT_TRUE(PassesAsAnotherUser([&] { fs::create_symlink(roots, file); }));
+          break;
+        case Put::TheirFileMeanwhile: theirsBeforeCopy = name.filename(); break;
+      }
+      const HeldFolder folder = HeldFolder::Open(home, &OpenAfterTheirsIsPut);
+      const HeldFolder inner = HeldFolder::Open(within);
+      const bool there = put != Put::TheirFileMeanwhile;
+      EXPECT_EQ(folder.HasFile(name), ours);
+      EXPECT_EQ(folder.OpenFile(name).has_value(), ours);
+      if (put == Put::TheirFile && !name.has_parent_path()) {
+        EXPECT_EQ(folder.WhatStandsAt(name),
+                  FileStanding{FileFault{FileFault::Kind::AnotherUsersFile}});
+      }
+      const std::optional<Obstacle> theirs = Obstacle{Obstacle::Kind::AnotherUsers, name};
+      EXPECT_EQ(folder.ObstacleAt(name), ours || !there ? std::nullopt : theirs);
+      const Standing before =
+          there ? StandingAt(inner.Descriptor(), name.filename().c_str()) : Standing{};
+      const std::vector<std::string> listed = ListingOf(within).names;
+
+      EXPECT_EQ(folder.WriteWholeFile(name, kSaved), ours);
+      EXPECT_EQ(folder.LastObstacle(), ours ? std::nullopt : theirs);
+      EXPECT_EQ(folder.LeftCopy(), fs::path());
+      if (ours) {
+        EXPECT_EQ(fs::file_size(file), kSaved.size());
+        continue;
+      }
+      if (there) {
+        EXPECT_EQ(StandingAt(inner.Descriptor(), name.filename().c_str()), before);
+        EXPECT_EQ(ListingOf(within).names, listed);
+      } else {
+        EXPECT_EQ(ListingOf(within).names, std::vector<std::string>{name.filename()});
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+      }
+      EXPECT_EQ(BytesOf(file), put == Put::TheirLink ? "root's" : "theirs");
+      EXPECT_EQ(BytesOf(roots), "root's");
     }
   }
 }

@@ -100,27 +100,61 @@ int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
   return -1;
 }
 
-// A link at a file's own name is followed on the same terms as one on its way (OpenOwnFolderIn):
-// another user's could lead a read to any file of this user's, or of root's.
-bool IsAnotherUsersLink(int folder, const char* name) {
-  const std::optional<uid_t> owner = LinkOwner(folder, name);
-  return owner && !IsOwnOrRoots(*owner);
+// The link or the plain file that another user owns at a file's own name, which a read would
+// otherwise open. A link is followed on the same terms as one on the way (OpenOwnFolderIn), for
+// another user's could lead a read to any file of this user's, or of root's; and a file of theirs
+// is no file of the game's, though it has a game's name. Neither is read, and no write replaces
+// either (ObstacleIn), root's neither. Nothing for anything else, or what this user or root owns.
+std::optional<FileFault::Kind> TheirsAt(int folder, const char* name) {
+  struct stat status {};
+  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || IsOwnOrRoots(status.st_uid)) {
+    return std::nullopt;
+  }
+  if (S_ISLNK(status.st_mode)) return FileFault::Kind::AnotherUsersLink;
+  if (S_ISREG(status.st_mode)) return FileFault::Kind::AnotherUsersFile;
+  return std::nullopt;
 }
 
-// Opens the file `name` in `folder` for reading, but follows a link there only where this user or
-// root owns it; else -1, with errno EACCES. The name is opened as it stands first: only a link,
-// which O_NOFOLLOW refuses, is then looked at, and opened again through it. In a sticky folder
-// nobody else can put another link in the place of one of this user's or root's meanwhile.
+// Opens the file `name` in `folder` for reading, but only where this user or root owns what
+// stands there (TheirsAt); else -1, with errno EACCES. The name is opened as it stands first, and
+// the owner of what was opened looked at; only a link, which O_NOFOLLOW refuses, is then looked at,
+// and opened again through it. In a sticky folder nobody else can put another link in the place
+// of one of this user's or root's meanwhile.
 int OpenOwnFileIn(int folder, const char* name) {
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
   constexpr int kRead = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   const int file = openat(folder, name, kRead | O_NOFOLLOW);
-  if (file >= 0 || errno != ELOOP) return file;
-  if (IsAnotherUsersLink(folder, name)) {
+  if (file >= 0) {
+    struct stat status {};
+    if (fstat(file, &status) == 0 && IsOwnOrRoots(status.st_uid)) return file;
+    close(file);
+    errno = EACCES;
+    return -1;
+  }
+  if (errno != ELOOP) return -1;
+  if (TheirsAt(folder, name)) {
     errno = EACCES;
     return -1;
   }
   return openat(folder, name, kRead);
+}
+
+// Renames the copy to the file's name. Where nothing stood there when the write looked, nothing is
+// replaced: what another user puts there meanwhile stays, and the rename fails with EEXIST. What
+// stood there was this user's or root's, which in a sticky folder nobody else can take away.
+bool PlaceCopy(int folder, const std::string& copy, const std::string& name, bool nothingStood) {
+  if (!nothingStood) return renameat(folder, copy.c_str(), folder, name.c_str()) == 0;
+  if (renameat2(folder, copy.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system that cannot rename so may still give the file a second name, which replaces
+  // nothing either. A copy that cannot then be removed is a second name of the file, of the form
+  // that the next start clears.
+  if (linkat(folder, copy.c_str(), folder, name.c_str(), 0) == 0) {
+    unlinkat(folder, copy.c_str(), 0);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  return renameat(folder, copy.c_str(), folder, name.c_str()) == 0;
 }
 
 // In a folder that keeps each user's files to that user (the sticky bit, as /tmp has), only the
@@ -133,8 +167,8 @@ bool KeptForAnother(int folder, uid_t owner) {
 }
 
 // A rename puts a file in the place of anything but a folder, what is marked to stay, or what
-// the folder keeps for another user, and into no folder that is marked to stay. The folder's
-// mark is named with no name.
+// the folder keeps for another user, and into no folder that is marked to stay; a write puts none
+// in the place of what another user owns. The folder's mark is named with no name.
 std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
   switch (StayMarkAt(folder, "")) {
     case StayMark::Immutable: return Obstacle{Obstacle::Kind::ReadOnlyFolder, {}};
@@ -146,6 +180,7 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
     return std::nullopt;
   }
   if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
+  if (!IsOwnOrRoots(status.stx_uid)) return Obstacle{Obstacle::Kind::AnotherUsers, name};
   if (StayMarkOf(status) != StayMark::None || KeptForAnother(folder, status.stx_uid)) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
@@ -307,14 +342,14 @@ bool HeldFolder::HasFile(const fs::path& name) const {
   const int folder = inner ? inner->descriptor_ : descriptor_;
   const std::string file = name.filename();
   struct stat status {};
-  return folder >= 0 && !IsAnotherUsersLink(folder, file.c_str()) &&
+  return folder >= 0 && !TheirsAt(folder, file.c_str()) &&
          fstatat(folder, file.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 FileStanding HeldFolder::WhatStandsAt(const std::string& name) const {
   if (!IsOpen() || !StaysInside(name) || fs::path(name).has_parent_path()) return NothingThere{};
-  if (IsAnotherUsersLink(descriptor_, name.c_str())) {
-    return FileFault{FileFault::Kind::AnotherUsersLink};
+  if (const std::optional<FileFault::Kind> theirs = TheirsAt(descriptor_, name.c_str())) {
+    return FileFault{*theirs};
   }
   return ::WhatStandsAt(descriptor_, name);
 }
@@ -404,6 +439,13 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
       StayMarkAt(descriptor_, name.c_str()) != StayMark::None) {
     return Failed(EPERM);
   }
+  struct stat standing {};
+  const bool nothingStood =
+      fstatat(descriptor_, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  if (!nothingStood && !S_ISDIR(standing.st_mode) && !IsOwnOrRoots(standing.st_uid)) {
+    lastObstacle_ = Obstacle{Obstacle::Kind::AnotherUsers, name};
+    return Failed(EEXIST);
+  }
   const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_);
   if (made.descriptor < 0) return Failed(made.error);
   const std::string& copy = made.name;
@@ -415,8 +457,9 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   int error = kept >= 0 && fstat(file, &status) == 0 ? WriteAll(file, bytes) : errno;
   if (error == 0 && fsync(file) != 0) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
-  if (error == 0 && renameat(descriptor_, copy.c_str(), descriptor_, name.c_str()) != 0) {
+  if (error == 0 && !PlaceCopy(descriptor_, copy, name, nothingStood)) {
     error = errno;
+    if (error == EEXIST) lastObstacle_ = ObstacleIn(descriptor_, name);
   }
   // Only the copy that this write made: what has been put at its name meanwhile stays.
   if (error != 0 && !RemoveMadeFile(descriptor_, copy, status)) leftCopy_ = copy;

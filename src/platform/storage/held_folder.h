@@ -22,7 +22,8 @@ struct Obstacle {
     AppendOnlyFolder,  // the file's folder, marked append-only: files can be made in it, but none
                        // renamed or removed
     AnotherUsers,      // a link or a folder on the file's way that another user owns, which no
-                       // write follows or goes into
+                       // write follows or goes into, or what another user owns in the file's
+                       // place, which no write replaces
   };
 
   Kind kind = Kind::Folder;
@@ -54,7 +55,9 @@ int OpenInFolder(int folder, const char* name, int flags, mode_t mode);
 // Its own path is opened as it is found, through any links. Inside it, only what this user or
 // root owns is followed or gone into, links and folders alike: a folder that another user may
 // change could lead a write, or the removal of a copy, into any folder of this user's, and a link
-// at a file's own name could lead a read to any file of this user's.
+// at a file's own name could lead a read to any file of this user's. What another user owns at a
+// file's own name is theirs: it is not read as the file, and no write replaces it, root's
+// neither. A link of this user's or root's leads wherever it leads, through whatever it passes.
 class HeldFolder {
  public:
   // Opens the folder one name of its path at a time, making those that are missing. The files
@@ -77,12 +80,12 @@ class HeldFolder {
   OpenCall Opener() const { return open_; }
 
   // A `name` may lead into a folder of this one ("preferences/file"), never out of it. Another
-  // user's link at the file's own name is not followed: there is no file there to read.
+  // user's link or file at the file's own name is not read: there is no file there to read.
   std::optional<InputFile> OpenFile(const std::filesystem::path& name) const;
   bool HasFile(const std::filesystem::path& name) const;
   // What stands at `name`, a file's own name in this folder, as ::WhatStandsAt tells it, but
-  // another user's link there is its own fault, and is not followed. Nothing for a folder that is
-  // not open.
+  // another user's link or file there is its own fault, and is not followed or read. Nothing for a
+  // folder that is not open.
   FileStanding WhatStandsAt(const std::string& name) const;
   // What keeps a file from being written at `name`: what stands in its place or on its way, or
   // the mark of its folder. Nothing when the file could be written: it is missing, or there to be
@@ -93,7 +96,9 @@ class HeldFolder {
 
   // Makes the file's folder if need be. Even if the power fails, the file afterwards holds either
   // what it held before or all of `bytes`. The bytes go first into a copy that the write makes as
-  // a new file beside the file (CreateNewCopy), and that is then renamed to the file's name.
+  // a new file beside the file (CreateNewCopy), and that is then renamed to the file's name. What
+  // another user owns there is not replaced, nor what another user puts there meanwhile, where
+  // nothing stood when the write looked.
   [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& name,
                                     std::span<const uint8_t> bytes) const;
   [[nodiscard]] bool RemoveFile(const std::filesystem::path& name) const;

@@ -61,37 +61,38 @@ std::optional<uid_t> LinkOwner(int folder, const char* name) {
   return link.st_uid;
 }
 
+// A folder on the way, opened, or why not.
+struct WayIn {
+  int descriptor = -1;
+  int error = 0;        // Why no folder was opened.
+  bool theirs = false;  // What stands at the name is a link or a folder that another user owns.
+};
+
+WayIn Opened(int descriptor) { return {descriptor, descriptor < 0 ? errno : 0}; }
+
 // Opens the folder `name` in `folder`, but follows a link, or goes into a folder, only where this
-// user or root owns it; else -1, with `theirs` set. -1 also, with errno set, where no folder can
-// be opened. In a sticky folder nobody else can put another link in the place of a link of this
-// user's or root's between the look at its owner and the open.
-int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
-  theirs = false;
+// user or root owns it. In a sticky folder nobody else can put another link in the place of a
+// link of this user's or root's between the look at its owner and the open.
+WayIn OpenOwnFolderIn(int folder, const char* name) {
   int inner = openat(folder, name, kFolderFlags | O_NOFOLLOW);
   // A link, as well as a file, is no folder to O_NOFOLLOW.
   if (inner < 0 && errno == ENOTDIR) {
     const std::optional<uid_t> owner = LinkOwner(folder, name);
-    if (!owner) {
-      errno = ENOTDIR;
-      return -1;
-    }
-    if (!IsOwnOrRoots(*owner)) {
-      theirs = true;
-      errno = EACCES;
-      return -1;
-    }
+    if (!owner) return {.error = ENOTDIR};
+    if (!IsOwnOrRoots(*owner)) return {.error = EACCES, .theirs = true};
     inner = openat(folder, name, kFolderFlags);
   }
-  if (inner < 0) return -1;
+  if (inner < 0) return Opened(inner);
   // The folder that was opened, wherever the link led.
   struct stat status {};
-  const bool known = fstat(inner, &status) == 0;
-  if (known && IsOwnOrRoots(status.st_uid)) return inner;
-  const int error = known ? EACCES : errno;
+  if (fstat(inner, &status) != 0) {
+    const int error = errno;
+    close(inner);
+    return {.error = error};
+  }
+  if (IsOwnOrRoots(status.st_uid)) return {.descriptor = inner};
   close(inner);
-  theirs = known;
-  errno = error;
-  return -1;
+  return {.error = EACCES, .theirs = true};
 }
 
 // The link or the plain file that another user owns at a file's own name, which a read would
@@ -221,38 +222,36 @@ HeldFolder HeldFolder::Walk(int start, const fs::path& folders, bool make, bool 
   for (const fs::path& part : folders) {
     if (part.empty() || part == ".") continue;
     walked /= part;
-    bool theirs = false;
     const auto openPart = [&] {
-      return own ? OpenOwnFolderIn(folder, part.c_str(), theirs)
-                 : openat(folder, part.c_str(), kFolderFlags);
+      return own ? OpenOwnFolderIn(folder, part.c_str())
+                 : Opened(openat(folder, part.c_str(), kFolderFlags));
     };
-    int next = openPart();
-    int error = errno;
+    WayIn next = openPart();
     fs::path refusedBy = walked;
-    if (next < 0 && error == ENOENT && make) {
+    if (next.descriptor < 0 && next.error == ENOENT && make) {
       const bool made = mkdirat(folder, part.c_str(), kNewFolderMode) == 0;
-      error = errno;
+      const int error = errno;
       // What cannot be made is refused by the folder that it was to be made in.
-      if (!made && error != EEXIST) refusedBy = walked.parent_path();
-      if (made || error == EEXIST) {
-        next = openPart();
-        error = errno;
-      }
-      // Else a power cut could lose the new folder, and what is written into it, with its name.
-      if (next >= 0 && made && !SyncFolder(folder)) {
-        error = errno;
+      if (!made && error != EEXIST) {
         refusedBy = walked.parent_path();
-        close(std::exchange(next, -1));
+        next.error = error;
+      }
+      if (made || error == EEXIST) next = openPart();
+      // Else a power cut could lose the new folder, and what is written into it, with its name.
+      if (next.descriptor >= 0 && made && !SyncFolder(folder)) {
+        next.error = errno;
+        refusedBy = walked.parent_path();
+        close(std::exchange(next.descriptor, -1));
         // So that the next write makes it again, and syncs it then.
         unlinkat(folder, part.c_str(), AT_REMOVEDIR);
       }
     }
     if (folder != start) close(folder);
-    if (next < 0) {
-      if (stop) *stop = {.at = walked, .refusedBy = refusedBy, .theirs = theirs};
-      return {-1, error};
+    if (next.descriptor < 0) {
+      if (stop) *stop = {.at = walked, .refusedBy = refusedBy, .theirs = next.theirs};
+      return {-1, next.error};
     }
-    folder = next;
+    folder = next.descriptor;
   }
   if (folder != start) return {folder, 0};
   const int again = openat(start, ".", kFolderFlags);

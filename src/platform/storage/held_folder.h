@@ -18,7 +18,8 @@ struct Obstacle {
   enum class Kind {
     Folder,            // where the file belongs; a file cannot replace a folder
     NotAFolder,        // where a folder on the file's way belongs
-    Unreplaceable,     // marked immutable or append-only, or another user's in a sticky folder
+    Unreplaceable,     // marked immutable or append-only, or root's in a sticky folder that is
+                       // not this user's
     ReadOnlyFolder,    // the file's folder, marked immutable: nothing in it can be made or renamed
     AppendOnlyFolder,  // the file's folder, marked append-only: files can be made in it, but none
                        // renamed or removed
@@ -117,9 +118,9 @@ class HeldFolder {
   // Removes the copies that writes of these files left half written when their writers were
   // killed: the plain files of this process's user with a name that a write of the file may give
   // its copy (CopyName), in the file's folder, whose writer is no live process, or is this
-  // process's own. Nothing else is
-  // touched, whatever its name or owner. It is for the start, before this process has written
-  // anything: a copy with its own id is then an earlier process's, as ids repeat in containers.
+  // process's own. Nothing else is touched, whatever its name or owner. It is for the start,
+  // before this process has written anything: a copy with its own id is then an earlier
+  // process's, as ids repeat in containers.
   void RemoveAbandonedCopies(std::span<const std::filesystem::path> files) const;
 
  private:

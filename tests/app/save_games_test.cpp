@@ -27,6 +27,7 @@
 #include "game/state_game.h"
 #include "platform/storage/held_folder.h"
 #include "platform/storage/home_folder.h"
+#include "support/another_user.h"
 #include "support/failing_sync.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
@@ -307,44 +308,69 @@ TEST_F(SaveGamesTest, AnAutomaticSaveThatFailsIsTold) {
   EXPECT_THAT(Device().host.notes, testing::IsEmpty());
 }
 
-// The closing save writes only into a copy that it makes: what stands at the copy's name is left
-// as it is, and named; a link of the player's file there is only a name, and the file keeps what
-// it holds.
-TEST_F(SaveGamesTest, WhatStandsAtTheClosingSavesCopyIsLeftAsItIsAndNamed) {
+// The closing save writes only into a copy that it makes. What stands at the copy's first name,
+// which anyone may foresee once the game has started, keeps it from nothing: put there after the
+// exit question promised the save, it is left as it was, and the game is saved under another
+// name. A hard link of the player's file there is a plain file of the game's user with the game's
+// id, which only a copy of its own can be, and goes: it is only a name, and the file keeps what it
+// holds. Another user's file there needs root.
+TEST_F(SaveGamesTest, WhatStandsAtTheClosingSavesCopyIsLeftAsItWasAndTheGameIsSaved) {
   const std::filesystem::path home = Device().folders.home;
-  const std::string copyName =
-      SlotFileName(SavedGames::kAutoSaveSlot) + "." + std::to_string(getpid()) + ".tmp";
-  const std::filesystem::path copy = home / copyName;
+  const std::filesystem::path copy =
+      home / CopyName(SlotFileName(SavedGames::kAutoSaveSlot), getpid());
   const std::filesystem::path theirs = Device().temp.Path() / "letter.txt";
   std::ofstream(theirs) << "Dear Wren";
-  const struct {
-    std::function<void()> make;
-    std::optional<std::string> lost;
-  } cases[] = {
-      {[&] { std::filesystem::create_hard_link(theirs, copy); }, std::nullopt},
-      {[&] { std::filesystem::create_directory(copy); }, copyName + " is a folder"},
-      {[&] { std::filesystem::create_symlink(theirs, copy); }, copyName + " is a link"},
-      {[&] { ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0); }, copyName + " is not a file"},
+  const auto anotherUsersFile = [&] {
+    std::ofstream(copy) << "theirs";
+    ASSERT_EQ(chown(copy.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
   };
-  for (const auto& [make, lost] : cases) {
-    SCOPED_TRACE(lost.value_or("a link of the player's file"));
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool goes = false;
+    bool asRoot = false;
+  } cases[] = {
+      {"a link of the player's file", [&] { std::filesystem::create_hard_link(theirs, copy); },
+       true},
+      {"a folder", [&] { std::filesystem::create_directory(copy); }},
+      {"a symbolic link", [&] { std::filesystem::create_symlink(theirs, copy); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0); }},
+      {"another user's file", anotherUsersFile, false, true},
+  };
+  for (const auto& [what, make, goes, asRoot] : cases) {
+    if (asRoot && geteuid() != 0) continue;
+    SCOPED_TRACE(what);
     std::filesystem::remove(copy);
     std::filesystem::remove(PathOf(SavedGames::kAutoSaveSlot));
     Restart();
     SkipSplash();
     StartGame();
+    Screen().SetStaySuspended(true);
+    SwitchTo(StateCode::MainMenu);
+    TapText("Exit");
+    ASSERT_EQ(Text(),
+              "Are you sure you want to exit? The active game will be saved. | Yes | No | ");
     make();
-    const auto type = std::filesystem::symlink_status(copy).type();
-    if (lost) {
-      EXPECT_EQ(App().End(), "the game in progress could not be saved: " + *lost);
-      EXPECT_EQ(std::filesystem::symlink_status(copy).type(), type);
-      EXPECT_FALSE(std::filesystem::exists(PathOf(SavedGames::kAutoSaveSlot)));
-    } else {
-      EXPECT_EQ(App().End(), std::nullopt);
-      EXPECT_TRUE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
+    struct stat before {};
+    ASSERT_EQ(lstat(copy.c_str(), &before), 0);
+    Answer("Yes");
+    Frames(5);
+    ASSERT_FALSE(IsRunning());
+    EXPECT_EQ(App().End(), std::nullopt);
+    EXPECT_TRUE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
+    struct stat after {};
+    EXPECT_EQ(lstat(copy.c_str(), &after), goes ? -1 : 0);
+    if (!goes) {
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_size, before.st_size);
+      EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+      EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     }
     std::ifstream read(theirs);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "Dear Wren");
+    std::filesystem::remove_all(copy);
   }
 }
 
@@ -462,11 +488,9 @@ TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
   EXPECT_EQ(asked(), kWillNotBeSaved);
   std::filesystem::remove(autoSave);
   EXPECT_EQ(asked(), kWillBeSaved);
-  // Where the closing save would make its copy.
+  // Where the closing save would make its copy first: it makes it under another name.
   const std::filesystem::path copy = autoSave.string() + "." + std::to_string(getpid()) + ".tmp";
   ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
-  EXPECT_EQ(asked(), kWillNotBeSaved);
-  std::filesystem::remove(copy);
   EXPECT_EQ(asked(), kWillBeSaved);
   // A home marked during play: one that takes new files but lets none be renamed refuses the save
   // as surely as one that takes nothing.
@@ -489,6 +513,7 @@ TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
   const auto saved = Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot);
   ASSERT_TRUE(saved);
   EXPECT_FALSE(saved->damaged);
+  EXPECT_TRUE(std::filesystem::is_fifo(copy));
 }
 
 // The player was told, so only the terminal hears of it again.
@@ -545,6 +570,72 @@ TEST_F(SaveGamesTest, ADamagedAutoSaveThatCannotBeReplacedIsToldOfAfterTheWarnin
   EXPECT_EQ(Text(),
             "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace "
             "it. | Ok | ");
+}
+
+// In a home that others may write in, another user's saves are theirs, as root too, though they
+// have the slots' names: the start tells that the game in progress cannot be saved at closing, the
+// main menu offers no automatic save, a slot lists as empty and its box names their file when a
+// save there is refused, and neither file is replaced, in the slot or at closing.
+TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  constexpr int kFirstSlotTextId = LoadSaveControls::kText[0];
+  const std::filesystem::path home = Device().folders.home;
+  ASSERT_EQ(chmod(Device().temp.Path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+  StartGame();
+  ASSERT_TRUE(Saves().SaveGame(SavedGames::kAutoSaveSlot));
+  ASSERT_TRUE(Saves().SaveGame(1));
+  struct Theirs {
+    std::filesystem::path file;
+    std::vector<uint8_t> bytes;
+    std::filesystem::file_time_type changed;
+  };
+  std::vector<Theirs> theirs;
+  for (const int slot : {SavedGames::kAutoSaveSlot, 1}) {
+    ASSERT_EQ(chown(PathOf(slot).c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+    theirs.push_back({PathOf(slot), Stored(slot).Serialize().value(),
+                      std::filesystem::last_write_time(PathOf(slot))});
+  }
+
+  const std::optional<SaveWarning> warning =
+      FindSaveWarning(HomeFolder::Claim(home, GameUseOfHome()).value());
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(TerminalText(*warning),
+            "ValdruneSave0.pdb is another user's, so the game in progress cannot be saved at "
+            "closing (the home folder is " +
+                home.string() + ")");
+  RestartOn(*warning);
+  SkipSplash();
+  EXPECT_EQ(Text(), "In the home folder " + home.string() +
+                        " ValdruneSave0.pdb is another user's, so the game in progress cannot be "
+                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                        "Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_THAT(Text(), testing::Not(testing::HasSubstr("auto-saved")));
+  EXPECT_FALSE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
+
+  StartGame();
+  OpenFirstSlot("Save Game");
+  EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
+  Tap(kActionId);
+  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
+                        home.string() + " ValdruneSave1.pdb is another user's. | Ok | ");
+  EXPECT_TRUE(OutlastsAHastySelect());
+  TapText("Ok");
+  EXPECT_EQ(App().End(),
+            "the game in progress could not be saved: ValdruneSave0.pdb is another user's");
+  for (const Theirs& each : theirs) {
+    SCOPED_TRACE(each.file);
+    EXPECT_EQ(PdbFile::Read(each.file).value().Serialize().value(), each.bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(each.file), each.changed);
+    struct stat status {};
+    ASSERT_EQ(stat(each.file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kAnotherUser);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(home)) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << "a copy was left: " << entry.path();
+  }
 }
 
 // The exit question builds the closing save to learn how much room it needs, and then abandons it:

@@ -422,6 +422,53 @@ TEST_F(StorageTest, WhatCannotBeWrittenOrDeletedIsReported) {
 }
 
 // What the player reads after "the home folder" when a write into it failed.
+// In a home that others may write in, a file that another user put at a database's own name is
+// theirs, however like the game's it is, as root too: a slot there counts as empty, and the game's
+// data is read from the data folder or the card, with a line on the terminal that says why, even
+// where their file is damaged. Their files stay as they were.
+TEST(StorageTroubleTest, AnotherUsersFileAtADatabasesNameIsReadAsNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  for (const DatabasePlace gameFrom : {DatabasePlace::DataFolder, DatabasePlace::Card}) {
+    SCOPED_TRACE(std::string(WhereIs(gameFrom)));
+    PlacedDevice device;
+    const fs::path home = device.folders.home;
+    ASSERT_EQ(chmod(device.temp.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+    const fs::path data = home / "ValdruneData.pdb";
+    const fs::path save = home / "ValdruneSave1.pdb";
+    ASSERT_TRUE(GameDatabase("ValdruneData", {{1, {30}}, {2, Bytes(200)}}).Write(data));
+    fs::resize_file(data, 100);
+    ASSERT_TRUE(GameDatabase("ValdruneSave1", {{1, {40}}}).Write(save));
+    for (const fs::path& theirs : {data, save}) {
+      ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+    }
+    const auto saveBefore = fs::last_write_time(save);
+    const fs::path gameFolder = device.FolderOf(gameFrom);
+    ASSERT_TRUE(GameDatabase("ValdruneData", {{1, {10}}}).Write(gameFolder / "ValdruneData.pdb"));
+
+    SDatabase game(device.storage);
+    ASSERT_TRUE(game.Open("ValdruneData"));
+    EXPECT_EQ(game.Place(), gameFrom);
+    EXPECT_EQ(game.GetRecord(1)->Data()[0], 10);
+    const std::string passedOver = gameFrom == DatabasePlace::Card ? "card's" : "data folder's";
+    EXPECT_THAT(device.host.notes,
+                ElementsAre(device.WithPaths("ValdruneData.pdb in the home folder is another "
+                                             "user's file, so the " +
+                                             passedOver + " is read (the home folder is HOME)")));
+
+    EXPECT_FALSE(DatabaseExists(device.storage, "ValdruneSave1"));
+    EXPECT_FALSE(
+        SDatabase(device.storage).Open("ValdruneSave1", kGameCreator, DatabaseSearch::RamOnly));
+    EXPECT_EQ(
+        TroubleNote(device.storage, "ValdruneSave1",
+                    WhyNotOpened(device.storage, "ValdruneSave1", DatabaseSearch::RamOnly)),
+        device.WithPaths("ValdruneSave1.pdb is another user's file (the home folder is HOME)"));
+    EXPECT_EQ(fs::file_size(data), 100U);
+    EXPECT_EQ(PdbFile::Read(save)->records.at(0).data, Bytes{40});
+    EXPECT_EQ(fs::last_write_time(save), saveBefore);
+  }
+}
+
 TEST(WriteFaultsTest, AFailedWriteIsToldByWhatTheDiskSaid) {
   const std::pair<int, std::string_view> cases[] = {
       {ENOSPC, "is on a full disk"}, {EDQUOT, "is on a full disk"},
@@ -439,11 +486,10 @@ TEST(WriteFaultsTest, WhatIsInTheWayIsNamed) {
       {{Folder, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb is a folder"},
       {{NotAFolder, "preferences"}, "preferences is not a folder"},
       {{Unreplaceable, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb cannot be replaced"},
-      {{Link, "ValdruneSave0.pdb.7.tmp"}, "ValdruneSave0.pdb.7.tmp is a link"},
-      {{NotAFile, "ValdruneSave0.pdb.7.tmp"}, "ValdruneSave0.pdb.7.tmp is not a file"},
       {{ReadOnlyFolder, "preferences"}, "preferences is read-only"},
       {{AppendOnlyFolder, "preferences"}, "preferences is append-only"},
       {{AnotherUsers, "preferences"}, "preferences is another user's"},
+      {{AnotherUsers, "ValdruneSave0.pdb"}, "ValdruneSave0.pdb is another user's"},
       {{ReadOnlyFolder, ""}, "the home folder is read-only"},
       {{AppendOnlyFolder, ""}, "the home folder is append-only"},
   };

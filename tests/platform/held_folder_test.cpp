@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -128,17 +129,23 @@ TEST(HeldFolderTest, AnotherUsersLinkAtAFilesNameIsNotFollowed) {
 // plain file, stay.
 TEST(HeldFolderTest, AWriteRemovesTheCopiesOfWritersThatAreGone) {
   const pid_t gone = GoneProcess();
-  const std::string left = "Save.pdb." + std::to_string(gone) + ".tmp";
+  const std::string goneId = std::to_string(gone);
+  const std::vector<std::string> left = {CopyName("Save.pdb", gone),
+                                         CopyName("Save.pdb", gone, 0x0123456789abcdef)};
   const std::string link = "Save.pdb." + NoProcess() + ".tmp";
   std::vector<std::string> kept = {
-      "Other.pdb." + std::to_string(gone) + ".tmp",
+      "Other.pdb." + goneId + ".tmp",
       "Save.pdb",
       "Save.pdb." + std::to_string(getppid()) + ".tmp",
+      CopyName("Save.pdb", getppid(), 7),
       "Save.pdb.x.tmp",
+      "Save.pdb." + goneId + ".0123456789ABCDEF.tmp",
+      "Save.pdb." + goneId + ".0123456789abcde.tmp",
+      "Save.pdb.0123456789abcdef.tmp",
   };
   const TempFolder home;
   for (const std::string& name : kept) std::ofstream(home.Path() / name) << "half";
-  std::ofstream(home.Path() / left) << "half";
+  for (const std::string& name : left) std::ofstream(home.Path() / name) << "half";
   fs::create_symlink("Other.pdb." + std::to_string(gone) + ".tmp", home.Path() / link);
   kept.push_back(link);
   std::ranges::sort(kept);
@@ -199,22 +206,30 @@ TEST(HeldFolderTest, AFileMarkedToStayIsInTheWay) {
 }
 
 // In a sticky folder, as /tmp is, only the file's owner or the folder's may replace the file: what
-// another user left there is in the way. Acting as another user needs root.
+// root left there is in the way. What another user left there is theirs, in any folder: it is not
+// read, and not replaced. Acting as another user needs root.
 TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
   constexpr uid_t kRoot = 0;
   constexpr uid_t kPlayer = kAnotherUser;
+  // Neither the player nor root.
+  constexpr uid_t kThird = kAnotherUser - 1;
+  using enum Obstacle::Kind;
   const struct {
     const char* what;
     mode_t folderMode;
     uid_t folderOwner;
     uid_t fileOwner;
-    bool inTheWay;
+    std::optional<Obstacle::Kind> inTheWay;
   } cases[] = {
-      {"another's file in a sticky folder", 01777, kRoot, kRoot, true},
-      {"the player's own file there", 01777, kRoot, kPlayer, false},
-      {"another's file in the player's sticky folder", 01777, kPlayer, kRoot, false},
-      {"another's file in a folder that is not sticky", 0777, kRoot, kRoot, false},
+      {"root's file in a sticky folder", 01777, kRoot, kRoot, Unreplaceable},
+      {"the player's own file there", 01777, kRoot, kPlayer, std::nullopt},
+      {"root's file in the player's sticky folder", 01777, kPlayer, kRoot, std::nullopt},
+      {"root's file in a folder that is not sticky", 0777, kRoot, kRoot, std::nullopt},
+      // What another user owns is never the player's file, wherever it is.
+      {"another's file in a sticky folder", 01777, kRoot, kThird, AnotherUsers},
+      {"another's file in the player's sticky folder", 01777, kPlayer, kThird, AnotherUsers},
+      {"another's file in a folder that is not sticky", 0777, kRoot, kThird, AnotherUsers},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
@@ -229,80 +244,10 @@ TEST(HeldFolderTest, AnotherUsersFileInAStickyFolderIsInTheWay) {
     EXPECT_TRUE(PassesAsAnotherUser([&] {
       const HeldFolder folder = HeldFolder::Open(home);
       const std::optional<Obstacle> obstacle = folder.ObstacleAt("ValdruneSave0.pdb");
-      EXPECT_EQ(obstacle.has_value(), each.inTheWay);
-      if (obstacle) EXPECT_EQ(obstacle->kind, Obstacle::Kind::Unreplaceable);
+      EXPECT_EQ(obstacle ? std::optional(obstacle->kind) : std::nullopt, each.inTheWay);
+      EXPECT_EQ(folder.HasFile("ValdruneSave0.pdb"), each.inTheWay != AnotherUsers);
       EXPECT_EQ(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved), !each.inTheWay);
     }));
-  }
-}
-
-// The copy that a write makes is always a new file: what stands at its name is neither written
-// into nor waited for. A plain file of the game's user left there is a copy that an earlier
-// process of the same id left, and goes, which loses nothing that another name of it holds;
-// anything else stays as it is, and is named.
-TEST(HeldFolderTest, AWritesCopyIsANewFileAndNothingAtItsNameIsWrittenInto) {
-  enum class There { StaleCopy, LinkOfTheirs, Folder, SymbolicLink, Pipe, AnotherUsersFile };
-  const struct {
-    There there;
-    std::optional<Obstacle::Kind> inTheWay;
-  } cases[] = {
-      {There::StaleCopy, std::nullopt},
-      {There::LinkOfTheirs, std::nullopt},
-      {There::Folder, Obstacle::Kind::Folder},
-      {There::SymbolicLink, Obstacle::Kind::Link},
-      {There::Pipe, Obstacle::Kind::NotAFile},
-      {There::AnotherUsersFile, Obstacle::Kind::Unreplaceable},
-  };
-  for (const fs::path& name : {fs::path("Save.pdb"), fs::path("preferences/tall.pdb")}) {
-    for (const auto& [there, inTheWay] : cases) {
-      SCOPED_TRACE(name.string() + " " + std::to_string(static_cast<int>(there)));
-      const TempFolder temp;
-      const fs::path home = temp.Path() / "home";
-      const fs::path theirs = temp.Path() / "theirs.txt";
-      fs::create_directories(home / name.parent_path());
-      std::ofstream(theirs) << "theirs";
-      const fs::path copyName = name.string() + "." + std::to_string(getpid()) + ".tmp";
-      const fs::path copy = home / copyName;
-      int reader = -1;
-      switch (there) {
-        case There::StaleCopy: std::ofstream(copy) << "half"; break;
-        case There::LinkOfTheirs: fs::create_hard_link(theirs, copy); break;
-        case There::Folder: fs::create_directory(copy); break;
-        case There::SymbolicLink: fs::create_symlink(theirs, copy); break;
-        case There::Pipe:
-          ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
-          // So that a write that opened it would not wait for a reader for ever.
-          reader = open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-          break;
-        case There::AnotherUsersFile:
-          if (geteuid() != 0) continue;
-          std::ofstream(copy) << "half";
-          ASSERT_EQ(chown(copy.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
-          break;
-      }
-      const auto before = fs::symlink_status(copy).type();
-      const HeldFolder folder = HeldFolder::Open(home);
-      // Found before the write, as the exit question finds it.
-      EXPECT_EQ(folder.ObstacleAtCopyOf(name),
-                inTheWay ? std::optional(Obstacle{*inTheWay, copyName}) : std::nullopt);
-      EXPECT_EQ(folder.WriteWholeFile(name, kSaved), !inTheWay);
-      EXPECT_EQ(fs::file_size(theirs), std::string("theirs").size());
-      if (inTheWay) {
-        EXPECT_EQ(folder.LastObstacle(), (Obstacle{*inTheWay, copyName}));
-        EXPECT_EQ(fs::symlink_status(copy).type(), before);
-        EXPECT_FALSE(fs::exists(home / name));
-      } else {
-        EXPECT_EQ(folder.LastObstacle(), std::nullopt);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
-        EXPECT_EQ(fs::file_size(home / name), kSaved.size());
-      }
-      if (there == There::AnotherUsersFile) EXPECT_EQ(fs::file_size(copy), 4U);
-      if (reader >= 0) {
-        std::array<char, 8> read{};
-        EXPECT_LE(::read(reader, read.data(), read.size()), 0) << "the pipe got the save";
-        close(reader);
-      }
-    }
   }
 }
 
@@ -313,9 +258,9 @@ TEST(HeldFolderTest, OnlyTheFileThatWasMadeIsRemovedByItsName) {
   const HeldFolder folder = HeldFolder::Open(home.Path());
   for (const bool replaced : {true, false}) {
     SCOPED_TRACE(replaced ? "replaced" : "as it was made");
-    const fs::path copy = home.Path() / "Save.pdb.1.tmp";
-    const NewFile made = CreateNewFile(folder.Descriptor(), copy.filename(), 0600);
+    const NewCopy made = CreateNewCopy(folder.Descriptor(), "Save.pdb", 0600);
     ASSERT_GE(made.descriptor, 0);
+    const fs::path copy = home.Path() / made.name;
     struct stat status {};
     ASSERT_EQ(fstat(made.descriptor, &status), 0);
     if (replaced) {
@@ -381,27 +326,22 @@ TEST(HeldFolderTest, WhatIsMarkedToStayIsFoundAndNoCopyIsLeftThere) {
     bool copyThere;  // A copy of the game's own stands at the copy's name.
     std::optional<HomeFault> fault;
     std::optional<Obstacle> inPlace;
-    std::optional<Obstacle> atCopy;
     int error;
   } cases[] = {
       {"an append-only home", slot, "", Mark::AppendOnly, false, HomeFault::AppendOnly,
-       Obstacle{AppendOnlyFolder, ""}, std::nullopt, EPERM},
+       Obstacle{AppendOnlyFolder, ""}, EPERM},
       {"an immutable home", slot, "", Mark::Immutable, false, HomeFault::ReadOnly,
-       Obstacle{ReadOnlyFolder, ""}, std::nullopt, EPERM},
+       Obstacle{ReadOnlyFolder, ""}, EPERM},
       {"an append-only slot", slot, slot, Mark::AppendOnly, false, std::nullopt,
-       Obstacle{Unreplaceable, slot}, std::nullopt, EPERM},
+       Obstacle{Unreplaceable, slot}, EPERM},
       {"an immutable slot", slot, slot, Mark::Immutable, false, std::nullopt,
-       Obstacle{Unreplaceable, slot}, std::nullopt, EPERM},
-      {"an append-only copy", slot, copy, Mark::AppendOnly, true, std::nullopt, std::nullopt,
-       Obstacle{Unreplaceable, copy}, EEXIST},
-      {"an immutable copy", slot, copy, Mark::Immutable, true, std::nullopt, std::nullopt,
-       Obstacle{Unreplaceable, copy}, EEXIST},
+       Obstacle{Unreplaceable, slot}, EPERM},
       {"a copy in an append-only home", slot, "", Mark::AppendOnly, true, HomeFault::AppendOnly,
-       Obstacle{AppendOnlyFolder, ""}, Obstacle{Unreplaceable, copy}, EPERM},
+       Obstacle{AppendOnlyFolder, ""}, EPERM},
       {"an append-only folder of preferences", settings, "preferences", Mark::AppendOnly, false,
-       std::nullopt, Obstacle{AppendOnlyFolder, "preferences"}, std::nullopt, EPERM},
+       std::nullopt, Obstacle{AppendOnlyFolder, "preferences"}, EPERM},
       {"an immutable folder of preferences", settings, "preferences", Mark::Immutable, false,
-       std::nullopt, Obstacle{ReadOnlyFolder, "preferences"}, std::nullopt, EPERM},
+       std::nullopt, Obstacle{ReadOnlyFolder, "preferences"}, EPERM},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
@@ -426,7 +366,6 @@ TEST(HeldFolderTest, WhatIsMarkedToStayIsFoundAndNoCopyIsLeftThere) {
     EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), kRoom),
               each.fault);
     EXPECT_EQ(folder.ObstacleAt(each.file), each.inPlace);
-    EXPECT_EQ(folder.ObstacleAtCopyOf(each.file), each.atCopy);
     EXPECT_FALSE(folder.WriteWholeFile(each.file, kSaved));
     EXPECT_EQ(folder.LastError(), each.error);
     EXPECT_EQ(folder.LastErrorIn(), each.file.parent_path());
@@ -465,25 +404,49 @@ TEST(HeldFolderTest, ACopyThatAFailedWriteCouldNotRemoveIsNamed) {
   }
 }
 
-// What a test puts at the name of a write's copy, beside the player's file "Player.pdb".
-enum class Planted { HardLink, Pipe, SymbolicLink, OwnFile };
+// What a test puts at the first name of a write's copy, beside the player's file "Player.pdb".
+enum class Planted { HardLink, Pipe, SymbolicLink, OwnFile, Folder, AnotherUsersFile };
 
 void Plant(int folder, const char* name, Planted planted) {
   switch (planted) {
     case Planted::HardLink: ASSERT_EQ(linkat(folder, "Player.pdb", folder, name, 0), 0); break;
     case Planted::Pipe: ASSERT_EQ(mkfifoat(folder, name, 0600), 0); break;
     case Planted::SymbolicLink: ASSERT_EQ(symlinkat("Player.pdb", folder, name), 0); break;
-    case Planted::OwnFile: {
-      const int file = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    case Planted::Folder: ASSERT_EQ(mkdirat(folder, name, 0700), 0); break;
+    case Planted::OwnFile:
+    case Planted::AnotherUsersFile: {
+      const int file = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
       ASSERT_GE(file, 0);
       EXPECT_EQ(write(file, "half", 4), 4);
+      if (planted == Planted::AnotherUsersFile) {
+        EXPECT_EQ(fchown(file, kAnotherUser, kAnotherUsersGroup), 0);
+      }
       close(file);
       break;
     }
   }
 }
 
-// Planted in the instant between a write's look at its copy's name and its open, once.
+// Of what stands at a name, all that a write could change.
+struct Standing {
+  mode_t mode = 0;
+  uid_t owner = 0;
+  ino_t number = 0;
+  off_t size = 0;
+  int64_t changedSeconds = 0;
+  int64_t changedNanoseconds = 0;
+
+  bool operator==(const Standing&) const = default;
+};
+
+Standing StandingAt(int folder, const char* name) {
+  struct stat status {};
+  EXPECT_EQ(fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW), 0) << name;
+  return {status.st_mode, status.st_uid,         status.st_ino,
+          status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+// Planted in the instant before a write opens its copy, once, at the name that it opens.
 std::optional<Planted> plantedBeforeOpen;
 
 int OpenAfterPlanting(int folder, const char* name, int flags, mode_t mode) {
@@ -493,49 +456,191 @@ int OpenAfterPlanting(int folder, const char* name, int flags, mode_t mode) {
   return openat(folder, name, flags, mode);
 }
 
-// The copy that a write makes is new however soon before the open its name is taken: a hard link
-// to the player's file is not written into, nor is a pipe opened or waited for, nor a symbolic
-// link followed. A plain file of the game's user is removed and the open tried again, so what is
-// put there a moment earlier and what is put there in between are answered alike. The check runs
-// in a child that is ended if it waits.
-TEST(HeldFolderTest, WhatIsPutAtACopysNameJustBeforeItsOpenIsNeverOpened) {
+// Whatever is put at the first name of a write's copy, as soon as anyone could know that name
+// (it holds the game's id) or in the instant before the open, keeps no file from being written:
+// the copy is made under another name, and what stands there is left as it was, in its kind,
+// bytes, mode and time. A hard link to the player's file is not written into, nor is a pipe
+// opened or waited for, nor a symbolic link followed. Only a plain file of the game's user that
+// stands there when the write begins goes, for with the game's id it can only be a copy that
+// this process, or an earlier one of the same id, left; removing a name loses nothing that another
+// name of the file holds. The check runs in a child that is ended if it waits. Another user's file
+// needs root.
+TEST(HeldFolderTest, WhatStandsAtACopysFirstNameStaysAsItWasAndTheFileIsWritten) {
   constexpr unsigned kSecondsToWait = 20;
   enum class When { Before, Between };
   const struct {
     const char* what;
     Planted planted;
-    std::optional<Obstacle::Kind> inTheWay;
   } cases[] = {
-      {"a hard link to the player's file", Planted::HardLink, std::nullopt},
-      {"a pipe", Planted::Pipe, Obstacle::Kind::NotAFile},
-      {"a symbolic link to the player's file", Planted::SymbolicLink, Obstacle::Kind::Link},
-      {"a plain file of the game's user", Planted::OwnFile, std::nullopt},
+      {"a hard link to the player's file", Planted::HardLink},
+      {"a pipe", Planted::Pipe},
+      {"a symbolic link to the player's file", Planted::SymbolicLink},
+      {"a plain file of the game's user", Planted::OwnFile},
+      {"a folder", Planted::Folder},
+      {"another user's file", Planted::AnotherUsersFile},
   };
-  for (const auto& each : cases) {
-    for (const When when : {When::Before, When::Between}) {
-      SCOPED_TRACE(std::string(each.what) + (when == When::Before ? " before" : " between"));
-      const TempFolder home;
-      std::ofstream(home.Path() / "Player.pdb") << "the player's";
-      EXPECT_TRUE(PassesInChild(
-          "the write", "no alarm can be set", [] { return alarm(kSecondsToWait) == 0; },
-          [&] {
-            const std::string copy = CopyName("Save.pdb", getpid());
-            const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenAfterPlanting);
-            if (when == When::Before) {
-              Plant(folder.Descriptor(), copy.c_str(), each.planted);
-            } else {
-              plantedBeforeOpen = each.planted;
-            }
-            EXPECT_EQ(folder.WriteWholeFile("Save.pdb", kSaved), !each.inTheWay);
-            EXPECT_EQ(folder.LastObstacle(),
-                      each.inTheWay ? std::optional(Obstacle{*each.inTheWay, copy}) : std::nullopt);
-            std::string players;
-            std::getline(std::ifstream(home.Path() / "Player.pdb"), players);
-            EXPECT_EQ(players, "the player's");
-            EXPECT_EQ(fs::exists(fs::symlink_status(home.Path() / copy)),
-                      each.inTheWay.has_value());
-            EXPECT_EQ(fs::exists(home.Path() / "Save.pdb"), !each.inTheWay);
-          }));
+  for (const fs::path& name : {fs::path("Save.pdb"), fs::path("preferences/tall.pdb")}) {
+    for (const auto& each : cases) {
+      if (each.planted == Planted::AnotherUsersFile && geteuid() != 0) continue;
+      for (const When when : {When::Before, When::Between}) {
+        SCOPED_TRACE(name.string() + ": " + each.what +
+                     (when == When::Before ? " before" : " between"));
+        const TempFolder home;
+        const fs::path within = home.Path() / name.parent_path();
+        fs::create_directories(within);
+        std::ofstream(within / "Player.pdb") << "the player's";
+        EXPECT_TRUE(PassesInChild(
+            "the write", "no alarm can be set", [] { return alarm(kSecondsToWait) == 0; },
+            [&] {
+              const std::string first = CopyName(name.filename(), getpid());
+              const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenAfterPlanting);
+              const HeldFolder inner = HeldFolder::Open(within);
+              if (when == When::Before) {
+                Plant(inner.Descriptor(), first.c_str(), each.planted);
+              } else {
+                plantedBeforeOpen = each.planted;
+              }
+              const int reader =
+                  each.planted == Planted::Pipe && when == When::Before
+                      ? openat(inner.Descriptor(), first.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                      : -1;
+              const std::vector<std::string> before = ListingOf(within).names;
+              const Standing planted =
+                  when == When::Before ? StandingAt(inner.Descriptor(), first.c_str()) : Standing{};
+              const bool goes = when == When::Before && (each.planted == Planted::HardLink ||
+                                                         each.planted == Planted::OwnFile);
+
+              EXPECT_TRUE(folder.WriteWholeFile(name, kSaved));
+              EXPECT_EQ(folder.LastError(), 0);
+              EXPECT_EQ(folder.LastObstacle(), std::nullopt);
+              EXPECT_EQ(fs::file_size(home.Path() / name), kSaved.size());
+              if (when == When::Before && !goes) {
+                EXPECT_EQ(StandingAt(inner.Descriptor(), first.c_str()), planted);
+              }
+              std::vector<std::string> after = before;
+              if (when == When::Between) after.push_back(first);
+              if (goes) std::erase(after, first);
+              after.push_back(name.filename());
+              std::ranges::sort(after);
+              EXPECT_EQ(ListingOf(within).names, after);
+              std::string players;
+              std::getline(std::ifstream(within / "Player.pdb"), players);
+              EXPECT_EQ(players, "the player's");
+              if (!goes &&
+                  (each.planted == Planted::OwnFile || each.planted == Planted::AnotherUsersFile)) {
+                std::string half;
+                std::getline(std::ifstream(within / first), half);
+                EXPECT_EQ(half, "half");
+              }
+              if (reader >= 0) {
+                std::array<char, 8> read{};
+                EXPECT_LE(::read(reader, read.data(), read.size()), 0) << "the pipe got the save";
+                close(reader);
+              }
+            }));
+      }
+    }
+  }
+}
+
+// The bytes of a file, or nothing where none can be read.
+std::optional<std::string> BytesOf(const fs::path& file) {
+  std::ifstream read(file, std::ios::binary);
+  if (!read) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(read), {});
+}
+
+// Planted at a file's own name in the instant before a write opens its copy, as another user's,
+// once.
+std::optional<std::string> theirsBeforeCopy;
+
+int OpenAfterTheirsIsPut(int folder, const char* name, int flags, mode_t mode) {
+  if (const auto file = std::exchange(theirsBeforeCopy, std::nullopt)) {
+    const int theirs = openat(folder, file->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    EXPECT_GE(theirs, 0);
+    EXPECT_EQ(write(theirs, "theirs", 6), 6);
+    EXPECT_EQ(fchown(theirs, kAnotherUser, kAnotherUsersGroup), 0);
+    close(theirs);
+  }
+  return openat(folder, name, flags, mode);
+}
+
+// In a folder that others may write in, what another user put at a file's own name is theirs, as
+// root too: a plain file there is no file of the game's, though it has its name, and is read as
+// nothing; neither it nor a link of theirs is replaced. One that they put there between the
+// write's look at the empty name and its rename stays as well. Each keeps its bytes, mode and
+// time, and no copy is left. Root's own file there is read and replaced.
+TEST(HeldFolderTest, AnotherUsersFileAtAFilesNameIsNeitherReadNorReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  enum class Put { TheirFile, TheirLink, TheirFileMeanwhile, RootsFile };
+  const struct {
+    const char* what;
+    Put put;
+    bool ours;
+  } cases[] = {
+      {"another user's file", Put::TheirFile, false},
+      {"another user's link to root's file", Put::TheirLink, false},
+      {"another user's file put there before the rename", Put::TheirFileMeanwhile, false},
+      {"root's own file", Put::RootsFile, true},
+  };
+  for (const fs::path& name : {fs::path("ValdruneSave0.pdb"), fs::path("preferences/tall.pdb")}) {
+    for (const auto& [what, put, ours] : cases) {
+      SCOPED_TRACE(name.string() + ": " + what);
+      const TempFolder temp;
+      ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+      const fs::path home = temp.Path() / "home";
+      const fs::path roots = temp.Path() / "roots.pdb";
+      const fs::path within = home / name.parent_path();
+      fs::create_directories(within);
+      ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+      ASSERT_EQ(chmod(within.c_str(), 01777), 0);
+      std::ofstream(roots) << "root's";
+      ASSERT_EQ(chmod(roots.c_str(), 0600), 0);
+      const fs::path file = home / name;
+      switch (put) {
+        case Put::TheirFile:
+        case Put::RootsFile:
+          std::ofstream(file) << "theirs";
+          if (put == Put::TheirFile) {
+            ASSERT_EQ(chown(file.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+          }
+          break;
+        case Put::TheirLink:
+          EXPECT_TRUE(PassesAsAnotherUser([&] { fs::create_symlink(roots, file); }));
+          break;
+        case Put::TheirFileMeanwhile: theirsBeforeCopy = name.filename(); break;
+      }
+      const HeldFolder folder = HeldFolder::Open(home, &OpenAfterTheirsIsPut);
+      const HeldFolder inner = HeldFolder::Open(within);
+      const bool there = put != Put::TheirFileMeanwhile;
+      EXPECT_EQ(folder.HasFile(name), ours);
+      EXPECT_EQ(folder.OpenFile(name).has_value(), ours);
+      if (put == Put::TheirFile && !name.has_parent_path()) {
+        EXPECT_EQ(folder.WhatStandsAt(name),
+                  FileStanding{FileFault{FileFault::Kind::AnotherUsersFile}});
+      }
+      const std::optional<Obstacle> theirs = Obstacle{Obstacle::Kind::AnotherUsers, name};
+      EXPECT_EQ(folder.ObstacleAt(name), ours || !there ? std::nullopt : theirs);
+      const Standing before =
+          there ? StandingAt(inner.Descriptor(), name.filename().c_str()) : Standing{};
+      const std::vector<std::string> listed = ListingOf(within).names;
+
+      EXPECT_EQ(folder.WriteWholeFile(name, kSaved), ours);
+      EXPECT_EQ(folder.LastObstacle(), ours ? std::nullopt : theirs);
+      EXPECT_EQ(folder.LeftCopy(), fs::path());
+      if (ours) {
+        EXPECT_EQ(fs::file_size(file), kSaved.size());
+        continue;
+      }
+      if (there) {
+        EXPECT_EQ(StandingAt(inner.Descriptor(), name.filename().c_str()), before);
+        EXPECT_EQ(ListingOf(within).names, listed);
+      } else {
+        EXPECT_EQ(ListingOf(within).names, std::vector<std::string>{name.filename()});
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+      }
+      EXPECT_EQ(BytesOf(file), put == Put::TheirLink ? "root's" : "theirs");
+      EXPECT_EQ(BytesOf(roots), "root's");
     }
   }
 }

@@ -311,6 +311,10 @@ TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
       {"ValdruneSave0.pdb.0" + dead + ".tmp", Entry::File, true},
       {"ValdruneSave0.pdb.-" + dead + ".tmp", Entry::File, true},
       {"ValdruneSave0.pdb.99999999999999999999.tmp", Entry::File, true},
+      {"ValdruneSave0.pdb." + dead + ".0123456789ABCDEF.tmp", Entry::File, true},
+      {"ValdruneSave0.pdb." + dead + ".0123456789abcdef0.tmp", Entry::File, true},
+      {"ValdruneSave0.pdb.0123456789abcdef.tmp", Entry::File, true},
+      {CopyName("ValdruneSave0.pdb", getppid(), 1), Entry::File, true},
       {"ValdruneSave0.pdb." + dead, Entry::File, true},
       {"ValdruneSave9.pdb." + dead + ".tmp", Entry::File, true},
       {"ValdruneSave1.pdb", Entry::File, true},
@@ -321,6 +325,9 @@ TEST(HomeFolderTest, AStartRemovesTheCopiesOfTheGamesOwnFilesAndNothingElse) {
       {"preferences/small-566c6472-0.pdb." + dead + ".tmp", Entry::File, false},
       {".ValdruneProbe." + dead + ".tmp", Entry::File, false},
       {"ValdruneSave2.pdb." + own + ".tmp", Entry::File, false},
+      {"ValdruneSave4.pdb." + dead + ".0123456789abcdef.tmp", Entry::File, false},
+      {CopyName("ValdruneSave4.pdb", getpid(), 2), Entry::File, false},
+      {CopyName("preferences/small-566c6472-0.pdb", GoneProcess(), 3), Entry::File, false},
       {"preferences/tall-566c6472-0.pdb." + own + ".tmp", Entry::File, false},
       {"ValdruneSave3.pdb." + own + ".tmp", Entry::Fifo, true},
   };
@@ -430,10 +437,10 @@ TEST(HomeFolderTest, AStartLeavesTheCopyOfAWriterThatItMayNotSignal) {
   }));
 }
 
-// Where no file can be made without a name, the probe has one for an instant. What stands at that
-// name and is not the game's to remove says nothing of whether a save can be made there, and is
-// passed by: the folder is judged by its permissions and its free room instead, and the saves,
-// whose copies have names of their own, are made.
+// Where no file can be made without a name, the probe has one for an instant, made as a write's
+// copy is. What stands at its first name says nothing of whether a save can be made there, and
+// is passed by and left as it is: the probe takes another name, and still finds what the folder
+// is.
 TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
   const std::string probe = CopyName(".ValdruneProbe", getpid());
   const struct {
@@ -445,19 +452,21 @@ TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
       {"a pipe", Entry::Fifo, true},
       {"a folder", Entry::Folder, true},
       {"a link", Entry::Link, true},
-      {"an earlier probe of the same id", Entry::File, false},
+      {"an earlier probe of the same id", Entry::File, true},
   };
   for (const auto& [what, there, stays] : cases) {
     SCOPED_TRACE(what);
     const TempFolder home;
     if (there) Make(home.Path() / probe, *there, home.Path() / "gone");
     const HeldFolder folder = HeldFolder::Open(home.Path(), &NoFilesWithoutNames);
+    const std::vector<std::string> before = ListingOf(home.Path()).names;
     EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), std::nullopt);
+    EXPECT_EQ(ListingOf(home.Path()).names, before);
     EXPECT_EQ(fs::exists(fs::symlink_status(home.Path() / probe)), stays);
     EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved));
   }
 
-  // Judged without the probe, the folder still says what it is.
+  // Made under another name, the probe still finds what the folder is.
   const TempFolder temp;
   const fs::path home = temp.Path() / "home";
   fs::create_directory(home);

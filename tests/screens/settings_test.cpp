@@ -104,7 +104,6 @@ TEST_F(SettingsTest, StoredValuesThatMeanNothingAreShownAsTheFirstChoice) {
 TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
   const std::filesystem::path home = game_.Device().folders.home;
   const std::filesystem::path file = game_.Device().handheld.preferences.NameOf(kGameCreator, 0);
-  const std::string copy = file.string() + "." + std::to_string(getpid()) + ".tmp";
   const struct {
     std::function<void()> spoil;
     std::string cause;
@@ -112,11 +111,6 @@ TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
       {[&] { std::filesystem::create_directories(home / file); }, file.string() + " is a folder"},
       {[&] { std::ofstream(home / "preferences") << "not a folder"; },
        "preferences is not a folder"},
-      {[&] {
-         std::filesystem::create_directories(home / "preferences");
-         ASSERT_EQ(mkfifo((home / copy).c_str(), 0600), 0);
-       },
-       copy + " is not a file"},
   };
   for (const auto& [spoil, cause] : cases) {
     SCOPED_TRACE(cause);

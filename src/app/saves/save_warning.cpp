@@ -17,10 +17,9 @@ std::optional<SaveWarning> WarningOf(const HeldFolder& home, std::optional<HomeF
     return UnwritableHome{.folder = folder, .fault = std::string(DescribeHomeFault(*fault))};
   }
   // A damaged save there is replaced at closing, and the main menu tells of it as it is. What
-  // stands where the closing save makes its copy keeps it from being saved as well.
-  const std::string slot = SlotFileName(SavedGames::kAutoSaveSlot);
-  std::optional<Obstacle> obstacle = home.ObstacleAt(slot);
-  if (!obstacle) obstacle = home.ObstacleAtCopyOf(slot);
+  // stands where the closing save makes its copy keeps nothing from being saved: the copy is then
+  // made under another name.
+  const std::optional<Obstacle> obstacle = home.ObstacleAt(SlotFileName(SavedGames::kAutoSaveSlot));
   if (!obstacle) return std::nullopt;
   // The home's own mark, set since the folder was asked, keeps every game from being saved, and is
   // said as the folder's fault is.

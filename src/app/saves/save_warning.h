@@ -10,8 +10,7 @@ class HeldFolder;
 class HomeFolder;
 
 // What the start finds in the home folder that keeps games from being saved: a home that cannot
-// be written, or else something in the automatic slot's place that no save can replace, or at the
-// name of the copy that its save makes.
+// be written, or else something in the automatic slot's place that no save can replace.
 std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home);
 // The same, found out again now for a save of `room` bytes: a disk fills, and what stands in the
 // slot's place comes and goes, while the game is played. The folder is asked for room as at the

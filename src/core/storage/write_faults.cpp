@@ -12,8 +12,6 @@ std::string_view ObstacleWords(Obstacle::Kind kind) {
     case Obstacle::Kind::Folder: return "is a folder";
     case Obstacle::Kind::NotAFolder: return "is not a folder";
     case Obstacle::Kind::Unreplaceable: return "cannot be replaced";
-    case Obstacle::Kind::Link: return "is a link";
-    case Obstacle::Kind::NotAFile: return "is not a file";
     case Obstacle::Kind::ReadOnlyFolder: return DescribeHomeFault(HomeFault::ReadOnly);
     case Obstacle::Kind::AppendOnlyFolder: return DescribeHomeFault(HomeFault::AppendOnly);
     case Obstacle::Kind::AnotherUsers: return "is another user's";

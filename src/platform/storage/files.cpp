@@ -49,6 +49,7 @@ std::string DescribeFileFault(const FileFault& fault, std::string_view folder) {
     case FileFault::Kind::NotInAFolder:
       return "cannot be read, as " + std::string(folder) + " is not a folder";
     case FileFault::Kind::AnotherUsersLink: return "is another user's link";
+    case FileFault::Kind::AnotherUsersFile: return "is another user's file";
     case FileFault::Kind::Unreadable: break;
   }
   std::string reason = std::generic_category().message(fault.error);

@@ -21,6 +21,8 @@ struct FileFault {
     Unreadable,        // another error, in `error`
     AnotherUsersLink,  // a symbolic link that another user owns, in a folder where only this
                        // user's and root's are followed
+    AnotherUsersFile,  // a regular file that another user owns, in a folder where only this
+                       // user's and root's are read
   };
 
   Kind kind = Kind::Folder;

@@ -7,11 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
+#include <cstdio>
 #include <map>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -63,60 +61,95 @@ std::optional<uid_t> LinkOwner(int folder, const char* name) {
   return link.st_uid;
 }
 
+// A folder on the way, opened, or why not.
+struct WayIn {
+  int descriptor = -1;
+  int error = 0;        // Why no folder was opened.
+  bool theirs = false;  // What stands at the name is a link or a folder that another user owns.
+};
+
+WayIn Opened(int descriptor) { return {descriptor, descriptor < 0 ? errno : 0}; }
+
 // Opens the folder `name` in `folder`, but follows a link, or goes into a folder, only where this
-// user or root owns it; else -1, with `theirs` set. -1 also, with errno set, where no folder can
-// be opened. In a sticky folder nobody else can put another link in the place of a link of this
-// user's or root's between the look at its owner and the open.
-int OpenOwnFolderIn(int folder, const char* name, bool& theirs) {
-  theirs = false;
+// user or root owns it. In a sticky folder nobody else can put another link in the place of a
+// link of this user's or root's between the look at its owner and the open.
+WayIn OpenOwnFolderIn(int folder, const char* name) {
   int inner = openat(folder, name, kFolderFlags | O_NOFOLLOW);
   // A link, as well as a file, is no folder to O_NOFOLLOW.
   if (inner < 0 && errno == ENOTDIR) {
     const std::optional<uid_t> owner = LinkOwner(folder, name);
-    if (!owner) {
-      errno = ENOTDIR;
-      return -1;
-    }
-    if (!IsOwnOrRoots(*owner)) {
-      theirs = true;
-      errno = EACCES;
-      return -1;
-    }
+    if (!owner) return {.error = ENOTDIR};
+    if (!IsOwnOrRoots(*owner)) return {.error = EACCES, .theirs = true};
     inner = openat(folder, name, kFolderFlags);
   }
-  if (inner < 0) return -1;
+  if (inner < 0) return Opened(inner);
   // The folder that was opened, wherever the link led.
   struct stat status {};
-  const bool known = fstat(inner, &status) == 0;
-  if (known && IsOwnOrRoots(status.st_uid)) return inner;
-  const int error = known ? EACCES : errno;
+  if (fstat(inner, &status) != 0) {
+    const int error = errno;
+    close(inner);
+    return {.error = error};
+  }
+  if (IsOwnOrRoots(status.st_uid)) return {.descriptor = inner};
   close(inner);
-  theirs = known;
-  errno = error;
-  return -1;
+  return {.error = EACCES, .theirs = true};
 }
 
-// A link at a file's own name is followed on the same terms as one on its way (OpenOwnFolderIn):
-// another user's could lead a read to any file of this user's, or of root's.
-bool IsAnotherUsersLink(int folder, const char* name) {
-  const std::optional<uid_t> owner = LinkOwner(folder, name);
-  return owner && !IsOwnOrRoots(*owner);
+// The link or the plain file that another user owns at a file's own name, which a read would
+// otherwise open. A link is followed on the same terms as one on the way (OpenOwnFolderIn), for
+// another user's could lead a read to any file of this user's, or of root's; and a file of theirs
+// is no file of the game's, though it has a game's name. Neither is read, and no write replaces
+// either (ObstacleIn), root's neither. Nothing for anything else, or what this user or root owns.
+std::optional<FileFault::Kind> TheirsAt(int folder, const char* name) {
+  struct stat status {};
+  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || IsOwnOrRoots(status.st_uid)) {
+    return std::nullopt;
+  }
+  if (S_ISLNK(status.st_mode)) return FileFault::Kind::AnotherUsersLink;
+  if (S_ISREG(status.st_mode)) return FileFault::Kind::AnotherUsersFile;
+  return std::nullopt;
 }
 
-// Opens the file `name` in `folder` for reading, but follows a link there only where this user or
-// root owns it; else -1, with errno EACCES. The name is opened as it stands first: only a link,
-// which O_NOFOLLOW refuses, is then looked at, and opened again through it. In a sticky folder
-// nobody else can put another link in the place of one of this user's or root's meanwhile.
+// Opens the file `name` in `folder` for reading, but only where this user or root owns what
+// stands there (TheirsAt); else -1, with errno EACCES. The name is opened as it stands first, and
+// the owner of what was opened looked at; only a link, which O_NOFOLLOW refuses, is then looked at,
+// and opened again through it. In a sticky folder nobody else can put another link in the place
+// of one of this user's or root's meanwhile.
 int OpenOwnFileIn(int folder, const char* name) {
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
   constexpr int kRead = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   const int file = openat(folder, name, kRead | O_NOFOLLOW);
-  if (file >= 0 || errno != ELOOP) return file;
-  if (IsAnotherUsersLink(folder, name)) {
+  if (file >= 0) {
+    struct stat status {};
+    if (fstat(file, &status) == 0 && IsOwnOrRoots(status.st_uid)) return file;
+    close(file);
+    errno = EACCES;
+    return -1;
+  }
+  if (errno != ELOOP) return -1;
+  if (TheirsAt(folder, name)) {
     errno = EACCES;
     return -1;
   }
   return openat(folder, name, kRead);
+}
+
+// Renames the copy to the file's name. Where nothing stood there when the write looked, nothing is
+// replaced: what another user puts there meanwhile stays, and the rename fails with EEXIST. What
+// stood there was this user's or root's, which in a sticky folder nobody else can take away.
+bool PlaceCopy(int folder, const std::string& copy, const std::string& name, bool nothingStood) {
+  if (!nothingStood) return renameat(folder, copy.c_str(), folder, name.c_str()) == 0;
+  if (renameat2(folder, copy.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system that cannot rename so may still give the file a second name, which replaces
+  // nothing either. A copy that cannot then be removed is a second name of the file, of the form
+  // that the next start clears.
+  if (linkat(folder, copy.c_str(), folder, name.c_str(), 0) == 0) {
+    unlinkat(folder, copy.c_str(), 0);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  return renameat(folder, copy.c_str(), folder, name.c_str()) == 0;
 }
 
 // In a folder that keeps each user's files to that user (the sticky bit, as /tmp has), only the
@@ -129,8 +162,8 @@ bool KeptForAnother(int folder, uid_t owner) {
 }
 
 // A rename puts a file in the place of anything but a folder, what is marked to stay, or what
-// the folder keeps for another user, and into no folder that is marked to stay. The folder's
-// mark is named with no name.
+// the folder keeps for another user, and into no folder that is marked to stay; a write puts none
+// in the place of what another user owns. The folder's mark is named with no name.
 std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
   switch (StayMarkAt(folder, "")) {
     case StayMark::Immutable: return Obstacle{Obstacle::Kind::ReadOnlyFolder, {}};
@@ -142,69 +175,11 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
     return std::nullopt;
   }
   if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
+  if (!IsOwnOrRoots(status.stx_uid)) return Obstacle{Obstacle::Kind::AnotherUsers, name};
   if (StayMarkOf(status) != StayMark::None || KeptForAnother(folder, status.stx_uid)) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
   return std::nullopt;
-}
-
-// What stands where a write makes its copy, and is no copy that it may remove.
-Obstacle::Kind KindInTheWay(mode_t mode) {
-  if (S_ISDIR(mode)) return Obstacle::Kind::Folder;
-  if (S_ISLNK(mode)) return Obstacle::Kind::Link;
-  if (S_ISREG(mode)) return Obstacle::Kind::Unreplaceable;
-  return Obstacle::Kind::NotAFile;
-}
-
-// Only this user's own: root, too, leaves what another user made.
-bool IsOwnPlainFile(const struct stat& status) {
-  return S_ISREG(status.st_mode) && status.st_uid == geteuid();
-}
-
-// What stands at the name where a write makes its copy. It is judged here alone, for the
-// question before the write (ObstacleAtCopyOf) and for the write (CreateNewFile), so that the two
-// never disagree.
-struct AtCopyName {
-  enum class Standing { Nothing, OwnFile, Stays };
-  Standing standing = Standing::Nothing;
-  Obstacle::Kind kind = Obstacle::Kind::Unreplaceable;  // Of what stays.
-};
-
-AtCopyName JudgeCopyName(int folder, const char* name) {
-  using enum AtCopyName::Standing;
-  struct statx status {};
-  if (statx(folder, name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID, &status) != 0) return {};
-  // Only this user's own: root, too, leaves what another user made.
-  if (!S_ISREG(status.stx_mode) || status.stx_uid != geteuid()) {
-    return {Stays, KindInTheWay(status.stx_mode)};
-  }
-  // Not even its owner can remove a file that is marked to stay, or is in a folder that is.
-  if (StayMarkOf(status) != StayMark::None || StayMarkAt(folder, "") != StayMark::None) {
-    return {Stays, Obstacle::Kind::Unreplaceable};
-  }
-  return {OwnFile};
-}
-
-// The name of a file that a write makes before it renames it to its own name.
-struct WrittenCopy {
-  std::string_view name;
-  pid_t writer = 0;
-};
-
-// Only the form that WriteHere makes: the writer's id in decimal, with no sign and no leading zero,
-// for any other number may stand for no process, or for all of them.
-std::optional<WrittenCopy> WrittenCopyOf(std::string_view entry) {
-  constexpr std::string_view kEnding = ".tmp";
-  if (!entry.ends_with(kEnding)) return std::nullopt;
-  entry.remove_suffix(kEnding.size());
-  const size_t dot = entry.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
-  const std::string_view number = entry.substr(dot + 1);
-  if (number.empty() || number.front() < '1' || number.front() > '9') return std::nullopt;
-  pid_t writer = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
-  if (error != std::errc{} || end != number.data() + number.size()) return std::nullopt;
-  return WrittenCopy{entry.substr(0, dot), writer};
 }
 
 }  // namespace
@@ -214,10 +189,6 @@ StayMark StayMarkAt(int folder, const char* name) {
   const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
   if (statx(folder, name, flags, STATX_TYPE, &status) != 0) return StayMark::None;
   return StayMarkOf(status);
-}
-
-int OpenInFolder(int folder, const char* name, int flags, mode_t mode) {
-  return openat(folder, name, flags, mode);
 }
 
 HeldFolder HeldFolder::Open(const fs::path& path, OpenCall open) {
@@ -251,38 +222,36 @@ HeldFolder HeldFolder::Walk(int start, const fs::path& folders, bool make, bool 
   for (const fs::path& part : folders) {
     if (part.empty() || part == ".") continue;
     walked /= part;
-    bool theirs = false;
     const auto openPart = [&] {
-      return own ? OpenOwnFolderIn(folder, part.c_str(), theirs)
-                 : openat(folder, part.c_str(), kFolderFlags);
+      return own ? OpenOwnFolderIn(folder, part.c_str())
+                 : Opened(openat(folder, part.c_str(), kFolderFlags));
     };
-    int next = openPart();
-    int error = errno;
+    WayIn next = openPart();
     fs::path refusedBy = walked;
-    if (next < 0 && error == ENOENT && make) {
+    if (next.descriptor < 0 && next.error == ENOENT && make) {
       const bool made = mkdirat(folder, part.c_str(), kNewFolderMode) == 0;
-      error = errno;
+      const int error = errno;
       // What cannot be made is refused by the folder that it was to be made in.
-      if (!made && error != EEXIST) refusedBy = walked.parent_path();
-      if (made || error == EEXIST) {
-        next = openPart();
-        error = errno;
-      }
-      // Else a power cut could lose the new folder, and what is written into it, with its name.
-      if (next >= 0 && made && !SyncFolder(folder)) {
-        error = errno;
+      if (!made && error != EEXIST) {
         refusedBy = walked.parent_path();
-        close(std::exchange(next, -1));
+        next.error = error;
+      }
+      if (made || error == EEXIST) next = openPart();
+      // Else a power cut could lose the new folder, and what is written into it, with its name.
+      if (next.descriptor >= 0 && made && !SyncFolder(folder)) {
+        next.error = errno;
+        refusedBy = walked.parent_path();
+        close(std::exchange(next.descriptor, -1));
         // So that the next write makes it again, and syncs it then.
         unlinkat(folder, part.c_str(), AT_REMOVEDIR);
       }
     }
     if (folder != start) close(folder);
-    if (next < 0) {
-      if (stop) *stop = {.at = walked, .refusedBy = refusedBy, .theirs = theirs};
-      return {-1, error};
+    if (next.descriptor < 0) {
+      if (stop) *stop = {.at = walked, .refusedBy = refusedBy, .theirs = next.theirs};
+      return {-1, next.error};
     }
-    folder = next;
+    folder = next.descriptor;
   }
   if (folder != start) return {folder, 0};
   const int again = openat(start, ".", kFolderFlags);
@@ -310,14 +279,14 @@ bool HeldFolder::HasFile(const fs::path& name) const {
   const int folder = inner ? inner->descriptor_ : descriptor_;
   const std::string file = name.filename();
   struct stat status {};
-  return folder >= 0 && !IsAnotherUsersLink(folder, file.c_str()) &&
+  return folder >= 0 && !TheirsAt(folder, file.c_str()) &&
          fstatat(folder, file.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 FileStanding HeldFolder::WhatStandsAt(const std::string& name) const {
   if (!IsOpen() || !StaysInside(name) || fs::path(name).has_parent_path()) return NothingThere{};
-  if (IsAnotherUsersLink(descriptor_, name.c_str())) {
-    return FileFault{FileFault::Kind::AnotherUsersLink};
+  if (const std::optional<FileFault::Kind> theirs = TheirsAt(descriptor_, name.c_str())) {
+    return FileFault{*theirs};
   }
   return ::WhatStandsAt(descriptor_, name);
 }
@@ -338,16 +307,6 @@ std::optional<Obstacle> HeldFolder::ObstacleAt(const fs::path& name) const {
         obstacle->name.empty() ? name.parent_path() : name.parent_path() / obstacle->name;
   }
   return obstacle;
-}
-
-std::optional<Obstacle> HeldFolder::ObstacleAtCopyOf(const fs::path& name) const {
-  if (!StaysInside(name) || !name.has_filename()) return std::nullopt;
-  const HeldFolder folder = FolderOf(name, false);
-  if (!folder.IsOpen()) return std::nullopt;
-  const std::string copy = CopyName(name.filename(), getpid());
-  const AtCopyName there = JudgeCopyName(folder.descriptor_, copy.c_str());
-  if (there.standing != AtCopyName::Standing::Stays) return std::nullopt;
-  return Obstacle{there.kind, name.parent_path() / copy};
 }
 
 std::vector<std::string> HeldFolder::Names() const {
@@ -403,22 +362,30 @@ void HeldFolder::RemoveAbandonedCopies(std::span<const fs::path> files) const {
   // copies.
   for (const auto& [folder, names] : namesByFolder) {
     const HeldFolder inner = FolderOf(folder / "", false);
-    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names, true);
+    if (inner.IsOpen()) inner.RemoveAbandonedCopiesOf(names);
   }
 }
 
 bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> bytes) const {
-  RemoveAbandonedCopiesOf(std::span(&name, 1), false);
+  // What killed writers left of the file goes, and so does what an earlier write of this process
+  // could not remove (LeftCopy).
+  RemoveAbandonedCopiesOf(std::span(&name, 1));
   // Where the marks already say that the copy could not be put in place, none is made: in a
   // folder that is marked to stay, it could not be removed again either, and would stay.
   if (StayMarkAt(descriptor_, "") != StayMark::None ||
       StayMarkAt(descriptor_, name.c_str()) != StayMark::None) {
     return Failed(EPERM);
   }
-  const std::string copy = CopyName(name, getpid());
-  const NewFile made = CreateNewFile(descriptor_, copy, kNewFileMode, open_);
-  lastObstacle_ = made.inTheWay;
+  struct stat standing {};
+  const bool nothingStood =
+      fstatat(descriptor_, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  if (!nothingStood && !S_ISDIR(standing.st_mode) && !IsOwnOrRoots(standing.st_uid)) {
+    lastObstacle_ = Obstacle{Obstacle::Kind::AnotherUsers, name};
+    return Failed(EEXIST);
+  }
+  const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_);
   if (made.descriptor < 0) return Failed(made.error);
+  const std::string& copy = made.name;
   const int file = made.descriptor;
   // Kept open to the end, so that the copy's number is given to no other file meanwhile, which
   // could then be taken for it.
@@ -427,8 +394,9 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   int error = kept >= 0 && fstat(file, &status) == 0 ? WriteAll(file, bytes) : errno;
   if (error == 0 && fsync(file) != 0) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
-  if (error == 0 && renameat(descriptor_, copy.c_str(), descriptor_, name.c_str()) != 0) {
+  if (error == 0 && !PlaceCopy(descriptor_, copy, name, nothingStood)) {
     error = errno;
+    if (error == EEXIST) lastObstacle_ = ObstacleIn(descriptor_, name);
   }
   // Only the copy that this write made: what has been put at its name meanwhile stays.
   if (error != 0 && !RemoveMadeFile(descriptor_, copy, status)) leftCopy_ = copy;
@@ -439,27 +407,10 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   return !lastPlaced_ || Failed(errno);
 }
 
-// "NAME.PID.tmp" files whose writer was killed before it could rename them. A live process's
-// are left alone, in case another game writes to the same folder. A folder, a link or anything
-// else but a plain file is no copy that a write made, whatever its name, nor is another user's
-// file: in a folder that others may write in, it is theirs. This folder was reached only through
-// links and folders of this user's or root's (FolderOf), so no other user's link on the way led
-// here. The entry is looked at and removed by its name in this folder; in a sticky folder nobody
-// but this user and the folder's owner can put another file at the name of this user's between
-// the two.
-void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names, bool ownIdToo) const {
-  for (const std::string& entry : Names()) {
-    const std::optional<WrittenCopy> copy = WrittenCopyOf(entry);
-    if (!copy || std::ranges::find(names, copy->name) == names.end()) continue;
-    const bool gone =
-        copy->writer == getpid() ? ownIdToo : kill(copy->writer, 0) != 0 && errno == ESRCH;
-    if (!gone) continue;
-    struct stat status {};
-    if (fstatat(descriptor_, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        IsOwnPlainFile(status)) {
-      unlinkat(descriptor_, entry.c_str(), 0);
-    }
-  }
+void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
+  // This folder was reached only through links and folders of this user's or root's (FolderOf),
+  // so no other user's link on the way led here.
+  RemoveCopiesOfGoneWriters(descriptor_, Names(), names);
 }
 
 bool HeldFolder::Sync() const { return SyncFolder(descriptor_); }
@@ -484,40 +435,4 @@ bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const
   if (!inner.leftCopy_.empty()) leftCopy_ = within / inner.leftCopy_;
   lastPlaced_ = inner.lastPlaced_;
   return Failed(inner.lastError_, within);
-}
-
-std::string CopyName(const std::string& name, pid_t writer) {
-  return name + "." + std::to_string(writer) + ".tmp";
-}
-
-NewFile CreateNewFile(int folder, const std::string& name, mode_t mode, OpenCall open) {
-  using enum AtCopyName::Standing;
-  // O_EXCL makes the file new or fails: nothing at the name is opened, so neither a pipe nor a
-  // file with another name is written into or waited for. It refuses a symbolic link at the name
-  // as well, even one that leads nowhere, so O_NOFOLLOW would guard nothing more.
-  constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  // What is put at the name between the look and the open is judged as if it had stood there
-  // before, once: a file of this user's there is then removed as well, and the open tried again.
-  constexpr int kOpens = 2;
-  for (int opened = 0;; ++opened) {
-    const AtCopyName there = JudgeCopyName(folder, name.c_str());
-    if (there.standing == Stays) return {.error = EEXIST, .inTheWay = Obstacle{there.kind, name}};
-    if (opened == kOpens) {
-      return {.error = EEXIST, .inTheWay = Obstacle{Obstacle::Kind::Unreplaceable, name}};
-    }
-    if (there.standing == OwnFile && unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
-      return {.error = errno, .inTheWay = Obstacle{Obstacle::Kind::Unreplaceable, name}};
-    }
-    const int file = open(folder, name.c_str(), kNew, mode);
-    if (file >= 0) return {.descriptor = file};
-    if (errno != EEXIST) return {.error = errno};
-  }
-}
-
-bool RemoveMadeFile(int folder, const std::string& name, const struct stat& made) {
-  if (made.st_ino == 0) return false;
-  struct stat there {};
-  if (fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-  if (made.st_dev != there.st_dev || made.st_ino != there.st_ino) return true;
-  return unlinkat(folder, name.c_str(), 0) == 0;
 }

@@ -11,20 +11,21 @@
 #include <vector>
 
 #include "platform/storage/files.h"
+#include "platform/storage/write_copies.h"
 
 // What stands in a file's place so that no write can put the file there.
 struct Obstacle {
   enum class Kind {
     Folder,            // where the file belongs; a file cannot replace a folder
     NotAFolder,        // where a folder on the file's way belongs
-    Unreplaceable,     // marked immutable or append-only, or another user's in a sticky folder
-    Link,              // a symbolic link, where a write makes its copy
-    NotAFile,          // a pipe, a socket or a device, where a write makes its copy
+    Unreplaceable,     // marked immutable or append-only, or root's in a sticky folder that is
+                       // not this user's
     ReadOnlyFolder,    // the file's folder, marked immutable: nothing in it can be made or renamed
     AppendOnlyFolder,  // the file's folder, marked append-only: files can be made in it, but none
                        // renamed or removed
     AnotherUsers,      // a link or a folder on the file's way that another user owns, which no
-                       // write follows or goes into
+                       // write follows or goes into, or what another user owns in the file's
+                       // place, which no write replaces
   };
 
   Kind kind = Kind::Folder;
@@ -42,12 +43,6 @@ enum class StayMark { None, Immutable, AppendOnly };
 // link is not followed. None where the file system keeps no such marks.
 StayMark StayMarkAt(int folder, const char* name);
 
-// Opens a file as openat(2) does, which it is but in tests: there it may put something at the
-// name first, as another process could between a look at the name and the open.
-using OpenCall = int (*)(int folder, const char* name, int flags, mode_t mode);
-// openat(2).
-int OpenInFolder(int folder, const char* name, int flags, mode_t mode);
-
 // A folder that is open, and the files in it. Everything goes through the folder's descriptor, by
 // names relative to it, so the folder is the one that was opened wherever it is moved meanwhile,
 // and the length of its path never matters. One that could not be opened is empty and cannot be
@@ -56,7 +51,9 @@ int OpenInFolder(int folder, const char* name, int flags, mode_t mode);
 // Its own path is opened as it is found, through any links. Inside it, only what this user or
 // root owns is followed or gone into, links and folders alike: a folder that another user may
 // change could lead a write, or the removal of a copy, into any folder of this user's, and a link
-// at a file's own name could lead a read to any file of this user's.
+// at a file's own name could lead a read to any file of this user's. What another user owns at a
+// file's own name is theirs: it is not read as the file, and no write replaces it, root's
+// neither. A link of this user's or root's leads wherever it leads, through whatever it passes.
 class HeldFolder {
  public:
   // Opens the folder one name of its path at a time, making those that are missing. The files
@@ -79,12 +76,12 @@ class HeldFolder {
   OpenCall Opener() const { return open_; }
 
   // A `name` may lead into a folder of this one ("preferences/file"), never out of it. Another
-  // user's link at the file's own name is not followed: there is no file there to read.
+  // user's link or file at the file's own name is not read: there is no file there to read.
   std::optional<InputFile> OpenFile(const std::filesystem::path& name) const;
   bool HasFile(const std::filesystem::path& name) const;
   // What stands at `name`, a file's own name in this folder, as ::WhatStandsAt tells it, but
-  // another user's link there is its own fault, and is not followed. Nothing for a folder that is
-  // not open.
+  // another user's link or file there is its own fault, and is not followed or read. Nothing for a
+  // folder that is not open.
   FileStanding WhatStandsAt(const std::string& name) const;
   // What keeps a file from being written at `name`: what stands in its place or on its way, or
   // the mark of its folder. Nothing when the file could be written: it is missing, or there to be
@@ -95,7 +92,9 @@ class HeldFolder {
 
   // Makes the file's folder if need be. Even if the power fails, the file afterwards holds either
   // what it held before or all of `bytes`. The bytes go first into a copy that the write makes as
-  // a new file, "NAME.PID.tmp" beside the file, and that is then renamed to the file's name.
+  // a new file beside the file (CreateNewCopy), and that is then renamed to the file's name. What
+  // another user owns there is not replaced, nor what another user puts there meanwhile, where
+  // nothing stood when the write looked.
   [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& name,
                                     std::span<const uint8_t> bytes) const;
   [[nodiscard]] bool RemoveFile(const std::filesystem::path& name) const;
@@ -106,11 +105,8 @@ class HeldFolder {
   // for one in it. Where a folder on the way could not be made, the folder that it was to be made
   // in.
   const std::filesystem::path& LastErrorIn() const { return lastErrorIn_; }
-  // What stands now at the name of the copy that a write of the file would make, and would be
-  // left as it is, so that the write would fail (CreateNewFile); nothing when the copy can be made.
-  std::optional<Obstacle> ObstacleAtCopyOf(const std::filesystem::path& name) const;
-  // What stood at the name of the last write's copy, when that kept the copy from being made. The
-  // write left it as it was.
+  // What stood in the file's place when the last write looked, or before its rename, where that
+  // kept the write from putting the file there. The write left it as it was.
   const std::optional<Obstacle>& LastObstacle() const { return lastObstacle_; }
   // The copy that the last write made and, once it had failed, could not remove again, by its name
   // within this folder ("preferences/tall-566c6472-0.pdb.PID.tmp"); empty when none was left.
@@ -120,10 +116,11 @@ class HeldFolder {
   bool LastWritePlaced() const { return lastPlaced_; }
 
   // Removes the copies that writes of these files left half written when their writers were
-  // killed: the plain files of this process's user named "NAME.PID.tmp" for each file's own NAME,
-  // in the file's folder, whose PID is no live process, or is this process's own. Nothing else is
-  // touched, whatever its name or owner. It is for the start, before this process has written
-  // anything: a copy with its own id is then an earlier process's, as ids repeat in containers.
+  // killed: the plain files of this process's user with a name that a write of the file may give
+  // its copy (CopyName), in the file's folder, whose writer is no live process, or is this
+  // process's own. Nothing else is touched, whatever its name or owner. It is for the start,
+  // before this process has written anything: a copy with its own id is then an earlier
+  // process's, as ids repeat in containers.
   void RemoveAbandonedCopies(std::span<const std::filesystem::path> files) const;
 
  private:
@@ -143,9 +140,9 @@ class HeldFolder {
   // The folder of `name`, opened relative to this one, and made first if `make` is set.
   HeldFolder FolderOf(const std::filesystem::path& name, bool make, Stop* stop = nullptr) const;
   bool WriteHere(const std::string& name, std::span<const uint8_t> bytes) const;
-  // Those of the files of this folder that have these names; with this process's own id too if
-  // `ownIdToo` is set.
-  void RemoveAbandonedCopiesOf(std::span<const std::string> names, bool ownIdToo) const;
+  // Those of the files of this folder that have these names. A copy with this process's own id is
+  // no write's that is under way: this process writes one file at a time.
+  void RemoveAbandonedCopiesOf(std::span<const std::string> names) const;
   bool Sync() const;
   // Keeps the error number for LastError, and the folder that gave it, and answers false.
   bool Failed(int error, const std::filesystem::path& in = {}) const;
@@ -164,27 +161,3 @@ class HeldFolder {
   mutable std::filesystem::path leftCopy_;
   mutable bool lastPlaced_ = false;
 };
-
-// The name of the copy that a write of the file `name` by the process `writer` makes beside it,
-// "NAME.PID.tmp", and that a start clears once the writer is gone.
-std::string CopyName(const std::string& name, pid_t writer);
-// What CreateNewFile made, or why it made nothing.
-struct NewFile {
-  int descriptor = -1;  // Open for writing; the caller closes it. -1 when nothing was made.
-  int error = 0;        // Why nothing was made.
-  std::optional<Obstacle> inTheWay;  // What stands at the name, left as it was.
-};
-
-// Makes `name` in the open folder `folder` as a new file, open for writing, however the name is
-// taken meanwhile: nothing at that name is opened, so none is written into or waited for. A plain
-// file of this user's that stands there is removed first, for with a name of the form
-// "NAME.PID.tmp" it can only be a copy that an earlier process of the same id left; removing a
-// name loses nothing that another name of the file holds. One that is put there between the look
-// and the open goes the same way, once. Anything else there is left as it is and named, and so is
-// a file of this user's that cannot be removed: marked to stay, or in a folder that is.
-[[nodiscard]] NewFile CreateNewFile(int folder, const std::string& name, mode_t mode,
-                                    OpenCall open = &OpenInFolder);
-// Removes `name` from the open folder only while it is the file that was `made` (as fstat told
-// it, once the file was made). The made file is to be open still, so that its number is not given
-// to another. False when the made file is there still, as it could not be removed.
-[[nodiscard]] bool RemoveMadeFile(int folder, const std::string& name, const struct stat& made);

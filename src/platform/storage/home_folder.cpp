@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,29 +21,16 @@ constexpr mode_t kProbeMode = 0600;
 constexpr std::string_view kProbeName = ".ValdruneProbe";
 
 // Not every file system makes files without names: there the probe has a name for an instant,
-// and is made as a write's copy is.
-NewFile OpenNamedProbe(const HeldFolder& folder) {
-  const std::string name = CopyName(std::string(kProbeName), getpid());
-  NewFile probe = CreateNewFile(folder.Descriptor(), name, kProbeMode, folder.Opener());
+// and is made as a write's copy is, so that what stands at a name that it may take is passed by.
+NewCopy OpenNamedProbe(const HeldFolder& folder) {
+  NewCopy probe =
+      CreateNewCopy(folder.Descriptor(), std::string(kProbeName), kProbeMode, folder.Opener());
   struct stat made {};
   // One that stays is a copy of the form that the next start removes.
   if (probe.descriptor >= 0 && fstat(probe.descriptor, &made) == 0) {
-    std::ignore = RemoveMadeFile(folder.Descriptor(), name, made);
+    std::ignore = RemoveMadeFile(folder.Descriptor(), probe.name, made);
   }
   return probe;
-}
-
-// Where what stands at the probe's name keeps it from being made, the folder's permissions and
-// its disk's free room say as much as they can, with no file. The saves make copies of other
-// names.
-std::optional<HomeFault> FaultSeenWithoutProbe(int folder, size_t room) {
-  if (faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return HomeFaultOf(errno);
-  struct statvfs disk {};
-  if (fstatvfs(folder, &disk) != 0) return std::nullopt;
-  // Root may fill the blocks that are kept back from other users.
-  const uint64_t blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
-  if (blocks * disk.f_frsize < room) return HomeFault::Full;
-  return std::nullopt;
 }
 
 // Asks for the room that saving needs, in a file that nobody sees. Only the disk's answer counts:
@@ -61,8 +46,7 @@ std::optional<HomeFault> ProbeWriting(const HeldFolder& folder, size_t room) {
   }
   int probe = folder.Opener()(descriptor, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kProbeMode);
   if (probe < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    const NewFile named = OpenNamedProbe(folder);
-    if (named.inTheWay) return FaultSeenWithoutProbe(descriptor, room);
+    const NewCopy named = OpenNamedProbe(folder);
     if (named.descriptor < 0) return HomeFaultOf(named.error);
     probe = named.descriptor;
   }

@@ -155,8 +155,8 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   };
   const std::string diskSaid(DescribeWriteError(home.LastError()));
   if (written == Written::Placed) return because(SaveOutcome::Unsure, diskSaid, true);
-  // What stands in the file's place, or where its copy is made, is the likelier reason, and the
-  // more useful to be told.
+  // What stands in the file's place, now or when the write looked, is the likelier reason, and
+  // the more useful to be told.
   if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
     return blockedBy(*obstacle);
   }

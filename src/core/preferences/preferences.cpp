@@ -140,8 +140,9 @@ bool PreferenceStore::SavePreferences() {
 }
 
 // What stands in the file's place, now or when the write looked, is the likelier reason, and the
-// more useful to be told. Else the disk's reason is told of the folder that refused the file: "preferences"
-// may refuse where the home folder would not. One that was put in place was refused nothing.
+// more useful to be told. Else the disk's reason is told of the folder that refused the file:
+// "preferences" may refuse where the home folder would not. One that was put in place was refused
+// nothing.
 WriteCause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
   if (!folder.LastWritePlaced()) {

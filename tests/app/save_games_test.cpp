@@ -461,6 +461,26 @@ TEST_F(SaveGamesTest, ASaveThatLeavesItsCopyNamesIt) {
   EXPECT_FALSE(std::filesystem::exists(home / copy));
 }
 
+// A save that is never built writes nothing, so it leaves no copy to name: the copy that an
+// earlier write left is not told of again as this one's.
+TEST_F(SaveGamesTest, ASaveThatWroteNothingNamesNoCopyThatAnEarlierOneLeft) {
+  const std::filesystem::path home = Device().folders.home;
+  if (!MarkAppendOnly(home, true)) GTEST_SKIP() << "nothing can be marked append-only here";
+  EXPECT_TRUE(MarkAppendOnly(home, false));
+  StartGame();
+  MarkAppendOnlyOnceOpened(SlotFileName(1));
+  EXPECT_FALSE(Saves().SaveGame(1));
+  EXPECT_TRUE(MarkAppendOnly(home, false));
+  ASSERT_FALSE(Device().handheld.homeFolder.LeftCopy().empty());
+  Device().host.notes.clear();
+  // The slot's database is being written already, so this save cannot even be begun.
+  ASSERT_EQ(
+      Device().handheld.data.DmCreateDatabase(0, SlotDatabaseName(2), kSaveGameCode, kSaveGameCode),
+      SysError::None);
+  EXPECT_FALSE(Saves().SaveGame(2));
+  EXPECT_THAT(Device().host.notes, testing::IsEmpty());
+}
+
 constexpr char kWillBeSaved[] =
     "Are you sure you want to exit? The active game will be saved. | Yes | No | ";
 constexpr char kWillNotBeSaved[] =

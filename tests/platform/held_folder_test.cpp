@@ -645,4 +645,47 @@ TEST(HeldFolderTest, AnotherUsersFileAtAFilesNameIsNeitherReadNorReplaced) {
   }
 }
 
+// Another user's folder at a file's own name, which they swap for a file of theirs in the instant
+// before a write opens its copy, once.
+std::optional<std::string> theirFolderBeforeCopy;
+
+int OpenAfterTheirFolderBecomesAFile(int folder, const char* name, int flags, mode_t mode) {
+  if (const auto file = std::exchange(theirFolderBeforeCopy, std::nullopt)) {
+    EXPECT_EQ(unlinkat(folder, file->c_str(), AT_REMOVEDIR), 0);
+    theirsBeforeCopy = file;
+  }
+  return OpenAfterTheirsIsPut(folder, name, flags, mode);
+}
+
+// A folder at a file's own name keeps the write from putting the file there, and the write leaves
+// it at that: what its owner puts there instead once the write has looked, a file of theirs, stays
+// as well, with its bytes.
+TEST(HeldFolderTest, AnotherUsersFolderAtAFilesNameIsNotReplacedByWhatTheyPutThere) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  for (const fs::path& name : {fs::path("ValdruneSave0.pdb"), fs::path("preferences/tall.pdb")}) {
+    SCOPED_TRACE(name);
+    const TempFolder temp;
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
+    const fs::path home = temp.Path() / "home";
+    const fs::path within = home / name.parent_path();
+    fs::create_directories(within);
+    ASSERT_EQ(chmod(home.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(within.c_str(), 01777), 0);
+    const fs::path file = home / name;
+    fs::create_directory(file);
+    ASSERT_EQ(chown(file.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+    theirFolderBeforeCopy = name.filename();
+    const HeldFolder folder = HeldFolder::Open(home, &OpenAfterTheirFolderBecomesAFile);
+
+    EXPECT_FALSE(folder.WriteWholeFile(name, kSaved));
+    EXPECT_EQ(folder.LeftCopy(), fs::path());
+    struct stat status {};
+    ASSERT_EQ(lstat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kAnotherUser);
+    if (S_ISREG(status.st_mode)) EXPECT_EQ(BytesOf(file), "theirs");
+    EXPECT_EQ(ListingOf(within).names, std::vector<std::string>{name.filename()});
+    theirFolderBeforeCopy.reset();
+  }
+}
+
 }  // namespace

@@ -139,8 +139,9 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   const Written written = WriteSlot(slot);
   if (written == Written::Whole) return {};
   const HeldFolder& home = storage_.Device().homeFolder;
-  // A copy left behind stays until the slot is saved again: the terminal is told where it is.
-  if (!home.LeftCopy().empty()) {
+  // A copy left behind stays until the slot is saved again: the terminal is told where it is. A
+  // save that was never built wrote nothing, and what the folder tells is of an earlier write.
+  if (written != Written::NotMade && !home.LeftCopy().empty()) {
     storage_.Device().host.Note(InFolder(DescribeLeftCopy(home.LeftCopy()), "home", home.Path()));
   }
   const auto because = [&](SaveOutcome outcome, std::string cause, bool ofTheFolder) {

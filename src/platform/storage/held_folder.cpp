@@ -379,7 +379,13 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   struct stat standing {};
   const bool nothingStood =
       fstatat(descriptor_, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-  if (!nothingStood && !S_ISDIR(standing.st_mode) && !IsOwnOrRoots(standing.st_uid)) {
+  // No file replaces a folder, and the rename could replace what its owner puts there instead
+  // once the write has looked: another user's file.
+  if (!nothingStood && S_ISDIR(standing.st_mode)) {
+    lastObstacle_ = Obstacle{Obstacle::Kind::Folder, name};
+    return Failed(EISDIR);
+  }
+  if (!nothingStood && !IsOwnOrRoots(standing.st_uid)) {
     lastObstacle_ = Obstacle{Obstacle::Kind::AnotherUsers, name};
     return Failed(EEXIST);
   }

@@ -273,6 +273,29 @@ TEST(StorageTroubleTest, WhatIsPassedOverForTheCardsIsNamedOnce) {
   EXPECT_THAT(device.host.notes, IsEmpty());
 }
 
+// ValdruneData.pdb and ValdruneSave1.pdb in the home are another user's WHAT ("link", "file"):
+// the game's data, holding 10, is read from where the game was put, the terminal hears why, and
+// the slot is neither there nor opened, and is named as theirs.
+void ExpectTheirsPassedOver(PlacedDevice& device, DatabasePlace gameFrom, const std::string& what) {
+  SDatabase data(device.storage);
+  ASSERT_TRUE(data.Open("ValdruneData"));
+  EXPECT_EQ(data.Place(), gameFrom);
+  EXPECT_EQ(data.GetRecord(1)->Data()[0], 10);
+  const std::string passedOver = gameFrom == DatabasePlace::Card ? "card's" : "data folder's";
+  EXPECT_THAT(device.host.notes,
+              ElementsAre(device.WithPaths(
+                  "ValdruneData.pdb in the home folder is another user's " + what + ", so the " +
+                  passedOver + " is read (the home folder is HOME)")));
+
+  EXPECT_FALSE(DatabaseExists(device.storage, "ValdruneSave1"));
+  EXPECT_FALSE(
+      SDatabase(device.storage).Open("ValdruneSave1", kGameCreator, DatabaseSearch::RamOnly));
+  EXPECT_EQ(TroubleNote(device.storage, "ValdruneSave1",
+                        WhyNotOpened(device.storage, "ValdruneSave1", DatabaseSearch::RamOnly)),
+            device.WithPaths("ValdruneSave1.pdb is another user's " + what +
+                             " (the home folder is HOME)"));
+}
+
 // In a home that others may write in, a link that another user put at a database's own name
 // leads nowhere, as root: not to a file of root's, which is then neither read nor changed, and the
 // link stays. A slot there counts as empty, as with a link to nothing; the game's data is read from
@@ -305,23 +328,7 @@ TEST(StorageTroubleTest, AnotherUsersLinkAtADatabasesNameLeadsNowhere) {
     fs::create_symlink(roots / "save.pdb", home / "ValdruneSave2.pdb");
     const auto targetsBefore = fs::last_write_time(roots / "save.pdb");
 
-    SDatabase data(device.storage);
-    ASSERT_TRUE(data.Open("ValdruneData"));
-    EXPECT_EQ(data.Place(), gameFrom);
-    EXPECT_EQ(data.GetRecord(1)->Data()[0], 10);
-    const std::string passedOver = gameFrom == DatabasePlace::Card ? "card's" : "data folder's";
-    EXPECT_THAT(device.host.notes,
-                ElementsAre(device.WithPaths("ValdruneData.pdb in the home folder is another "
-                                             "user's link, so the " +
-                                             passedOver + " is read (the home folder is HOME)")));
-
-    EXPECT_FALSE(DatabaseExists(device.storage, "ValdruneSave1"));
-    EXPECT_FALSE(
-        SDatabase(device.storage).Open("ValdruneSave1", kGameCreator, DatabaseSearch::RamOnly));
-    EXPECT_EQ(
-        TroubleNote(device.storage, "ValdruneSave1",
-                    WhyNotOpened(device.storage, "ValdruneSave1", DatabaseSearch::RamOnly)),
-        device.WithPaths("ValdruneSave1.pdb is another user's link (the home folder is HOME)"));
+    ExpectTheirsPassedOver(device, gameFrom, "link");
     SDatabase own(device.storage);
     ASSERT_TRUE(own.Open("ValdruneSave2", kGameCreator, DatabaseSearch::RamOnly));
     EXPECT_EQ(own.Place(), DatabasePlace::HomeFolder);
@@ -421,7 +428,6 @@ TEST_F(StorageTest, WhatCannotBeWrittenOrDeletedIsReported) {
   EXPECT_FALSE(DatabaseExists(storage, "Save"));
 }
 
-// What the player reads after "the home folder" when a write into it failed.
 // In a home that others may write in, a file that another user put at a database's own name is
 // theirs, however like the game's it is, as root too: a slot there counts as empty, and the game's
 // data is read from the data folder or the card, with a line on the terminal that says why, even
@@ -446,29 +452,14 @@ TEST(StorageTroubleTest, AnotherUsersFileAtADatabasesNameIsReadAsNothing) {
     const fs::path gameFolder = device.FolderOf(gameFrom);
     ASSERT_TRUE(GameDatabase("ValdruneData", {{1, {10}}}).Write(gameFolder / "ValdruneData.pdb"));
 
-    SDatabase game(device.storage);
-    ASSERT_TRUE(game.Open("ValdruneData"));
-    EXPECT_EQ(game.Place(), gameFrom);
-    EXPECT_EQ(game.GetRecord(1)->Data()[0], 10);
-    const std::string passedOver = gameFrom == DatabasePlace::Card ? "card's" : "data folder's";
-    EXPECT_THAT(device.host.notes,
-                ElementsAre(device.WithPaths("ValdruneData.pdb in the home folder is another "
-                                             "user's file, so the " +
-                                             passedOver + " is read (the home folder is HOME)")));
-
-    EXPECT_FALSE(DatabaseExists(device.storage, "ValdruneSave1"));
-    EXPECT_FALSE(
-        SDatabase(device.storage).Open("ValdruneSave1", kGameCreator, DatabaseSearch::RamOnly));
-    EXPECT_EQ(
-        TroubleNote(device.storage, "ValdruneSave1",
-                    WhyNotOpened(device.storage, "ValdruneSave1", DatabaseSearch::RamOnly)),
-        device.WithPaths("ValdruneSave1.pdb is another user's file (the home folder is HOME)"));
+    ExpectTheirsPassedOver(device, gameFrom, "file");
     EXPECT_EQ(fs::file_size(data), 100U);
     EXPECT_EQ(PdbFile::Read(save)->records.at(0).data, Bytes{40});
     EXPECT_EQ(fs::last_write_time(save), saveBefore);
   }
 }
 
+// What the player reads after "the home folder" when a write into it failed.
 TEST(WriteFaultsTest, AFailedWriteIsToldByWhatTheDiskSaid) {
   const std::pair<int, std::string_view> cases[] = {
       {ENOSPC, "is on a full disk"}, {EDQUOT, "is on a full disk"},

@@ -17,6 +17,12 @@ function(expect_replay paths status)
   execute_process(COMMAND ${REPLAY} ${paths} RESULT_VARIABLE result OUTPUT_VARIABLE out
                   ERROR_VARIABLE out TIMEOUT 30)
   set(out "${out}" PARENT_SCOPE)
+  # A process that ran inputs prints its count of play once, at its end, however many it ran.
+  string(REGEX MATCHALL "inputs reached play" counts "${out}")
+  list(LENGTH counts printed)
+  if(printed GREATER 1)
+    message(FATAL_ERROR "${REPLAY} printed its count of play ${printed} times:\n${out}")
+  endif()
   if(NOT result STREQUAL status)
     message(FATAL_ERROR "${REPLAY} ended with \"${result}\", not \"${status}\":\n${out}")
   endif()

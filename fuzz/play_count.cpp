@@ -30,7 +30,16 @@ void PrintTheCount() {
 
 }  // namespace
 
-PlayCount::PlayCount() { counting = true; }
+// A target that counts but is not declared would pass again once its count is removed: the
+// declaration and the count must agree both ways. Made before main, so it ends the program before
+// any input, under libFuzzer as in the replay.
+PlayCount::PlayCount() {
+  if (!kDeclaredToPlay) {
+    std::fprintf(stderr, "the target makes a PlayCount, but it is not declared to play\n");
+    std::exit(EXIT_FAILURE);
+  }
+  counting = true;
+}
 
 void PlayCount::Reached() { ++reached; }
 

@@ -1,11 +1,12 @@
 # Runs a replay that is meant to fail, with a fault planted in what it is given, and passes only
 # where it fails as that fault makes it fail: with its status and its words. So a replay that
 # crashed for another reason, or was never built, fails this test too.
-# usage: cmake -DREPLAY=PROGRAM -DUNCOUNTED=PROGRAM -DFAULT=KIND -DFOLDER=FOLDER
-#          -P replay_fails.cmake
+# usage: cmake -DREPLAY=PROGRAM -DUNCOUNTED=PROGRAM -DUNDECLARED=PROGRAM -DFAULT=KIND
+#          -DFOLDER=FOLDER -P replay_fails.cmake
 #   REPLAY is the stand-in that counts its play, UNCOUNTED the one that is declared to play and
-#   counts nothing; KIND is failed-check, missing-path, not-a-file, no-input, no-play or no-count;
-#   FOLDER is emptied and holds the inputs.
+#   counts nothing, UNDECLARED the one that counts and is not declared to play; KIND is
+#   failed-check, missing-path, not-a-file, no-input, no-play, no-count or undeclared; FOLDER is
+#   emptied and holds the inputs.
 
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER}/inputs)
@@ -17,6 +18,12 @@ function(expect_replay paths status)
   execute_process(COMMAND ${REPLAY} ${paths} RESULT_VARIABLE result OUTPUT_VARIABLE out
                   ERROR_VARIABLE out TIMEOUT 30)
   set(out "${out}" PARENT_SCOPE)
+  # A process that ran inputs prints its count of play once, at its end, however many it ran.
+  string(REGEX MATCHALL "inputs reached play" counts "${out}")
+  list(LENGTH counts printed)
+  if(printed GREATER 1)
+    message(FATAL_ERROR "${REPLAY} printed its count of play ${printed} times:\n${out}")
+  endif()
   if(NOT result STREQUAL status)
     message(FATAL_ERROR "${REPLAY} ended with \"${result}\", not \"${status}\":\n${out}")
   endif()
@@ -83,6 +90,16 @@ elseif(FAULT STREQUAL "no-count")
   expect_replay(${FOLDER}/inputs 1 "replayed 1 inputs\n" "0 inputs reached play\n"
                 "the target is declared to play, but it makes no PlayCount\n"
                 "no input reached play\n")
+elseif(FAULT STREQUAL "undeclared")
+  # Counted, but left out of the targets that play: it would pass again once its count is
+  # removed, so it ends before its first input.
+  set(REPLAY ${UNDECLARED})
+  file(WRITE ${FOLDER}/inputs/played "play")
+  expect_replay(${FOLDER}/inputs 1
+                "the target makes a PlayCount, but it is not declared to play\n")
+  if(out MATCHES "replayed")
+    message(FATAL_ERROR "A target that counts undeclared replayed its inputs:\n${out}")
+  endif()
 else()
   message(FATAL_ERROR "No fault is called \"${FAULT}\".")
 endif()

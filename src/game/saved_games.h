@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/geometry/geometry.h"
+#include "core/storage/write_faults.h"
 #include "graphics/colour.h"
 
 class SDialogLoading;
@@ -44,18 +45,13 @@ enum class SaveOutcome {
 // How a save went, and what in the home folder kept it from going well.
 struct SaveResult {
   SaveOutcome outcome = SaveOutcome::Saved;
-  // Unless it is saved, what went wrong in the home folder: with a file in it ("ValdruneSave1.pdb
-  // is a folder"), or, when `ofTheFolder`, with the folder itself, in words that follow "the home
-  // folder" ("is on a full disk"). Empty when nothing there did, as for a game that no record can
-  // hold.
-  std::string cause;
-  bool ofTheFolder = false;
+  // Unless it is saved, what went wrong in the home folder (WriteCause). Its text is empty when
+  // nothing there did, as for a game that no record can hold.
+  WriteCause cause;
   std::string folder;  // The home folder's path, when there is a cause.
 
   // True when the slot holds the game that was saved, made sure of or not.
   explicit operator bool() const { return outcome != SaveOutcome::NotSaved; }
-  // The cause as a phrase of its own: "the home folder is on a full disk".
-  std::string CauseSaid() const { return ofTheFolder ? "the home folder " + cause : cause; }
 };
 
 // How starting or loading a game went.

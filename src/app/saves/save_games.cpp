@@ -117,18 +117,18 @@ std::string SaveNote(std::string_view game, const SaveResult& save) {
     case SaveOutcome::Unsure:
       return note +
              " was saved, but the home folder could not be synced, so a power cut may lose it: " +
-             save.CauseSaid();
+             save.cause.Said();
     case SaveOutcome::NotSaved: break;
   }
   note += " could not be saved";
-  if (!save.cause.empty()) note += ": " + save.CauseSaid();
+  if (!save.cause.text.empty()) note += ": " + save.cause.Said();
   return note;
 }
 
 SaveResult SSaveGames::SaveGame(int slot) {
   SaveResult save = SaveQuietly(slot);
   // The player is told what became of the slot, and why; the host (the terminal) too.
-  if (!save.cause.empty()) {
+  if (!save.cause.text.empty()) {
     storage_.Device().host.Note(
         InFolder(SaveNote("the game", save), "home", storage_.Device().homeFolder.Path()));
   }
@@ -144,18 +144,15 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   if (written != Written::NotMade && !home.LeftCopy().empty()) {
     storage_.Device().host.Note(InFolder(DescribeLeftCopy(home.LeftCopy()), "home", home.Path()));
   }
-  const auto because = [&](SaveOutcome outcome, std::string cause, bool ofTheFolder) {
-    return SaveResult{.outcome = outcome,
-                      .cause = std::move(cause),
-                      .ofTheFolder = ofTheFolder,
-                      .folder = home.Path().string()};
+  const auto because = [&](SaveOutcome outcome, WriteCause cause) {
+    return SaveResult{
+        .outcome = outcome, .cause = std::move(cause), .folder = home.Path().string()};
   };
   const auto blockedBy = [&](const Obstacle& obstacle) {
-    WriteCause cause = CauseOf(obstacle);
-    return because(SaveOutcome::NotSaved, std::move(cause.text), cause.ofTheHome);
+    return because(SaveOutcome::NotSaved, CauseOf(obstacle));
   };
-  const std::string diskSaid(DescribeWriteError(home.LastError()));
-  if (written == Written::Placed) return because(SaveOutcome::Unsure, diskSaid, true);
+  const WriteCause diskSaid{std::string(DescribeWriteError(home.LastError())), true};
+  if (written == Written::Placed) return because(SaveOutcome::Unsure, diskSaid);
   // What stands in the file's place, now or when the write looked, is the likelier reason, and
   // the more useful to be told.
   if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
@@ -163,7 +160,7 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   }
   if (written == Written::NotStored && home.LastObstacle()) return blockedBy(*home.LastObstacle());
   if (written == Written::NotStored && home.LastError() != 0) {
-    return because(SaveOutcome::NotSaved, diskSaid, true);
+    return because(SaveOutcome::NotSaved, diskSaid);
   }
   return {.outcome = SaveOutcome::NotSaved};
 }

@@ -128,7 +128,7 @@ bool PreferenceStore::SavePreferences() {
     host_.Note(InFolder(DescribeLeftCopy(folder.LeftCopy()), "home", folder.Path()));
   }
   const WriteCause cause = WhatWentWrong();
-  const std::string told = cause.ofTheHome ? "the home folder " + cause.text : cause.text;
+  const std::string told = cause.Said();
   const std::string note =
       manager_.Folder().LastWritePlaced()
           ? "the settings were saved, but their folder could not be synced, so a power cut may "

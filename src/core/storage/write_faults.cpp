@@ -21,15 +21,15 @@ std::string_view ObstacleWords(Obstacle::Kind kind) {
 
 }  // namespace
 
-std::string DescribeObstacle(const Obstacle& obstacle) {
-  const std::string name = obstacle.name.empty() ? "the home folder" : obstacle.name.string();
-  return FormatText("%s %s", name, ObstacleWords(obstacle.kind));
-}
+std::string WriteCause::Said() const { return ofTheHome ? "the home folder " + text : text; }
 
 WriteCause CauseOf(const Obstacle& obstacle) {
-  if (obstacle.name.empty()) return {std::string(ObstacleWords(obstacle.kind)), true};
-  return {DescribeObstacle(obstacle)};
+  const std::string_view words = ObstacleWords(obstacle.kind);
+  if (obstacle.name.empty()) return {std::string(words), true};
+  return {FormatText("%s %s", obstacle.name.string(), words)};
 }
+
+std::string DescribeObstacle(const Obstacle& obstacle) { return CauseOf(obstacle).Said(); }
 
 std::string DescribeLeftCopy(const std::filesystem::path& copy) {
   return FormatText("the copy %s could not be removed", copy.string());

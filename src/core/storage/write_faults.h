@@ -18,6 +18,9 @@ std::string DescribeObstacle(const Obstacle& obstacle);
 struct WriteCause {
   std::string text;
   bool ofTheHome = false;
+
+  // As a phrase of its own: "the home folder is on a full disk".
+  std::string Said() const;
 };
 WriteCause CauseOf(const Obstacle& obstacle);
 // The copy that a failed write left (HeldFolder::LeftCopy), as a sentence of its own: "the copy

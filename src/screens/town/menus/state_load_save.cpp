@@ -208,10 +208,10 @@ void SStateLoadSave::TellNotSaved(const SaveResult& save) {
   auto text = SDialogMessage::MakeText(*this);
   text->WrapParagraph("The game could not be saved.");
   text->WrapParagraph("The slot is as it was.");
-  if (!save.cause.empty()) {
-    text->WrapParagraph(save.ofTheFolder ? "The home folder" : "In the home folder");
+  if (!save.cause.text.empty()) {
+    text->WrapParagraph(save.cause.ofTheHome ? "The home folder" : "In the home folder");
     text->WrapPath(save.folder);
-    text->WrapParagraph(save.cause + ".");
+    text->WrapParagraph(save.cause.text + ".");
   }
   ShowMessageBox(std::move(text), kAnswerOk, {}, Opening::Unasked);
 }

@@ -139,11 +139,8 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   const Written written = WriteSlot(slot);
   if (written == Written::Whole) return {};
   const HeldFolder& home = storage_.Device().homeFolder;
-  // A copy left behind stays until the slot is saved again: the terminal is told where it is. A
-  // save that was never built wrote nothing, and what the folder tells is of an earlier write.
-  if (written != Written::NotMade && !home.LeftCopy().empty()) {
-    storage_.Device().host.Note(InFolder(DescribeLeftCopy(home.LeftCopy()), "home", home.Path()));
-  }
+  // A save that was never built wrote nothing, and what the folder tells is of an earlier write.
+  if (written != Written::NotMade) NoteLeftCopy(storage_.Device().host, home);
   const auto because = [&](SaveOutcome outcome, WriteCause cause) {
     return SaveResult{
         .outcome = outcome, .cause = std::move(cause), .folder = home.Path().string()};

@@ -123,10 +123,7 @@ void PreferenceStore::LoadPreferences() {
 bool PreferenceStore::SavePreferences() {
   if (preferences_.Save(manager_)) return true;
   const HeldFolder& folder = manager_.Folder();
-  // A copy left behind stays until the settings are saved again: the terminal is told where it is.
-  if (!folder.LeftCopy().empty()) {
-    host_.Note(InFolder(DescribeLeftCopy(folder.LeftCopy()), "home", folder.Path()));
-  }
+  NoteLeftCopy(host_, folder);
   const WriteCause cause = WhatWentWrong();
   const std::string told = cause.Said();
   const std::string note =

@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "core/text/format.h"
+#include "platform/host.h"
+#include "platform/storage/folder_note.h"
 
 namespace {
 
@@ -33,6 +35,12 @@ std::string DescribeObstacle(const Obstacle& obstacle) { return CauseOf(obstacle
 
 std::string DescribeLeftCopy(const std::filesystem::path& copy) {
   return FormatText("the copy %s could not be removed", copy.string());
+}
+
+void NoteLeftCopy(Host& host, const HeldFolder& home) {
+  if (!home.LeftCopy().empty()) {
+    host.Note(InFolder(DescribeLeftCopy(home.LeftCopy()), "home", home.Path()));
+  }
 }
 
 std::string_view DescribeHomeFault(HomeFault fault) {

@@ -7,6 +7,8 @@
 #include "platform/storage/held_folder.h"
 #include "platform/storage/home_folder.h"
 
+class Host;
+
 // What keeps a file from being written, in the words that the player is told.
 
 // "ValdruneSave0.pdb is a folder". An obstacle with no name is the home folder's own: "the home
@@ -26,6 +28,9 @@ WriteCause CauseOf(const Obstacle& obstacle);
 // The copy that a failed write left (HeldFolder::LeftCopy), as a sentence of its own: "the copy
 // ValdruneSave0.pdb.7.tmp could not be removed".
 std::string DescribeLeftCopy(const std::filesystem::path& copy);
+// A copy that the home's last write left stays until the file is written again: the host (the
+// terminal) is told where it is. Nothing is told where none was left.
+void NoteLeftCopy(Host& host, const HeldFolder& home);
 // After "The home folder": "is read-only".
 std::string_view DescribeHomeFault(HomeFault fault);
 // After "The home folder", why a write into it failed with the error number `error`: "is on a

@@ -51,7 +51,7 @@ std::optional<std::string_view> BoxTitleOf(const RunFailure& failure) {
   return TitleOf(failure.stage);
 }
 
-std::optional<RunFailure> EndGame(SApp& app) {
+std::optional<RunFailure> EndRun(SApp& app) {
   auto lost = app.End();
   if (!lost) return std::nullopt;
   const RunFailure::Stage stage =
@@ -76,7 +76,7 @@ std::optional<RunFailure> GameRun::Finish() {
   if (loop_) keptEvent_ = loop_->KeptEvent();
   loop_.reset();
   notifications_.reset();
-  return EndGame(*app_);
+  return EndRun(*app_);
 }
 
 std::optional<std::string> GameRun::Start(std::optional<SaveWarning> saveWarning) {

@@ -40,7 +40,7 @@ std::optional<std::string_view> BoxTitleOf(const RunFailure& failure);
 // Ends the app's game, saving one in progress, as the end of a run does: nothing when all is well,
 // else what was lost, or what was saved but may yet be lost, and whether the player left knowing
 // of the loss.
-[[nodiscard]] std::optional<RunFailure> EndGame(SApp& app);
+[[nodiscard]] std::optional<RunFailure> EndRun(SApp& app);
 
 // One run of the game on a handheld, from preparing the device to restoring it. Whoever owns it
 // calls Start once and then Step until that answers false.

@@ -282,7 +282,7 @@ TEST(EntryTest, TheEndOfAGameSaysWhetherItWasLostOrSavedUnsurelyAndWhetherTheLos
     game.StartGame();
     each.play(game);
     const auto check = [&] {
-      const std::optional<RunFailure> failure = EndGame(game.App());
+      const std::optional<RunFailure> failure = EndRun(game.App());
       ASSERT_EQ(failure.has_value(), each.failure.has_value());
       if (!failure) return;
       EXPECT_EQ(std::pair(failure->stage, failure->lossAccepted), *each.failure);

@@ -362,9 +362,8 @@ TEST(HeldFolderTest, WhatIsMarkedToStayIsFoundAndNoCopyIsLeftThere) {
     ASSERT_TRUE(claimed.has_value());
     EXPECT_EQ(claimed->WriteFault(), each.fault);
     const HeldFolder& folder = claimed->Folder();
-    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), each.fault);
-    EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), kRoom),
-              each.fault);
+    EXPECT_EQ(WriteFaultNow(folder, kRoom), each.fault);
+    EXPECT_EQ(WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), kRoom), each.fault);
     EXPECT_EQ(folder.ObstacleAt(each.file), each.inPlace);
     EXPECT_FALSE(folder.WriteWholeFile(each.file, kSaved));
     EXPECT_EQ(folder.LastError(), each.error);

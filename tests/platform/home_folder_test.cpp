@@ -460,7 +460,7 @@ TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
     if (there) Make(home.Path() / probe, *there, home.Path() / "gone");
     const HeldFolder folder = HeldFolder::Open(home.Path(), &NoFilesWithoutNames);
     const std::vector<std::string> before = ListingOf(home.Path()).names;
-    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), std::nullopt);
+    EXPECT_EQ(WriteFaultNow(folder, kRoom), std::nullopt);
     EXPECT_EQ(ListingOf(home.Path()).names, before);
     EXPECT_EQ(fs::exists(fs::symlink_status(home.Path() / probe)), stays);
     EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved));
@@ -475,9 +475,8 @@ TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
   struct statvfs disk {};
   ASSERT_EQ(statvfs(home.c_str(), &disk), 0);
   const size_t moreThanTheDisk = size_t{disk.f_blocks} * disk.f_frsize + 1;
-  EXPECT_EQ(
-      HomeFolder::WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), moreThanTheDisk),
-      HomeFault::Full);
+  EXPECT_EQ(WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), moreThanTheDisk),
+            HomeFault::Full);
   if (geteuid() != 0) return;
   // A home of the user's own that its permissions keep from being written; the child has an id of
   // its own, and so a probe's name of its own.
@@ -487,7 +486,7 @@ TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
     ASSERT_EQ(mkfifo(childsProbe.c_str(), 0600), 0);
     ASSERT_EQ(chmod(home.c_str(), 0555), 0);
     const HeldFolder folder = HeldFolder::Open(home, &NoFilesWithoutNames);
-    EXPECT_EQ(HomeFolder::WriteFaultNow(folder, kRoom), HomeFault::ReadOnly);
+    EXPECT_EQ(WriteFaultNow(folder, kRoom), HomeFault::ReadOnly);
     EXPECT_FALSE(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved));
     ASSERT_EQ(chmod(home.c_str(), 0755), 0);
     fs::remove(childsProbe);
@@ -573,15 +572,15 @@ TEST(HomeFolderTest, WhetherTheFolderCanBeWrittenIsFoundOutAgainWhenAsked) {
   ASSERT_TRUE(claimed.has_value());
   std::ofstream(home / "ValdruneSave1.pdb") << "saved";
   const Listing before = ListingOf(home);
-  EXPECT_EQ(HomeFolder::WriteFaultNow(claimed->Folder(), kRoom), std::nullopt);
+  EXPECT_EQ(WriteFaultNow(claimed->Folder(), kRoom), std::nullopt);
   EXPECT_EQ(ListingOf(home), before);
 
   const fs::path file = temp.Path() / "file";
   std::ofstream(file) << "not a folder";
-  EXPECT_EQ(HomeFolder::WriteFaultNow(HeldFolder::Open(file), kRoom), HomeFault::NotAFolder);
+  EXPECT_EQ(WriteFaultNow(HeldFolder::Open(file), kRoom), HomeFault::NotAFolder);
 
   if (!MarkToStay(home, true)) GTEST_SKIP() << "no folder can be marked immutable here";
-  const std::optional<HomeFault> marked = HomeFolder::WriteFaultNow(claimed->Folder(), kRoom);
+  const std::optional<HomeFault> marked = WriteFaultNow(claimed->Folder(), kRoom);
   EXPECT_TRUE(MarkToStay(home, false));
   EXPECT_EQ(marked, HomeFault::ReadOnly);
   EXPECT_EQ(claimed->WriteFault(), std::nullopt);

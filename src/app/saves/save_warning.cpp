@@ -36,11 +36,11 @@ std::optional<SaveWarning> FindSaveWarning(const HomeFolder& home) {
 }
 
 std::optional<SaveWarning> FindSaveWarningNow(const HeldFolder& home, size_t room) {
-  return WarningOf(home, HomeFolder::WriteFaultNow(home, room));
+  return WarningOf(home, WriteFaultNow(home, room));
 }
 
 std::optional<SaveWarning> FindFullHome(const HeldFolder& home, size_t room) {
-  if (HomeFolder::WriteFaultNow(home, room) != HomeFault::Full) return std::nullopt;
+  if (WriteFaultNow(home, room) != HomeFault::Full) return std::nullopt;
   return WarningOf(home, HomeFault::Full);
 }
 

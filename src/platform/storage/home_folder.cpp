@@ -102,7 +102,7 @@ std::optional<HomeFolder> HomeFolder::Claim(const fs::path& folder, const HomeUs
   return home;
 }
 
-std::optional<HomeFault> HomeFolder::WriteFaultNow(const HeldFolder& folder, size_t room) {
+std::optional<HomeFault> WriteFaultNow(const HeldFolder& folder, size_t room) {
   if (!folder.IsOpen()) return HomeFaultOf(folder.OpenError());
   return ProbeWriting(folder, room);
 }

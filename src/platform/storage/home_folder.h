@@ -50,10 +50,6 @@ class HomeFolder {
   // not. It was found out from the folder's marks, and with a file that has no name, so nothing
   // was left behind.
   std::optional<HomeFault> WriteFault() const { return writeFault_; }
-  // The same for a file of `room` bytes, found out again now, as a disk fills or is made read-only
-  // while the game is played; it leaves nothing behind either. A folder that could not be opened
-  // keeps the fault of that.
-  static std::optional<HomeFault> WriteFaultNow(const HeldFolder& folder, size_t room);
 
  private:
   explicit HomeFolder(HeldFolder folder) : folder_(std::move(folder)) {}
@@ -65,3 +61,8 @@ class HomeFolder {
 
 // The fault that a failed call's error number stands for.
 HomeFault HomeFaultOf(int error);
+
+// As HomeFolder::WriteFault, for a file of `room` bytes in `folder`, found out again now, as a disk
+// fills or is made read-only while the game is played; it leaves nothing behind either. A folder
+// that could not be opened keeps the fault of that.
+std::optional<HomeFault> WriteFaultNow(const HeldFolder& folder, size_t room);

@@ -6,7 +6,10 @@
 #include "app/saves/save_format.h"
 #include "app/world_loader.h"
 #include "core/clock/clock.h"
+#include "core/random/random.h"
+#include "core/resources/resource_dir.h"
 #include "core/sound/sound_player.h"
+#include "core/sound/sound_table.h"
 #include "core/storage/database.h"
 #include "core/storage/database_writer.h"
 #include "core/storage/read_record.h"
@@ -16,16 +19,20 @@
 #include "data/player/player.h"
 #include "data/save_names.h"
 #include "game/state_game.h"
+#include "game/window/square_window.h"
 #include "platform/handheld.h"
 #include "platform/storage/folder_note.h"
+#include "screens/character/creation/character_choices.h"
 #include "script/script_engine.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_switcher.h"
 #include "world/database/world_db.h"
+#include "world/objects/map_object_type_table.h"
 
 namespace {
 
 constexpr int kLoadingSteps = 20;
+constexpr uint32_t kMeasureSeed = 1;
 constexpr char kDamagedSave[] = "The saved game is damaged and cannot be loaded.";
 
 template <typename Serializer>
@@ -81,6 +88,62 @@ SavedWorldList ListWorlds(SWorldDbSet& worlds, const SWorldDb& current) {
     nextId += world.GetSavedRecordCount();
   }
   return list;
+}
+
+// The base world as a new game finds it, in tables of its own, so that the game's are left as
+// they are. The tables hold records of its database, so they go first.
+class NewGameWorld {
+ public:
+  NewGameWorld(Storage& storage, SSoundPlayer& soundPlayer) : sounds_(soundPlayer) {
+    auto database = std::make_unique<SDatabase>(storage);
+    if (!database->Open(kBaseDatabase)) return;
+    world_.emplace(std::move(database));
+    content_.Reset();
+    objectTypes_.Reset();
+    loaded_ =
+        world_->Load({content_, objectTypes_, resources_, sounds_}) && world_->name == kBaseWorld;
+  }
+
+  // Null when the world is missing or damaged.
+  SWorldDb* World() { return loaded_ ? &*world_ : nullptr; }
+  GameContent& Content() { return content_; }
+
+ private:
+  std::optional<SWorldDb> world_;
+  SResourceDir resources_;
+  SSoundTable sounds_;
+  GameContent content_;
+  SMapObjectTypeTable objectTypes_;
+  bool loaded_ = false;
+};
+
+// A new game begins by filling the window around its start, which visits each map in it; 0 takes
+// the marks away again. The world is the measure's own.
+void MarkFirstWindow(SWorldDb& world, SMap& start, int32_t minutes) {
+  world.SetCurrentMap(&start);
+  SquareWindow window;
+  window.Arrange(world);
+  for (const WindowSection& section : window.Sections()) {
+    if (section.map != nullptr) section.map->lastVisit = minutes;
+  }
+}
+
+// Every character that the creation screen offers without a skill changed by hand: each race,
+// with its own face, with the screen's first skills or those of a class, and the shortest name
+// that it takes, which is none.
+std::vector<NewCharacter> OfferedCharacters(const GameContent& content) {
+  std::vector<NewCharacter> characters;
+  for (const Race race : kPlayerRaces) {
+    CharacterChoices choices;
+    choices.SetName("");
+    choices.SetRace(race, content.races.GetName(race));
+    characters.push_back(choices.Get());
+    for (const CharClass charClass : kAllCharClasses) {
+      choices.ApplyClass(charClass);
+      characters.push_back(choices.Get());
+    }
+  }
+  return characters;
 }
 
 }  // namespace
@@ -193,35 +256,57 @@ bool SSaveGames::WriteGame(SDatabaseWriter& save) {
                      .dayAndTime = game_.Context().time.GetTime().FormatDayTime(),
                      .thumbnail = {thumbnail.begin(), thumbnail.end()}};
   SavedWorldList list = ListWorlds(services_.worlds, *current);
-  return WriteRecords(save, info, list, [&](const SavedWorldList::World& world, SaveNames& names) {
-    return services_.worlds.FindByName(world.name)->SaveState(save, world.firstRecordId, names);
-  });
+  const SaveSources sources{services_.content, services_.player};
+  return WriteRecords(
+      save, info, list, sources, [&](const SavedWorldList::World& world, SaveNames& names) {
+        return services_.worlds.FindByName(world.name)->SaveState(save, world.firstRecordId, names);
+      });
 }
 
-// A game always lies in the base world, so a save lists one world at least; it may have no map
-// that a save holds, and a text may be empty. The rest is the game as it is before one is played,
-// whose lists are all empty.
-size_t SSaveGames::MeasureLeastSave() {
-  SSaveGameInfo info{
-      .version = kSaveVersion,
-      .thumbnail = std::vector<Rgb565>(size_t{kThumbnailSize.width} * kThumbnailSize.height)};
-  const auto firstWorld = static_cast<uint16_t>(SaveRecord::FirstWorld);
-  SavedWorldList list{.worlds = {{.firstRecordId = firstWorld}}};
-  SWorldDb noMaps(nullptr);
-  SDatabaseWriter save(storage_);
-  const bool built =
-      CreateSlot(save, SavedGames::kAutoSaveSlot) &&
-      WriteRecords(save, info, list, [&](const SavedWorldList::World& world, SaveNames& names) {
-        return noMaps.SaveState(save, world.firstRecordId, names);
-      });
-  const std::optional<size_t> size = built ? save.StoredSize() : std::nullopt;
-  save.Abandon();
-  // The format's own least, should the game's records not be built.
-  return size.value_or(kLeastSaveBytes);
+// The least of the saves of new games left at once, each built as SaveGame builds it, from the
+// base world as a new game loads it, and a player who has just been made. The game screens are as
+// they are before a game, as in every new one, and the day and time are left out.
+size_t SSaveGames::MeasureLeastSave() const {
+  NewGameWorld newGame(storage_, services_.soundPlayer);
+  SWorldDb* world = newGame.World();
+  if (world == nullptr) return kLeastSaveBytes;
+  std::optional<size_t> least;
+  for (const NewCharacter& character : OfferedCharacters(newGame.Content())) {
+    // Its own numbers: the game's are not drawn.
+    SRandom random(kMeasureSeed);
+    SPlayer player(newGame.Content(), random);
+    player.ResetToDefaults(world->GetKeyPrefix());
+    player.StartNewGame(character);
+    SMap* start = world->FindObjectByName(player.GetStartPlace()).map;
+    if (start == nullptr) continue;
+    constexpr int32_t kFirstMinute = 1;
+    MarkFirstWindow(*world, *start, kFirstMinute);
+    SSaveGameInfo info{
+        .version = kSaveVersion,
+        .mapName = start->title,
+        .thumbnail = std::vector<Rgb565>(size_t{kThumbnailSize.width} * kThumbnailSize.height)};
+    const auto firstWorld = static_cast<uint16_t>(SaveRecord::FirstWorld);
+    SavedWorldList list{.currentWorld = world->name,
+                        .currentMap = start->name.GetText(),
+                        .worlds = {{.name = world->name, .firstRecordId = firstWorld}}};
+    SDatabaseWriter save(storage_);
+    const bool built = CreateSlot(save, SavedGames::kAutoSaveSlot) &&
+                       WriteRecords(save, info, list, {newGame.Content(), player},
+                                    [&](const SavedWorldList::World& saved, SaveNames& names) {
+                                      return world->SaveState(save, saved.firstRecordId, names);
+                                    });
+    if (const std::optional<size_t> size = built ? save.StoredSize() : std::nullopt) {
+      least = std::min(least.value_or(*size), *size);
+    }
+    save.Abandon();
+    MarkFirstWindow(*world, *start, 0);
+  }
+  // The format's own least, should no new game be built.
+  return least.value_or(kLeastSaveBytes);
 }
 
 bool SSaveGames::WriteRecords(SDatabaseWriter& save, SSaveGameInfo& info, SavedWorldList& list,
-                              const SaveWorld& saveWorld) {
+                              const SaveSources& sources, const SaveWorld& saveWorld) const {
   SaveNames names;
   using enum SaveRecord;
   bool ok = Write(save, SlotInfo, [&](SStream& stream) { SerializeSlotInfo(stream, info); }) &&
@@ -229,13 +314,12 @@ bool SSaveGames::WriteRecords(SDatabaseWriter& save, SSaveGameInfo& info, SavedW
   for (const SavedWorldList::World& world : list.worlds) ok = ok && saveWorld(world, names);
   // The name lists come last, because the other records add to them.
   return ok &&
-         Write(save, Globals, [&](SStream& stream) { services_.content.globals.Save(stream); }) &&
-         Write(save, Player, [&](SStream& stream) { services_.player.Save(stream, names); }) &&
+         Write(save, Globals, [&](SStream& stream) { sources.content.globals.Save(stream); }) &&
+         Write(save, Player, [&](SStream& stream) { sources.player.Save(stream, names); }) &&
          Write(save, GameScreen, [&](SStream& stream) { game_.Serialize(stream, kSaveVersion); }) &&
          Write(save, InventoryScreen,
                [&](SStream& stream) { inventory_.Serialize(stream, kSaveVersion); }) &&
-         Write(save, NameLists,
-               [&](SStream& stream) { names.Serialize(stream, services_.content); });
+         Write(save, NameLists, [&](SStream& stream) { names.Serialize(stream, sources.content); });
 }
 
 GameStart SSaveGames::NewGame(const NewCharacter& character, SDialogLoading& progress) {

@@ -12,6 +12,8 @@
 
 class SDatabase;
 class SDatabaseWriter;
+class SPlayer;
+struct GameContent;
 class SStateGame;
 class Storage;
 class WorldLoader;
@@ -39,11 +41,15 @@ class SSaveGames final : public SavedGames {
   // built as SaveGame builds it, and then abandoned: nothing is written, and nothing in the game
   // changes. Nothing when it cannot be built, so that no save could be made.
   [[nodiscard]] std::optional<size_t> SaveSize(int slot);
-  // No file that a save of this world writes is smaller: it holds every record that a save always
-  // holds, each at its least, as a save writes them, though not the maps of the worlds, which are
-  // not read yet. It was measured when this was made, before any game was played, so the game's
-  // records are at their state before one; no file was written, and nothing in the game changed.
+  // The bytes of the least save of a new game left at once, maps and all: of each race, with the
+  // first skills or a class's, and no name. It was measured when this was made, before any world
+  // was loaded for the game, from the base world read into tables of its own and a player made
+  // for the measure, with numbers of its own: no file was written, no number of the game's was
+  // drawn, and nothing in the game changed. A game played for a while may save fewer bytes, having
+  // given away what it began with.
   size_t LeastSaveSize() const { return leastSaveBytes_; }
+  // Measures it again, as it was measured then.
+  [[nodiscard]] size_t MeasureLeastSave() const;
   bool DeleteGame(int slot) override;
   GameStart NewGame(const NewCharacter& character, SDialogLoading& progress) override;
   GameStart LoadSavedGame(int slot, SDialogLoading& progress) override;
@@ -57,11 +63,15 @@ class SSaveGames final : public SavedGames {
   // The slot's database with all of the game, not yet stored. On failure it may be left open.
   bool BuildSlot(SDatabaseWriter& save, int slot);
   bool WriteGame(SDatabaseWriter& save);
-  size_t MeasureLeastSave();
   // Saves each listed world's records with `saveWorld`.
   using SaveWorld = std::function<bool(const SavedWorldList::World& world, SaveNames& names)>;
+  // The game's content and player, or those of a new game that is only measured.
+  struct SaveSources {
+    GameContent& content;
+    SPlayer& player;
+  };
   bool WriteRecords(SDatabaseWriter& save, SSaveGameInfo& info, SavedWorldList& list,
-                    const SaveWorld& saveWorld);
+                    const SaveSources& sources, const SaveWorld& saveWorld) const;
   bool ReadGame(SDatabase& save, int version, const SavedWorldList& list);
   bool ReturnToMap(const SavedWorldList& list);
   // Replaces the running game by the worlds as they are at first, and a player at the defaults.

@@ -77,8 +77,7 @@ LaunchEnvironment ReadEnvironment() {
           .installedDataFromProgram = VALDRUNE_DATA_FROM_PROGRAM};
 }
 
-// Without --data, the first default folder that holds the main database is read. Where none does,
-// every one of them is named; a single one is left to the game, which tells what it finds there.
+// No default data folder holds the main database: each is named, on the terminal and in the box.
 int FailWithoutData(SdlHost& host, const LaunchOptions& options) {
   const std::string message = MissingDataMessage();
   const std::string note = MissingDataNote(options.dataFolders);
@@ -120,6 +119,8 @@ std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const
 int Play(LaunchOptions options) {
   SdlHost host;
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
+  // Without --data the first default folder that holds the main database is read. A single one is
+  // left to the game, which tells what it finds there.
   if (options.dataFolders.size() > 1) {
     const auto found = FindDataFolder(options.dataFolders);
     if (!found) return FailWithoutData(host, options);

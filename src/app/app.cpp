@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/data_folder.h"
 #include "app/saves/save_warning.h"
 #include "core/device/device_info.h"
 #include "core/text/format.h"
@@ -26,8 +27,6 @@
 #include "ui/state.h"
 
 namespace {
-
-constexpr char kMainDatabaseName[] = "ValdruneData";
 
 std::string MainDatabaseIs(std::string_view fault) {
   return FormatText("%s.pdb is %s", kMainDatabaseName, fault);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/data_folder.h"
 #include "core/text/format.h"
 
 namespace {
@@ -9,11 +10,13 @@ namespace {
 constexpr std::string_view kOptionsText = R"(Usage: valdrune [options]
 
   --device NAME  the handheld to play on (see below)
-  --data DIR     the game's databases (default: data/ beside the program)
+  --data DIR     the game's databases (default: data/ beside the program, else
+                 those that were installed with it)
   --home DIR     saved games and preferences (default: $XDG_DATA_HOME/valdrune
                  where that is absolute, else ~/.local/share/valdrune)
   --card DIR     the root of a memory card; its databases go into Palm/Launcher/
   --help         print this and exit
+  --version      print the version and exit
 
 Devices, the first being the default:
 )";
@@ -34,6 +37,7 @@ std::optional<OptionError> Apply(std::string_view name, std::string_view value,
                                  LaunchOptions& options) {
   if (name == "--data") {
     options.folders.data = value;
+    options.dataFolders.clear();
   } else if (name == "--home") {
     options.folders.home = value;
   } else if (name == "--card") {
@@ -53,13 +57,16 @@ std::optional<OptionError> Apply(std::string_view name, std::string_view value,
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
                              const LaunchEnvironment& environment) {
-  LaunchOptions options{
-      .device = DeviceProfiles().front(),
-      .folders = {.data = environment.executableFolder / "data", .home = DefaultHome(environment)}};
+  LaunchOptions options{.device = DeviceProfiles().front(),
+                        .folders = {.home = DefaultHome(environment)},
+                        .dataFolders = DefaultDataFolders(environment.executableFolder,
+                                                          environment.installedDataFromProgram)};
+  options.folders.data = options.dataFolders.front();
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string_view name = arguments[i];
     std::string_view value;
     if (name == "--help") return HelpRequest{};
+    if (name == "--version") return VersionRequest{};
     if (const size_t equals = name.find('='); equals != std::string_view::npos) {
       value = name.substr(equals + 1);
       name = name.substr(0, equals);

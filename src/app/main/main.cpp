@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/data_folder.h"
 #include "app/entry.h"
 #include "app/game_files.h"
 #include "app/options.h"
@@ -72,7 +73,18 @@ LaunchEnvironment ReadEnvironment() {
   std::error_code error;
   return {.executableFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path(),
           .xdgDataHome = FolderFromVariable("XDG_DATA_HOME"),
-          .userHome = FolderFromVariable("HOME")};
+          .userHome = FolderFromVariable("HOME"),
+          .installedDataFromProgram = VALDRUNE_DATA_FROM_PROGRAM};
+}
+
+// No default data folder holds the main database: each is named, on the terminal and in the box.
+int FailWithoutData(SdlHost& host, const LaunchOptions& options) {
+  const std::string message = MissingDataMessage();
+  const std::string note = MissingDataNote(options.dataFolders);
+  Say(message + ' ' + note);
+  const std::string lines[] = {message, note};
+  host.ShowFailure(TitleOf(RunFailure::Stage::Start), lines);
+  return EXIT_FAILURE;
 }
 
 // A signal handler may raise another signal, and the display's handler knows SIGTERM only.
@@ -104,9 +116,16 @@ std::optional<RunFailure> PlayOn(const LaunchOptions& options, Host& host, const
 }
 
 // Only a display's failure goes to the terminal alone: there is no desktop to show it on.
-int Play(const LaunchOptions& options) {
+int Play(LaunchOptions options) {
   SdlHost host;
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
+  // Without --data the first default folder that holds the main database is read. A single one is
+  // left to the game, which tells what it finds there.
+  if (options.dataFolders.size() > 1) {
+    const auto found = FindDataFolder(options.dataFolders);
+    if (!found) return FailWithoutData(host, options);
+    options.folders.data = *found;
+  }
   // A second copy of the game on the same home folder would write over the saves of the first.
   // The folder is held from before the first file is read until after the last is written.
   std::optional<HomeFolder> home = HomeFolder::Claim(options.folders.home, GameUseOfHome());
@@ -133,6 +152,10 @@ int main(int argc, char** argv) {
   if (const auto* options = std::get_if<LaunchOptions>(&commandLine)) return Play(*options);
   if (const auto* error = std::get_if<OptionError>(&commandLine)) {
     return Fail(error->message + " (try --help)", kExitBadUsage);
+  }
+  if (std::holds_alternative<VersionRequest>(commandLine)) {
+    std::puts("Valdrune " VALDRUNE_VERSION);
+    return EXIT_SUCCESS;
   }
   std::fputs(UsageText().c_str(), stdout);
   return EXIT_SUCCESS;

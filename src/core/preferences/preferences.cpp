@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint16_t kBlockId = 0;
 constexpr uint16_t kBlockVersion = 1;
+// The settings follow the reserved word: a block that ends before them holds none.
+constexpr size_t kFirstSettingAt = sizeof(uint32_t);
 
 using KeyRow = std::array<Key, KeyBindingSet::kEntries>;
 using enum Key;
@@ -59,6 +61,8 @@ std::optional<std::string_view> WhatDamageIsTold(StoredSettings stored) {
     case StoredSettings::Read: break;
     case StoredSettings::CutShort:
       return "is cut short, so the settings that it does not hold start from the defaults";
+    case StoredSettings::CutBeforeAnySetting:
+      return "is cut short, so the settings start from the defaults";
     case StoredSettings::Damaged: return "is damaged, so the settings start from the defaults";
   }
   return std::nullopt;
@@ -97,8 +101,9 @@ StoredSettings SPreferences::Load(const PreferenceManager& manager, bool isTapwa
   musicVolume = std::clamp(musicVolume, 0, kLoudest);
   // A size that means nothing is the largest view, as the settings show it.
   for (int& size : viewSizes) size = size >= 0 && size <= kSmallestView ? size : 0;
-  return stored->version == kBlockVersion && stored->size < block.size() ? StoredSettings::CutShort
-                                                                         : StoredSettings::Read;
+  if (stored->version != kBlockVersion || stored->size >= block.size()) return StoredSettings::Read;
+  return stored->size <= kFirstSettingAt ? StoredSettings::CutBeforeAnySetting
+                                         : StoredSettings::CutShort;
 }
 
 bool SPreferences::Save(PreferenceManager& manager) const {

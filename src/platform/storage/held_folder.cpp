@@ -191,12 +191,13 @@ StayMark StayMarkAt(int folder, const char* name) {
   return StayMarkOf(status);
 }
 
-HeldFolder HeldFolder::Open(const fs::path& path, OpenCall open) {
+HeldFolder HeldFolder::Open(const fs::path& path, OpenCall open, DrawCall draw) {
   const HeldFolder start(path.has_root_directory() ? openat(AT_FDCWD, "/", kFolderFlags) : AT_FDCWD,
                          0);
   HeldFolder folder = Walk(start.descriptor_, path.relative_path(), true, false, nullptr);
   folder.path_ = path;
   folder.open_ = open;
+  folder.draw_ = draw;
   return folder;
 }
 
@@ -205,6 +206,7 @@ HeldFolder::HeldFolder(HeldFolder&& other) noexcept
       openError_(other.openError_),
       path_(std::move(other.path_)),
       open_(other.open_),
+      draw_(other.draw_),
       lastError_(other.lastError_),
       lastErrorIn_(std::move(other.lastErrorIn_)),
       lastObstacle_(std::move(other.lastObstacle_)),
@@ -261,6 +263,7 @@ HeldFolder HeldFolder::Walk(int start, const fs::path& folders, bool make, bool 
 HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make, Stop* stop) const {
   HeldFolder folder = Walk(descriptor_, name.parent_path(), make, true, stop);
   folder.open_ = open_;
+  folder.draw_ = draw_;
   return folder;
 }
 
@@ -389,7 +392,7 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
     lastObstacle_ = Obstacle{Obstacle::Kind::AnotherUsers, name};
     return Failed(EEXIST);
   }
-  const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_);
+  const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_, draw_);
   if (made.descriptor < 0) return Failed(made.error);
   const std::string& copy = made.name;
   const int file = made.descriptor;

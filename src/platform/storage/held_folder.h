@@ -57,8 +57,10 @@ StayMark StayMarkAt(int folder, const char* name);
 class HeldFolder {
  public:
   // Opens the folder one name of its path at a time, making those that are missing. The files
-  // that it makes are opened with `open`.
-  static HeldFolder Open(const std::filesystem::path& path, OpenCall open = &OpenInFolder);
+  // that it makes are opened with `open`, and the drawn parts of their copies' names drawn with
+  // `draw`.
+  static HeldFolder Open(const std::filesystem::path& path, OpenCall open = &OpenInFolder,
+                         DrawCall draw = &DrawFromSystem);
 
   HeldFolder(HeldFolder&& other) noexcept;
   HeldFolder& operator=(HeldFolder&&) = delete;
@@ -155,6 +157,7 @@ class HeldFolder {
   int openError_;
   std::filesystem::path path_;
   OpenCall open_ = &OpenInFolder;
+  DrawCall draw_ = &DrawFromSystem;
   mutable int lastError_ = 0;
   mutable std::filesystem::path lastErrorIn_;
   mutable std::optional<Obstacle> lastObstacle_;

@@ -299,12 +299,12 @@ TEST(HeldFolderTest, AWriteWhoseFolderCannotBeSyncedSaysThatTheFileIsInPlace) {
   const HeldFolder folder = HeldFolder::Open(home.Path());
   EXPECT_TRUE(PassesWhileSyncFails(folder.Descriptor(), [&] {
     EXPECT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
-    EXPECT_TRUE(folder.LastWritePlaced());
+    EXPECT_TRUE(folder.LastWriteFailedInPlace());
     EXPECT_EQ(folder.LastError(), EIO);
     // One that the disk refuses before is not in place.
     fs::create_directory(home.Path() / "Folder.pdb");
     EXPECT_FALSE(folder.WriteWholeFile("Folder.pdb", kSaved));
-    EXPECT_FALSE(folder.LastWritePlaced());
+    EXPECT_FALSE(folder.LastWriteFailedInPlace());
   }));
   EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), kSaved.size());
   EXPECT_EQ(ListingOf(home.Path()).names,

@@ -177,7 +177,8 @@ SSaveGames::Written SSaveGames::WriteSlot(int slot) {
   }
   // Only now does the database go to the disk.
   if (save.Close()) return Written::Whole;
-  return storage_.Device().homeFolder.LastWritePlaced() ? Written::Placed : Written::NotStored;
+  return storage_.Device().homeFolder.LastWriteFailedInPlace() ? Written::Placed
+                                                               : Written::NotStored;
 }
 
 bool SSaveGames::BuildSlot(SDatabaseWriter& save, int slot) {

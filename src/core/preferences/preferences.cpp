@@ -132,7 +132,7 @@ bool PreferenceStore::SavePreferences() {
   const WriteCause cause = WhatWentWrong();
   const std::string told = cause.Said();
   const std::string note =
-      manager_.Folder().LastWritePlaced()
+      manager_.Folder().LastWriteFailedInPlace()
           ? "the settings were saved, but their folder could not be synced, so a power cut may "
             "lose them: " +
                 told
@@ -147,14 +147,15 @@ bool PreferenceStore::SavePreferences() {
 // nothing.
 WriteCause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
-  if (!folder.LastWritePlaced()) {
+  if (!folder.LastWriteFailedInPlace()) {
     if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
       return CauseOf(*obstacle);
     }
     if (folder.LastObstacle()) return CauseOf(*folder.LastObstacle());
   }
   const std::string_view words = DescribeWriteError(folder.LastError());
-  if (folder.LastWritePlaced() || folder.LastErrorIn().empty()) return {std::string(words), true};
+  if (folder.LastWriteFailedInPlace() || folder.LastErrorIn().empty())
+    return {std::string(words), true};
   return {FormatText("%s %s", folder.LastErrorIn().string(), words)};
 }
 
@@ -162,7 +163,7 @@ WriteCause PreferenceStore::WhatWentWrong() const {
 PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
   const WriteCause cause = WhatWentWrong();
   PreferencesNotSaved why{.folder = manager_.Folder().Path().string(),
-                          .inPlace = manager_.Folder().LastWritePlaced()};
+                          .inPlace = manager_.Folder().LastWriteFailedInPlace()};
   if (why.inPlace) {
     // As the slot's box says it; the terminal is told what the disk said.
     why.reason = "The disk reports an error, so a power cut may lose them.";

@@ -211,7 +211,7 @@ HeldFolder::HeldFolder(HeldFolder&& other) noexcept
       lastErrorIn_(std::move(other.lastErrorIn_)),
       lastObstacle_(std::move(other.lastObstacle_)),
       leftCopy_(std::move(other.leftCopy_)),
-      lastPlaced_(other.lastPlaced_) {}
+      lastFailedInPlace_(other.lastFailedInPlace_) {}
 
 HeldFolder::~HeldFolder() {
   if (descriptor_ >= 0) close(descriptor_);
@@ -412,8 +412,8 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   if (kept >= 0) close(kept);
   if (error != 0) return Failed(error);
   // The file is in place whatever the folder's sync says.
-  lastPlaced_ = !Sync();
-  return !lastPlaced_ || Failed(errno);
+  lastFailedInPlace_ = !Sync();
+  return !lastFailedInPlace_ || Failed(errno);
 }
 
 void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
@@ -435,13 +435,13 @@ void HeldFolder::BeginAttempt() const {
   lastErrorIn_.clear();
   lastObstacle_.reset();
   leftCopy_.clear();
-  lastPlaced_ = false;
+  lastFailedInPlace_ = false;
 }
 
 bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const {
   lastObstacle_ = inner.lastObstacle_;
   if (lastObstacle_) lastObstacle_->name = within / lastObstacle_->name;
   if (!inner.leftCopy_.empty()) leftCopy_ = within / inner.leftCopy_;
-  lastPlaced_ = inner.lastPlaced_;
+  lastFailedInPlace_ = inner.lastFailedInPlace_;
   return Failed(inner.lastError_, within);
 }

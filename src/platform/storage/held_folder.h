@@ -115,7 +115,7 @@ class HeldFolder {
   const std::filesystem::path& LeftCopy() const { return leftCopy_; }
   // The last write failed only after its file was in place: the folder could not be synced, so a
   // power cut may yet bring back what the file held before. LastError says why.
-  bool LastWritePlaced() const { return lastPlaced_; }
+  bool LastWriteFailedInPlace() const { return lastFailedInPlace_; }
 
   // Removes the copies that writes of these files left half written when their writers were
   // killed: the plain files of this process's user with a name that a write of the file may give
@@ -162,5 +162,5 @@ class HeldFolder {
   mutable std::filesystem::path lastErrorIn_;
   mutable std::optional<Obstacle> lastObstacle_;
   mutable std::filesystem::path leftCopy_;
-  mutable bool lastPlaced_ = false;
+  mutable bool lastFailedInPlace_ = false;
 };

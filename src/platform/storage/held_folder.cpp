@@ -49,8 +49,9 @@ StayMark StayMarkOf(const struct statx& status) {
   return StayMark::None;
 }
 
-// Root may change what anyone owns in any case.
-bool IsOwnOrRoots(uid_t owner) { return owner == geteuid() || owner == 0; }
+// Whose links and folders are followed, and whose files are read or replaced: root may change what
+// anyone owns in any case.
+bool IsThisUsersOrRoots(uid_t owner) { return owner == geteuid() || owner == 0; }
 
 // The owner of the symbolic link `name` in `folder`; nothing where no link stands there.
 std::optional<uid_t> LinkOwner(int folder, const char* name) {
@@ -79,7 +80,7 @@ WayIn OpenOwnFolderIn(int folder, const char* name) {
   if (inner < 0 && errno == ENOTDIR) {
     const std::optional<uid_t> owner = LinkOwner(folder, name);
     if (!owner) return {.error = ENOTDIR};
-    if (!IsOwnOrRoots(*owner)) return {.error = EACCES, .theirs = true};
+    if (!IsThisUsersOrRoots(*owner)) return {.error = EACCES, .theirs = true};
     inner = openat(folder, name, kFolderFlags);
   }
   if (inner < 0) return Opened(inner);
@@ -90,7 +91,7 @@ WayIn OpenOwnFolderIn(int folder, const char* name) {
     close(inner);
     return {.error = error};
   }
-  if (IsOwnOrRoots(status.st_uid)) return {.descriptor = inner};
+  if (IsThisUsersOrRoots(status.st_uid)) return {.descriptor = inner};
   close(inner);
   return {.error = EACCES, .theirs = true};
 }
@@ -100,9 +101,10 @@ WayIn OpenOwnFolderIn(int folder, const char* name) {
 // another user's could lead a read to any file of this user's, or of root's; and a file of theirs
 // is no file of the game's, though it has a game's name. Neither is read, and no write replaces
 // either (ObstacleIn), root's neither. Nothing for anything else, or what this user or root owns.
-std::optional<FileFault::Kind> TheirsAt(int folder, const char* name) {
+std::optional<FileFault::Kind> AnotherUsersLinkOrFileAt(int folder, const char* name) {
   struct stat status {};
-  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || IsOwnOrRoots(status.st_uid)) {
+  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      IsThisUsersOrRoots(status.st_uid)) {
     return std::nullopt;
   }
   if (S_ISLNK(status.st_mode)) return FileFault::Kind::AnotherUsersLink;
@@ -111,23 +113,23 @@ std::optional<FileFault::Kind> TheirsAt(int folder, const char* name) {
 }
 
 // Opens the file `name` in `folder` for reading, but only where this user or root owns what
-// stands there (TheirsAt); else -1, with errno EACCES. The name is opened as it stands first, and
-// the owner of what was opened looked at; only a link, which O_NOFOLLOW refuses, is then looked at,
-// and opened again through it. In a sticky folder nobody else can put another link in the place
-// of one of this user's or root's meanwhile.
+// stands there (AnotherUsersLinkOrFileAt); else -1, with errno EACCES. The name is opened as it
+// stands first, and the owner of what was opened looked at; only a link, which O_NOFOLLOW refuses,
+// is then looked at, and opened again through it. In a sticky folder nobody else can put another
+// link in the place of one of this user's or root's meanwhile.
 int OpenOwnFileIn(int folder, const char* name) {
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
   constexpr int kRead = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   const int file = openat(folder, name, kRead | O_NOFOLLOW);
   if (file >= 0) {
     struct stat status {};
-    if (fstat(file, &status) == 0 && IsOwnOrRoots(status.st_uid)) return file;
+    if (fstat(file, &status) == 0 && IsThisUsersOrRoots(status.st_uid)) return file;
     close(file);
     errno = EACCES;
     return -1;
   }
   if (errno != ELOOP) return -1;
-  if (TheirsAt(folder, name)) {
+  if (AnotherUsersLinkOrFileAt(folder, name)) {
     errno = EACCES;
     return -1;
   }
@@ -175,7 +177,7 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
     return std::nullopt;
   }
   if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
-  if (!IsOwnOrRoots(status.stx_uid)) return Obstacle{Obstacle::Kind::AnotherUsers, name};
+  if (!IsThisUsersOrRoots(status.stx_uid)) return Obstacle{Obstacle::Kind::AnotherUsers, name};
   if (StayMarkOf(status) != StayMark::None || KeptForAnother(folder, status.stx_uid)) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
@@ -282,13 +284,14 @@ bool HeldFolder::HasFile(const fs::path& name) const {
   const int folder = inner ? inner->descriptor_ : descriptor_;
   const std::string file = name.filename();
   struct stat status {};
-  return folder >= 0 && !TheirsAt(folder, file.c_str()) &&
+  return folder >= 0 && !AnotherUsersLinkOrFileAt(folder, file.c_str()) &&
          fstatat(folder, file.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 FileStanding HeldFolder::WhatStandsAt(const std::string& name) const {
   if (!IsOpen() || !StaysInside(name) || fs::path(name).has_parent_path()) return NothingThere{};
-  if (const std::optional<FileFault::Kind> theirs = TheirsAt(descriptor_, name.c_str())) {
+  if (const std::optional<FileFault::Kind> theirs =
+          AnotherUsersLinkOrFileAt(descriptor_, name.c_str())) {
     return FileFault{*theirs};
   }
   return ::WhatStandsAt(descriptor_, name);
@@ -388,7 +391,7 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
     lastObstacle_ = Obstacle{Obstacle::Kind::Folder, name};
     return Failed(EISDIR);
   }
-  if (!nothingStood && !IsOwnOrRoots(standing.st_uid)) {
+  if (!nothingStood && !IsThisUsersOrRoots(standing.st_uid)) {
     lastObstacle_ = Obstacle{Obstacle::Kind::AnotherUsers, name};
     return Failed(EEXIST);
   }

@@ -19,8 +19,9 @@
 
 namespace {
 
-// Only this user's own: root, too, leaves what another user made.
-bool IsOwnPlainFile(const struct stat& status) {
+// A copy that may be removed: a plain file of this user's alone, not root's as what a write follows
+// or replaces may be, for root, too, leaves what another user made.
+bool IsThisUsersPlainFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
@@ -143,7 +144,7 @@ void RemoveCopiesOfGoneWriters(int folder, std::span<const std::string> entries,
     if (!gone) continue;
     struct stat status {};
     if (fstatat(folder, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        IsOwnPlainFile(status)) {
+        IsThisUsersPlainFile(status)) {
       unlinkat(folder, entry.c_str(), 0);
     }
   }

@@ -141,22 +141,11 @@ bool PreferenceStore::SavePreferences() {
   return false;
 }
 
-// What stands in the file's place, now or when the write looked, is the likelier reason, and the
-// more useful to be told. Else the disk's reason is told of the folder that refused the file:
-// "preferences" may refuse where the home folder would not. One that was put in place was refused
-// nothing.
+// A failure that nothing explains is told as the disk's.
 WriteCause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
-  if (!folder.LastWriteFailedInPlace()) {
-    if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
-      return CauseOf(*obstacle);
-    }
-    if (folder.LastObstacle()) return CauseOf(*folder.LastObstacle());
-  }
-  const std::string_view words = DescribeWriteError(folder.LastError());
-  if (folder.LastWriteFailedInPlace() || folder.LastErrorIn().empty())
-    return {std::string(words), true};
-  return {FormatText("%s %s", folder.LastErrorIn().string(), words)};
+  return CauseOfFailedWrite(folder, manager_.NameOf(kGameCreator, kBlockId))
+      .value_or(DiskCauseOf(folder));
 }
 
 // Its sentence begins with more than the name, which would read as the end of the folder's path.

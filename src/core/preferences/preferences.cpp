@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/device/creator.h"
@@ -88,11 +89,10 @@ void SPreferences::SetDefaults(bool isTapwave) {
 StoredSettings SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
   SetDefaults(isTapwave);
   std::vector<uint8_t> block = BlockOf(*this);
-  const auto stored = manager.PrefGetAppPreferences(kGameCreator, kBlockId, block);
-  if (!stored) {
-    return manager.IsDamaged(kGameCreator, kBlockId) ? StoredSettings::Damaged
-                                                     : StoredSettings::None;
-  }
+  const PreferencesFound found = manager.ReadAppPreferences(kGameCreator, kBlockId, block);
+  if (std::holds_alternative<DamagedPreferences>(found)) return StoredSettings::Damaged;
+  const auto* stored = std::get_if<StoredPreferences>(&found);
+  if (!stored) return StoredSettings::None;
   auto stream = SStream::OpenRead(block);
   Serialize(stream, *this);
   if (static_cast<size_t>(orientation) >= kOrientations) orientation = Orientation::Portrait;

@@ -97,8 +97,13 @@ TEST_F(PreferencesTest, ADamagedFileIsToldOfAndGivesTheDefaults) {
     std::function<void(std::string&)> damage;
     std::string told;
   } cases[] = {
+      // It still holds the orientation and the first key, which were the defaults.
       {"cut to 100 bytes", [](std::string& bytes) { bytes.resize(100); },
        "is cut short, so the settings that it does not hold start from the defaults"},
+      {"cut within the reserved word", [](std::string& bytes) { bytes.resize(91); },
+       "is cut short, so the settings start from the defaults"},
+      {"cut before the block", [](std::string& bytes) { bytes.resize(88); },
+       "is cut short, so the settings start from the defaults"},
       {"random bytes",
        [](std::string& bytes) {
          std::minstd_rand draw(49);
@@ -106,6 +111,12 @@ TEST_F(PreferencesTest, ADamagedFileIsToldOfAndGivesTheDefaults) {
        },
        "is damaged, so the settings start from the defaults"},
       {"a record count of 0xFFFF", [](std::string& bytes) { bytes[76] = bytes[77] = '\xFF'; },
+       "is damaged, so the settings start from the defaults"},
+      {"a header and no record",
+       [](std::string& bytes) {
+         bytes.resize(78);
+         bytes[76] = bytes[77] = 0;
+       },
        "is damaged, so the settings start from the defaults"},
   };
   for (const auto& each : cases) {
@@ -132,7 +143,8 @@ TEST_F(PreferencesTest, AMissingFileOrAnOddBlockIsNoDamage) {
     const char* what;
     uint16_t version;
     size_t words;  // None: no file.
-  } cases[] = {{"missing", 1, 0}, {"short, of another version", 9, 2}, {"long", 1, 60}};
+  } cases[] = {
+      {"missing", 1, 0}, {"short, of another version", 9, 2}, {"whole", 1, 43}, {"long", 1, 60}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     std::filesystem::remove(folders.home / PreferencesFileName("tall"));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::_;
+using testing::ElementsAre;
+using testing::MatchesRegex;
 
 // Nothing beside the folder is read, written or removed, nor a folder made on the way.
 TEST(HeldFolderTest, NoNameLeadsOutOfTheFolder) {
@@ -295,12 +299,12 @@ TEST(HeldFolderTest, AWriteWhoseFolderCannotBeSyncedSaysThatTheFileIsInPlace) {
   const HeldFolder folder = HeldFolder::Open(home.Path());
   EXPECT_TRUE(PassesWhileSyncFails(folder.Descriptor(), [&] {
     EXPECT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
-    EXPECT_TRUE(folder.LastWritePlaced());
+    EXPECT_TRUE(folder.LastWriteFailedInPlace());
     EXPECT_EQ(folder.LastError(), EIO);
     // One that the disk refuses before is not in place.
     fs::create_directory(home.Path() / "Folder.pdb");
     EXPECT_FALSE(folder.WriteWholeFile("Folder.pdb", kSaved));
-    EXPECT_FALSE(folder.LastWritePlaced());
+    EXPECT_FALSE(folder.LastWriteFailedInPlace());
   }));
   EXPECT_EQ(fs::file_size(home.Path() / "Save.pdb"), kSaved.size());
   EXPECT_EQ(ListingOf(home.Path()).names,
@@ -547,6 +551,64 @@ std::optional<std::string> BytesOf(const fs::path& file) {
   std::ifstream read(file, std::ios::binary);
   if (!read) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(read), {});
+}
+
+// The names that the writes' copies were opened under, in order.
+std::vector<std::string> openedNames;
+
+int OpenAndRecordTheName(int folder, const char* name, int flags, mode_t mode) {
+  openedNames.emplace_back(name);
+  return openat(folder, name, flags, mode);
+}
+
+// With the first name taken, each write draws a name of its own: one that repeated could be taken
+// too, and then every write would fail.
+TEST(HeldFolderTest, EachWritePastATakenFirstNameDrawsANewName) {
+  const TempFolder home;
+  const std::string first = CopyName("Save.pdb", getpid());
+  fs::create_directory(home.Path() / first);
+  openedNames.clear();
+  const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenAndRecordTheName);
+  ASSERT_TRUE(folder.WriteWholeFile("Save.pdb", kSaved));
+  ASSERT_TRUE(folder.WriteWholeFile("Save.pdb", kSaved));
+  ASSERT_THAT(openedNames, ElementsAre(first, _, first, _));
+  EXPECT_NE(openedNames[1], openedNames[3]);
+  const std::string drawnForm = first.substr(0, first.size() - 4) + R"(\.[0-9a-f]{16}\.tmp)";
+  EXPECT_THAT(openedNames[1], MatchesRegex(drawnForm));
+  EXPECT_THAT(openedNames[3], MatchesRegex(drawnForm));
+}
+
+// As a system that draws half of what it is asked for, or nothing.
+ssize_t DrawHalf(void* buffer, size_t length, unsigned flags) {
+  return getrandom(buffer, length / 2, flags);
+}
+ssize_t DrawNothing(void* /*buffer*/, size_t /*length*/, unsigned /*flags*/) {
+  errno = ENOSYS;
+  return -1;
+}
+
+// Where no name can be drawn for the copy, the write fails with the draw's own error, not that of
+// the name that was taken, and leaves the file and the folder as they were.
+TEST(HeldFolderTest, ACopyNameThatCannotBeDrawnFailsTheWriteWithTheDrawsError) {
+  const struct {
+    const char* what;
+    DrawCall draw;
+    int error;
+  } cases[] = {{"fewer bytes than asked for", &DrawHalf, ENODATA},
+               {"an error", &DrawNothing, ENOSYS}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder home;
+    std::ofstream(home.Path() / "Save.pdb") << "the player's";
+    fs::create_directory(home.Path() / CopyName("Save.pdb", getpid()));
+    const Listing before = ListingOf(home.Path());
+    const HeldFolder folder = HeldFolder::Open(home.Path(), &OpenInFolder, each.draw);
+    EXPECT_FALSE(folder.WriteWholeFile("Save.pdb", kSaved));
+    EXPECT_EQ(folder.LastError(), each.error);
+    EXPECT_EQ(folder.LastObstacle(), std::nullopt);
+    EXPECT_EQ(ListingOf(home.Path()).names, before.names);
+    EXPECT_EQ(BytesOf(home.Path() / "Save.pdb"), "the player's");
+  }
 }
 
 // Planted at a file's own name in the instant before a write opens its copy, as another user's,

@@ -202,27 +202,20 @@ SaveResult SSaveGames::SaveQuietly(int slot) {
   const Written written = WriteSlot(slot);
   if (written == Written::Whole) return {};
   const HeldFolder& home = storage_.Device().homeFolder;
-  // A save that was never built wrote nothing, and what the folder tells is of an earlier write.
-  if (written != Written::NotMade) NoteLeftCopy(storage_.Device().host, home);
-  const auto because = [&](SaveOutcome outcome, WriteCause cause) {
-    return SaveResult{
-        .outcome = outcome, .cause = std::move(cause), .folder = home.Path().string()};
-  };
-  const auto blockedBy = [&](const Obstacle& obstacle) {
-    return because(SaveOutcome::NotSaved, CauseOf(obstacle));
-  };
-  const WriteCause diskSaid{std::string(DescribeWriteError(home.LastError())), true};
-  if (written == Written::Placed) return because(SaveOutcome::Unsure, diskSaid);
-  // What stands in the file's place, now or when the write looked, is the likelier reason, and
-  // the more useful to be told.
-  if (const auto obstacle = home.ObstacleAt(SlotFileName(slot))) {
-    return blockedBy(*obstacle);
+  const std::string file = SlotFileName(slot);
+  std::optional<WriteCause> cause;
+  if (written == Written::NotMade) {
+    // A save that was never built wrote nothing, and what the folder tells is of an earlier
+    // write: only what stands in the file's place now is told.
+    if (const auto obstacle = home.ObstacleAt(file)) cause = CauseOf(*obstacle);
+  } else {
+    NoteLeftCopy(storage_.Device().host, home);
+    cause = CauseOfFailedWrite(home, file);
   }
-  if (written == Written::NotStored && home.LastObstacle()) return blockedBy(*home.LastObstacle());
-  if (written == Written::NotStored && home.LastError() != 0) {
-    return because(SaveOutcome::NotSaved, diskSaid);
-  }
-  return {.outcome = SaveOutcome::NotSaved};
+  if (!cause) return {.outcome = SaveOutcome::NotSaved};
+  return {.outcome = written == Written::Placed ? SaveOutcome::Unsure : SaveOutcome::NotSaved,
+          .cause = std::move(*cause),
+          .folder = home.Path().string()};
 }
 
 std::optional<size_t> SSaveGames::SaveSize(int slot) {
@@ -240,7 +233,8 @@ SSaveGames::Written SSaveGames::WriteSlot(int slot) {
   }
   // Only now does the database go to the disk.
   if (save.Close()) return Written::Whole;
-  return storage_.Device().homeFolder.LastWritePlaced() ? Written::Placed : Written::NotStored;
+  return storage_.Device().homeFolder.LastWriteFailedInPlace() ? Written::Placed
+                                                               : Written::NotStored;
 }
 
 bool SSaveGames::BuildSlot(SDatabaseWriter& save, int slot) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/device/creator.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr uint16_t kBlockId = 0;
 constexpr uint16_t kBlockVersion = 1;
+// The settings follow the reserved word: a block that ends before them holds none.
+constexpr size_t kFirstSettingAt = sizeof(uint32_t);
 
 using KeyRow = std::array<Key, KeyBindingSet::kEntries>;
 using enum Key;
@@ -59,6 +62,8 @@ std::optional<std::string_view> WhatDamageIsTold(StoredSettings stored) {
     case StoredSettings::Read: break;
     case StoredSettings::CutShort:
       return "is cut short, so the settings that it does not hold start from the defaults";
+    case StoredSettings::CutBeforeAnySetting:
+      return "is cut short, so the settings start from the defaults";
     case StoredSettings::Damaged: return "is damaged, so the settings start from the defaults";
   }
   return std::nullopt;
@@ -84,11 +89,10 @@ void SPreferences::SetDefaults(bool isTapwave) {
 StoredSettings SPreferences::Load(const PreferenceManager& manager, bool isTapwave) {
   SetDefaults(isTapwave);
   std::vector<uint8_t> block = BlockOf(*this);
-  const auto stored = manager.PrefGetAppPreferences(kGameCreator, kBlockId, block);
-  if (!stored) {
-    return manager.IsDamaged(kGameCreator, kBlockId) ? StoredSettings::Damaged
-                                                     : StoredSettings::None;
-  }
+  const PreferencesFound found = manager.ReadAppPreferences(kGameCreator, kBlockId, block);
+  if (std::holds_alternative<DamagedPreferences>(found)) return StoredSettings::Damaged;
+  const auto* stored = std::get_if<StoredPreferences>(&found);
+  if (!stored) return StoredSettings::None;
   auto stream = SStream::OpenRead(block);
   Serialize(stream, *this);
   if (static_cast<size_t>(orientation) >= kOrientations) orientation = Orientation::Portrait;
@@ -97,8 +101,9 @@ StoredSettings SPreferences::Load(const PreferenceManager& manager, bool isTapwa
   musicVolume = std::clamp(musicVolume, 0, kLoudest);
   // A size that means nothing is the largest view, as the settings show it.
   for (int& size : viewSizes) size = size >= 0 && size <= kSmallestView ? size : 0;
-  return stored->version == kBlockVersion && stored->size < block.size() ? StoredSettings::CutShort
-                                                                         : StoredSettings::Read;
+  if (stored->version != kBlockVersion || stored->size >= block.size()) return StoredSettings::Read;
+  return stored->size <= kFirstSettingAt ? StoredSettings::CutBeforeAnySetting
+                                         : StoredSettings::CutShort;
 }
 
 bool SPreferences::Save(PreferenceManager& manager) const {
@@ -127,7 +132,7 @@ bool PreferenceStore::SavePreferences() {
   const WriteCause cause = WhatWentWrong();
   const std::string told = cause.Said();
   const std::string note =
-      manager_.Folder().LastWritePlaced()
+      manager_.Folder().LastWriteFailedInPlace()
           ? "the settings were saved, but their folder could not be synced, so a power cut may "
             "lose them: " +
                 told
@@ -136,28 +141,18 @@ bool PreferenceStore::SavePreferences() {
   return false;
 }
 
-// What stands in the file's place, now or when the write looked, is the likelier reason, and the
-// more useful to be told. Else the disk's reason is told of the folder that refused the file:
-// "preferences" may refuse where the home folder would not. One that was put in place was refused
-// nothing.
+// A failure that nothing explains is told as the disk's.
 WriteCause PreferenceStore::WhatWentWrong() const {
   const HeldFolder& folder = manager_.Folder();
-  if (!folder.LastWritePlaced()) {
-    if (const auto obstacle = folder.ObstacleAt(manager_.NameOf(kGameCreator, kBlockId))) {
-      return CauseOf(*obstacle);
-    }
-    if (folder.LastObstacle()) return CauseOf(*folder.LastObstacle());
-  }
-  const std::string_view words = DescribeWriteError(folder.LastError());
-  if (folder.LastWritePlaced() || folder.LastErrorIn().empty()) return {std::string(words), true};
-  return {FormatText("%s %s", folder.LastErrorIn().string(), words)};
+  return CauseOfFailedWrite(folder, manager_.NameOf(kGameCreator, kBlockId))
+      .value_or(DiskCauseOf(folder));
 }
 
 // Its sentence begins with more than the name, which would read as the end of the folder's path.
 PreferencesNotSaved PreferenceStore::WhyNotSaved() const {
   const WriteCause cause = WhatWentWrong();
   PreferencesNotSaved why{.folder = manager_.Folder().Path().string(),
-                          .inPlace = manager_.Folder().LastWritePlaced()};
+                          .inPlace = manager_.Folder().LastWriteFailedInPlace()};
   if (why.inPlace) {
     // As the slot's box says it; the terminal is told what the disk said.
     why.reason = "The disk reports an error, so a power cut may lose them.";

@@ -51,7 +51,8 @@ enum class StoredSettings {
   None,      // no file, or none that can be opened
   Read,      // a block, of any length and version
   CutShort,  // a shorter block of the game's own version, of which it writes only whole ones
-  Damaged,   // a file that holds no block
+  CutBeforeAnySetting,  // as CutShort, but it ends before the first setting
+  Damaged,              // a file that holds no block
 };
 
 // The player's settings.

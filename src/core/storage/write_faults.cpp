@@ -31,6 +31,24 @@ WriteCause CauseOf(const Obstacle& obstacle) {
   return {FormatText("%s %s", obstacle.name.string(), words)};
 }
 
+std::optional<WriteCause> CauseOfFailedWrite(const HeldFolder& home,
+                                             const std::filesystem::path& name) {
+  if (!home.LastWriteFailedInPlace()) {
+    if (const std::optional<Obstacle> obstacle = home.ObstacleAt(name)) return CauseOf(*obstacle);
+    if (home.LastObstacle()) return CauseOf(*home.LastObstacle());
+    if (home.LastError() == 0) return std::nullopt;
+  }
+  return DiskCauseOf(home);
+}
+
+WriteCause DiskCauseOf(const HeldFolder& home) {
+  const std::string_view words = DescribeWriteError(home.LastError());
+  if (home.LastWriteFailedInPlace() || home.LastErrorIn().empty()) {
+    return {std::string(words), true};
+  }
+  return {FormatText("%s %s", home.LastErrorIn().string(), words)};
+}
+
 std::string DescribeObstacle(const Obstacle& obstacle) { return CauseOf(obstacle).Said(); }
 
 std::string DescribeLeftCopy(const std::filesystem::path& copy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,16 @@ struct WriteCause {
   std::string Said() const;
 };
 WriteCause CauseOf(const Obstacle& obstacle);
+// Why the home's last write of the file `name` failed: what stands in the file's place now, or
+// else what stood there when the write looked, is the likelier reason, and the more useful to be
+// told; else what the disk said (DiskCauseOf). A write that put its file in place was refused
+// nothing, and only the disk is told. Nothing where nothing is in the way and the disk gave no
+// error.
+std::optional<WriteCause> CauseOfFailedWrite(const HeldFolder& home,
+                                             const std::filesystem::path& name);
+// What the disk said of the home's last write, of the folder that refused the file: "preferences"
+// may refuse where the home folder would not. One that put its file in place is told of the home.
+WriteCause DiskCauseOf(const HeldFolder& home);
 // The copy that a failed write left (HeldFolder::LeftCopy), as a sentence of its own: "the copy
 // ValdruneSave0.pdb.7.tmp could not be removed".
 std::string DescribeLeftCopy(const std::filesystem::path& copy);

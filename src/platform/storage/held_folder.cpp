@@ -49,8 +49,9 @@ StayMark StayMarkOf(const struct statx& status) {
   return StayMark::None;
 }
 
-// Root may change what anyone owns in any case.
-bool IsOwnOrRoots(uid_t owner) { return owner == geteuid() || owner == 0; }
+// Whose links and folders are followed, and whose files are read or replaced: root may change what
+// anyone owns in any case.
+bool IsThisUsersOrRoots(uid_t owner) { return owner == geteuid() || owner == 0; }
 
 // The owner of the symbolic link `name` in `folder`; nothing where no link stands there.
 std::optional<uid_t> LinkOwner(int folder, const char* name) {
@@ -79,7 +80,7 @@ WayIn OpenOwnFolderIn(int folder, const char* name) {
   if (inner < 0 && errno == ENOTDIR) {
     const std::optional<uid_t> owner = LinkOwner(folder, name);
     if (!owner) return {.error = ENOTDIR};
-    if (!IsOwnOrRoots(*owner)) return {.error = EACCES, .theirs = true};
+    if (!IsThisUsersOrRoots(*owner)) return {.error = EACCES, .theirs = true};
     inner = openat(folder, name, kFolderFlags);
   }
   if (inner < 0) return Opened(inner);
@@ -90,7 +91,7 @@ WayIn OpenOwnFolderIn(int folder, const char* name) {
     close(inner);
     return {.error = error};
   }
-  if (IsOwnOrRoots(status.st_uid)) return {.descriptor = inner};
+  if (IsThisUsersOrRoots(status.st_uid)) return {.descriptor = inner};
   close(inner);
   return {.error = EACCES, .theirs = true};
 }
@@ -100,9 +101,10 @@ WayIn OpenOwnFolderIn(int folder, const char* name) {
 // another user's could lead a read to any file of this user's, or of root's; and a file of theirs
 // is no file of the game's, though it has a game's name. Neither is read, and no write replaces
 // either (ObstacleIn), root's neither. Nothing for anything else, or what this user or root owns.
-std::optional<FileFault::Kind> TheirsAt(int folder, const char* name) {
+std::optional<FileFault::Kind> AnotherUsersLinkOrFileAt(int folder, const char* name) {
   struct stat status {};
-  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || IsOwnOrRoots(status.st_uid)) {
+  if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      IsThisUsersOrRoots(status.st_uid)) {
     return std::nullopt;
   }
   if (S_ISLNK(status.st_mode)) return FileFault::Kind::AnotherUsersLink;
@@ -111,23 +113,23 @@ std::optional<FileFault::Kind> TheirsAt(int folder, const char* name) {
 }
 
 // Opens the file `name` in `folder` for reading, but only where this user or root owns what
-// stands there (TheirsAt); else -1, with errno EACCES. The name is opened as it stands first, and
-// the owner of what was opened looked at; only a link, which O_NOFOLLOW refuses, is then looked at,
-// and opened again through it. In a sticky folder nobody else can put another link in the place
-// of one of this user's or root's meanwhile.
+// stands there (AnotherUsersLinkOrFileAt); else -1, with errno EACCES. The name is opened as it
+// stands first, and the owner of what was opened looked at; only a link, which O_NOFOLLOW refuses,
+// is then looked at, and opened again through it. In a sticky folder nobody else can put another
+// link in the place of one of this user's or root's meanwhile.
 int OpenOwnFileIn(int folder, const char* name) {
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
   constexpr int kRead = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   const int file = openat(folder, name, kRead | O_NOFOLLOW);
   if (file >= 0) {
     struct stat status {};
-    if (fstat(file, &status) == 0 && IsOwnOrRoots(status.st_uid)) return file;
+    if (fstat(file, &status) == 0 && IsThisUsersOrRoots(status.st_uid)) return file;
     close(file);
     errno = EACCES;
     return -1;
   }
   if (errno != ELOOP) return -1;
-  if (TheirsAt(folder, name)) {
+  if (AnotherUsersLinkOrFileAt(folder, name)) {
     errno = EACCES;
     return -1;
   }
@@ -175,7 +177,7 @@ std::optional<Obstacle> ObstacleIn(int folder, const fs::path& name) {
     return std::nullopt;
   }
   if (S_ISDIR(status.stx_mode)) return Obstacle{Obstacle::Kind::Folder, name};
-  if (!IsOwnOrRoots(status.stx_uid)) return Obstacle{Obstacle::Kind::AnotherUsers, name};
+  if (!IsThisUsersOrRoots(status.stx_uid)) return Obstacle{Obstacle::Kind::AnotherUsers, name};
   if (StayMarkOf(status) != StayMark::None || KeptForAnother(folder, status.stx_uid)) {
     return Obstacle{Obstacle::Kind::Unreplaceable, name};
   }
@@ -191,12 +193,13 @@ StayMark StayMarkAt(int folder, const char* name) {
   return StayMarkOf(status);
 }
 
-HeldFolder HeldFolder::Open(const fs::path& path, OpenCall open) {
+HeldFolder HeldFolder::Open(const fs::path& path, OpenCall open, DrawCall draw) {
   const HeldFolder start(path.has_root_directory() ? openat(AT_FDCWD, "/", kFolderFlags) : AT_FDCWD,
                          0);
   HeldFolder folder = Walk(start.descriptor_, path.relative_path(), true, false, nullptr);
   folder.path_ = path;
   folder.open_ = open;
+  folder.draw_ = draw;
   return folder;
 }
 
@@ -205,11 +208,12 @@ HeldFolder::HeldFolder(HeldFolder&& other) noexcept
       openError_(other.openError_),
       path_(std::move(other.path_)),
       open_(other.open_),
+      draw_(other.draw_),
       lastError_(other.lastError_),
       lastErrorIn_(std::move(other.lastErrorIn_)),
       lastObstacle_(std::move(other.lastObstacle_)),
       leftCopy_(std::move(other.leftCopy_)),
-      lastPlaced_(other.lastPlaced_) {}
+      lastFailedInPlace_(other.lastFailedInPlace_) {}
 
 HeldFolder::~HeldFolder() {
   if (descriptor_ >= 0) close(descriptor_);
@@ -261,6 +265,7 @@ HeldFolder HeldFolder::Walk(int start, const fs::path& folders, bool make, bool 
 HeldFolder HeldFolder::FolderOf(const fs::path& name, bool make, Stop* stop) const {
   HeldFolder folder = Walk(descriptor_, name.parent_path(), make, true, stop);
   folder.open_ = open_;
+  folder.draw_ = draw_;
   return folder;
 }
 
@@ -279,13 +284,14 @@ bool HeldFolder::HasFile(const fs::path& name) const {
   const int folder = inner ? inner->descriptor_ : descriptor_;
   const std::string file = name.filename();
   struct stat status {};
-  return folder >= 0 && !TheirsAt(folder, file.c_str()) &&
+  return folder >= 0 && !AnotherUsersLinkOrFileAt(folder, file.c_str()) &&
          fstatat(folder, file.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 FileStanding HeldFolder::WhatStandsAt(const std::string& name) const {
   if (!IsOpen() || !StaysInside(name) || fs::path(name).has_parent_path()) return NothingThere{};
-  if (const std::optional<FileFault::Kind> theirs = TheirsAt(descriptor_, name.c_str())) {
+  if (const std::optional<FileFault::Kind> theirs =
+          AnotherUsersLinkOrFileAt(descriptor_, name.c_str())) {
     return FileFault{*theirs};
   }
   return ::WhatStandsAt(descriptor_, name);
@@ -385,11 +391,11 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
     lastObstacle_ = Obstacle{Obstacle::Kind::Folder, name};
     return Failed(EISDIR);
   }
-  if (!nothingStood && !IsOwnOrRoots(standing.st_uid)) {
+  if (!nothingStood && !IsThisUsersOrRoots(standing.st_uid)) {
     lastObstacle_ = Obstacle{Obstacle::Kind::AnotherUsers, name};
     return Failed(EEXIST);
   }
-  const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_);
+  const NewCopy made = CreateNewCopy(descriptor_, name, kNewFileMode, open_, draw_);
   if (made.descriptor < 0) return Failed(made.error);
   const std::string& copy = made.name;
   const int file = made.descriptor;
@@ -409,8 +415,8 @@ bool HeldFolder::WriteHere(const std::string& name, std::span<const uint8_t> byt
   if (kept >= 0) close(kept);
   if (error != 0) return Failed(error);
   // The file is in place whatever the folder's sync says.
-  lastPlaced_ = !Sync();
-  return !lastPlaced_ || Failed(errno);
+  lastFailedInPlace_ = !Sync();
+  return !lastFailedInPlace_ || Failed(errno);
 }
 
 void HeldFolder::RemoveAbandonedCopiesOf(std::span<const std::string> names) const {
@@ -432,13 +438,13 @@ void HeldFolder::BeginAttempt() const {
   lastErrorIn_.clear();
   lastObstacle_.reset();
   leftCopy_.clear();
-  lastPlaced_ = false;
+  lastFailedInPlace_ = false;
 }
 
 bool HeldFolder::FailedIn(const HeldFolder& inner, const fs::path& within) const {
   lastObstacle_ = inner.lastObstacle_;
   if (lastObstacle_) lastObstacle_->name = within / lastObstacle_->name;
   if (!inner.leftCopy_.empty()) leftCopy_ = within / inner.leftCopy_;
-  lastPlaced_ = inner.lastPlaced_;
+  lastFailedInPlace_ = inner.lastFailedInPlace_;
   return Failed(inner.lastError_, within);
 }

@@ -57,8 +57,10 @@ StayMark StayMarkAt(int folder, const char* name);
 class HeldFolder {
  public:
   // Opens the folder one name of its path at a time, making those that are missing. The files
-  // that it makes are opened with `open`.
-  static HeldFolder Open(const std::filesystem::path& path, OpenCall open = &OpenInFolder);
+  // that it makes are opened with `open`, and the drawn parts of their copies' names drawn with
+  // `draw`.
+  static HeldFolder Open(const std::filesystem::path& path, OpenCall open = &OpenInFolder,
+                         DrawCall draw = &DrawFromSystem);
 
   HeldFolder(HeldFolder&& other) noexcept;
   HeldFolder& operator=(HeldFolder&&) = delete;
@@ -113,7 +115,7 @@ class HeldFolder {
   const std::filesystem::path& LeftCopy() const { return leftCopy_; }
   // The last write failed only after its file was in place: the folder could not be synced, so a
   // power cut may yet bring back what the file held before. LastError says why.
-  bool LastWritePlaced() const { return lastPlaced_; }
+  bool LastWriteFailedInPlace() const { return lastFailedInPlace_; }
 
   // Removes the copies that writes of these files left half written when their writers were
   // killed: the plain files of this process's user with a name that a write of the file may give
@@ -155,9 +157,10 @@ class HeldFolder {
   int openError_;
   std::filesystem::path path_;
   OpenCall open_ = &OpenInFolder;
+  DrawCall draw_ = &DrawFromSystem;
   mutable int lastError_ = 0;
   mutable std::filesystem::path lastErrorIn_;
   mutable std::optional<Obstacle> lastObstacle_;
   mutable std::filesystem::path leftCopy_;
-  mutable bool lastPlaced_ = false;
+  mutable bool lastFailedInPlace_ = false;
 };

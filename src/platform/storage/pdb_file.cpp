@@ -83,11 +83,9 @@ std::optional<std::vector<PdbEntry>> ParsePdbEntries(std::span<const uint8_t> en
   return parsed;
 }
 
-namespace {
-
-std::optional<PdbFile> ReadPdbFile(const std::optional<InputFile>& file, size_t mostRecords) {
-  const auto summary = file ? ReadPdbSummary(*file) : std::nullopt;
-  const auto entries = summary ? ReadPdbEntries(*file, summary->recordCount) : std::nullopt;
+std::optional<PdbFile> PdbFile::Read(const InputFile& file, size_t mostRecords) {
+  const auto summary = ReadPdbSummary(file);
+  const auto entries = summary ? ReadPdbEntries(file, summary->recordCount) : std::nullopt;
   if (!entries) return std::nullopt;
 
   PdbFile read{.header = summary->header};
@@ -95,20 +93,20 @@ std::optional<PdbFile> ReadPdbFile(const std::optional<InputFile>& file, size_t 
     PdbRecord& record = read.records.emplace_back();
     record.uniqueId = entry.uniqueId;
     record.data.resize(entry.size);
-    if (!file->ReadAt(entry.offset, record.data)) return std::nullopt;
+    if (!file.ReadAt(entry.offset, record.data)) return std::nullopt;
   }
   return read;
 }
 
-}  // namespace
-
 std::optional<PdbFile> PdbFile::Read(const std::filesystem::path& path, size_t mostRecords) {
-  return ReadPdbFile(InputFile::Open(path), mostRecords);
+  const std::optional<InputFile> file = InputFile::Open(path);
+  return file ? Read(*file, mostRecords) : std::nullopt;
 }
 
 std::optional<PdbFile> PdbFile::Read(const HeldFolder& folder, const std::filesystem::path& name,
                                      size_t mostRecords) {
-  return ReadPdbFile(folder.OpenFile(name), mostRecords);
+  const std::optional<InputFile> file = folder.OpenFile(name);
+  return file ? Read(*file, mostRecords) : std::nullopt;
 }
 
 std::optional<PdbFile> PdbFile::Parse(std::span<const uint8_t> bytes) {

@@ -64,6 +64,8 @@ struct PdbFile {
                                      size_t mostRecords = kPdbMostRecords);
   static std::optional<PdbFile> Read(const HeldFolder& folder, const std::filesystem::path& name,
                                      size_t mostRecords = kPdbMostRecords);
+  // From a file that is open: nothing when it is truncated or malformed.
+  static std::optional<PdbFile> Read(const InputFile& file, size_t mostRecords = kPdbMostRecords);
   static std::optional<PdbFile> Parse(std::span<const uint8_t> bytes);
 
   // Nothing when the name, the number of records, an id or a record's size does not fit the format.

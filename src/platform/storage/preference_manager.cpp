@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <utility>
+#include <variant>
 
+#include "platform/storage/files.h"
 #include "platform/storage/held_folder.h"
 #include "platform/storage/pdb_file.h"
 
@@ -21,14 +22,22 @@ PreferenceManager::PreferenceManager(const HeldFolder& homeFolder, std::string_v
 
 std::optional<StoredPreferences> PreferenceManager::PrefGetAppPreferences(
     FourCc creator, uint16_t id, std::span<uint8_t> buffer) const {
-  const auto block = ReadBlock(creator, id);
-  if (!block) return std::nullopt;
-  std::copy_n(block->data.begin(), std::min(block->data.size(), buffer.size()), buffer.begin());
-  return StoredPreferences{static_cast<uint16_t>(block->uniqueId), block->data.size()};
+  const PreferencesFound found = ReadAppPreferences(creator, id, buffer);
+  if (const auto* stored = std::get_if<StoredPreferences>(&found)) return *stored;
+  return std::nullopt;
 }
 
-bool PreferenceManager::IsDamaged(FourCc creator, uint16_t id) const {
-  return homeFolder_.OpenFile(NameOf(creator, id)) && !ReadBlock(creator, id);
+PreferencesFound PreferenceManager::ReadAppPreferences(FourCc creator, uint16_t id,
+                                                       std::span<uint8_t> buffer) const {
+  const std::optional<InputFile> file = homeFolder_.OpenFile(NameOf(creator, id));
+  if (!file) return NoPreferences{};
+  const auto read = PdbFile::Read(*file, /*mostRecords=*/1);
+  if (!read || read->header.type != kPreferencesType || read->records.empty()) {
+    return DamagedPreferences{};
+  }
+  const PdbRecord& block = read->records.front();
+  std::copy_n(block.data.begin(), std::min(block.data.size(), buffer.size()), buffer.begin());
+  return StoredPreferences{static_cast<uint16_t>(block.uniqueId), block.data.size()};
 }
 
 SysError PreferenceManager::PrefSetAppPreferences(FourCc creator, uint16_t id, uint16_t version,
@@ -36,12 +45,6 @@ SysError PreferenceManager::PrefSetAppPreferences(FourCc creator, uint16_t id, u
   const PdbFile file{.header = {"Preferences", kPreferencesType, creator},
                      .records = {{version, {block.begin(), block.end()}}}};
   return file.Write(homeFolder_, NameOf(creator, id)) ? SysError::None : SysError::InputOutput;
-}
-
-std::optional<PdbRecord> PreferenceManager::ReadBlock(FourCc creator, uint16_t id) const {
-  auto file = PdbFile::Read(homeFolder_, NameOf(creator, id), /*mostRecords=*/1);
-  if (!file || file->header.type != kPreferencesType || file->records.empty()) return std::nullopt;
-  return std::move(file->records.front());
 }
 
 std::filesystem::path PreferenceManager::NameOf(FourCc creator, uint16_t id) const {

@@ -6,16 +6,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/system_types.h"
 
 class HeldFolder;
-struct PdbRecord;
 
 struct StoredPreferences {
   uint16_t version = 0;
   size_t size = 0;
 };
+// No block's file, or one that cannot be opened.
+struct NoPreferences {};
+// A block's file that is there and can be read, but holds no block: it is cut short, damaged, or
+// no database of preferences.
+struct DamagedPreferences {};
+using PreferencesFound = std::variant<NoPreferences, DamagedPreferences, StoredPreferences>;
 
 // Application preferences, one file for each block. Every model of handheld keeps its own, because
 // buttons and orientations mean different things on each.
@@ -30,9 +36,8 @@ class PreferenceManager {
   // file holds none that can be read.
   std::optional<StoredPreferences> PrefGetAppPreferences(FourCc creator, uint16_t id,
                                                          std::span<uint8_t> buffer) const;
-  // The block's file is there and can be read, but holds no block: it is cut short, damaged, or
-  // no database of preferences. A file that is missing, or that cannot be opened, is not.
-  bool IsDamaged(FourCc creator, uint16_t id) const;
+  // The same, and tells a file that holds no block from none, in one read of it.
+  PreferencesFound ReadAppPreferences(FourCc creator, uint16_t id, std::span<uint8_t> buffer) const;
   [[nodiscard]] SysError PrefSetAppPreferences(FourCc creator, uint16_t id, uint16_t version,
                                                std::span<const uint8_t> block);
 
@@ -43,9 +48,6 @@ class PreferenceManager {
   static std::filesystem::path NameOf(std::string_view deviceName, FourCc creator, uint16_t id);
 
  private:
-  // Nothing when the file is missing, or holds no block.
-  std::optional<PdbRecord> ReadBlock(FourCc creator, uint16_t id) const;
-
   const HeldFolder& homeFolder_;
   std::string deviceName_;
 };

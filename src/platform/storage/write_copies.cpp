@@ -19,8 +19,9 @@
 
 namespace {
 
-// Only this user's own: root, too, leaves what another user made.
-bool IsOwnPlainFile(const struct stat& status) {
+// A copy that may be removed: a plain file of this user's alone, not root's as what a write follows
+// or replaces may be, for root, too, leaves what another user made.
+bool IsThisUsersPlainFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
@@ -60,14 +61,19 @@ std::optional<WrittenCopy> WrittenCopyOf(std::string_view entry) {
 }
 
 // 64 bits that the system draws, which nobody else can foresee; nothing, with errno set, where it
-// cannot.
-std::optional<uint64_t> DrawnNumber() {
+// cannot. Fewer bytes than were asked for are no number: errno is then ENODATA, for the draw
+// itself set none.
+std::optional<uint64_t> DrawnNumber(DrawCall draw) {
   uint64_t drawn = 0;
   ssize_t count = 0;
   do {
-    count = getrandom(&drawn, sizeof drawn, 0);
+    count = draw(&drawn, sizeof drawn, 0);
   } while (count < 0 && errno == EINTR);
-  if (count != static_cast<ssize_t>(sizeof drawn)) return std::nullopt;
+  if (count < 0) return std::nullopt;
+  if (count != static_cast<ssize_t>(sizeof drawn)) {
+    errno = ENODATA;
+    return std::nullopt;
+  }
   return drawn;
 }
 
@@ -75,6 +81,10 @@ std::optional<uint64_t> DrawnNumber() {
 
 int OpenInFolder(int folder, const char* name, int flags, mode_t mode) {
   return openat(folder, name, flags, mode);
+}
+
+ssize_t DrawFromSystem(void* buffer, size_t length, unsigned flags) {
+  return getrandom(buffer, length, flags);
 }
 
 std::string CopyName(const std::string& name, pid_t writer) {
@@ -87,17 +97,19 @@ std::string CopyName(const std::string& name, pid_t writer, uint64_t drawn) {
   return name + "." + std::to_string(writer) + "." + digits.data() + std::string(kCopyEnding);
 }
 
-NewCopy CreateNewCopy(int folder, const std::string& name, mode_t mode, OpenCall open) {
+NewCopy CreateNewCopy(int folder, const std::string& name, mode_t mode, OpenCall open,
+                      DrawCall draw) {
   // O_EXCL makes the file new or fails: nothing at the name is opened, so neither a pipe nor a
   // file with another name is written into or waited for. It refuses a symbolic link at the name
   // as well, even one that leads nowhere, so O_NOFOLLOW would guard nothing more.
   constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  // A drawn name is taken only by chance; a few of them are tried in case of it.
+  // The first name, then three drawn ones: a drawn name is taken only by chance, so a few of them
+  // are tried in case of it.
   constexpr int kNames = 4;
   for (int tried = 0; tried < kNames; ++tried) {
     std::string copy = CopyName(name, getpid());
     if (tried > 0) {
-      const std::optional<uint64_t> drawn = DrawnNumber();
+      const std::optional<uint64_t> drawn = DrawnNumber(draw);
       if (!drawn) return {.error = errno};
       copy = CopyName(name, getpid(), *drawn);
     }
@@ -132,7 +144,7 @@ void RemoveCopiesOfGoneWriters(int folder, std::span<const std::string> entries,
     if (!gone) continue;
     struct stat status {};
     if (fstatat(folder, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        IsOwnPlainFile(status)) {
+        IsThisUsersPlainFile(status)) {
       unlinkat(folder, entry.c_str(), 0);
     }
   }

@@ -15,6 +15,11 @@
 using OpenCall = int (*)(int folder, const char* name, int flags, mode_t mode);
 // openat(2).
 int OpenInFolder(int folder, const char* name, int flags, mode_t mode);
+// Fills `buffer` with bytes that the system draws, as getrandom(2) does, which it is but in tests:
+// there it may draw fewer than it was asked for, or fail.
+using DrawCall = ssize_t (*)(void* buffer, size_t length, unsigned flags);
+// getrandom(2).
+ssize_t DrawFromSystem(void* buffer, size_t length, unsigned flags);
 
 // The name that a write of the file `name` by the process `writer` gives its copy beside it first,
 // "NAME.PID.tmp"; where something stands there, "NAME.PID.DRAWN.tmp", with 16 hexadecimal digits
@@ -32,9 +37,10 @@ struct NewCopy {
 // Makes a copy of the file `name` in the open folder `folder`, as a new file open for writing,
 // under the first of its names (CopyName) at which nothing stands: nothing at a name is opened,
 // so none is written into or waited for, and what stands there is left as it is, whoever put it
-// there and whenever.
+// there and whenever. The name without a drawn part is tried first, then up to three drawn with
+// `draw`; where none can be drawn, nothing is made, and `error` says why.
 [[nodiscard]] NewCopy CreateNewCopy(int folder, const std::string& name, mode_t mode,
-                                    OpenCall open = &OpenInFolder);
+                                    OpenCall open = &OpenInFolder, DrawCall draw = &DrawFromSystem);
 // Removes `name` from the open folder only while it is the file that was `made` (as fstat told
 // it, once the file was made). The made file is to be open still, so that its number is not given
 // to another. False when the made file is there still, as it could not be removed.

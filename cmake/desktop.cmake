@@ -21,7 +21,7 @@ foreach(size ${icon_sizes})
 endforeach()
 add_custom_command(
   OUTPUT ${icon_files}
-  COMMAND ${pack_icon} icon desktop/icon.svg ${desktop_dir}/icons ${icon_sizes}
+  COMMAND ${pack_icon} icon ${desktop_sources}/icon.svg ${desktop_dir}/icons ${icon_sizes}
   DEPENDS valdrune-pack ${icon_sources}
   COMMENT "Drawing the game's icon"
   VERBATIM)
@@ -41,7 +41,7 @@ endif()
 set(window_icon_header ${desktop_dir}/include/window_icon_pixels.h)
 add_custom_command(
   OUTPUT ${window_icon_header}
-  COMMAND ${pack_icon} icon-pixels desktop/icon.svg ${window_icon_size} ${window_icon_header}
+  COMMAND ${pack_icon} icon-pixels ${desktop_sources}/icon.svg ${window_icon_size} ${window_icon_header}
   DEPENDS valdrune-pack ${icon_sources}
   COMMENT "Drawing the window's icon"
   VERBATIM)

@@ -42,7 +42,7 @@ PngPixel ReadPng(const std::filesystem::path& file) {
 
 TEST_F(PackIconTest, WritesPlainScalableSvgAndSoftEdgedPicturesAtEachSize) {
   const std::array sizes = {16, 32};
-  WriteIconFiles(workshop_, "desktop/icon.svg", folder / "icons", sizes);
+  WriteIconFiles(workshop_, folder / "desktop/icon.svg", folder / "icons", sizes);
 
   const std::string svg = ReadText(folder / "icons/scalable.svg");
   EXPECT_THAT(svg, HasSubstr(R"(viewBox="0 0 8 8")"));
@@ -60,7 +60,7 @@ TEST_F(PackIconTest, WritesPlainScalableSvgAndSoftEdgedPicturesAtEachSize) {
 
 TEST_F(PackIconTest, AnIconWithoutAViewBoxIsRefused) {
   Put("desktop/fixed.svg", R"(<svg><rect width="8" height="8"/></svg>)");
-  EXPECT_THAT(ErrorOf([&] { RenderIcon(workshop_, "desktop/fixed.svg", 16); }),
+  EXPECT_THAT(ErrorOf([&] { RenderIcon(workshop_, folder / "desktop/fixed.svg", 16); }),
               HasSubstr("fixed.svg: an icon needs a viewBox"));
 }
 

@@ -13,8 +13,8 @@ constexpr int kScalableSize = 256;
 constexpr int kSamples = 4;
 constexpr int kWordsALine = 8;
 
-const Drawing& IconDrawing(Workshop& workshop, const std::string& name) {
-  const Drawing& drawing = workshop.drawings.Get(name, {workshop.content / name});
+const Drawing& IconDrawing(Workshop& workshop, const std::filesystem::path& file) {
+  const Drawing& drawing = workshop.drawings.Get(file.filename(), {file});
   if (!drawing.root.Find("viewBox")) {
     throw SourceError({drawing.file}, "an icon needs a viewBox, so that it scales to any size");
   }
@@ -27,12 +27,12 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
-Image RenderIcon(Workshop& workshop, const std::string& drawing, int size) {
+Image RenderIcon(Workshop& workshop, const std::filesystem::path& drawing, int size) {
   const Drawing& icon = IconDrawing(workshop, drawing);
   return RenderSvg(ExpandTemplate(icon, {}, size, size), size, size, kSamples, {icon.file});
 }
 
-void WriteIconFiles(Workshop& workshop, const std::string& drawing,
+void WriteIconFiles(Workshop& workshop, const std::filesystem::path& drawing,
                     const std::filesystem::path& folder, std::span<const int> sizes) {
   const Drawing& icon = IconDrawing(workshop, drawing);
   WriteText(folder / "scalable.svg", ExpandTemplate(icon, {}, kScalableSize, kScalableSize) + "\n");

@@ -15,10 +15,10 @@ namespace pack {
 // picture could not show.
 
 // The drawing in full colour, `size` pixels square.
-Image RenderIcon(Workshop& workshop, const std::string& drawing, int size);
+Image RenderIcon(Workshop& workshop, const std::filesystem::path& drawing, int size);
 
 // Writes FOLDER/scalable.svg, and FOLDER/SIZE.png for each of `sizes`.
-void WriteIconFiles(Workshop& workshop, const std::string& drawing,
+void WriteIconFiles(Workshop& workshop, const std::filesystem::path& drawing,
                     const std::filesystem::path& folder, std::span<const int> sizes);
 
 // A C++ header of the picture, for a program that shows it without reading files:

@@ -1,10 +1,13 @@
 // valdrune-pack: turns the sources in content/ into the game's databases.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 
+#include "pack/desktop/icon.h"
 #include "pack/main_database.h"
 #include "pack/picture/picture_names.h"
 #include "pack/preview/preview.h"
@@ -18,6 +21,9 @@ constexpr std::string_view kUsage = R"(Usage:
   valdrune-pack pack FOLDER                 write the databases into FOLDER
   valdrune-pack preview SHEET.png FILE...   draw picture manifests (.yaml) or layouts (.layout)
   valdrune-pack picture-names HEADER        write the header of the pictures named for the code
+  valdrune-pack icon DRAWING FOLDER SIZE... write the icon as FOLDER/scalable.svg and FOLDER/SIZE.png
+  valdrune-pack icon-pixels DRAWING SIZE HEADER
+                                            write the icon's pixels at SIZE as a C++ header
 Options:
   --content FOLDER   where the sources are (content)
   --zoom N           enlarge the preview
@@ -27,6 +33,7 @@ pack-cache beside this program.
 )";
 constexpr int kUsageStatus = 2;
 constexpr double kLargestZoom = 16;
+constexpr int kLargestIcon = 1024;
 
 struct CommandLine {
   std::map<std::string, std::string> options = {
@@ -80,12 +87,37 @@ void WritePictureHeader(Workshop& workshop, const std::filesystem::path& header)
   WriteFile(header, Bytes(text.begin(), text.end()));
 }
 
+int IconSize(const std::string& word) {
+  const std::optional<double> size = ParseNumber(word);
+  if (!size || *size != std::floor(*size) || *size < 1 || *size > kLargestIcon) {
+    throw std::runtime_error("an icon's size is a whole number of pixels up to " +
+                             std::to_string(kLargestIcon) + ", not '" + word + "'");
+  }
+  return static_cast<int>(*size);
+}
+
+void WriteIcons(Workshop& workshop, const CommandLine& line) {
+  std::vector<int> sizes;
+  for (size_t i = 3; i < line.words.size(); ++i) sizes.push_back(IconSize(line.words[i]));
+  WriteIconFiles(workshop, line.words[1], line.words[2], sizes);
+}
+
+void WriteIconHeader(Workshop& workshop, const CommandLine& line) {
+  const std::string text =
+      IconPixelsHeader(RenderIcon(workshop, line.words[1], IconSize(line.words[2])));
+  WriteFile(line.words[3], Bytes(text.begin(), text.end()));
+}
+
 int Run(const CommandLine& line) {
   Workshop workshop(line.options.at("--content"), CacheFolder());
   if (line.words.size() == 2 && line.words[0] == "pack") {
     PackDatabases(workshop, line.words[1]);
   } else if (line.words.size() == 2 && line.words[0] == "picture-names") {
     WritePictureHeader(workshop, line.words[1]);
+  } else if (line.words.size() > 3 && line.words[0] == "icon") {
+    WriteIcons(workshop, line);
+  } else if (line.words.size() == 4 && line.words[0] == "icon-pixels") {
+    WriteIconHeader(workshop, line);
   } else if (line.words.size() > 2 && line.words[0] == "preview" &&
              line.words[1].ends_with(".png")) {
     WritePreview(workshop, line);

@@ -12,6 +12,7 @@
 
 #include "platform/sdl/box_lines.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ std::optional<std::string> SdlHost::OpenDisplay() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The window scales its picture itself (see SdlWindow).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SetWindowClass();
   // This also turns SIGINT and SIGTERM into the quit event.
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !window_.Create(kTitle)) return SDL_GetError();
   SDL_StopTextInput();

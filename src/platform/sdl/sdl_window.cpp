@@ -6,6 +6,8 @@
 #include <cstring>
 #include <span>
 
+#include "platform/sdl/window_icon.h"
+
 namespace {
 
 // Left free for the title bar, whose height is not known before the window is shown.
@@ -26,6 +28,7 @@ void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindo
 bool SdlWindow::Create(const char* title) {
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+  if (window_) SetWindowIcon(*window_);
   return window_ != nullptr;
 }
 

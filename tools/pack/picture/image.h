@@ -57,6 +57,10 @@ struct Image {
 // Draws plain SVG at `samples` times the size, and averages it down.
 Image RenderSvg(const std::string& svg, int width, int height, int samples, const Place& source);
 
-void WritePng(const Image& image, const std::filesystem::path& file);
+// The game's pictures have hard edges: a pixel is drawn or not. Pictures for the desktop keep the
+// soft edges that they were drawn with.
+enum class Edges { Hard, Soft };
+
+void WritePng(const Image& image, const std::filesystem::path& file, Edges edges = Edges::Hard);
 
 }  // namespace pack

@@ -74,13 +74,16 @@ Image RenderSvg(const std::string& svg, int width, int height, int samples, cons
   return image;
 }
 
-void WritePng(const Image& image, const std::filesystem::path& file) {
+void WritePng(const Image& image, const std::filesystem::path& file, Edges edges) {
   const Surface surface = NewSurface(image.width, image.height);
   for (int y = 0; y < image.height; ++y) {
     std::uint32_t* row = RowOf(surface, y);
     for (int x = 0; x < image.width; ++x) {
-      const Rgba pixel = image.At(x, y);
-      row[x] = pixel.IsSolid() ? 0xFF000000 | pixel.red << 16 | pixel.green << 8 | pixel.blue : 0;
+      Rgba pixel = image.At(x, y);
+      if (edges == Edges::Hard) pixel.alpha = pixel.IsSolid() ? 255 : 0;
+      const auto multiplied = [&](unsigned value) { return (value * pixel.alpha + 127) / 255; };
+      row[x] = static_cast<std::uint32_t>(pixel.alpha) << 24 | multiplied(pixel.red) << 16 |
+               multiplied(pixel.green) << 8 | multiplied(pixel.blue);
     }
   }
   cairo_surface_mark_dirty(surface.get());

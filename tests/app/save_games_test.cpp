@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +28,7 @@
 #include "support/another_user.h"
 #include "support/failing_sync.h"
 #include "support/game_test.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/dialog_loading.h"
 
@@ -696,61 +695,6 @@ TEST_F(SaveGamesTest, AskingWhetherLeavingSavesTheGameChangesNothing) {
     EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
   }
 }
-
-// A disk of its own, small enough to be filled, where one may be mounted. The test devices made
-// while it lives have their folders on it.
-class SmallDisk {
- public:
-  SmallDisk() {
-    mounted_ = mount("valdrune-test", disk_.Path().c_str(), "tmpfs", 0, "size=1m") == 0;
-    if (const char* before = std::getenv("TMPDIR")) temp_ = before;
-    if (mounted_) setenv("TMPDIR", disk_.Path().c_str(), 1);
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    if (mounted_) umount2(disk_.Path().c_str(), MNT_DETACH);
-  }
-
-  bool IsMounted() const { return mounted_; }
-  // Only the test devices made so far have their folders on it.
-  void LeaveTemporaryFolders() const {
-    if (temp_) {
-      setenv("TMPDIR", temp_->c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-  }
-  void Fill() const {
-    const std::vector<char> block(4096);
-    std::ofstream filler(Filler(), std::ios::binary);
-    while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
-    }
-  }
-  // Fills it but for `bytes`, in whole blocks.
-  void LeaveRoom(size_t bytes) const {
-    Fill();
-    const size_t block = BlockSize();
-    const size_t room = (bytes + block - 1) / block * block;
-    std::filesystem::resize_file(Filler(), std::filesystem::file_size(Filler()) / block * block);
-    std::filesystem::resize_file(Filler(),
-                                 std::filesystem::file_size(Filler()) - (room - FreeBytes()));
-  }
-  size_t BlockSize() const { return Disk().f_frsize; }
-  size_t FreeBytes() const { return Disk().f_bavail * Disk().f_frsize; }
-
- private:
-  std::filesystem::path Filler() const { return disk_.Path() / "filler"; }
-  struct statvfs Disk() const {
-    struct statvfs disk {};
-    EXPECT_EQ(statvfs(disk_.Path().c_str(), &disk), 0);
-    return disk;
-  }
-
-  TempFolder disk_;
-  std::optional<std::string> temp_;
-  bool mounted_ = false;
-};
 
 class FullDiskTest : public SmallDisk, public GameTest {
  protected:

@@ -26,6 +26,7 @@
 #include "platform/storage/held_folder.h"
 #include "platform/storage/home_folder.h"
 #include "support/another_user.h"
+#include "support/box_on_screen.h"
 #include "support/failing_sync.h"
 #include "support/game_test.h"
 #include "support/small_disk.h"
@@ -422,8 +423,9 @@ TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
     OpenFirstSlot("Save Game");
     Tap(kActionId);
     TapText("Yes");
-    EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
-                          home.string() + " is read-only. | Ok | ");
+    EXPECT_EQ(TextToItsEnd(*this),
+              "The game could not be saved. The slot is as it was. The home folder " +
+                  home.string() + " is read-only. | Ok | ");
     lost = App().End();
   }
   EXPECT_THAT(Device().host.notes,
@@ -446,8 +448,9 @@ TEST_F(SaveGamesTest, ASaveThatLeavesItsCopyNamesIt) {
   MarkAppendOnlyOnceOpened(SlotFileName(1));
   Tap(kActionId);
   EXPECT_TRUE(MarkAppendOnly(home, false));
-  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
-                        home.string() + " is append-only. | Ok | ");
+  EXPECT_EQ(TextToItsEnd(*this),
+            "The game could not be saved. The slot is as it was. The home folder " + home.string() +
+                " is append-only. | Ok | ");
   const std::string inHome = " (the home folder is " + home.string() + ")";
   EXPECT_THAT(
       Device().host.notes,
@@ -491,8 +494,7 @@ TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
   const std::filesystem::path autoSave = PathOf(SavedGames::kAutoSaveSlot);
   RestartOn(BlockedAutoSave{home.string(), "ValdruneSave0.pdb is a folder"});
   SkipSplash();
-  ASSERT_TRUE(OutlastsAHastySelect());
-  TapText("Ok");
+  AnswerBoxWithinTheScreen(*this);
   StartGame();
   Screen().SetStaySuspended(true);
   SwitchTo(StateCode::MainMenu);
@@ -580,11 +582,12 @@ TEST_F(SaveGamesTest, ADamagedAutoSaveThatCannotBeReplacedIsToldOfAfterTheWarnin
   ASSERT_TRUE(warning);
   RestartOn(*warning);
   SkipSplash();
-  EXPECT_EQ(Text(), "In the home folder " + home.string() +
-                        " ValdruneSave0.pdb cannot be replaced, so the game in progress cannot be "
-                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
-                        "Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "In the home folder " + home.string() +
+                " ValdruneSave0.pdb cannot be replaced, so the game in progress cannot be "
+                "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                "Ok | ");
   TapText("Ok");
   EXPECT_EQ(Text(),
             "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace "
@@ -625,11 +628,12 @@ TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced
                 home.string() + ")");
   RestartOn(*warning);
   SkipSplash();
-  EXPECT_EQ(Text(), "In the home folder " + home.string() +
-                        " ValdruneSave0.pdb is another user's, so the game in progress cannot be "
-                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
-                        "Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "In the home folder " + home.string() +
+                " ValdruneSave0.pdb is another user's, so the game in progress cannot be "
+                "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                "Ok | ");
   TapText("Ok");
   EXPECT_THAT(Text(), testing::Not(testing::HasSubstr("auto-saved")));
   EXPECT_FALSE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
@@ -638,9 +642,10 @@ TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   Tap(kActionId);
-  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
-                        home.string() + " ValdruneSave1.pdb is another user's. | Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "The game could not be saved. The slot is as it was. In the home folder " +
+                home.string() + " ValdruneSave1.pdb is another user's. | Ok | ");
   TapText("Ok");
   EXPECT_EQ(App().End(),
             "the game in progress could not be saved: ValdruneSave0.pdb is another user's");
@@ -755,12 +760,10 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
                   testing::Contains("the home folder is on a full disk, so no game can be saved "
                                     "(the home folder is " +
                                     home.string() + ")"));
-      EXPECT_TRUE(Text().starts_with("The home folder ")) << Text();
-      EXPECT_TRUE(
-          Text().ends_with(" is on a full disk, so no game can be saved. Quit to mend it, "
-                           "or play on without saving. | Ok | "))
-          << Text();
       EXPECT_TRUE(OutlastsAHastySelect());
+      EXPECT_EQ(TextToItsEnd(*this), "The home folder " + home.string() +
+                                         " is on a full disk, so no game can be saved. Quit to "
+                                         "mend it, or play on without saving. | Ok | ");
       TapText("Ok");
     }
     EXPECT_EQ(Text(), saved ? "The auto-saved game is damaged and cannot be loaded. Leaving a game "
@@ -801,9 +804,10 @@ TEST_F(SaveGamesTest, AFolderInASlotsPlaceIsListedAsEmptyAndNamedWhenSavingFails
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   Tap(kActionId);
-  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
-                        home + " ValdruneSave1.pdb is a folder. | Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "The game could not be saved. The slot is as it was. In the home folder " + home +
+                " ValdruneSave1.pdb is a folder. | Ok | ");
   TapText("Ok");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   EXPECT_THAT(Device().host.notes,

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -200,9 +201,15 @@ TEST(EntryTest, WhatIsThereButCannotBeReadIsNamedAsWhatItIs) {
                 each.passedOver ? std::vector{note} : std::vector<std::string>());
       EXPECT_THAT(device.host.alerts, testing::IsEmpty());
     };
-    // Permissions stop no superuser.
+    // Permissions stop no superuser. The other user makes the test's folders in a folder of
+    // theirs: they may not write where TMPDIR points.
     if (each.failure.first.find("readable") != std::string::npos && geteuid() == 0) {
-      EXPECT_TRUE(PassesAsAnotherUser(check));
+      const TempFolder theirs;
+      ASSERT_EQ(chown(theirs.Path().c_str(), kAnotherUser, kAnotherUsersGroup), 0);
+      EXPECT_TRUE(PassesAsAnotherUser([&] {
+        setenv("TMPDIR", theirs.Path().c_str(), 1);
+        check();
+      }));
     } else {
       check();
     }

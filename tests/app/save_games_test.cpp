@@ -31,8 +31,10 @@
 #include "platform/storage/held_folder.h"
 #include "platform/storage/home_folder.h"
 #include "support/another_user.h"
+#include "support/box_on_screen.h"
 #include "support/failing_sync.h"
 #include "support/game_test.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/dialog_loading.h"
 
@@ -426,8 +428,9 @@ TEST_F(SaveGamesTest, ASaveThatTheDiskRefusesSaysWhy) {
     OpenFirstSlot("Save Game");
     Tap(kActionId);
     TapText("Yes");
-    EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
-                          home.string() + " is read-only. | Ok | ");
+    EXPECT_EQ(TextToItsEnd(*this),
+              "The game could not be saved. The slot is as it was. The home folder " +
+                  home.string() + " is read-only. | Ok | ");
     lost = App().End();
   }
   EXPECT_THAT(Device().host.notes,
@@ -450,8 +453,9 @@ TEST_F(SaveGamesTest, ASaveThatLeavesItsCopyNamesIt) {
   MarkAppendOnlyOnceOpened(SlotFileName(1));
   Tap(kActionId);
   EXPECT_TRUE(MarkAppendOnly(home, false));
-  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. The home folder " +
-                        home.string() + " is append-only. | Ok | ");
+  EXPECT_EQ(TextToItsEnd(*this),
+            "The game could not be saved. The slot is as it was. The home folder " + home.string() +
+                " is append-only. | Ok | ");
   const std::string inHome = " (the home folder is " + home.string() + ")";
   EXPECT_THAT(
       Device().host.notes,
@@ -495,8 +499,7 @@ TEST_F(SaveGamesTest, TheExitQuestionSaysWhatLeavingWillDoWhenItIsAsked) {
   const std::filesystem::path autoSave = PathOf(SavedGames::kAutoSaveSlot);
   RestartOn(BlockedAutoSave{home.string(), "ValdruneSave0.pdb is a folder"});
   SkipSplash();
-  ASSERT_TRUE(OutlastsAHastySelect());
-  TapText("Ok");
+  AnswerBoxWithinTheScreen(*this);
   StartGame();
   Screen().SetStaySuspended(true);
   SwitchTo(StateCode::MainMenu);
@@ -584,11 +587,12 @@ TEST_F(SaveGamesTest, ADamagedAutoSaveThatCannotBeReplacedIsToldOfAfterTheWarnin
   ASSERT_TRUE(warning);
   RestartOn(*warning);
   SkipSplash();
-  EXPECT_EQ(Text(), "In the home folder " + home.string() +
-                        " ValdruneSave0.pdb cannot be replaced, so the game in progress cannot be "
-                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
-                        "Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "In the home folder " + home.string() +
+                " ValdruneSave0.pdb cannot be replaced, so the game in progress cannot be "
+                "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                "Ok | ");
   TapText("Ok");
   EXPECT_EQ(Text(),
             "The auto-saved game is damaged and cannot be loaded. Leaving a game will not replace "
@@ -629,11 +633,12 @@ TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced
                 home.string() + ")");
   RestartOn(*warning);
   SkipSplash();
-  EXPECT_EQ(Text(), "In the home folder " + home.string() +
-                        " ValdruneSave0.pdb is another user's, so the game in progress cannot be "
-                        "saved at closing. Quit to mend it, or save in a slot before you leave. | "
-                        "Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "In the home folder " + home.string() +
+                " ValdruneSave0.pdb is another user's, so the game in progress cannot be "
+                "saved at closing. Quit to mend it, or save in a slot before you leave. | "
+                "Ok | ");
   TapText("Ok");
   EXPECT_THAT(Text(), testing::Not(testing::HasSubstr("auto-saved")));
   EXPECT_FALSE(Saves().ReadSlotInfo(SavedGames::kAutoSaveSlot));
@@ -642,9 +647,10 @@ TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   Tap(kActionId);
-  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
-                        home.string() + " ValdruneSave1.pdb is another user's. | Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "The game could not be saved. The slot is as it was. In the home folder " +
+                home.string() + " ValdruneSave1.pdb is another user's. | Ok | ");
   TapText("Ok");
   EXPECT_EQ(App().End(),
             "the game in progress could not be saved: ValdruneSave0.pdb is another user's");
@@ -699,61 +705,6 @@ TEST_F(SaveGamesTest, AskingWhetherLeavingSavesTheGameChangesNothing) {
     EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
   }
 }
-
-// A disk of its own, small enough to be filled, where one may be mounted. The test devices made
-// while it lives have their folders on it.
-class SmallDisk {
- public:
-  SmallDisk() {
-    mounted_ = mount("valdrune-test", disk_.Path().c_str(), "tmpfs", 0, "size=1m") == 0;
-    if (const char* before = std::getenv("TMPDIR")) temp_ = before;
-    if (mounted_) setenv("TMPDIR", disk_.Path().c_str(), 1);
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    if (mounted_) umount2(disk_.Path().c_str(), MNT_DETACH);
-  }
-
-  bool IsMounted() const { return mounted_; }
-  // Only the test devices made so far have their folders on it.
-  void LeaveTemporaryFolders() const {
-    if (temp_) {
-      setenv("TMPDIR", temp_->c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-  }
-  void Fill() const {
-    const std::vector<char> block(4096);
-    std::ofstream filler(Filler(), std::ios::binary);
-    while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
-    }
-  }
-  // Fills it but for `bytes`, in whole blocks.
-  void LeaveRoom(size_t bytes) const {
-    Fill();
-    const size_t block = BlockSize();
-    const size_t room = (bytes + block - 1) / block * block;
-    std::filesystem::resize_file(Filler(), std::filesystem::file_size(Filler()) / block * block);
-    std::filesystem::resize_file(Filler(),
-                                 std::filesystem::file_size(Filler()) - (room - FreeBytes()));
-  }
-  size_t BlockSize() const { return Disk().f_frsize; }
-  size_t FreeBytes() const { return Disk().f_bavail * Disk().f_frsize; }
-
- private:
-  std::filesystem::path Filler() const { return disk_.Path() / "filler"; }
-  struct statvfs Disk() const {
-    struct statvfs disk {};
-    EXPECT_EQ(statvfs(disk_.Path().c_str(), &disk), 0);
-    return disk;
-  }
-
-  TempFolder disk_;
-  std::optional<std::string> temp_;
-  bool mounted_ = false;
-};
 
 class FullDiskTest : public SmallDisk, public GameTest {
  protected:
@@ -814,12 +765,10 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
                   testing::Contains("the home folder is on a full disk, so no game can be saved "
                                     "(the home folder is " +
                                     home.string() + ")"));
-      EXPECT_TRUE(Text().starts_with("The home folder ")) << Text();
-      EXPECT_TRUE(
-          Text().ends_with(" is on a full disk, so no game can be saved. Quit to mend it, "
-                           "or play on without saving. | Ok | "))
-          << Text();
       EXPECT_TRUE(OutlastsAHastySelect());
+      EXPECT_EQ(TextToItsEnd(*this), "The home folder " + home.string() +
+                                         " is on a full disk, so no game can be saved. Quit to "
+                                         "mend it, or play on without saving. | Ok | ");
       TapText("Ok");
     }
     EXPECT_EQ(Text(), saved ? "The auto-saved game is damaged and cannot be loaded. Leaving a game "
@@ -1068,9 +1017,10 @@ TEST_F(SaveGamesTest, AFolderInASlotsPlaceIsListedAsEmptyAndNamedWhenSavingFails
   OpenFirstSlot("Save Game");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   Tap(kActionId);
-  EXPECT_EQ(Text(), "The game could not be saved. The slot is as it was. In the home folder " +
-                        home + " ValdruneSave1.pdb is a folder. | Ok | ");
   EXPECT_TRUE(OutlastsAHastySelect());
+  EXPECT_EQ(TextToItsEnd(*this),
+            "The game could not be saved. The slot is as it was. In the home folder " + home +
+                " ValdruneSave1.pdb is a folder. | Ok | ");
   TapText("Ok");
   EXPECT_EQ(TextOf(kFirstSlotTextId), "- empty -");
   EXPECT_THAT(Device().host.notes,

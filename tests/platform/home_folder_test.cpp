@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "support/child_check.h"
 #include "support/failing_sync.h"
 #include "support/headless_host.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "support/test_device.h"
 
@@ -466,20 +466,15 @@ TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
     EXPECT_TRUE(folder.WriteWholeFile("ValdruneSave0.pdb", kSaved));
   }
 
-  // Made under another name, the probe still finds what the folder is.
+  // Made under another name, the probe still finds what the folder is: here a home of the user's
+  // own that its permissions keep from being written. The child has an id of its own, and so a
+  // probe's name of its own.
+  if (geteuid() != 0) return;
   const TempFolder temp;
   const fs::path home = temp.Path() / "home";
   fs::create_directory(home);
   ASSERT_EQ(chmod(temp.Path().c_str(), 0755), 0);
   Make(home / probe, Entry::Fifo);
-  struct statvfs disk {};
-  ASSERT_EQ(statvfs(home.c_str(), &disk), 0);
-  const size_t moreThanTheDisk = size_t{disk.f_blocks} * disk.f_frsize + 1;
-  EXPECT_EQ(WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), moreThanTheDisk),
-            HomeFault::Full);
-  if (geteuid() != 0) return;
-  // A home of the user's own that its permissions keep from being written; the child has an id of
-  // its own, and so a probe's name of its own.
   ASSERT_EQ(chown(home.c_str(), kAnotherUser, kAnotherUsersGroup), 0);
   EXPECT_TRUE(PassesAsAnotherUser([&] {
     const fs::path childsProbe = home / CopyName(".ValdruneProbe", getpid());
@@ -491,6 +486,18 @@ TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoSaveFromBeingPromised) {
     ASSERT_EQ(chmod(home.c_str(), 0755), 0);
     fs::remove(childsProbe);
   }));
+}
+
+// The same on a disk that has less room than is asked for. It is a disk of the test's own: asked
+// for more than it has, a disk may give all its free blocks to the probe before it refuses.
+TEST(HomeFolderTest, WhatStandsAtTheProbesNameKeepsNoFullDiskFromBeingFound) {
+  const SmallDisk disk;
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
+  const fs::path home = disk.Path() / "home";
+  fs::create_directory(home);
+  Make(home / CopyName(".ValdruneProbe", getpid()), Entry::Fifo);
+  EXPECT_EQ(WriteFaultNow(HeldFolder::Open(home, &NoFilesWithoutNames), disk.SizeBytes() + 1),
+            HomeFault::Full);
 }
 
 // In a home that others may write in, a link or a folder on the way that another user put there

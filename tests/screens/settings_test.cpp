@@ -119,13 +119,13 @@ TEST_F(SettingsTest, SettingsThatCannotBeSavedSayWhyAndWhere) {
     game_.Tap(kSilentSound);
     // A long name is broken anywhere.
     const auto unbroken = [](std::string text) { return std::erase(text, ' '), text; };
-    EXPECT_THAT(unbroken(game_.Text()),
+    EXPECT_TRUE(game_.OutlastsAHastySelect());
+    EXPECT_THAT(unbroken(TextToItsEnd(game_)),
                 testing::StartsWith(unbroken("The settings could not be saved in the home folder " +
                                              home.string() + " In it, " + cause + ". | Ok | ")));
     ASSERT_THAT(game_.Device().host.notes, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(game_.Device().host.notes.back(), "the settings could not be saved: " + cause +
                                                     " (the home folder is " + home.string() + ")");
-    EXPECT_TRUE(game_.OutlastsAHastySelect());
     game_.TapText("Ok");
     EXPECT_TRUE(game_.Shows("Sound volume:"));
   }
@@ -141,7 +141,7 @@ TEST_F(SettingsTest, SettingsWhoseFolderCannotBeSyncedAreToldAsSaved) {
   // The preferences' folder is opened anew for each write, as the next descriptor.
   EXPECT_TRUE(PassesWhileSyncFails(NextDescriptor(), [&] {
     game_.Tap(kSilentSound);
-    EXPECT_EQ(game_.Text(),
+    EXPECT_EQ(TextToItsEnd(game_),
               "The settings have been saved in the home folder " + home +
                   " The disk reports an error, so a power cut may lose them. | Ok | ");
     EXPECT_THAT(game_.Device().host.notes,

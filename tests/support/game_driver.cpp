@@ -22,7 +22,8 @@ DeviceProfile DeviceWith(ScreenType type) {
   return NamedDevice(type == ScreenType::Small ? "small" : "tall");
 }
 
-// Breaks become blanks, and number glyphs the characters that they stand for.
+}  // namespace
+
 std::string Readable(std::string text) {
   const std::string plain = "-0+1K2M3B4%56789";
   const std::string small = ToNumberGlyphs(plain);
@@ -35,8 +36,6 @@ std::string Readable(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
-
-}  // namespace
 
 std::string ScreenName(ScreenType type) {
   switch (type) {

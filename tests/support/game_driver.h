@@ -27,6 +27,10 @@ inline constexpr std::array kAllScreenTypes{ScreenType::Square, ScreenType::Port
 // "square", "tall", "wide" or "tiny".
 std::string ScreenName(ScreenType type);
 
+// A control's text as Text() gives it: breaks become blanks, and number glyphs the characters that
+// they stand for.
+std::string Readable(std::string text);
+
 // Plays the real game, with the packed data, on the headless host, as a person does. Whatever it is
 // asked to tap and cannot find fails the test.
 class GameDriver {

@@ -75,7 +75,12 @@ std::optional<Button> ButtonOf(SDL_Scancode key) {
 // that failed returns, as every later call on that display does at once, and the host makes none.
 // A window that another client destroyed is told of by its DestroyNotify, and by the errors of the
 // calls on it that were under way: those errors are ours to take, and any other goes on to the
-// handler that was there before.
+// handler that was there before. Xlib's handlers are handed no object of ours, so what they learn
+// is kept here, for the one display that the game has.
+//
+// SDL's Wayland driver takes a compositor that went away for its own quit event, once, when the
+// connection fails as it reads events: the host cannot tell that from a closed window, and it needs
+// nothing more, as calls on a broken Wayland connection fail at once rather than wait.
 struct DisplayWatch {
   Display* display = nullptr;
   Window window = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,9 +64,86 @@ std::optional<Button> ButtonOf(SDL_Scancode key) {
   }
 }
 
+// What became of the display, as Xlib tells of it. Xlib calls its handlers in the thread that made
+// the call that failed, which is the game's own, in the midst of whatever it was doing: a frame, a
+// load, a save. So the handlers only mark what was lost, and the host then hands the game the same
+// quit event as a closed window, whose closing save runs from the main loop at a point where the
+// game is whole. Saving from within a handler, which Xlib's older rule asks never to return, would
+// save a game caught halfway through a step or a load.
+//
+// A broken connection goes first to the handler of every display, which Xlib then follows with the
+// display's own exit handler. That exit handler returns, so Xlib does not end the process: the call
+// that failed returns, as every later call on that display does at once, and the host makes none.
+// A window that another client destroyed is told of by its DestroyNotify, and by the errors of the
+// calls on it that were under way: those errors are ours to take, and any other goes on to the
+// handler that was there before. Xlib's handlers are handed no object of ours, so what they learn
+// is kept here, for the one display that the game has.
+//
+// SDL's Wayland driver takes a compositor that went away for its own quit event, once, when the
+// connection fails as it reads events: the host cannot tell that from a closed window, and it needs
+// nothing more, as calls on a broken Wayland connection fail at once rather than wait.
+struct DisplayWatch {
+  Display* display = nullptr;
+  Window window = 0;
+  XIOErrorHandler connectionChained = nullptr;
+  XErrorHandler errorChained = nullptr;
+  bool lost = false;
+};
+
+DisplayWatch watch;
+
+int OnConnectionLost(Display* display) {
+  if (display == watch.display) {
+    watch.lost = true;
+    return 0;
+  }
+  return watch.connectionChained ? watch.connectionChained(display) : 0;
+}
+
+void OnConnectionLostExit(Display* /*display*/, void* /*data*/) {}
+
+int OnError(Display* display, XErrorEvent* error) {
+  const bool onOurWindow = display == watch.display && error->resourceid == watch.window;
+  if (onOurWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    watch.lost = true;
+    return 0;
+  }
+  return watch.errorChained ? watch.errorChained(display, error) : 0;
+}
+
+void WatchDisplay(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  watch.display = info.info.x11.display;
+  watch.window = info.info.x11.window;
+  watch.connectionChained = XSetIOErrorHandler(OnConnectionLost);
+  XSetIOErrorExitHandler(watch.display, OnConnectionLostExit, nullptr);
+  watch.errorChained = XSetErrorHandler(OnError);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void TakeWindowManagerEvent(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type == DestroyNotify && event.xdestroywindow.window == watch.window) {
+    watch.lost = true;
+  }
+}
+
 }  // namespace
 
-SdlHost::Library::~Library() { SDL_Quit(); }
+SdlHost::Library::~Library() {
+  if (quits) SDL_Quit();
+}
+
+SdlHost::~SdlHost() {
+  if (!DisplayLost()) return;
+  window_.Abandon();
+  library_.quits = false;
+}
+
+bool SdlHost::DisplayLost() const { return watch.lost; }
 
 std::optional<std::string> SdlHost::OpenDisplay() {
   // Left to itself, SDL falls back to a driver that shows nothing.
@@ -78,6 +156,7 @@ std::optional<std::string> SdlHost::OpenDisplay() {
   SetWindowClass();
   // This also turns SIGINT and SIGTERM into the quit event.
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !window_.Create(kTitle)) return SDL_GetError();
+  WatchDisplay(window_.Handle());
   SDL_StopTextInput();
   return std::nullopt;
 }
@@ -109,13 +188,14 @@ std::optional<HostInput> SdlHost::NextInput() {
 }
 
 void SdlHost::ShowPicture(const HostPicture& picture) {
+  if (DisplayLost()) return;
   window_.Show(picture);
   PumpEvents();
 }
 
 void SdlHost::ShowAlert(std::string_view text) {
   std::fprintf(stderr, "valdrune: %s\n", std::string(text).c_str());
-  if (!window_.IsOpen()) return;
+  if (!window_.IsOpen() || DisplayLost()) return;
   const std::string message = ForTheBox(ParagraphsOf(text));
   ShowBox(SDL_MESSAGEBOX_WARNING, kTitle, message, window_.Handle());
 }
@@ -125,6 +205,9 @@ void SdlHost::Note(std::string_view text) {
 }
 
 void SdlHost::ShowFailure(std::string_view title, std::span<const std::string> paragraphs) {
+  // There is no desktop left to show it on; the box would open a connection of its own, and on a
+  // display that lives on, wait for a player who has no window of the game's.
+  if (DisplayLost()) return;
   window_.Hide();
   const std::string caption(title);
   const std::string message = ForTheBox(paragraphs);
@@ -136,8 +219,19 @@ std::unique_ptr<AudioOutput> SdlHost::OpenAudio(SoundFormat format, SoundCallbac
 }
 
 void SdlHost::PumpEvents() {
-  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event);
+  for (SDL_Event event; !DisplayLost() && SDL_PollEvent(&event) != 0;) Translate(event);
+  if (DisplayLost()) return EndWithoutDisplay();
   if (std::exchange(needsRedraw_, false)) window_.Redraw();
+}
+
+// The game ends as when its window is closed, and saves a game in progress. No further call goes
+// to the display: SDL would wait for its answers for ever.
+void SdlHost::EndWithoutDisplay() {
+  if (std::exchange(endedWithoutDisplay_, true)) return;
+  Note(
+      "the game's window is gone (its display ended, or another program took it away), so the "
+      "game ends as when its window is closed");
+  input_.push_back({Kind::Quit});
 }
 
 void SdlHost::Translate(const SDL_Event& event) {
@@ -150,6 +244,9 @@ void SdlHost::Translate(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       return input_.push_back({Kind::PenMove, window_.ToPicture(event.motion.x, event.motion.y)});
     case SDL_WINDOWEVENT: return FollowWindow();
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg) TakeWindowManagerEvent(*event.syswm.msg);
+      return;
     default: return;
   }
 }

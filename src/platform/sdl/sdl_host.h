@@ -15,6 +15,11 @@ union SDL_Event;
 // The desktop as a host: a window, the mouse as the pen, the keyboard as the buttons.
 class SdlHost final : public Host {
  public:
+  SdlHost() = default;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+  ~SdlHost() override;
+
   // Nothing when all is well, else why the display cannot be used. Call before the game starts.
   [[nodiscard]] std::optional<std::string> OpenDisplay();
 
@@ -34,23 +39,30 @@ class SdlHost final : public Host {
   void ShowFailure(std::string_view title, std::span<const std::string> paragraphs);
 
  private:
-  // Shuts SDL down after the window has gone.
+  // Shuts SDL down after the window has gone, unless the display went first.
   struct Library {
     Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library();
+
+    bool quits = true;
   };
 
+  // The display's connection broke, or another client took the window away: the game then ends as
+  // when the window is closed, and the host shows nothing more.
+  bool DisplayLost() const;
   void PumpEvents();
   void Translate(const SDL_Event& event);
   void TranslateKey(const SDL_Event& event);
   void TranslateClick(const SDL_Event& event);
   void FollowWindow();
+  void EndWithoutDisplay();
 
   Library library_;
   SdlWindow window_;
   std::deque<HostInput> input_;
   bool minimised_ = false;
   bool needsRedraw_ = false;
+  bool endedWithoutDisplay_ = false;
 };

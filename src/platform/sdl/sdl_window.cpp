@@ -61,6 +61,11 @@ void SdlWindow::Hide() {
   if (window_) SDL_HideWindow(window_.get());
 }
 
+void SdlWindow::Abandon() {
+  static_cast<void>(window_.release());
+  picture_.clear();
+}
+
 bool SdlWindow::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }

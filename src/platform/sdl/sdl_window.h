@@ -25,6 +25,8 @@ class SdlWindow {
   void Redraw();
   // Takes the window off the desktop, for good.
   void Hide();
+  // Lets go of a window whose display has gone, which SDL could not destroy.
+  void Abandon();
 
   bool IsOpen() const { return !picture_.empty(); }
   bool IsMinimised() const;

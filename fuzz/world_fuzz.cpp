@@ -13,6 +13,7 @@
 #include "lasting_game.h"
 #include "play_count.h"
 #include "screens/character/creation/character_choices.h"
+#include "support/temp_folder.h"
 #include "support/test_device.h"
 #include "world/database/world_db_set.h"
 #include "world/objects/map_object_type_table.h"
@@ -58,7 +59,11 @@ void PlayIn(const PdbFile& world) {
 }
 
 WorldTablesOfAGame& Tables() {
-  static WorldTablesOfAGame* const tables = new WorldTablesOfAGame();
+  static WorldTablesOfAGame* const tables = [] {
+    auto* const made = new WorldTablesOfAGame();
+    RemoveAtExit(made->device.temp);
+    return made;
+  }();
   return *tables;
 }
 

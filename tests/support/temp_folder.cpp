@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,20 @@ bool SetFlag(const std::filesystem::path& path, int flag, bool on) {
   marked = marked && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
   if (descriptor >= 0) close(descriptor);
   return marked;
+}
+
+// The folders that RemoveAtExit is to remove. The list itself is never destroyed, so that it is
+// still there when they are removed, whatever else the end of the process has destroyed by then.
+std::vector<std::filesystem::path>& LeftUntilExit() {
+  static auto* const folders = new std::vector<std::filesystem::path>();
+  return *folders;
+}
+
+void RemoveLeftUntilExit() {
+  for (const std::filesystem::path& folder : LeftUntilExit()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
 }
 
 bool Mark(const std::filesystem::path& path, StayingMark::Kind kind, bool on) {
@@ -43,6 +59,12 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+void RemoveAtExit(const TempFolder& folder) {
+  static const bool registered = std::atexit(RemoveLeftUntilExit) == 0;
+  if (!registered) throw std::runtime_error("no folder can be removed at exit");
+  LeftUntilExit().push_back(folder.Path());
 }
 
 bool MarkToStay(const std::filesystem::path& path, bool stays) {

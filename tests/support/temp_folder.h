@@ -19,6 +19,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Removes the folder, with all that is in it, when the process ends by exit(3) or by returning
+// from main: for the folder of an object that lasts as long as the process and is never destroyed.
+void RemoveAtExit(const TempFolder& folder);
+
 // Marks a file or folder immutable, so that not even its owner may change it, or takes the mark
 // away; false where that is not allowed.
 bool MarkToStay(const std::filesystem::path& path, bool stays);

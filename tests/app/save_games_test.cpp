@@ -800,39 +800,47 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
 }
 
 // The least save counts all that a new game's save holds, its maps among them: no new game saves
-// fewer bytes, whatever its race, class or name, and measuring it again draws none of the game's
-// numbers, writes no file, and leaves the game to be saved as it would have been.
+// fewer bytes, whatever its race, class, skills, name or luck, and measuring it again draws none of
+// the game's numbers, writes no file, and leaves the game to be saved as it would have been.
 TEST_F(SaveGamesTest, NoNewGameSavesFewerBytesThanTheLeastSave) {
   const size_t least = App().Saves().LeastSaveSize();
-  const auto saveBytes = [this](const NewCharacter& character) {
-    StartGame(character);
-    EXPECT_EQ(Saves().SaveGame(1).outcome, SaveOutcome::Saved);
-    return std::filesystem::file_size(PathOf(1));
-  };
   std::optional<size_t> smallest;
-  for (const Race race : kPlayerRaces) {
-    for (const CharClass charClass : {CharClass::None, CharClass::Fighter, CharClass::Thief}) {
-      for (const std::string& name : {std::string(), std::string(50, 'W')}) {
+  const auto expectNoFewer = [&](const NewCharacter& character, uint32_t seed) {
+    StartGame(character, seed);
+    EXPECT_EQ(Saves().SaveGame(1).outcome, SaveOutcome::Saved);
+    const size_t bytes = std::filesystem::file_size(PathOf(1));
+    SCOPED_TRACE(testing::Message() << static_cast<int>(character.race) << " "
+                                    << character.name.size() << " " << seed);
+    EXPECT_LE(least, bytes);
+    smallest = std::min(smallest.value_or(bytes), bytes);
+  };
+  // The skills whose kit is among the smallest: a shield for Block, one sword for Light Weapon with
+  // Dual Wield, a cudgel for Heavy Weapon, money for Persuade and a gem for Mercantile.
+  constexpr std::array kFewItems{Skill::Persuade,    Skill::Block,     Skill::LightWeapon,
+                                 Skill::HeavyWeapon, Skill::DualWield, Skill::Mercantile};
+  constexpr uint32_t kFirstSeed = 1;
+  for (const uint32_t seed : {kFirstSeed, 2U, 77U}) {
+    for (const Race race : kPlayerRaces) {
+      for (const CharClass charClass : {CharClass::None, CharClass::Fighter, CharClass::Thief}) {
         CharacterChoices choices;
-        choices.SetName(name);
+        choices.SetName(seed == kFirstSeed ? "" : std::string(50, 'W'));
         choices.SetRace(race, "");
         choices.ApplyClass(charClass);
-        const size_t bytes = saveBytes(choices.Get());
-        SCOPED_TRACE(testing::Message() << static_cast<int>(race) << " " << name.size());
-        EXPECT_LE(least, bytes);
-        smallest = std::min(smallest.value_or(bytes), bytes);
+        expectNoFewer(choices.Get(), seed);
       }
+      CharacterChoices choices;
+      choices.SetName("");
+      choices.SetRace(race, "");
+      for (int slot = 0; slot < std::ssize(kFewItems); ++slot) {
+        choices.SetPrimarySkill(slot, kFewItems[slot]);
+      }
+      expectNoFewer(choices.Get(), seed);
     }
   }
-  // It falls short of the smallest by less than half of what the maps of a save hold.
-  const PdbFile save = Stored(1);
-  size_t mapBytes = 0;
-  for (const PdbRecord& record : save.records) {
-    if (record.uniqueId > static_cast<uint32_t>(SaveRecord::FirstWorld)) {
-      mapBytes += record.data.size();
-    }
-  }
-  EXPECT_GT(least, *smallest - mapBytes / 2);
+  // What it leaves out of the smallest: the quest that the start's script gives, and the items
+  // that the skills bring, all but the boots that come with any.
+  constexpr size_t kLeftOut = 112;
+  EXPECT_GE(least + kLeftOut, *smallest) << least << " " << *smallest;
 
   Play(Key::Forward);
   ASSERT_TRUE(Saves().SaveGame(1));

@@ -88,7 +88,7 @@ class GameDriver {
   }
 
   // A short cut past the intro and the creation screen, always with the same luck.
-  void StartGame(const NewCharacter& character = CharacterChoices().Get());
+  void StartGame(const NewCharacter& character = CharacterChoices().Get(), uint32_t seed = kSeed);
   // `place` names a map object. Both dismiss the messages on arrival.
   void StartAt(std::string_view place);
   void GoTo(std::string_view place);

@@ -34,8 +34,8 @@ GameComponents& GameDriver::Game() { return App().Game().Components(); }
 
 SPlayer& GameDriver::Player() { return Game().player; }
 
-void GameDriver::StartGame(const NewCharacter& character) {
-  Game().random.Seed(kSeed);
+void GameDriver::StartGame(const NewCharacter& character, uint32_t seed) {
+  Game().random.Seed(seed);
   StartBehindTheMenu(
       *this, [&](SDialogLoading& progress) { return App().Saves().NewGame(character, progress); },
       NewGameParams{});

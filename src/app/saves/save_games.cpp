@@ -16,13 +16,17 @@
 #include "core/storage/write_faults.h"
 #include "core/stream/stream.h"
 #include "data/content.h"
+#include "data/game_time.h"
+#include "data/people/face.h"
 #include "data/player/player.h"
+#include "data/player/starting_kit.h"
 #include "data/save_names.h"
 #include "game/state_game.h"
 #include "game/window/square_window.h"
 #include "platform/handheld.h"
 #include "platform/storage/folder_note.h"
 #include "screens/character/creation/character_choices.h"
+#include "script/commands/world_commands.h"
 #include "script/script_engine.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/state_switcher.h"
@@ -91,7 +95,8 @@ SavedWorldList ListWorlds(SWorldDbSet& worlds, const SWorldDb& current) {
 }
 
 // The base world as a new game finds it, in tables of its own, so that the game's are left as
-// they are. The tables hold records of its database, so they go first.
+// they are. The tables hold records of its database, so they go first. The loot lists are built,
+// for the provisions are drawn from them.
 class NewGameWorld {
  public:
   NewGameWorld(Storage& storage, SSoundPlayer& soundPlayer) : sounds_(soundPlayer) {
@@ -102,6 +107,7 @@ class NewGameWorld {
     objectTypes_.Reset();
     loaded_ =
         world_->Load({content_, objectTypes_, resources_, sounds_}) && world_->name == kBaseWorld;
+    content_.itemTypes.BuildLootLists();
   }
 
   // Null when the world is missing or damaged.
@@ -117,33 +123,47 @@ class NewGameWorld {
   bool loaded_ = false;
 };
 
-// A new game begins by filling the window around its start, which visits each map in it; 0 takes
-// the marks away again. The world is the measure's own.
-void MarkFirstWindow(SWorldDb& world, SMap& start, int32_t minutes) {
-  world.SetCurrentMap(&start);
+// A new game begins by filling the window around its start, which visits each map in it at the
+// start's time. This leaves in those maps, on the measure's own world, what that visit leaves at
+// every draw, and marks the start's square as seen, as the first look around does.
+void VisitFirstWindow(SWorldDb& world, const FoundObject& start, int32_t minutes,
+                      const GameContent& content, SRandom& random) {
+  world.SetCurrentMap(start.map);
   SquareWindow window;
   window.Arrange(world);
   for (const WindowSection& section : window.Sections()) {
-    if (section.map != nullptr) section.map->lastVisit = minutes;
+    if (section.map == nullptr) continue;
+    section.map->BeginCertainVisit(minutes, window.IsSurface(), content.itemTypes, random);
   }
+  start.map->explored.SetExplored(start.instance->x, start.instance->y);
 }
 
-// Every character that the creation screen offers without a skill changed by hand: each race,
-// with its own face, with the screen's first skills or those of a class, and the shortest name
-// that it takes, which is none.
-std::vector<NewCharacter> OfferedCharacters(const GameContent& content) {
-  std::vector<NewCharacter> characters;
-  for (const Race race : kPlayerRaces) {
-    CharacterChoices choices;
-    choices.SetName("");
-    choices.SetRace(race, content.races.GetName(race));
-    characters.push_back(choices.Get());
-    for (const CharClass charClass : kAllCharClasses) {
-      choices.ApplyClass(charClass);
-      characters.push_back(choices.Get());
+// The shortest name of a face that the creation screen offers; empty when it offers none.
+std::string ShortestFaceName(const GameContent& content) {
+  std::optional<std::string> shortest;
+  for (const SFace& face : content.faces) {
+    const std::string& name = face.name.GetText();
+    if (face.selectable && (!shortest || name.size() < shortest->size())) shortest = name;
+  }
+  return shortest.value_or("");
+}
+
+// Gives the player `food` and `drink` in place of the provisions that were drawn; either may be
+// null, for none.
+void ReplaceProvisions(SPlayer& player, const ProvisionChoices& choices, const SItemType* food,
+                       const SItemType* drink) {
+  for (const auto* kind : {&choices.food, &choices.drink}) {
+    for (const SItemType* type : *kind) {
+      player.RemoveItemsByCount(*type, player.GetInventory().CountType(type));
     }
   }
-  return characters;
+  if (food != nullptr) player.AddItems(*food, kProvisionPortions);
+  if (drink != nullptr) player.AddItems(*drink, kProvisionPortions);
+}
+
+// The choices of one kind, or none where there is none to choose.
+std::vector<const SItemType*> OrNone(const std::vector<const SItemType*>& types) {
+  return types.empty() ? std::vector<const SItemType*>{nullptr} : types;
 }
 
 }  // namespace
@@ -258,42 +278,61 @@ bool SSaveGames::WriteGame(SDatabaseWriter& save) {
 }
 
 // The least of the saves of new games left at once, each built as SaveGame builds it, from the
-// base world as a new game loads it, and a player who has just been made. The game screens are as
-// they are before a game, as in every new one, and the day and time are left out.
+// base world as a new game loads it, and a player who has just been made. Each race begins in a
+// world of its own, for each begins at a place of its own. What the first visit draws is left
+// out, and of the provisions each choice that the draw may make is measured. The game screens are
+// as they are before a game, as in every new one.
 size_t SSaveGames::MeasureLeastSave() const {
-  NewGameWorld newGame(storage_, services_.soundPlayer);
-  SWorldDb* world = newGame.World();
-  if (world == nullptr) return kLeastSaveBytes;
   std::optional<size_t> least;
-  for (const NewCharacter& character : OfferedCharacters(newGame.Content())) {
+  for (const Race race : kPlayerRaces) {
+    NewGameWorld newGame(storage_, services_.soundPlayer);
+    SWorldDb* world = newGame.World();
+    if (world == nullptr) break;
+    const RaceStart& raceStart = GetRaceStart(race);
+    const FoundObject start = world->FindObjectByName(raceStart.place);
+    if (start.instance == nullptr) continue;
+    // The clock of a new game starts at midnight of the first day and passes to the start's time.
+    const GameTime time{.minutes = ParseTimeOfDay(raceStart.time).value_or(0)};
     // Its own numbers: the game's are not drawn.
     SRandom random(kMeasureSeed);
-    SPlayer player(newGame.Content(), random);
-    player.ResetToDefaults(world->GetKeyPrefix());
-    player.StartNewGame(character);
-    SMap* start = world->FindObjectByName(player.GetStartPlace()).map;
-    if (start == nullptr) continue;
-    constexpr int32_t kFirstMinute = 1;
-    MarkFirstWindow(*world, *start, kFirstMinute);
+    VisitFirstWindow(*world, start, time.minutes, newGame.Content(), random);
     SSaveGameInfo info{
         .version = kSaveVersion,
-        .mapName = start->title,
+        .mapName = start.map->title,
+        .dayAndTime = time.FormatDayTime(),
         .thumbnail = std::vector<Rgb565>(size_t{kThumbnailSize.width} * kThumbnailSize.height)};
     const auto firstWorld = static_cast<uint16_t>(SaveRecord::FirstWorld);
     SavedWorldList list{.currentWorld = world->name,
-                        .currentMap = start->name.GetText(),
+                        .currentMap = start.map->name.GetText(),
                         .worlds = {{.name = world->name, .firstRecordId = firstWorld}}};
-    SDatabaseWriter save(storage_);
-    const bool built = CreateSlot(save, SavedGames::kAutoSaveSlot) &&
-                       WriteRecords(save, info, list, {newGame.Content(), player},
-                                    [&](const SavedWorldList::World& saved, SaveNames& names) {
-                                      return world->SaveState(save, saved.firstRecordId, names);
-                                    });
-    if (const std::optional<size_t> size = built ? save.StoredSize() : std::nullopt) {
-      least = std::min(least.value_or(*size), *size);
+    // The creation screen's first character of the race, with the shortest name and face that
+    // it takes, the name being none. Of the items and spells that its skills bring, those that
+    // come with any skills are kept, so no choice of skills gives less.
+    CharacterChoices choices;
+    choices.SetName("");
+    choices.SetRace(race, newGame.Content().races.GetName(race));
+    const std::string face = ShortestFaceName(newGame.Content());
+    if (!face.empty() && face.size() < choices.Get().faceName.size()) choices.SetFaceName(face);
+    SPlayer player(newGame.Content(), random);
+    player.ResetToDefaults(world->GetKeyPrefix());
+    player.StartNewGame(choices.Get());
+    TakeBackSkillKit(player);
+    const ProvisionChoices provisions = GetProvisionChoices(player, newGame.Content().itemTypes);
+    for (const SItemType* food : OrNone(provisions.food)) {
+      for (const SItemType* drink : OrNone(provisions.drink)) {
+        ReplaceProvisions(player, provisions, food, drink);
+        SDatabaseWriter save(storage_);
+        const bool built = CreateSlot(save, SavedGames::kAutoSaveSlot) &&
+                           WriteRecords(save, info, list, {newGame.Content(), player},
+                                        [&](const SavedWorldList::World& saved, SaveNames& names) {
+                                          return world->SaveState(save, saved.firstRecordId, names);
+                                        });
+        if (const std::optional<size_t> size = built ? save.StoredSize() : std::nullopt) {
+          least = std::min(least.value_or(*size), *size);
+        }
+        save.Abandon();
+      }
     }
-    save.Abandon();
-    MarkFirstWindow(*world, *start, 0);
   }
   // The format's own least, should no new game be built.
   return least.value_or(kLeastSaveBytes);

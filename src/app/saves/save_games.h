@@ -41,12 +41,12 @@ class SSaveGames final : public SavedGames {
   // built as SaveGame builds it, and then abandoned: nothing is written, and nothing in the game
   // changes. Nothing when it cannot be built, so that no save could be made.
   [[nodiscard]] std::optional<size_t> SaveSize(int slot);
-  // The bytes of the least save of a new game left at once, maps and all: of each race, with the
-  // first skills or a class's, and no name. It was measured when this was made, before any world
-  // was loaded for the game, from the base world read into tables of its own and a player made
-  // for the measure, with numbers of its own: no file was written, no number of the game's was
-  // drawn, and nothing in the game changed. A game played for a while may save fewer bytes, having
-  // given away what it began with.
+  // No new game left at once saves fewer bytes, maps and all, whatever its race, skills, face,
+  // name or luck: it is the least that such a save holds at every draw. It was measured when this
+  // was made, before any world was loaded for the game, from the base world read into tables of its
+  // own and a player made for the measure, with numbers of its own: no file was written, no number
+  // of the game's was drawn, and nothing in the game changed. A game played for a while may save
+  // fewer bytes, having given away what it began with.
   size_t LeastSaveSize() const { return leastSaveBytes_; }
   // Measures it again, as it was measured then.
   [[nodiscard]] size_t MeasureLeastSave() const;

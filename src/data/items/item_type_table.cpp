@@ -127,3 +127,14 @@ void SItemTypeTable::CreateRandomItems(std::span<const SItemDrop> drops, SItemCo
     }
   }
 }
+
+void SItemTypeTable::CreateCertainItems(std::span<const SItemDrop> drops, SItemContainer& target,
+                                        SRandom& random) const {
+  constexpr int kCertain = 100;
+  for (const SItemDrop& drop : drops) {
+    const SItemType* named = FindType(drop.typeName);
+    if (!named || drop.chance < kCertain) continue;
+    for (int i = 0; i < drop.tries; ++i)
+      target.AddItem(SItem::Create(*named, drop.condition, random));
+  }
+}

@@ -52,6 +52,10 @@ class SItemTypeTable {
   // Rolls every entry and adds what comes up to `target`.
   void CreateRandomItems(std::span<const SItemDrop> drops, SItemContainer& target,
                          SRandom& random) const;
+  // Adds what CreateRandomItems adds at every roll: the items of a named type that are sure to
+  // come up. `random` gives only what such an item draws for itself.
+  void CreateCertainItems(std::span<const SItemDrop> drops, SItemContainer& target,
+                          SRandom& random) const;
 
  private:
   struct LootClass {

@@ -105,17 +105,35 @@ constexpr auto kKitItems = std::to_array<KitItem>({
 // A later choice for a slot replaces an earlier one.
 using Outfit = std::map<EquipSlot, SItem*>;
 
+// Whether the row is given to a player of these major skills when its skill's items are.
+bool IsGiven(const KitItem& row, const SPlayer& player) {
+  const auto isMajor = [&](Skill other) { return player.GetSkills().IsMajor(other); };
+  if (std::ranges::any_of(row.notGivenWith, isMajor)) return false;
+  return row.onlyGivenWith == Skill::None || isMajor(row.onlyGivenWith);
+}
+
+// Whether every player gets the row, whatever the major skills.
+bool IsGivenToAll(const KitItem& row) {
+  constexpr EitherSkill kNone{};
+  return row.skill == Skill::None && row.notGivenWith == kNone && row.onlyGivenWith == Skill::None;
+}
+
 void GiveItemsOf(Skill skill, SPlayer& player, Outfit& outfit) {
   const auto isMajor = [&](Skill other) { return player.GetSkills().IsMajor(other); };
   for (const KitItem& row : kKitItems) {
-    if (row.skill != skill || std::ranges::any_of(row.notGivenWith, isMajor)) continue;
-    if (row.onlyGivenWith != Skill::None && !isMajor(row.onlyGivenWith)) continue;
+    if (row.skill != skill || !IsGiven(row, player)) continue;
     SItem* item = player.ReportItemsReceived(row.item, 1);
     player.LearnSpell(row.spell);
     if (item && row.slot != EquipSlot::None && std::ranges::none_of(row.onlyCarriedWith, isMajor)) {
       outfit[row.slot] = item;
     }
   }
+}
+
+// The loot class from which the provisions are drawn, and whether a type suits the player's race.
+constexpr int kProvisionClass = 1;
+bool SuitsAsProvision(const SPlayer& player, const SItemType& type) {
+  return type.Has(ItemFlag::Rotten) == player.IsUndeadRace();
 }
 
 }  // namespace
@@ -133,28 +151,45 @@ void GiveRaceKit(SPlayer& player) {
 }
 
 void GiveProvisions(SPlayer& player, const SItemTypeTable& itemTypes, SRandom& random) {
-  constexpr int kLootClass = 1;
-  constexpr int kPortions = 4;
-  const auto suits = [&](const SItemType& type) {
-    return type.Has(ItemFlag::Rotten) == player.IsUndeadRace();
-  };
+  const auto suits = [&](const SItemType& type) { return SuitsAsProvision(player, type); };
 
   // Wanting only what can come up is what ends the drawing.
   bool wantsFood = false;
   bool wantsDrink = false;
-  for (const SItemType* type : itemTypes.GetTickets(kLootClass, ItemCategory::Comestible)) {
+  for (const SItemType* type : itemTypes.GetTickets(kProvisionClass, ItemCategory::Comestible)) {
     if (suits(*type)) (type->Is(ComestibleType::Food) ? wantsFood : wantsDrink) = true;
   }
 
   while (wantsFood || wantsDrink) {
     const SItemType& type =
-        *itemTypes.RandomOfClassAndCategory(kLootClass, ItemCategory::Comestible, random);
+        *itemTypes.RandomOfClassAndCategory(kProvisionClass, ItemCategory::Comestible, random);
     const bool isFood = type.Is(ComestibleType::Food);
     const bool hasEnough = isFood ? !wantsFood : type.Is(ComestibleType::Water) && !wantsDrink;
     if (hasEnough || !suits(type)) continue;
-    player.AddItems(type, kPortions);
+    player.AddItems(type, kProvisionPortions);
     (isFood ? wantsFood : wantsDrink) = false;
   }
+}
+
+void TakeBackSkillKit(SPlayer& player) {
+  const SkillSet& skills = player.GetSkills();
+  for (const KitItem& row : kKitItems) {
+    const bool given = row.skill == Skill::None || skills.IsMajor(row.skill);
+    if (!given || IsGivenToAll(row) || !IsGiven(row, player)) continue;
+    player.ReportItemsLost(row.item, 1);
+    if (!row.spell.empty()) player.ForgetSpell(row.spell);
+  }
+}
+
+ProvisionChoices GetProvisionChoices(const SPlayer& player, const SItemTypeTable& itemTypes) {
+  ProvisionChoices choices;
+  for (const SItemType* type : itemTypes.GetTickets(kProvisionClass, ItemCategory::Comestible)) {
+    if (!SuitsAsProvision(player, *type)) continue;
+    std::vector<const SItemType*>& kind =
+        type->Is(ComestibleType::Food) ? choices.food : choices.drink;
+    if (std::ranges::find(kind, type) == kind.end()) kind.push_back(type);
+  }
+  return choices;
 }
 
 void GiveClassKit(SPlayer& player) {

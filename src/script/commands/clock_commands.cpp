@@ -6,9 +6,7 @@
 #include "script/roles/script_clock.h"
 #include "script/script_scope.h"
 
-namespace {
-
-// The minute of the day. A written time is hours * 100 + minutes, or the hours alone.
+// A written time is hours * 100 + minutes, or the hours alone.
 std::optional<int> ParseTimeOfDay(std::string_view text) {
   constexpr std::string_view kMorning = "am";
   constexpr int kOneHour = 100;
@@ -22,8 +20,6 @@ std::optional<int> ParseTimeOfDay(std::string_view text) {
   if (!TextToLower(text).ends_with(kMorning)) written += kHalfDay;
   return written / kOneHour * GameTime::kMinutesPerHour + written % kOneHour;
 }
-
-}  // namespace
 
 void PassTimeTo(const ScriptScope& scope, std::string_view timeOfDay) {
   const std::optional<int> target = ParseTimeOfDay(timeOfDay);

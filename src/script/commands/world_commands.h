@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 struct CommandCall;
@@ -23,3 +24,5 @@ void ExecPopulationCommand(const ScriptScope& scope, CommandCall& call);
 // A time is written as "7pm", "830am" or "1230"; without "am" it lies after noon. Anything else
 // lets no time pass.
 void PassTimeTo(const ScriptScope& scope, std::string_view timeOfDay);
+// The minute of the day that such a time names.
+std::optional<int> ParseTimeOfDay(std::string_view text);

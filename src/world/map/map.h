@@ -17,6 +17,8 @@
 #include "world/map/object_instance.h"
 
 class MapPlacement;
+class SItemTypeTable;
+class SRandom;
 class SaveNames;
 class WorldWriter;
 struct WorldContext;
@@ -77,6 +79,12 @@ class SMap : public MapHeader {
   // The same for a whole map, people included.
   void LoadWholeState(SquareGrid& window, WorldContext& world);
   void PlacePeople(Rect area, MapPlacement& placement);
+  // What a first visit at `minutes` leaves in the map's record at every draw: the time of the
+  // visit, and each container that it fills marked as filled, with what its drops are sure to
+  // give. `withPeople` for a surface map, whose visit fills the people's goods with their loot.
+  // Nothing is put on a square, and `random` gives only what the items draw for themselves.
+  void BeginCertainVisit(int32_t minutes, bool withPeople, const SItemTypeTable& itemTypes,
+                         SRandom& random);
 
   // The saved game's record of this map.
   void SaveState(SStream& stream, SaveNames& names);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "data/content.h"
+#include "data/items/item_type_table.h"
 #include "world/map/map.h"
 #include "world/roles/map_placement.h"
 #include "world/roles/world_time.h"
@@ -26,6 +27,23 @@ void SMap::BeginVisit(int32_t minutes) {
 }
 
 bool SMap::IsPresent(const SMonster& monster) { return IsShown(FindObjectById(monster.objectId)); }
+
+void SMap::BeginCertainVisit(int32_t minutes, bool withPeople, const SItemTypeTable& itemTypes,
+                             SRandom& random) {
+  const auto fill = [&](SItemContainer& container, std::span<const SItemDrop> drops) {
+    if ((container.flags & SItemContainer::kDropsMade) != 0) return;
+    itemTypes.CreateCertainItems(drops, container, random);
+    container.flags |= SItemContainer::kDropsMade;
+  };
+  // In the order of LoadState and LoadWholeState.
+  BeginVisit(minutes);
+  for (SMonster& monster : monsters_) {
+    if (!withPeople || !monster.type->IsPerson() || !IsPresent(monster)) continue;
+    if (SItemContainer* goods = FindContainerById(monster.containerId))
+      fill(*goods, monster.type->loot);
+  }
+  for (SItemContainer& container : containers_) fill(container, container.drops);
+}
 
 void SMap::PlaceContainers(Rect area, WorldContext& world) {
   for (SItemContainer& container : containers_) {

@@ -1,10 +1,5 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -713,7 +708,7 @@ class FullDiskTest : public SmallDisk, public GameTest {
 
 // The closing save would fail with a full-disk box, and the game in progress would be lost.
 TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWillNotBeSaved) {
-  if (!IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
+  if (!IsMounted()) GTEST_SKIP() << WhyNotMounted();
   StartGame();
   Screen().SetStaySuspended(true);
   SwitchTo(StateCode::MainMenu);
@@ -730,12 +725,20 @@ TEST_F(FullDiskTest, TheExitQuestionOnADiskThatFilledDuringPlaySaysThatTheGameWi
             "the game in progress could not be saved: the home folder is on a full disk");
 }
 
-// The start and the damaged save's notice ask for the room of what every save of this world holds,
+class RoomForASaveTest : public SmallDisk,
+                         public GameTest,
+                         public testing::WithParamInterface<SmallDisk::Kind> {
+ protected:
+  RoomForASaveTest() : SmallDisk(GetParam()) { LeaveTemporaryFolders(); }
+};
+
+// The start and the damaged save's notice ask for the room of a new game's save, maps and all,
 // and the exit question for the room of the game's own save. So what is said is what leaving does:
 // on a disk with room for the save and little more, and on one with a block less, which still holds
-// the format's least: its header, its records' entries and the picture.
-TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
-  if (!IsMounted()) GTEST_SKIP() << "no disk can be mounted here";
+// the format's least (its header, its records' entries and the picture) but no new game's save. On
+// a disk of 1 KiB blocks, that block less is room for a save without its maps.
+TEST_P(RoomForASaveTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
+  if (!IsMounted()) GTEST_SKIP() << WhyNotMounted();
   const std::filesystem::path home = Device().folders.home;
   const std::filesystem::path autoSave = home / SlotFileName(SavedGames::kAutoSaveSlot);
   StartGame();
@@ -798,6 +801,11 @@ TEST_F(FullDiskTest, WhatIsSaidOfLeavingFollowsTheRoomThatTheGamesSaveNeeds) {
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(OnEachDisk, RoomForASaveTest,
+                         testing::Values(SmallDisk::Kind::Pages, SmallDisk::Kind::SmallBlocks),
+                         [](const testing::TestParamInfo<SmallDisk::Kind>& disk) {
+                           return disk.param == SmallDisk::Kind::Pages ? "Pages" : "SmallBlocks";
+                         });
 
 // The least save counts all that a new game's save holds, its maps among them: no new game saves
 // fewer bytes, whatever its race, class, skills, name or luck, and measuring it again draws none of
@@ -865,153 +873,6 @@ TEST_F(SaveGamesTest, NoNewGameSavesFewerBytesThanTheLeastSave) {
   ASSERT_EQ(first.records.size(), second.records.size());
   for (size_t i = 0; i < first.records.size(); ++i) {
     EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
-  }
-}
-
-// A disk of 1 KiB blocks, made in a file and mounted where that can be done, so that a block less
-// than a new game's save is room enough for a save without its maps. The test devices made while
-// it lives have their folders on it.
-class BlockDisk {
- public:
-  BlockDisk() {
-    if (geteuid() != 0) {
-      why_ = "only root can mount a disk";
-      return;
-    }
-    const std::filesystem::path image = image_.Path() / "disk.img";
-    std::filesystem::create_directory(Mount());
-    std::ofstream(image).close();
-    std::filesystem::resize_file(image, kDiskBytes);
-    if (!Run({"mkfs.ext4", "-q", "-F", "-b", "1024", "-m", "0", image.string()})) {
-      why_ = "mkfs.ext4 cannot make a disk here";
-      return;
-    }
-    if (!Run({"mount", "-o", "loop", image.string(), Mount().string()})) {
-      why_ = "no loop device can be mounted here";
-      return;
-    }
-    mounted_ = true;
-    if (const char* before = std::getenv("TMPDIR")) temp_ = before;
-    setenv("TMPDIR", Mount().c_str(), 1);
-  }
-  BlockDisk(const BlockDisk&) = delete;
-  BlockDisk& operator=(const BlockDisk&) = delete;
-  ~BlockDisk() {
-    if (mounted_) EXPECT_TRUE(Run({"umount", Mount().string()}));
-  }
-
-  // Empty where it is mounted.
-  const std::string& WhyNotMounted() const { return why_; }
-  void LeaveTemporaryFolders() const {
-    if (temp_) {
-      setenv("TMPDIR", temp_->c_str(), 1);
-    } else if (mounted_) {
-      unsetenv("TMPDIR");
-    }
-  }
-  // Fills it but for `bytes`, in whole blocks.
-  void LeaveRoom(size_t bytes) const {
-    std::filesystem::remove(Filler());
-    const size_t block = Disk().f_frsize;
-    const size_t room = (bytes + block - 1) / block;
-    // The filler's own index takes blocks too, so it grows a block at a time at the end.
-    std::ofstream filler(Filler(), std::ios::binary);
-    const std::vector<char> zeros(block);
-    while (Disk().f_bavail > room && filler.write(zeros.data(), std::ssize(zeros)) &&
-           filler.flush()) {
-    }
-  }
-  size_t FreeBytes() const { return Disk().f_bavail * Disk().f_frsize; }
-
- private:
-  static constexpr size_t kDiskBytes = 4 << 20;
-
-  static bool Run(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const bool spawned = posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    return spawned && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-  }
-  std::filesystem::path Mount() const { return image_.Path() / "disk"; }
-  std::filesystem::path Filler() const { return Mount() / "filler"; }
-  struct statvfs Disk() const {
-    struct statvfs disk {};
-    EXPECT_EQ(statvfs(Mount().c_str(), &disk), 0);
-    return disk;
-  }
-
-  TempFolder image_;
-  std::optional<std::string> temp_;
-  std::string why_;
-  bool mounted_ = false;
-};
-
-class BlockDiskTest : public BlockDisk, public GameTest {
- protected:
-  BlockDiskTest() { LeaveTemporaryFolders(); }
-};
-
-// A damaged automatic save, and room for a save without its maps but not for a new game's: the
-// start says that no game can be saved, the notice that leaving will not replace the damaged one,
-// and the exit question that the game will not be saved, which is what leaving then does. A block
-// more, and leaving replaces it.
-TEST_F(BlockDiskTest, ADiskWithRoomForLessThanANewGamesSaveIsToldOfAsFull) {
-  if (!WhyNotMounted().empty()) GTEST_SKIP() << WhyNotMounted();
-  const std::filesystem::path home = Device().folders.home;
-  const std::filesystem::path autoSave = home / SlotFileName(SavedGames::kAutoSaveSlot);
-  StartGame(CharacterChoices().Get());
-  ASSERT_TRUE(App().Saves().SaveGame(1));
-  const size_t saveBytes = std::filesystem::file_size(home / SlotFileName(1));
-  ASSERT_TRUE(App().Saves().DeleteGame(1));
-  Restart();
-  constexpr size_t kBlock = 1024;
-  const size_t room = saveBytes / kBlock * kBlock;
-  for (const bool saved : {false, true}) {
-    SCOPED_TRACE(saved);
-    std::ofstream(autoSave) << std::string(100, 'x');
-    LeaveRoom(saved ? room + kBlock : room);
-    ASSERT_EQ(FreeBytes(), saved ? room + kBlock : room);
-    Restart();
-    SkipSplash();
-    if (!saved) {
-      EXPECT_TRUE(
-          Text().ends_with(" is on a full disk, so no game can be saved. Quit to mend it, "
-                           "or play on without saving. | Ok | "))
-          << Text();
-      EXPECT_TRUE(OutlastsAHastySelect());
-      TapText("Ok");
-    }
-    EXPECT_TRUE(Text().ends_with(saved ? "Leaving a game will replace it. | Ok | "
-                                       : "Leaving a game will not replace it. | Ok | "))
-        << Text();
-    EXPECT_TRUE(OutlastsAHastySelect());
-    TapText("Ok");
-    StartGame(CharacterChoices().Get());
-    Screen().SetStaySuspended(true);
-    SwitchTo(StateCode::MainMenu);
-    TapText("Exit");
-    EXPECT_EQ(Text(), saved ? kWillBeSaved : kWillNotBeSaved);
-    Answer("Yes");
-    Frames(5);
-    ASSERT_FALSE(IsRunning());
-    if (saved) {
-      EXPECT_EQ(App().End(), std::nullopt);
-      EXPECT_EQ(std::filesystem::file_size(autoSave), saveBytes);
-    } else {
-      EXPECT_EQ(App().End(),
-                "the game in progress could not be saved: the home folder is on a full disk");
-      EXPECT_EQ(std::filesystem::file_size(autoSave), 100);
-    }
   }
 }
 

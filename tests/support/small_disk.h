@@ -12,18 +12,27 @@
 // A disk of its own, small enough to be filled, where one may be mounted. A test that fills a
 // disk, or asks for more room than a disk has, does it here: on the disk of the temporary folders,
 // every other program would find no room for that moment. Mounting needs root; where it fails,
-// IsMounted says so and the test skips. The temporary folders made while it lives, and so the
+// WhyNotMounted says why and the test skips. The temporary folders made while it lives, and so the
 // test devices' folders, are on it, until LeaveTemporaryFolders.
 class SmallDisk {
  public:
-  SmallDisk();
+  enum class Kind {
+    // 1 MiB in memory, of 4 KiB pages.
+    Pages,
+    // 4 MiB of 1 KiB blocks, made in a file: a save's size shows to the kilobyte.
+    SmallBlocks,
+  };
+
+  explicit SmallDisk(Kind kind = Kind::Pages);
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk();
 
-  bool IsMounted() const { return mounted_; }
+  bool IsMounted() const { return why_.empty(); }
+  // Empty where it is mounted.
+  const std::string& WhyNotMounted() const { return why_; }
   // Where it is mounted.
-  const std::filesystem::path& Path() const { return disk_.Path(); }
+  std::filesystem::path Path() const { return folder_.Path() / "disk"; }
   // Only the temporary folders made so far are on it.
   void LeaveTemporaryFolders() const;
 
@@ -36,10 +45,13 @@ class SmallDisk {
   size_t SizeBytes() const { return Disk().f_blocks * Disk().f_frsize; }
 
  private:
-  std::filesystem::path Filler() const { return disk_.Path() / "filler"; }
+  std::optional<std::string> MountPages();
+  std::optional<std::string> MountSmallBlocks();
+  std::filesystem::path Filler() const { return Path() / "filler"; }
   struct statvfs Disk() const;
 
-  TempFolder disk_;
+  // The disk's mount point, and the file that holds a disk of blocks.
+  TempFolder folder_;
   std::optional<std::string> temp_;
-  bool mounted_ = false;
+  std::string why_;
 };

@@ -65,6 +65,23 @@ class SaveGamesTest : public GameTest {
     return Device().folders.home / (SlotDatabaseName(slot) + ".pdb");
   }
   PdbFile Stored(int slot) { return PdbFile::Read(PathOf(slot)).value(); }
+  std::vector<std::string> NamesInHome() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Device().folders.home)) {
+      names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+  // The two slots hold the same records, byte for byte.
+  void ExpectSavedAlike(int slot, int other) {
+    const PdbFile first = Stored(slot);
+    const PdbFile second = Stored(other);
+    ASSERT_EQ(first.records.size(), second.records.size());
+    for (size_t i = 0; i < first.records.size(); ++i) {
+      EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
+    }
+  }
 
   void Spoil(int slot, const Damage& damage) {
     PdbFile save = Stored(slot);
@@ -665,21 +682,13 @@ TEST_F(SaveGamesTest, AnotherUsersSavesInASharedHomeAreNeitherOfferedNorReplaced
 // The exit question builds the closing save to learn how much room it needs, and then abandons it:
 // no file is written, no number is drawn, and the game is saved as it would have been.
 TEST_F(SaveGamesTest, AskingWhetherLeavingSavesTheGameChangesNothing) {
-  const auto namesInHome = [this] {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Device().folders.home)) {
-      names.push_back(entry.path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
-  };
   constexpr uint32_t kSeed = 7;
   constexpr int kLimit = 1 << 30;
   StartGame();
   Play(Key::TurnLeft);
   Play(Key::Forward, 3);
   ASSERT_TRUE(Saves().SaveGame(1));
-  const std::vector<std::string> before = namesInHome();
+  const std::vector<std::string> before = NamesInHome();
   Screen().SetStaySuspended(true);
   SwitchTo(StateCode::MainMenu);
   Game().random.Seed(kSeed);
@@ -690,15 +699,10 @@ TEST_F(SaveGamesTest, AskingWhetherLeavingSavesTheGameChangesNothing) {
   }
   SRandom unasked(kSeed);
   EXPECT_EQ(Game().random.Next(kLimit), unasked.Next(kLimit));
-  EXPECT_EQ(namesInHome(), before);
+  EXPECT_EQ(NamesInHome(), before);
 
   ASSERT_TRUE(Saves().SaveGame(2));
-  const PdbFile first = Stored(1);
-  const PdbFile second = Stored(2);
-  ASSERT_EQ(first.records.size(), second.records.size());
-  for (size_t i = 0; i < first.records.size(); ++i) {
-    EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
-  }
+  ExpectSavedAlike(1, 2);
 }
 
 class FullDiskTest : public SmallDisk, public GameTest {
@@ -852,28 +856,15 @@ TEST_F(SaveGamesTest, NoNewGameSavesFewerBytesThanTheLeastSave) {
 
   Play(Key::Forward);
   ASSERT_TRUE(Saves().SaveGame(1));
-  const auto namesInHome = [this] {
-    std::vector<std::filesystem::path> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Device().folders.home)) {
-      names.push_back(entry.path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
-  };
-  const std::vector<std::filesystem::path> before = namesInHome();
+  const std::vector<std::string> before = NamesInHome();
   constexpr uint32_t kSeed = 11;
   constexpr int kLimit = 1 << 30;
   Game().random.Seed(kSeed);
   EXPECT_EQ(App().Saves().MeasureLeastSave(), least);
   EXPECT_EQ(Game().random.Next(kLimit), SRandom(kSeed).Next(kLimit));
-  EXPECT_EQ(namesInHome(), before);
+  EXPECT_EQ(NamesInHome(), before);
   ASSERT_TRUE(Saves().SaveGame(2));
-  const PdbFile first = Stored(1);
-  const PdbFile second = Stored(2);
-  ASSERT_EQ(first.records.size(), second.records.size());
-  for (size_t i = 0; i < first.records.size(); ++i) {
-    EXPECT_TRUE(first.records[i].data == second.records[i].data) << first.records[i].uniqueId;
-  }
+  ExpectSavedAlike(1, 2);
 }
 
 // The screen counts it as empty and keeps it as it is; the player and the host are told what is in

@@ -77,7 +77,8 @@ LaunchEnvironment ReadEnvironment() {
           .installedDataFromProgram = VALDRUNE_DATA_FROM_PROGRAM};
 }
 
-// No default data folder holds the main database: each is named, on the terminal and in the box.
+// No default data folder holds the main database, nor does the home folder or a card: each default
+// is named, on the terminal and in the box.
 int FailWithoutData(SdlHost& host, const LaunchOptions& options) {
   const std::string message = MissingDataMessage();
   const std::string note = MissingDataNote(options.dataFolders);
@@ -120,11 +121,13 @@ int Play(LaunchOptions options) {
   SdlHost host;
   if (const auto reason = host.OpenDisplay()) return Fail("cannot open the display: " + *reason);
   // Without --data the first default folder that holds the main database is read. A single one is
-  // left to the game, which tells what it finds there.
+  // left to the game, which tells what it finds there. Where none holds it the first is read, as
+  // the home folder or a card may hold the databases in its place.
+  bool noDefaultHoldsData = false;
   if (options.dataFolders.size() > 1) {
     const auto found = FindDataFolder(options.dataFolders);
-    if (!found) return FailWithoutData(host, options);
-    options.folders.data = *found;
+    if (found) options.folders.data = *found;
+    noDefaultHoldsData = !found;
   }
   // A second copy of the game on the same home folder would write over the saves of the first.
   // The folder is held from before the first file is read until after the last is written.
@@ -138,6 +141,12 @@ int Play(LaunchOptions options) {
   // No other copy need wait for the player to answer the box.
   home.reset();
   if (!failure) return EXIT_SUCCESS;
+  // A start fails over the main database alone, and in the data folder only where neither the home
+  // folder nor a card had one to read: then it was looked for in every default folder.
+  if (noDefaultHoldsData && failure->stage == RunFailure::Stage::Start &&
+      failure->folder == RunFailure::Folder::Data) {
+    return FailWithoutData(host, options);
+  }
   const auto [folder, path] = FolderAtFault(options.folders, failure->folder);
   const std::optional<std::string_view> title = BoxTitleOf(*failure);
   if (!title) return Fail(InFolder(failure->reason, folder, path));
